@@ -1,0 +1,5 @@
+package Greeting is
+
+   procedure Say_Hello (Name : in String);
+
+end Greeting;

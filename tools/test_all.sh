@@ -1,0 +1,41 @@
+#!/bin/sh
+# Installs what both targets need, builds the Linux and the Windows target and
+# runs every test: natively, then the Windows programs under Wine.
+set -e
+cd "$(dirname "$0")/.."
+root=$(pwd)
+. tools/deps.sh
+scrutor_need $SCRUTOR_NATIVE_PACKAGES $SCRUTOR_WINDOWS_PACKAGES
+jobs=$(scrutor_jobs)
+
+echo "== native build (build/)"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j "$jobs"
+
+echo "== Windows build (build-win/)"
+cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
+cmake --build build-win -j "$jobs"
+
+status=0
+echo "== native tests"
+ctest --test-dir build --output-on-failure -j "$jobs" || status=1
+
+echo "== Windows tests under Wine"
+WINEPREFIX="$root/build-win/wineprefix"
+WINEDEBUG=-all
+WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wineserver -p 2>/dev/null || true
+wineboot -i >/dev/null 2>&1 || true
+ctest --test-dir build-win --output-on-failure -j "$jobs" || status=1
+wineserver -k 2>/dev/null || true
+trap - EXIT
+
+if [ $status -eq 0 ]; then
+  echo "== all tests passed"
+else
+  echo "== some tests FAILED"
+fi
+exit $status
