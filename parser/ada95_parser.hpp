@@ -1,0 +1,717 @@
+#pragma once
+// Ada95_Parser: the recursive-descent parser for Ada 95 compilation units.
+//
+// An instance reads one source file per Parse through its owner's line
+// source, recognises its compilation units, applies part of the style rules
+// itself and hands every semantic event to its owner's actions. It is a
+// class template over the owner's actions type:
+//
+//     struct My_Actions : Ada95::Null_Actions {
+//         void Read_Source_Line (My_Parser& p, int max_length,
+//                                std::string_view quotes, std::string& line,
+//                                int& line_number);
+//         void Report_Problem (My_Parser& p);
+//         void At_Statement (My_Parser& p);   // any action it needs
+//     };
+//     using My_Parser = Ada95::Ada95_Parser<My_Actions>;
+//
+// Every action takes the parser and reads the event's data back through its
+// accessors (Token_Text, Last_Name, Hook_Name, Statement_Event, ...). The
+// actions an owner does not define are the empty ones of Null_Actions and
+// cost nothing; the seven scope actions of Null_Actions only call their
+// continuation. A scope action must call its continuation exactly once (the
+// parser checks it) and lets every exception pass.
+//
+// Results of a parse: a syntax error ends the parse of the file and reaches
+// the problem action as problem 19, after which Parse returns normally. Every
+// other exception (the owner's stop exceptions, TEXT_PARSER.LINE_TOO_LONG,
+// and Nesting_Too_Deep when the nesting of the file passes Max_Nesting_Depth)
+// leaves Parse unchanged.
+//
+// How the source is laid out. This header holds the class with every
+// production declared, the kernel glue, Parse and the accessors. The member
+// definitions of each area live in their own implementation header, included
+// at the end of this one:
+//
+//     name_tracking.ipp         events, names, END-name checks, comma lists
+//     style_checks.ipp          casing, prefixes, attributes, parameter modes
+//     grammar_units.ipp         compilation units, context clauses, bodies
+//     grammar_declarations.ipp  declarative parts and declarations
+//     grammar_types.ipp         type definitions and constraints
+//     grammar_subprograms.ipp   subprograms and packages
+//     grammar_generics.ipp      generic units
+//     grammar_statements.ipp    statements
+//     grammar_tasking.ipp       task and protected units, tasking statements
+//     grammar_expressions.ipp   expressions
+//     grammar_names.ipp         names, aggregates, literals
+//     grammar_pragmas_sql.ipp   pragmas and embedded SQL
+//
+// Productions return bool (true: applied; false: NOT_PARSED) or, where a
+// declaration may turn out to be a body or an instantiation, Status with the
+// four body signals (see keyword_parser.hpp). Nesting: every production that
+// nests (parentheses, statements, declarative parts, component lists) holds
+// a Nesting_Guard, which bounds the one depth counter.
+
+#include "parser/ada_words.hpp"
+#include "parser/casing.hpp"
+#include "parser/keyword_parser.hpp"
+#include "parser/style_options.hpp"
+
+#include "foundation/text_list.hpp"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Ada95 {
+
+// The word lists an owner builds at start-up; the parser copies them into
+// its own lookup tables when it is created.
+struct Word_Lists {
+    Text::List Attribute_Names;          // the 81 language-defined designators
+    Text::List Extended_Attribute_Names; // the 46 implementation-defined ones
+    Text::List Boolean_Literal_Names;    // FALSE, TRUE
+    Text::List Predefined_Type_Names;    // BOOLEAN ... WIDE_STRING
+    Text::List SQL_Words[5];             // exec; exec group ...; from; insert; into
+};
+
+// The actions an owner leaves out: every event action does nothing and every
+// scope action only calls its continuation.
+struct Null_Actions {
+    template <class P> void Report_Problem(P&) {}
+    template <class P> void At_Statement(P&) {}
+    template <class P> void At_If(P&) {}
+    template <class P> void Start_Condition(P&) {}
+    template <class P> void End_Condition(P&) {}
+    template <class P> void At_Operand(P&) {}
+    template <class P> void At_And_Then(P&) {}
+    template <class P> void At_Or_Else(P&) {}
+    template <class P> void At_And(P&) {}
+    template <class P> void At_Or(P&) {}
+    template <class P> void At_Relation(P&) {}
+    template <class P> void At_Equal_Null(P&) {}
+    template <class P> void At_Not_Equal_Null(P&) {}
+    template <class P> void At_Access(P&) {}
+    template <class P> void At_Name_Reference(P&) {}
+    template <class P> void Open_Parenthesis(P&) {}
+    template <class P> void Close_Parenthesis(P&) {}
+    template <class P> void At_Call(P&) {}
+    template <class P> void At_Entry_Declaration(P&) {}
+    template <class P> void At_Statements(P&) {}
+    template <class P> void Declare_Name(P&) {}
+    template <class P> void Declare_Loop_Parameter(P&) {}
+    template <class P> void Declare_Type(P&) {}
+    template <class P> void At_Declaration(P&) {}
+    template <class P> void At_Private_Part(P&) {}
+    template <class P> void Use_Name(P&) {}
+    template <class P> void Use_Object(P&) {}
+    template <class P> void Use_Exception(P&) {}
+    template <class P> void At_Pragma(P&) {}
+    template <class P> void Add_Declared_Unit(P&) {}
+    template <class P> void Add_With_Unit(P&) {}
+    template <class P> void At_With_Clause_Name(P&) {}
+    template <class P> void Add_Reference(P&) {}
+    template <class P> void Declared_In_Specification(P&) {}
+    template <class P> void At_Box_Default(P&) {}
+    template <class P> void Granularity_Enter(P&) {}
+    template <class P> void Granularity_Leave(P&) {}
+    template <class P> void Granularity_Check(P&) {}
+    template <class P> void Other_Content(P&) {}
+    template <class P> void At_Adding_Operator(P&) {}
+    template <class P> void At_Multiplying_Operator(P&) {}
+    template <class P> void At_Size_Attribute(P&) {}
+    template <class P> void Renaming_Start(P&) {}
+    template <class P> void Renaming_End(P&) {}
+    template <class P> void Instantiation_Start(P&) {}
+    template <class P> void Instantiation_End(P&) {}
+    template <class P> void At_Exception_Part(P&) {}
+    template <class P> void At_Exception_Handler(P&) {}
+    template <class P> void At_Pragma_Argument(P&) {}
+    template <class P> void At_Return(P&) {}
+
+    template <class P> void Statements_Scope(P& p) { p.Statements_Continuation(); }
+    template <class P> void Block_Scope(P& p) { p.Block_Continuation(); }
+    template <class P> void Entry_Body_Scope(P& p) { p.Entry_Body_Continuation(); }
+    template <class P> void Loop_Scope(P& p) { p.Loop_Parameter_Continuation(); }
+    template <class P> void Package_Body_Scope(P& p) { p.Package_Body_Continuation(); }
+    template <class P> void Subprogram_Body_Scope(P& p) { p.Subprogram_Body_Continuation(); }
+    template <class P> void Task_Body_Scope(P& p) { p.Task_Body_Continuation(); }
+};
+
+// Thrown when the nesting of a file passes Max_Nesting_Depth; named
+// "<instance>.NESTING_TOO_DEEP". It leaves Parse like an owner's exception.
+class Nesting_Too_Deep : public Instance_Error {
+public:
+    using Instance_Error::Instance_Error;
+};
+
+// Thrown for the kernel exception END_EXPECTED; Parse reports it as
+// problem 11. No production raises it.
+class End_Expected_Exception : public Instance_Error {
+public:
+    using Instance_Error::Instance_Error;
+};
+
+// The deepest nesting of parentheses, statements, declarative parts and
+// component lists that a parse follows. It keeps the deepest parse within
+// a small part of the 8 MB stack the programs' threads get.
+constexpr int Max_Nesting_Depth = 400;
+
+// The formal parameter names of the entry being declared or called.
+class Entry_Names {
+public:
+    static constexpr int Capacity = 255;
+    int Count() const { return count_; }
+    // Name I, from 1 to Count.
+    const std::string& operator[](int i) const { return slots_[i - 1]; }
+    const std::string* begin() const { return slots_; }
+    const std::string* end() const { return slots_ + count_; }
+
+private:
+    template <class> friend class Ada95_Parser;
+    std::string slots_[Capacity];
+    int count_ = 0;
+};
+
+template <class Actions>
+class Ada95_Parser : public Keyword_Parser<Ada_Words, Ada95_Parser<Actions>> {
+    using Kernel = Keyword_Parser<Ada_Words, Ada95_Parser<Actions>>;
+    friend Kernel;
+
+public:
+    using Self = Ada95_Parser;
+    using K = Ada_Keyword;
+    using S = Ada_Symbol;
+
+    // Instance_Name is the instance's full name, such as "SCRUTOR.VORN.A95";
+    // its kernel is named Instance_Name & ".AP". The word lists must be
+    // complete: the parser copies them here.
+    Ada95_Parser(Actions& actions, const Word_Lists& words, std::string instance_name);
+
+    // --- Operations for the owner ---------------------------------------------
+    // Mode: 0 body of a pair, 1 specification of a pair, 2 single file.
+    void Parse(std::uint8_t mode, const Style_Options& options, bool gnat_extensions,
+               const Text::List& irregular_names, bool is_adq);
+    void Set_Parser_Style(const Style_Options& options) { style_ = options; }
+    const Style_Options& Parser_Style() const { return style_; }
+    bool Unit_Flag_1() const { return st_.Unit_Flag_1; }
+    bool Unit_Flag_2() const { return st_.Unit_Flag_2; }
+    Actions& Owner_Actions() { return actions_; }
+
+    std::string Package_Body_Signal_Name() const { return name_ + ".HAS_PACKAGE_BODY"; }
+    std::string Subprogram_Body_Signal_Name() const { return name_ + ".HAS_SUBPROGRAM_BODY"; }
+    std::string Task_Body_Signal_Name() const { return name_ + ".HAS_TASK_BODY"; }
+    std::string Instantiation_Signal_Name() const { return name_ + ".HAS_GENERIC_INSTANTIATION"; }
+
+    // --- Accessors for the actions -----------------------------------------------
+    // (Token_Line, Token_Column, Token_Text, Token_Unbounded_Text and
+    // Token_Line_Text are the kernel's.)
+    Parser_Problem Problem_Code() const { return problem_code_; }
+    const std::string& Problem_Text() const { return problem_text_; }
+    const std::string& Last_Name() const { return st_.Last_Name; }
+    int Last_Name_Line() const { return st_.Last_Name_Line; }
+    int Last_Name_Column() const { return st_.Last_Name_Column; }
+    const std::string& Operand_Name() const { return st_.Operand_Name; }
+    const std::string& Hook_Name() const { return st_.Hook_Name; }
+    const std::string& Entry_Name() const { return st_.Entry_Name; }
+    const Entry_Names& Entry_Parameter_Names() const { return st_.Entry_Parameter_Names; }
+    std::uint8_t Statement_Event() const { return st_.Statement_Event; }
+    std::uint8_t If_Event() const { return st_.If_Event; }
+    std::uint8_t Declaration_Class() const { return st_.Declaration_Class; }
+    const std::string& Opened_Name() const { return st_.Opened_Name; }
+    static bool Is_Regular_Name(std::string_view name) { return Ada95::Is_Regular_Name(name); }
+
+    // --- Continuations, called back by the scope actions ---------------------
+    bool Statements_Continuation();
+    void Block_Continuation();
+    void Entry_Body_Continuation();
+    void Loop_Parameter_Continuation();
+    void Package_Body_Continuation();
+    void Task_Body_Continuation();
+    void Subprogram_Body_Continuation();
+
+    // --- Problems ----------------------------------------------------------------
+    void Signal_Problem(Parser_Problem code, std::string_view text);
+
+    // The nesting guard: one level of the depth counter.
+    class Nesting_Guard {
+    public:
+        explicit Nesting_Guard(Ada95_Parser& p) : p_(p)
+        {
+            if (++p_.depth_ > Max_Nesting_Depth) p_.Too_Deep();
+        }
+        ~Nesting_Guard() { --p_.depth_; }
+        Nesting_Guard(const Nesting_Guard&) = delete;
+        Nesting_Guard& operator=(const Nesting_Guard&) = delete;
+
+    private:
+        Ada95_Parser& p_;
+    };
+
+    // ==========================================================================
+    // Grammar productions. Public so that tests can run one production alone.
+    // ==========================================================================
+
+    // --- Compilation units and context clauses (grammar_units.ipp) ----------
+    bool Compilation_Unit();
+    bool Context_Clause();
+    bool With_Clause();
+    bool With_Unit_Name();
+    bool Use_Clause();
+    bool Use_Package_Name();
+    Status Library_Item();
+    Status Library_Declaration();
+    Status Library_Declaration_Or_Body();
+    bool Subunit();
+    bool Proper_Body();
+    bool Handled_Statements();
+    // Kind: 0 block, 1 entry body, 2 package body, 3 task body, 4 subprogram body.
+    void Body_Part(int kind, bool end_without_begin);
+
+    // --- Declarative parts and declarations (grammar_declarations.ipp) ------
+    bool Declarative_Part();
+    Status Basic_Declarative_Items();
+    Status Basic_Declarative_Item();
+    Status Basic_Declaration();
+    bool Basic_Identifier_Declaration();
+    bool Type_Declaration();
+    bool Subtype_Declaration();
+    bool Representation_Clause();
+    bool Defining_Identifier();
+    bool Declared_Identifier();
+    bool Defining_Unit_Name();
+
+    // --- Type definitions and constraints (grammar_types.ipp) ---------------
+    bool Type_Definition();
+    bool Enumeration_Type_Definition();
+    bool Enumeration_Literal();
+    bool Integer_Type_Definition();
+    bool Real_Type_Definition();
+    bool Fixed_Accuracy_Definition();
+    bool Floating_Accuracy_Definition();
+    bool Fixed_Point_Constraint();
+    bool Floating_Point_Constraint();
+    bool Array_Type_Definition();
+    bool Component_Definition();
+    bool Record_Type_Definition();
+    bool Record_Definition();
+    bool Component_List();
+    bool Component_Declaration();
+    bool Variant_Part();
+    bool Variant();
+    bool Discriminant_Part();
+    bool Discriminant_Specification();
+    bool Access_Type_Definition();
+    bool Access_To_Subprogram_Definition();
+    bool Derived_Type_Definition();
+    bool Subtype_Indication();
+    bool Subtype_Mark();
+    bool Constraint();
+    bool Range_Constraint();
+    bool Index_Or_Discriminant_Constraint();
+    bool Discriminant_Association();
+
+    // --- Subprograms and packages (grammar_subprograms.ipp) -----------------
+    Status Subprogram_Specification(bool& has_profile);
+    Status Subprogram_Specification_Only();
+    Status Subprogram_Declaration();
+    bool Subprogram_Declaration_Or_Renaming();
+    Status Subprogram_Body_Or_Declaration();
+    bool Subprogram_Body();
+    bool Subprogram_Body_Implementation();
+    bool Designator();
+    bool Formal_Part();
+    bool Formal_Part_Continuation();
+    bool Parameter_Specification();
+    bool Parameter_Specification_Continuation();
+    bool Parameter_Profile();
+    bool Parameter_And_Result_Profile();
+    Status Basic_Package_Declaration();
+    Status Package_Declaration_Or_Renaming();
+    Status Package_Declaration_Or_Renaming_Or_Body();
+    Status Package_Specification_Implementation();
+    bool Package_Body();
+    bool Package_Body_Implementation();
+
+    // --- Generic units (grammar_generics.ipp) -------------------------------
+    Status Generic_Declaration();
+    bool Generic_Parameter_Declaration();
+    bool Formal_Type_Definition();
+    bool Formal_Subprogram_Declaration();
+    bool Formal_Package_Declaration();
+    bool Generic_Instantiation();
+    bool Generic_Actual_Part();
+    bool Generic_Association();
+
+    // --- Statements (grammar_statements.ipp) --------------------------------
+    bool Sequence_Of_Statements();
+    bool Statement();
+    bool Simple_Statement();
+    bool Compound_Statement();
+    bool Label();
+    bool Null_Statement();
+    bool Assignment_Or_Procedure_Call_Statement();
+    bool Exit_Statement();
+    bool Goto_Statement();
+    bool Return_Statement();
+    bool Raise_Statement();
+    bool Code_Statement();
+    bool If_Statement();
+    bool Case_Statement();
+    bool Case_Statement_Alternative();
+    bool Loop_Statement();
+    bool Block_Statement();
+    bool Exception_Handler();
+    bool Exception_Choice();
+    bool Condition();
+
+    // --- Task and protected units, tasking statements (grammar_tasking.ipp) -
+    Status Task_Declaration();
+    Status Task_Specification();
+    bool Task_Body();
+    bool Task_Body_Implementation();
+    Status Protected_Declaration();
+    Status Protected_Definition();
+    Status Protected_Operation_Declaration();
+    Status Protected_Element_Declaration();
+    bool Protected_Body();
+    Status Protected_Body_Continuation();
+    Status Protected_Operation_Item();
+    bool Entry_Declaration();
+    bool Entry_Body();
+    bool Entry_Index_Specification();
+    bool Accept_Statement();
+    bool Select_Statement();
+    bool Select_Alternative();
+    bool Delay_Statement();
+    bool Abort_Statement();
+    bool Requeue_Statement();
+    bool Entry_Call_Statement();
+
+    // --- Expressions (grammar_expressions.ipp) ------------------------------
+    bool Expression();
+    bool Expression_Continuation();
+    bool Relation();
+    bool Relation_Continuation();
+    bool Simple_Expression();
+    bool Simple_Expression_Continuation();
+    bool Term();
+    bool Term_Continuation();
+    bool Factor();
+    bool Factor_Continuation();
+    bool Highest_Precedence_Operator();
+    bool Primary();
+    bool Range_Or_Type_Mark();
+
+    // --- Names, aggregates and literals (grammar_names.ipp) -----------------
+    bool Name();
+    bool Name_Continuation();
+    bool Selector();
+    bool Selector_Name();
+    bool Simple_Name();
+    bool Attribute_Designator();
+    bool Actual_Parameter();
+    bool Argument_Association();
+    bool Aggregate();
+    bool Aggregate_Continuation();
+    bool Extended_Component_Association();
+    bool Component_Association();
+    bool Choice();
+    bool Discrete_Range();
+    bool Allocator();
+    bool Operator_Symbol();
+    bool String_Literal();
+    bool Character_Literal();
+    bool Numeric_Literal();
+
+    // --- Pragmas and embedded SQL (grammar_pragmas_sql.ipp) -----------------
+    bool Pragma_Statement();
+    bool Pragma_Item();
+    bool Pragma_List();
+    bool Inline_Argument();
+    bool Sql_Statement();
+
+    // ==========================================================================
+    // Name tracking (name_tracking.ipp)
+    // ==========================================================================
+    void Signal_Statement(std::uint8_t event);
+    void Signal_If(std::uint8_t event);
+    void Signal_Declaration(std::uint8_t declaration_class);
+    void Signal_Operand();
+    void Signal_Name_Use();
+    void Save_Last_Name();
+    void Restore_Last_Name();
+    void Forget_Saved_Name() { st_.Name_Saved = false; }
+    void Read_Dotted_Name();
+    void Read_Referenced_Dotted_Name();
+    bool Accept_Referenced_Identifier();
+    void Expect_Referenced_Identifier();
+    bool Accept_Unit_Reference();
+    void Expect_Unit_Reference();
+    bool Unit_Reference_Or_NP() { return Accept_Unit_Reference(); }
+    bool Referenced_Name();
+    bool Type_Mark_Name();
+    bool Type_Mark_Or_NP(bool& qualified);
+    void Type_Mark(bool& qualified);
+    void Declared_In_Specification_Check();
+    // Item, then while "," is taken: Granularity_Check and Must (Item).
+    bool List_Of(bool (Self::*item)());
+    void Must_List_Of(bool (Self::*item)());
+    // Records a parameter name in Entry_Parameter_Names (at most 255).
+    void Record_Entry_Parameter(std::string_view name);
+    bool Accept_Exec();
+    bool Exec_Or_NP() { return Accept_Exec(); }
+    bool Accept_Sql_Start();
+    bool Accept_Into_Or_From();
+    void Check_End_Name(Parser_Problem wrong_code, Parser_Problem missing_code,
+                        const std::string& opened);
+    void Check_Statement_End_Name(const std::string& opened);
+    void Check_Unit_End_Name(const std::string& opened);
+    void Closing_Name();
+    void End_And_Closing_Name();
+
+    // ==========================================================================
+    // In-parser style checks (style_checks.ipp)
+    // ==========================================================================
+    bool Is_Cased(Casing_Mode mode, std::string_view name) const;
+    void Check_Identifier();
+    void Check_Keyword_Casing();
+    void Check_Identifier_Casing(std::string_view name);
+    void Check_Portability(std::string_view name);
+    bool Is_Attribute() const;
+    bool Accept_Attribute();
+    bool Attribute_Or_NP() { return Accept_Attribute(); }
+    void Check_Prefix(const Prefix_Rule& rule, bool pointer_form);
+    void Check_Any_Type_Prefix();
+    void Check_No_Prefix();
+    void Check_Type_Mark_Name();
+    void Check_Type_Name();
+    void Check_Access_Type_Name();
+    void Check_Access_To_Subprogram_Name();
+    void Check_Extension_Name();
+    void Check_Private_Type_Name();
+    bool Parameter_Mode();
+    bool Generic_Parameter_Mode();
+
+protected:
+    // The state of one parse that the productions share, named as the
+    // grammar names it.
+    struct State {
+        std::uint8_t Mode = 2;
+        bool Gnat_Extensions = false;
+        bool Is_Adq = false;
+        bool Unit_Flag_1 = false;
+        bool Unit_Flag_2 = false;
+
+        // Names (name tracking).
+        std::string Last_Name;
+        int Last_Name_Line = 0;
+        int Last_Name_Column = 1;
+        std::string Saved_Name;
+        int Saved_Name_Line = 0;
+        int Saved_Name_Column = 1;
+        bool Name_Saved = false;
+        std::string Current_Name;
+        std::string Operand_Name;
+        std::string Pending_Access_Name;
+        std::string Hook_Name;
+        std::string Entry_Name;
+        Entry_Names Entry_Parameter_Names;
+        std::uint8_t Statement_Event = 0;
+        std::uint8_t If_Event = 0;
+        std::uint8_t Declaration_Class = 0;
+        std::string Expected_End_Name;
+        std::string Operator_Symbol_Text;
+        int Name_Depth = 0;
+
+        // Units and bodies.
+        bool Subunit_Pending = false;
+        std::string Opened_Name;
+        bool Others_Handler_Seen = false;
+        std::string Declared_Operator;
+
+        // Style rules.
+        bool In_Sql = false;
+        bool Host_Variables_Used = false;
+        bool Class_Name_Seen = false;
+        bool Type_Is_Class_Name = false;
+        bool Class_Attribute_Seen = false;
+        bool Function_Profile = false;
+        bool Operator_Profile = false;
+        std::uint8_t Function_Mode_State = 0;
+        std::uint8_t Procedure_Mode_State = 0;
+        std::uint8_t Generic_Mode_State = 0;
+    };
+
+    // The With_List of the file or pair: names as written.
+    Word_Set With_List;
+    State st_;
+    Style_Options style_ = NONE;
+
+private:
+    // Kernel hooks.
+    void Kernel_Read_Line(int max_length, std::string_view quotes, std::string& line,
+                          int& line_number)
+    {
+        actions_.Read_Source_Line(*this, max_length, quotes, line, line_number);
+    }
+    void Keyword_Action() { Check_Keyword_Casing(); }
+    void Identifier_Action() { Check_Identifier(); }
+
+    // A scope action in progress: the production that calls a scope action
+    // opens one, the matching continuation marks it called.
+    enum class Scope_Kind : std::uint8_t {
+        Statements, Block, Entry_Body, Loop, Package_Body, Task_Body, Subprogram_Body
+    };
+    struct Open_Scope {
+        Scope_Kind kind;
+        bool called = false;
+        bool result = true;
+        Open_Scope* outer = nullptr;
+    };
+    // Calls a scope action, checks that it called its continuation, and
+    // gives the continuation's result.
+    template <class Call> bool Run_Scope(Scope_Kind kind, Call call);
+    Open_Scope& Enter_Continuation(Scope_Kind kind);
+
+    [[noreturn]] void Too_Deep();
+    void Reset_Transient_State();
+
+    Actions& actions_;
+    std::string name_;
+    Word_Set attribute_names_;
+    Word_Set all_attribute_names_;
+    Word_Set boolean_literal_names_;
+    Word_Set predefined_type_names_;
+    Word_Set sql_words_[5];
+    Word_Set irregular_names_;
+    Parser_Problem problem_code_ = Parser_Problem::Bad_Attribute_Case;
+    std::string problem_text_;
+    Open_Scope* open_scope_ = nullptr;
+    int depth_ = 0;
+};
+
+// ============================================================================
+// The frame
+// ============================================================================
+
+template <class A>
+Ada95_Parser<A>::Ada95_Parser(A& actions, const Word_Lists& words, std::string instance_name)
+    : Kernel(instance_name + ".AP"), actions_(actions), name_(std::move(instance_name))
+{
+    for (const auto& w : words.Attribute_Names) {
+        attribute_names_.Add(w);
+        all_attribute_names_.Add(w);
+    }
+    for (const auto& w : words.Extended_Attribute_Names) all_attribute_names_.Add(w);
+    boolean_literal_names_ = Word_Set(words.Boolean_Literal_Names);
+    predefined_type_names_ = Word_Set(words.Predefined_Type_Names);
+    for (int i = 0; i < 5; ++i) sql_words_[i] = Word_Set(words.SQL_Words[i]);
+    for (std::string* s : {&st_.Last_Name, &st_.Saved_Name, &st_.Current_Name, &st_.Operand_Name,
+                           &st_.Pending_Access_Name, &st_.Hook_Name, &st_.Entry_Name})
+        s->reserve(Ada_Words::Line_Limit + 16);
+}
+
+template <class A>
+void Ada95_Parser<A>::Reset_Transient_State()
+{
+    // What an interrupted parse may have left: none of it carries over.
+    st_.In_Sql = false;
+    st_.Host_Variables_Used = false;
+    st_.Name_Saved = false;
+    st_.Saved_Name.clear();
+    st_.Current_Name.clear();
+    st_.Pending_Access_Name.clear();
+    st_.Name_Depth = 0;
+    st_.Expected_End_Name.clear();
+    st_.Opened_Name.clear();
+    st_.Subunit_Pending = false;
+    open_scope_ = nullptr;
+    depth_ = 0;
+}
+
+template <class A>
+void Ada95_Parser<A>::Parse(std::uint8_t mode, const Style_Options& options,
+                            bool gnat_extensions, const Text::List& irregular_names, bool is_adq)
+{
+    st_.Mode = mode;
+    style_ = options;
+    st_.Gnat_Extensions = gnat_extensions;
+    irregular_names_ = Word_Set(irregular_names);
+    st_.Is_Adq = is_adq;
+    Reset_Transient_State();
+
+    this->Restart();
+    st_.Unit_Flag_1 = true;
+    if (mode != 0) {
+        With_List.Clear();
+        st_.Function_Mode_State = 0;
+        st_.Procedure_Mode_State = 0;
+        st_.Generic_Mode_State = 0;
+    }
+    try {
+        while (!this->At_End()) (void)Compilation_Unit();
+    } catch (const Syntax_Error_Exception&) {
+        Signal_Problem(Parser_Problem::Syntax_Error_Found, "");
+    } catch (const End_Expected_Exception&) {
+        Signal_Problem(Parser_Problem::End_Expected, "");
+    }
+}
+
+template <class A>
+void Ada95_Parser<A>::Signal_Problem(Parser_Problem code, std::string_view text)
+{
+    problem_code_ = code;
+    problem_text_.assign(text.data(), text.size());
+    actions_.Report_Problem(*this);
+}
+
+template <class A>
+void Ada95_Parser<A>::Too_Deep()
+{
+    --depth_;
+    throw Nesting_Too_Deep(name_ + ".NESTING_TOO_DEEP");
+}
+
+template <class A>
+template <class Call>
+bool Ada95_Parser<A>::Run_Scope(Scope_Kind kind, Call call)
+{
+    Open_Scope scope{kind};
+    scope.outer = open_scope_;
+    open_scope_ = &scope;
+    struct Restore {
+        Ada95_Parser& p;
+        Open_Scope* outer;
+        ~Restore() { p.open_scope_ = outer; }
+    } restore{*this, scope.outer};
+    call();
+    if (!scope.called) throw std::logic_error(name_ + ": a scope action did not call its continuation");
+    return scope.result;
+}
+
+template <class A>
+typename Ada95_Parser<A>::Open_Scope& Ada95_Parser<A>::Enter_Continuation(Scope_Kind kind)
+{
+    Open_Scope* scope = open_scope_;
+    if (scope == nullptr || scope->kind != kind || scope->called)
+        throw std::logic_error(name_ + ": a continuation was called outside its scope action");
+    scope->called = true;
+    return *scope;
+}
+
+} // namespace Ada95
+
+#include "parser/name_tracking.ipp"
+#include "parser/style_checks.ipp"
+#include "parser/grammar_units.ipp"
+#include "parser/grammar_declarations.ipp"
+#include "parser/grammar_types.ipp"
+#include "parser/grammar_subprograms.ipp"
+#include "parser/grammar_generics.ipp"
+#include "parser/grammar_statements.ipp"
+#include "parser/grammar_tasking.ipp"
+#include "parser/grammar_expressions.ipp"
+#include "parser/grammar_names.ipp"
+#include "parser/grammar_pragmas_sql.ipp"

@@ -1,0 +1,112 @@
+#include "parser/casing.hpp"
+
+#include <algorithm>
+
+namespace Ada95 {
+
+bool Is_Upper_Letter(char c)
+{
+    auto u = static_cast<unsigned char>(c);
+    return (u >= 'A' && u <= 'Z') || (u >= 192 && u <= 222 && u != 215);
+}
+
+bool Is_Lower_Letter(char c)
+{
+    auto u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 223 && u != 247);
+}
+
+char To_Lower(char c)
+{
+    return Is_Upper_Letter(c) ? static_cast<char>(static_cast<unsigned char>(c) + 32) : c;
+}
+
+bool Has_Upper_Letter(std::string_view name)
+{
+    for (char c : name)
+        if (Is_Upper_Letter(c)) return true;
+    return false;
+}
+
+bool Has_Lower_Letter(std::string_view name)
+{
+    for (char c : name)
+        if (Is_Lower_Letter(c)) return true;
+    return false;
+}
+
+bool Equal_Ignoring_Case(std::string_view left, std::string_view right)
+{
+    if (left.size() != right.size()) return false;
+    for (std::size_t i = 0; i < left.size(); ++i)
+        if (left[i] != right[i] && To_Lower(left[i]) != To_Lower(right[i])) return false;
+    return true;
+}
+
+bool Is_Regular_Name(std::string_view name)
+{
+    std::size_t i = 0;
+    const std::size_t n = name.size();
+    while (i <= n) {
+        // One word: name[i .. end).
+        std::size_t end = name.find('_', i);
+        if (end == std::string_view::npos) end = n;
+        if (i < end) {
+            if (Is_Lower_Letter(name[i])) return false;
+            int word_case = 0; // 0 undecided, 1 upper, 2 lower
+            for (std::size_t k = i + 1; k < end; ++k) {
+                char c = name[k];
+                int letter_case = Is_Upper_Letter(c) ? 1 : Is_Lower_Letter(c) ? 2 : 0;
+                if (letter_case == 0) continue;
+                if (word_case == 0)
+                    word_case = letter_case;
+                else if (letter_case != word_case)
+                    return false;
+            }
+        }
+        i = end + 1;
+    }
+    return true;
+}
+
+void Word_Set::Add(std::string_view word)
+{
+    exact_.emplace_back(word);
+    std::string lower(word);
+    for (char& c : lower) c = To_Lower(c);
+    lower_.insert(std::lower_bound(lower_.begin(), lower_.end(), lower), std::move(lower));
+}
+
+void Word_Set::Clear()
+{
+    exact_.clear();
+    lower_.clear();
+}
+
+bool Word_Set::Contains_Ignoring_Case(std::string_view word) const
+{
+    if (lower_.empty()) return false;
+    char buffer[64];
+    std::string long_key;
+    std::string_view key;
+    if (word.size() <= sizeof buffer) {
+        for (std::size_t i = 0; i < word.size(); ++i) buffer[i] = To_Lower(word[i]);
+        key = std::string_view(buffer, word.size());
+    } else {
+        long_key.assign(word);
+        for (char& c : long_key) c = To_Lower(c);
+        key = long_key;
+    }
+    auto it = std::lower_bound(lower_.begin(), lower_.end(), key,
+                               [](const std::string& a, std::string_view b) { return a < b; });
+    return it != lower_.end() && *it == key;
+}
+
+bool Word_Set::Contains_Exactly(std::string_view word) const
+{
+    for (const std::string& w : exact_)
+        if (w == word) return true;
+    return false;
+}
+
+} // namespace Ada95

@@ -1,0 +1,273 @@
+// Grammar: subprograms and packages.
+// Included by ada95_parser.hpp.
+
+namespace Ada95 {
+
+// subprogram_specification ::= PROCEDURE defining_unit_name [formal_part]
+//     | FUNCTION (operator_symbol | defining_unit_name) [formal_part] RETURN type_mark
+template <class A>
+Status Ada95_Parser<A>::Subprogram_Specification(bool& has_profile)
+{
+    if (this->Accept_Keyword(K::KEYWORD_PROCEDURE)) {
+        st_.Function_Profile = false;
+        st_.Operator_Profile = false;
+        (void)Defining_Unit_Name();
+        st_.Opened_Name = st_.Operand_Name;
+        has_profile = this->Try(&Self::Formal_Part);
+        if (has_profile) st_.Unit_Flag_1 = false;
+        return Status::OK;
+    }
+    if (!this->Lead_Keyword(K::KEYWORD_FUNCTION)) return Status::NOT_PARSED;
+    st_.Unit_Flag_1 = false;
+    st_.Function_Profile = true;
+    has_profile = true;
+    if (Operator_Symbol()) {
+        st_.Operator_Profile = true;
+        st_.Declared_Operator = st_.Operator_Symbol_Text;
+        st_.Opened_Name = st_.Declared_Operator;
+    } else {
+        st_.Operator_Profile = false;
+        (void)Defining_Unit_Name();
+        st_.Opened_Name = st_.Operand_Name;
+    }
+    if (this->Accept_Keyword(K::KEYWORD_IS)) {
+        this->Expect_Keyword(K::KEYWORD_NEW);
+        return Status::HAS_GENERIC_INSTANTIATION;
+    }
+    this->Optional(&Self::Formal_Part);
+    this->Expect_Keyword(K::KEYWORD_RETURN);
+    bool qualified = false;
+    Type_Mark(qualified);
+    if (qualified) this->Syntax_Error("Syntax error");
+    return Status::OK;
+}
+
+// subprogram_specification_only ::= subprogram_specification
+template <class A>
+Status Ada95_Parser<A>::Subprogram_Specification_Only()
+{
+    bool has_profile = false;
+    return Subprogram_Specification(has_profile);
+}
+
+// MINIMAL (for the frame's tests; the grammar replaces it): without the
+// operator renaming rule.
+// subprogram_declaration ::= subprogram_specification (IS ABSTRACT | RENAMES name | ) ";"
+template <class A>
+Status Ada95_Parser<A>::Subprogram_Declaration()
+{
+    bool has_profile = false;
+    Status s = Subprogram_Specification(has_profile);
+    if (s != Status::OK) return s;
+    if (this->Accept_Keyword(K::KEYWORD_IS)) {
+        if (!has_profile && this->Accept_Keyword(K::KEYWORD_NEW))
+            return Status::HAS_GENERIC_INSTANTIATION;
+        if (!this->Accept_Keyword(K::KEYWORD_ABSTRACT)) return Status::HAS_SUBPROGRAM_BODY;
+    } else if (this->Accept_Keyword(K::KEYWORD_RENAMES)) {
+        st_.Unit_Flag_1 = false;
+        this->Must(&Self::Referenced_Name);
+    }
+    this->Expect_Symbol(S::Semicolon);
+    return Status::OK;
+}
+
+// subprogram_declaration_or_renaming ::= (the subprogram of a generic declaration)
+template <class A>
+bool Ada95_Parser<A>::Subprogram_Declaration_Or_Renaming()
+{
+    return false; // not written yet
+}
+
+// subprogram_body_or_declaration ::= subprogram_specification (";" | IS subprogram_body_implementation)
+template <class A>
+Status Ada95_Parser<A>::Subprogram_Body_Or_Declaration()
+{
+    bool has_profile = false;
+    Status s = Subprogram_Specification(has_profile);
+    if (s != Status::OK) return s;
+    if (this->Accept_Symbol(S::Semicolon)) return Status::OK;
+    this->Expect_Keyword(K::KEYWORD_IS);
+    if (!has_profile && this->Accept_Keyword(K::KEYWORD_NEW))
+        return Status::HAS_GENERIC_INSTANTIATION;
+    this->Must(&Self::Subprogram_Body_Implementation);
+    return Status::OK;
+}
+
+// subprogram_body ::= subprogram_specification IS subprogram_body_implementation
+template <class A>
+bool Ada95_Parser<A>::Subprogram_Body()
+{
+    return false; // not written yet
+}
+
+// subprogram_body_implementation ::= (SEPARATE | body) ";"
+template <class A>
+bool Ada95_Parser<A>::Subprogram_Body_Implementation()
+{
+    if (!this->Accept_Keyword(K::KEYWORD_SEPARATE))
+        Run_Scope(Scope_Kind::Subprogram_Body, [this] { actions_.Subprogram_Body_Scope(*this); });
+    this->Expect_Symbol(S::Semicolon);
+    return true;
+}
+
+// designator ::= identifier {. identifier} | operator_symbol
+template <class A>
+bool Ada95_Parser<A>::Designator()
+{
+    if (this->Accept_Identifier()) {
+        Read_Dotted_Name();
+        return true;
+    }
+    return Operator_Symbol();
+}
+
+// formal_part ::= "(" parameter_specification formal_part_continuation
+template <class A>
+bool Ada95_Parser<A>::Formal_Part()
+{
+    if (!this->Lead_Symbol(S::Left_Parenthesis)) return false;
+    actions_.Granularity_Enter(*this);
+    this->Must(&Self::Parameter_Specification);
+    return Formal_Part_Continuation();
+}
+
+// formal_part_continuation ::= {";" parameter_specification} ")"
+template <class A>
+bool Ada95_Parser<A>::Formal_Part_Continuation()
+{
+    while (this->Accept_Symbol(S::Semicolon)) this->Must(&Self::Parameter_Specification);
+    this->Expect_Symbol(S::Right_Parenthesis);
+    actions_.Granularity_Leave(*this);
+    return true;
+}
+
+// parameter_specification ::= defining_identifier {, defining_identifier} ":"
+//                             parameter_specification_continuation
+template <class A>
+bool Ada95_Parser<A>::Parameter_Specification()
+{
+    if (!List_Of(&Self::Defining_Identifier)) return false;
+    Check_No_Prefix();
+    this->Expect_Symbol(S::Colon);
+    return Parameter_Specification_Continuation();
+}
+
+// parameter_specification_continuation ::= (ACCESS type_mark | parameter_mode type_mark)
+//                                          [":=" expression]
+template <class A>
+bool Ada95_Parser<A>::Parameter_Specification_Continuation()
+{
+    if (!this->Accept_Keyword(K::KEYWORD_ACCESS)) (void)Parameter_Mode();
+    bool qualified = false;
+    Type_Mark(qualified);
+    if (qualified) this->Syntax_Error("Syntax error");
+    if (this->Accept_Symbol(S::Assign)) this->Must(&Self::Expression);
+    return true;
+}
+
+// parameter_profile ::= [formal_part]
+template <class A>
+bool Ada95_Parser<A>::Parameter_Profile()
+{
+    return false; // not written yet
+}
+
+// parameter_and_result_profile ::= [formal_part] RETURN subtype_mark
+template <class A>
+bool Ada95_Parser<A>::Parameter_And_Result_Profile()
+{
+    return false; // not written yet
+}
+
+// package_declaration ::= PACKAGE identifier (RENAMES name | IS package_specification) ";"
+template <class A>
+Status Ada95_Parser<A>::Basic_Package_Declaration()
+{
+    return Status::NOT_PARSED; // not written yet
+}
+
+// package_declaration_or_renaming ::= PACKAGE defining_unit_name
+//     (RENAMES name | IS package_specification_implementation) ";"
+template <class A>
+Status Ada95_Parser<A>::Package_Declaration_Or_Renaming()
+{
+    if (!this->Lead_Keyword(K::KEYWORD_PACKAGE)) return Status::NOT_PARSED;
+    (void)Defining_Unit_Name();
+    if (this->Accept_Keyword(K::KEYWORD_RENAMES)) {
+        this->Must(&Self::Referenced_Name);
+    } else {
+        st_.Opened_Name = st_.Operand_Name;
+        this->Expect_Keyword(K::KEYWORD_IS);
+        Status s = Package_Specification_Implementation();
+        if (s != Status::OK) return s;
+    }
+    this->Expect_Symbol(S::Semicolon);
+    return Status::OK;
+}
+
+// package_declaration_or_renaming_or_body ::= PACKAGE BODY package_body_implementation
+//                                           | package_declaration_or_renaming
+template <class A>
+Status Ada95_Parser<A>::Package_Declaration_Or_Renaming_Or_Body()
+{
+    if (!this->Lead_Keyword(K::KEYWORD_PACKAGE)) return Status::NOT_PARSED;
+    st_.Unit_Flag_1 = false;
+    if (this->Accept_Keyword(K::KEYWORD_BODY)) {
+        st_.Unit_Flag_2 = false;
+        (void)Package_Body_Implementation();
+        return Status::OK;
+    }
+    (void)Defining_Unit_Name();
+    if (this->Accept_Keyword(K::KEYWORD_RENAMES)) {
+        this->Must(&Self::Referenced_Name);
+    } else {
+        st_.Opened_Name = st_.Operand_Name;
+        this->Expect_Keyword(K::KEYWORD_IS);
+        Status s = Package_Specification_Implementation();
+        if (s != Status::OK) return s;
+    }
+    this->Expect_Symbol(S::Semicolon);
+    return Status::OK;
+}
+
+// package_specification_implementation ::= basic_declarative_items
+//     [PRIVATE basic_declarative_items] END [name]
+template <class A>
+Status Ada95_Parser<A>::Package_Specification_Implementation()
+{
+    std::string saved_end_name = st_.Expected_End_Name;
+    if (this->Accept_Keyword(K::KEYWORD_NEW)) return Status::HAS_GENERIC_INSTANTIATION;
+    st_.Expected_End_Name = st_.Opened_Name;
+    Status s = Basic_Declarative_Items();
+    if (s != Status::OK) return s;
+    if (this->Accept_Keyword(K::KEYWORD_PRIVATE)) {
+        actions_.At_Private_Part(*this);
+        s = Basic_Declarative_Items();
+        if (s != Status::OK) return s;
+    }
+    End_And_Closing_Name();
+    st_.Expected_End_Name = std::move(saved_end_name);
+    return Status::OK;
+}
+
+// package_body ::= PACKAGE BODY package_body_implementation
+template <class A>
+bool Ada95_Parser<A>::Package_Body()
+{
+    return false; // not written yet
+}
+
+// package_body_implementation ::= defining_unit_name IS (SEPARATE | body) ";"
+template <class A>
+bool Ada95_Parser<A>::Package_Body_Implementation()
+{
+    (void)Defining_Unit_Name();
+    st_.Opened_Name = st_.Operand_Name;
+    this->Expect_Keyword(K::KEYWORD_IS);
+    if (!this->Accept_Keyword(K::KEYWORD_SEPARATE))
+        Run_Scope(Scope_Kind::Package_Body, [this] { actions_.Package_Body_Scope(*this); });
+    this->Expect_Symbol(S::Semicolon);
+    return true;
+}
+
+} // namespace Ada95

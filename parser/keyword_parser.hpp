@@ -1,0 +1,702 @@
+#pragma once
+// Keyword_Parser: the token-parser kernel under every parser of the system.
+//
+// It turns one Text_Parser tokenizer into a parsing machine with one token of
+// lookahead: tests on the lookahead (Is_), operations that consume it when it
+// is there (Accept_, Skip_, Lead_), expectations that end the parse with a
+// syntax error (Expect_), combinators that run productions, the glue to the
+// owner's line source, and the syntax-error exception.
+//
+// Template parameters:
+//   Words  describes the keyword and symbol enumerations, the line limit and
+//          the alphabet (see Ada95::Ada_Words).
+//   Owner  the class that derives from the kernel (CRTP) and supplies the
+//          line source and the keyword and identifier actions:
+//            void Kernel_Read_Line(int max_length, std::string_view quotes,
+//                                  std::string& line, int& line_number);
+//            void Keyword_Action();
+//            void Identifier_Action();
+//          With Owner void (the comment-command parsers) the line source
+//          delivers the empty text at once and both actions do nothing.
+//
+// Productions. A production is a parameterless member function of the Owner
+// that returns bool (true: it applied; false: NOT_PARSED, its first token
+// does not fit) or Status (the same two outcomes plus the body signals of
+// the Ada parser). A failed alternative is a return value, never a thrown
+// exception; only a syntax error throws. The combinators take productions
+// by member pointer (Try (&Self::Expression)) and keep the signals: a Status
+// production's signal always passes out of a combinator to its caller.
+//
+// Speed: the lookahead's kind and keyword or symbol index are cached as one
+// integer, so Is_Keyword and Is_Symbol are one comparison; the text of the
+// last accepted token is copied into a buffer whose capacity is kept, so no
+// operation allocates per token.
+
+#include "foundation/named_error.hpp"
+#include "foundation/text_parser.hpp"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace Ada95 {
+
+// The outcome of a production that may meet a body or an instantiation
+// while it parses a declaration. OK and NOT_PARSED mean what true and false
+// mean for a bool production.
+enum class [[nodiscard]] Status : std::uint8_t {
+    OK,
+    NOT_PARSED,
+    HAS_PACKAGE_BODY,
+    HAS_SUBPROGRAM_BODY,
+    HAS_TASK_BODY,
+    HAS_GENERIC_INSTANTIATION,
+};
+
+constexpr Status To_Status(bool parsed) { return parsed ? Status::OK : Status::NOT_PARSED; }
+
+// True for the four body signals.
+constexpr bool Is_Signal(Status s) { return s > Status::NOT_PARSED; }
+
+// An exception of one parser instance; its name is the instance's full name
+// followed by the exception's own, as in "SCRUTOR.VORN.A95.AP.SYNTAX_ERROR".
+class Instance_Error : public Exceptions::Named_Error {
+public:
+    explicit Instance_Error(std::string name) : name_(std::move(name)) {}
+    const char* name() const noexcept override { return name_.c_str(); }
+
+private:
+    std::string name_;
+};
+
+// Thrown by Syntax_Error; ends the parse of a file.
+class Syntax_Error_Exception : public Instance_Error {
+public:
+    using Instance_Error::Instance_Error;
+};
+
+template <class Words, class Owner = void>
+class Keyword_Parser {
+public:
+    using Keyword = typename Words::Keyword;
+    using Symbol = typename Words::Symbol;
+    using Self = std::conditional_t<std::is_void_v<Owner>, Keyword_Parser, Owner>;
+
+    // Instance_Name is the kernel's full name, such as "SCRUTOR.VORN.A95.AP".
+    explicit Keyword_Parser(std::string instance_name);
+    Keyword_Parser(const Keyword_Parser&) = delete;
+    Keyword_Parser& operator=(const Keyword_Parser&) = delete;
+
+    // --- Names of the kernel's exceptions -----------------------------------
+    const std::string& Instance_Name() const { return instance_name_; }
+    std::string Syntax_Error_Name() const { return instance_name_ + ".SYNTAX_ERROR"; }
+    std::string Not_Parsed_Name() const { return instance_name_ + ".NOT_PARSED"; }
+    std::string End_Expected_Name() const { return instance_name_ + ".END_EXPECTED"; }
+
+    // --- Lists for the tokenizer --------------------------------------------
+    static std::string Keyword_Image(Keyword k, std::string_view prefix, bool upper);
+    static std::string Keyword_Text(Keyword k);
+    static std::string_view Symbol_Image(Symbol s) { return Words::Symbol_Image(s); }
+    static std::string Build_Keyword_List();
+    static std::string Build_Symbol_List();
+
+    // --- Input ---------------------------------------------------------------
+    // Restarts the scan of the current line at Start_Column.
+    void Set_Source(int start_column);
+    // Makes the current line empty, so that the next token comes from the
+    // next line of the line source.
+    void Restart();
+    // Makes Line the current line and scans it from its first column.
+    void Set_Line(std::string_view line);
+    bool At_End() const { return end_of_source_; }
+    // Accepts the lookahead token whatever it is.
+    void Advance();
+
+    // --- Tests on the lookahead ---------------------------------------------
+    bool Is_Identifier() const { return key_ == Word_Key; }
+    bool Is_Number() const { return key_ == Number_Key; }
+    bool Is_Word() const { return key_ == Word_Key || key_ == Number_Key; }
+    bool Is_Keyword(Keyword k) const { return key_ == static_cast<int>(k); }
+    bool Is_Keyword_In(std::initializer_list<Keyword> list) const;
+    bool Is_Symbol(Symbol s) const { return key_ == Symbol_Base + static_cast<int>(s); }
+    bool Is_Symbol_In(std::initializer_list<Symbol> list) const;
+    bool Is_Character_Literal();
+    bool Is_String_Literal();
+    // The lookahead's text (valid until the next token is scanned).
+    std::string_view Lookahead_Text() const { return la_text_; }
+
+    // --- Consuming operations -----------------------------------------------
+    bool Accept_Identifier();
+    void Skip_Identifier() { (void)Accept_Identifier(); }
+    [[nodiscard]] bool Lead_Identifier() { return Accept_Identifier(); }
+    void Expect_Identifier();
+    bool Accept_Number();
+    [[nodiscard]] bool Lead_Number() { return Accept_Number(); }
+    bool Accept_Word();
+    bool Accept_Character_Literal();
+    [[nodiscard]] bool Lead_Character_Literal() { return Accept_Character_Literal(); }
+    bool Accept_String_Literal();
+    [[nodiscard]] bool Lead_String_Literal() { return Accept_String_Literal(); }
+    bool Accept_Keyword(Keyword k);
+    void Skip_Keyword(Keyword k) { (void)Accept_Keyword(k); }
+    [[nodiscard]] bool Lead_Keyword(Keyword k) { return Accept_Keyword(k); }
+    void Expect_Keyword(Keyword k);
+    bool Accept_Keyword_In(std::initializer_list<Keyword> list);
+    bool Accept_Symbol(Symbol s);
+    [[nodiscard]] bool Lead_Symbol(Symbol s) { return Accept_Symbol(s); }
+    void Expect_Symbol(Symbol s);
+    bool Accept_Symbol_In(std::initializer_list<Symbol> list);
+
+    static bool Contains_Keyword(std::initializer_list<Keyword> list, Keyword k);
+    static bool Contains_Symbol(std::initializer_list<Symbol> list, Symbol s);
+
+    // --- Errors ----------------------------------------------------------------
+    // Keeps Message and throws the syntax error.
+    [[noreturn]] void Syntax_Error(std::string_view message);
+    // Advances past the offending token, then Syntax_Error ("Syntax error"
+    // when What is empty, otherwise What & " expected").
+    [[noreturn]] void Expected(std::string_view what);
+    const std::string& Syntax_Error_Message() const { return syntax_message_; }
+
+    // --- The last accepted token ---------------------------------------------
+    int Token_Line() const { return token_line_; }
+    int Token_Column() const { return token_column_; }
+    std::string_view Token_Text() const { return token_text_; }
+    std::string Token_Unbounded_Text() const { return token_text_; }
+    // The source line that holds the last accepted token.
+    const std::string& Token_Line_Text() const;
+    // The value of the string literal last recognised.
+    const std::string& String_Value() const { return string_value_; }
+
+    // --- Combinators -------------------------------------------------------------
+    template <class R> bool Try(R (Self::*p)());
+    template <class R> auto Optional(R (Self::*p)());
+    template <class R> auto Must(R (Self::*p)());
+    template <class R> auto Zero_Or_More(R (Self::*p)());
+    template <class R> auto One_Or_More(R (Self::*p)());
+    template <class R> auto Lead_One_Or_More(R (Self::*p)());
+    template <class... R> auto Try_Any_Of(R (Self::*... p)());
+    template <class... R> auto Any_Of(R (Self::*... p)());
+    template <class... R> auto Must_Any_Of(R (Self::*... p)());
+
+    // Status forms of Try: the production's outcome itself.
+    Status Try_Status(Status (Self::*p)()) { return Run(p); }
+
+protected:
+    // The tokenizer's line reader: keeps the line being left when it holds
+    // the last accepted token, then asks the owner for the next line.
+    void Next_Source_Line(std::string& line, int& line_number);
+
+    // The tokenizer's current line, shared with the tokenizer.
+    std::string line_;
+
+private:
+    static constexpr int Symbol_Base = 256;
+    static constexpr int Word_Key = -1;
+    static constexpr int Number_Key = -2;
+    static constexpr int Other_Key = -3;
+
+    Self& self() { return static_cast<Self&>(*this); }
+    template <class R> R Run(R (Self::*p)()) { return (self().*p)(); }
+    static Status To_Result(bool parsed) { return To_Status(parsed); }
+    static Status To_Result(Status s) { return s; }
+    void Scan();
+    void Record_Lookahead();
+    void Identifier_Accepted();
+    void Keyword_Accepted();
+    bool Find_String_Literal();
+
+    std::string instance_name_;
+    Text_Parser::Parser parser_;
+
+    // The lookahead: its kind and index as one key (keyword index, symbol
+    // index + Symbol_Base, or one of the negative kind keys), its text,
+    // line and column.
+    int key_ = Other_Key;
+    std::string_view la_text_;
+    int la_line_ = 0;
+    int la_column_ = 1;
+
+    // The last accepted token.
+    std::string token_text_;
+    int token_line_ = 0;
+    int token_column_ = 1;
+
+    std::string previous_line_;
+    int line_number_ = 0;
+    bool end_of_source_ = true;
+
+    std::string string_value_;
+    int restart_column_ = 1;
+    std::string syntax_message_;
+};
+
+// ============================================================================
+// Implementation
+// ============================================================================
+
+template <class W, class O>
+Keyword_Parser<W, O>::Keyword_Parser(std::string instance_name)
+    : instance_name_(std::move(instance_name)),
+      parser_(W::Line_Limit, Text_Parser::Number_Style::BASED_LITERALS,
+              W::Latin_1 ? Text_Parser::Alphabet::LATIN_1_ALPHABET
+                         : Text_Parser::Alphabet::BASIC_ALPHABET)
+{
+    token_text_.reserve(W::Line_Limit + 16);
+    string_value_.reserve(W::Line_Limit + 16);
+    line_.reserve(W::Line_Limit + 16);
+    previous_line_.reserve(W::Line_Limit + 16);
+    Text_Parser::Options options;
+    options.Whole_Item_Match = true;
+    options.Case_Sensitive = false;
+    options.Line_End_As_Blank = true;
+    options.Capitals_Only = false;
+    parser_.Set_Keywords(options, Build_Keyword_List());
+    parser_.Set_Symbols(Build_Symbol_List());
+    parser_.Set_Reader([this](Text_Parser::Parser&, std::string& line, int& number) {
+        Next_Source_Line(line, number);
+    });
+}
+
+template <class W, class O>
+std::string Keyword_Parser<W, O>::Keyword_Image(Keyword k, std::string_view prefix, bool upper)
+{
+    std::string_view image = W::Keyword_Image(k);
+    if (image.size() <= prefix.size()) return std::string();
+    std::string result(image.substr(prefix.size()));
+    for (char& c : result) {
+        auto u = static_cast<unsigned char>(c);
+        if (upper) {
+            if ((u >= 'a' && u <= 'z') || (u >= 224 && u <= 254 && u != 247)) c = char(u - 32);
+        } else {
+            if ((u >= 'A' && u <= 'Z') || (u >= 192 && u <= 222 && u != 215)) c = char(u + 32);
+        }
+    }
+    return result;
+}
+
+template <class W, class O>
+std::string Keyword_Parser<W, O>::Keyword_Text(Keyword k)
+{
+    return Keyword_Image(k, "Keyword_", false);
+}
+
+template <class W, class O>
+std::string Keyword_Parser<W, O>::Build_Keyword_List()
+{
+    std::string list = "$";
+    for (int i = 0; i < W::Keyword_Count; ++i) {
+        list += Keyword_Text(static_cast<Keyword>(i));
+        list += '$';
+    }
+    return list;
+}
+
+template <class W, class O>
+std::string Keyword_Parser<W, O>::Build_Symbol_List()
+{
+    std::string list = "$";
+    for (int i = 0; i < W::Symbol_Count; ++i) {
+        list += W::Symbol_Image(static_cast<Symbol>(i));
+        list += '$';
+    }
+    return list;
+}
+
+template <class W, class O>
+void Keyword_Parser<W, O>::Next_Source_Line(std::string& line, int& line_number)
+{
+    // Keep the line being left only when the last accepted token is on it,
+    // so that Token_Line_Text names the token's own line even when lines
+    // without tokens follow it.
+    if (token_line_ == line_number_) previous_line_ = line;
+    if constexpr (std::is_void_v<O>) {
+        line.clear();
+        line_number = 1;
+    } else {
+        self().Kernel_Read_Line(W::Line_Limit, "\"", line, line_number);
+    }
+    line_number_ = line_number;
+}
+
+template <class W, class O>
+void Keyword_Parser<W, O>::Record_Lookahead()
+{
+    switch (parser_.Kind()) {
+    case Text_Parser::Token_Kind::WORD: key_ = Word_Key; break;
+    case Text_Parser::Token_Kind::NUMBER: key_ = Number_Key; break;
+    case Text_Parser::Token_Kind::KEYWORD: key_ = parser_.Keyword(); break;
+    case Text_Parser::Token_Kind::SYMBOL: key_ = Symbol_Base + parser_.Symbol(); break;
+    default: key_ = Other_Key; break;
+    }
+    la_text_ = parser_.Token_View();
+    la_line_ = parser_.Token_Line();
+    la_column_ = parser_.Token_Column();
+}
+
+template <class W, class O>
+void Keyword_Parser<W, O>::Scan()
+{
+    if (!parser_.Try_Next_Token()) end_of_source_ = true;
+    Record_Lookahead();
+}
+
+template <class W, class O>
+void Keyword_Parser<W, O>::Advance()
+{
+    token_text_.assign(la_text_.data(), la_text_.size());
+    token_line_ = la_line_;
+    token_column_ = la_column_;
+    Scan();
+}
+
+template <class W, class O>
+void Keyword_Parser<W, O>::Set_Source(int start_column)
+{
+    parser_.Set_Text(&line_, start_column);
+    end_of_source_ = false;
+    Record_Lookahead();
+    Advance();
+}
+
+template <class W, class O>
+void Keyword_Parser<W, O>::Restart()
+{
+    line_.clear();
+    Set_Source(1);
+}
+
+template <class W, class O>
+void Keyword_Parser<W, O>::Set_Line(std::string_view line)
+{
+    line_.assign(line.data(), line.size());
+    Set_Source(1);
+}
+
+template <class W, class O>
+bool Keyword_Parser<W, O>::Is_Keyword_In(std::initializer_list<Keyword> list) const
+{
+    for (Keyword k : list)
+        if (Is_Keyword(k)) return true;
+    return false;
+}
+
+template <class W, class O>
+bool Keyword_Parser<W, O>::Is_Symbol_In(std::initializer_list<Symbol> list) const
+{
+    for (Symbol s : list)
+        if (Is_Symbol(s)) return true;
+    return false;
+}
+
+template <class W, class O>
+bool Keyword_Parser<W, O>::Contains_Keyword(std::initializer_list<Keyword> list, Keyword k)
+{
+    for (Keyword x : list)
+        if (x == k) return true;
+    return false;
+}
+
+template <class W, class O>
+bool Keyword_Parser<W, O>::Contains_Symbol(std::initializer_list<Symbol> list, Symbol s)
+{
+    for (Symbol x : list)
+        if (x == s) return true;
+    return false;
+}
+
+template <class W, class O>
+void Keyword_Parser<W, O>::Identifier_Accepted()
+{
+    if constexpr (!std::is_void_v<O>) self().Identifier_Action();
+}
+
+template <class W, class O>
+void Keyword_Parser<W, O>::Keyword_Accepted()
+{
+    if constexpr (!std::is_void_v<O>) self().Keyword_Action();
+}
+
+template <class W, class O>
+bool Keyword_Parser<W, O>::Accept_Identifier()
+{
+    if (key_ != Word_Key) return false;
+    Advance();
+    Identifier_Accepted();
+    return true;
+}
+
+template <class W, class O>
+void Keyword_Parser<W, O>::Expect_Identifier()
+{
+    if (!Accept_Identifier()) Expected("Identifier");
+}
+
+template <class W, class O>
+bool Keyword_Parser<W, O>::Accept_Number()
+{
+    if (key_ != Number_Key) return false;
+    Advance();
+    return true;
+}
+
+template <class W, class O>
+bool Keyword_Parser<W, O>::Accept_Word()
+{
+    if (!Is_Word()) return false;
+    Advance();
+    return true;
+}
+
+template <class W, class O>
+bool Keyword_Parser<W, O>::Accept_Keyword(Keyword k)
+{
+    if (!Is_Keyword(k)) return false;
+    Advance();
+    Keyword_Accepted();
+    return true;
+}
+
+template <class W, class O>
+void Keyword_Parser<W, O>::Expect_Keyword(Keyword k)
+{
+    if (!Accept_Keyword(k)) Expected(Keyword_Text(k));
+}
+
+template <class W, class O>
+bool Keyword_Parser<W, O>::Accept_Keyword_In(std::initializer_list<Keyword> list)
+{
+    if (!Is_Keyword_In(list)) return false;
+    Advance();
+    Keyword_Accepted();
+    return true;
+}
+
+template <class W, class O>
+bool Keyword_Parser<W, O>::Accept_Symbol(Symbol s)
+{
+    if (!Is_Symbol(s)) return false;
+    Advance();
+    return true;
+}
+
+template <class W, class O>
+void Keyword_Parser<W, O>::Expect_Symbol(Symbol s)
+{
+    if (!Accept_Symbol(s)) Expected("Symbol " + std::string(W::Symbol_Image(s)));
+}
+
+template <class W, class O>
+bool Keyword_Parser<W, O>::Accept_Symbol_In(std::initializer_list<Symbol> list)
+{
+    if (!Is_Symbol_In(list)) return false;
+    Advance();
+    return true;
+}
+
+// A character literal is an apostrophe, one character and an apostrophe on
+// the raw line at the lookahead's column; the tokenizer sees only the
+// apostrophe symbol.
+template <class W, class O>
+bool Keyword_Parser<W, O>::Is_Character_Literal()
+{
+    std::size_t col = static_cast<std::size_t>(la_column_);
+    if (col < 1 || col > line_.size() || line_[col - 1] != '\'') return false;
+    if (line_.size() <= col + 1 || line_[col + 1] != '\'') return false;
+    restart_column_ = static_cast<int>(col) + 3;
+    return true;
+}
+
+template <class W, class O>
+bool Keyword_Parser<W, O>::Accept_Character_Literal()
+{
+    if (!Is_Character_Literal()) return false;
+    Set_Source(restart_column_);
+    return true;
+}
+
+// Reads the string literal that starts at the lookahead's column of the raw
+// line into String_Value, a doubled delimiter standing for one.
+template <class W, class O>
+bool Keyword_Parser<W, O>::Find_String_Literal()
+{
+    std::size_t col = static_cast<std::size_t>(la_column_);
+    if (col < 1 || col > line_.size()) return false;
+    const char quote = line_[col - 1];
+    if (quote != '"') return false;
+    std::size_t from = col + 1; // position after the delimiter, from 1
+    bool first = true;
+    for (;;) {
+        std::size_t p = line_.find(quote, from - 1); // 0-based
+        if (p == std::string::npos) return false;
+        std::size_t position = p + 1; // from 1
+        restart_column_ = static_cast<int>(position) + 1;
+        if (first) {
+            string_value_.clear();
+            first = false;
+        }
+        string_value_.append(line_.data() + (from - 1), position - from);
+        std::size_t restart = position + 1;
+        if (restart < line_.size() && line_[restart - 1] == quote) {
+            string_value_ += quote;
+            from = restart + 1;
+            continue;
+        }
+        return true;
+    }
+}
+
+template <class W, class O>
+bool Keyword_Parser<W, O>::Is_String_Literal()
+{
+    return Find_String_Literal();
+}
+
+template <class W, class O>
+bool Keyword_Parser<W, O>::Accept_String_Literal()
+{
+    if (!Is_String_Literal()) return false;
+    Set_Source(restart_column_);
+    return true;
+}
+
+template <class W, class O>
+void Keyword_Parser<W, O>::Syntax_Error(std::string_view message)
+{
+    syntax_message_.assign(message.data(), message.size());
+    throw Syntax_Error_Exception(Syntax_Error_Name());
+}
+
+template <class W, class O>
+void Keyword_Parser<W, O>::Expected(std::string_view what)
+{
+    Advance();
+    if (what.empty()) Syntax_Error("Syntax error");
+    std::string message(what);
+    message += " expected";
+    Syntax_Error(message);
+}
+
+template <class W, class O>
+const std::string& Keyword_Parser<W, O>::Token_Line_Text() const
+{
+    return token_line_ == line_number_ ? line_ : previous_line_;
+}
+
+// --- Combinators -------------------------------------------------------------
+
+template <class W, class O>
+template <class R>
+bool Keyword_Parser<W, O>::Try(R (Self::*p)())
+{
+    static_assert(std::is_same_v<R, bool>, "Try of a Status production: use its result");
+    return Run(p);
+}
+
+template <class W, class O>
+template <class R>
+auto Keyword_Parser<W, O>::Optional(R (Self::*p)())
+{
+    if constexpr (std::is_same_v<R, bool>) {
+        (void)Run(p);
+    } else {
+        Status s = Run(p);
+        return s == Status::NOT_PARSED ? Status::OK : s;
+    }
+}
+
+template <class W, class O>
+template <class R>
+auto Keyword_Parser<W, O>::Must(R (Self::*p)())
+{
+    if constexpr (std::is_same_v<R, bool>) {
+        if (!Run(p)) Expected("");
+    } else {
+        Status s = Run(p);
+        if (s == Status::NOT_PARSED) Expected("");
+        return s;
+    }
+}
+
+template <class W, class O>
+template <class R>
+auto Keyword_Parser<W, O>::Zero_Or_More(R (Self::*p)())
+{
+    if constexpr (std::is_same_v<R, bool>) {
+        while (Run(p)) {}
+    } else {
+        for (;;) {
+            Status s = Run(p);
+            if (s == Status::NOT_PARSED) return Status::OK;
+            if (s != Status::OK) return s;
+        }
+    }
+}
+
+template <class W, class O>
+template <class R>
+auto Keyword_Parser<W, O>::One_Or_More(R (Self::*p)())
+{
+    if constexpr (std::is_same_v<R, bool>) {
+        Must(p);
+        Zero_Or_More(p);
+    } else {
+        Status s = Must(p);
+        if (s != Status::OK) return s;
+        return Zero_Or_More(p);
+    }
+}
+
+template <class W, class O>
+template <class R>
+auto Keyword_Parser<W, O>::Lead_One_Or_More(R (Self::*p)())
+{
+    if constexpr (std::is_same_v<R, bool>) {
+        if (!Run(p)) return false;
+        Zero_Or_More(p);
+        return true;
+    } else {
+        Status s = Run(p);
+        if (s != Status::OK) return s;
+        return Zero_Or_More(p);
+    }
+}
+
+template <class W, class O>
+template <class... R>
+auto Keyword_Parser<W, O>::Try_Any_Of(R (Self::*... p)())
+{
+    if constexpr ((std::is_same_v<R, bool> && ...)) {
+        return (Run(p) || ...);
+    } else {
+        Status s = Status::NOT_PARSED;
+        // Stops at the first alternative that does not answer NOT_PARSED.
+        (void)((s = To_Result(Run(p)), s != Status::NOT_PARSED) || ...);
+        return s;
+    }
+}
+
+template <class W, class O>
+template <class... R>
+auto Keyword_Parser<W, O>::Any_Of(R (Self::*... p)())
+{
+    return Try_Any_Of(p...);
+}
+
+template <class W, class O>
+template <class... R>
+auto Keyword_Parser<W, O>::Must_Any_Of(R (Self::*... p)())
+{
+    if constexpr ((std::is_same_v<R, bool> && ...)) {
+        if (!Try_Any_Of(p...)) Expected("");
+    } else {
+        Status s = Try_Any_Of(p...);
+        if (s == Status::NOT_PARSED) Expected("");
+        return s;
+    }
+}
+
+} // namespace Ada95

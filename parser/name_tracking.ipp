@@ -1,0 +1,291 @@
+// Name tracking: the event signals, the names the actions read back, the
+// referencing forms of identifiers, type marks, comma lists, the word tests
+// of embedded SQL and the check of the name after END.
+// Included by ada95_parser.hpp.
+
+namespace Ada95 {
+
+template <class A>
+void Ada95_Parser<A>::Signal_Statement(std::uint8_t event)
+{
+    st_.Statement_Event = event;
+    actions_.At_Statement(*this);
+}
+
+template <class A>
+void Ada95_Parser<A>::Signal_If(std::uint8_t event)
+{
+    st_.If_Event = event;
+    actions_.At_If(*this);
+}
+
+template <class A>
+void Ada95_Parser<A>::Signal_Declaration(std::uint8_t declaration_class)
+{
+    st_.Declaration_Class = declaration_class;
+    actions_.At_Declaration(*this);
+}
+
+template <class A>
+void Ada95_Parser<A>::Signal_Operand()
+{
+    if (st_.Current_Name.empty()) return;
+    st_.Operand_Name = st_.Current_Name;
+    st_.Pending_Access_Name = st_.Current_Name;
+    actions_.At_Operand(*this);
+    st_.Current_Name.clear();
+}
+
+template <class A>
+void Ada95_Parser<A>::Signal_Name_Use()
+{
+    if (st_.Pending_Access_Name.empty()) return;
+    st_.Hook_Name = st_.Pending_Access_Name;
+    st_.Pending_Access_Name.clear();
+    if (this->Is_Symbol_In({S::Assign, S::Comma, S::Right_Parenthesis}))
+        actions_.At_Name_Reference(*this);
+    else
+        actions_.At_Access(*this);
+}
+
+template <class A>
+void Ada95_Parser<A>::Save_Last_Name()
+{
+    st_.Name_Saved = true;
+    st_.Saved_Name = st_.Last_Name;
+    st_.Saved_Name_Line = st_.Last_Name_Line;
+    st_.Saved_Name_Column = st_.Last_Name_Column;
+}
+
+template <class A>
+void Ada95_Parser<A>::Restore_Last_Name()
+{
+    st_.Last_Name = st_.Saved_Name;
+    st_.Last_Name_Line = st_.Saved_Name_Line;
+    st_.Last_Name_Column = st_.Saved_Name_Column;
+}
+
+template <class A>
+void Ada95_Parser<A>::Read_Dotted_Name()
+{
+    st_.Operand_Name.assign(this->Token_Text());
+    while (this->Accept_Symbol(S::Dot)) {
+        st_.Operand_Name += '.';
+        this->Expect_Identifier();
+        st_.Operand_Name += this->Token_Text();
+    }
+}
+
+template <class A>
+void Ada95_Parser<A>::Read_Referenced_Dotted_Name()
+{
+    st_.Operand_Name.assign(this->Token_Text());
+    while (this->Accept_Symbol(S::Dot)) {
+        st_.Operand_Name += '.';
+        Expect_Referenced_Identifier();
+        st_.Operand_Name += this->Token_Text();
+    }
+}
+
+template <class A>
+bool Ada95_Parser<A>::Accept_Referenced_Identifier()
+{
+    if (!this->Accept_Identifier()) return false;
+    if (!this->Is_Symbol_In({S::Arrow, S::Colon})) {
+        actions_.Add_Reference(*this);
+        actions_.Use_Object(*this);
+    }
+    return true;
+}
+
+template <class A>
+void Ada95_Parser<A>::Expect_Referenced_Identifier()
+{
+    this->Expect_Identifier();
+    if (!this->Is_Symbol_In({S::Arrow, S::Colon})) {
+        actions_.Add_Reference(*this);
+        actions_.Use_Object(*this);
+    }
+}
+
+template <class A>
+bool Ada95_Parser<A>::Accept_Unit_Reference()
+{
+    if (!this->Accept_Identifier()) return false;
+    if (!this->Is_Symbol_In({S::Arrow, S::Colon})) actions_.Add_Reference(*this);
+    return true;
+}
+
+template <class A>
+void Ada95_Parser<A>::Expect_Unit_Reference()
+{
+    this->Expect_Identifier();
+    if (!this->Is_Symbol_In({S::Arrow, S::Colon})) actions_.Add_Reference(*this);
+}
+
+// referenced_name ::= identifier {suffix} | string_literal {suffix}
+//                   | character_literal | operator_symbol
+template <class A>
+bool Ada95_Parser<A>::Referenced_Name()
+{
+    if (Accept_Referenced_Identifier()) {
+        st_.Current_Name.assign(this->Token_Text());
+        return Name_Continuation();
+    }
+    if (this->Accept_String_Literal()) return Name_Continuation();
+    return this->Any_Of(&Self::Character_Literal, &Self::Operator_Symbol);
+}
+
+// type_mark ::= identifier {. identifier}
+template <class A>
+bool Ada95_Parser<A>::Type_Mark_Name()
+{
+    if (!Accept_Unit_Reference()) return false;
+    if (this->Is_Symbol(S::Dot)) {
+        while (this->Accept_Symbol(S::Dot)) Expect_Unit_Reference();
+    } else {
+        Check_Type_Mark_Name();
+    }
+    actions_.Use_Name(*this);
+    return true;
+}
+
+template <class A>
+bool Ada95_Parser<A>::Type_Mark_Or_NP(bool& qualified)
+{
+    qualified = false;
+    if (!Type_Mark_Name()) return false;
+    if (this->Accept_Symbol(S::Apostrophe)) {
+        if (Accept_Attribute())
+            qualified = this->Accept_Symbol(S::Apostrophe);
+        else
+            qualified = true;
+    }
+    return true;
+}
+
+template <class A>
+void Ada95_Parser<A>::Type_Mark(bool& qualified)
+{
+    if (!Type_Mark_Or_NP(qualified)) this->Expected("");
+}
+
+template <class A>
+void Ada95_Parser<A>::Declared_In_Specification_Check()
+{
+    if (st_.Unit_Flag_2) actions_.Declared_In_Specification(*this);
+}
+
+template <class A>
+bool Ada95_Parser<A>::List_Of(bool (Self::*item)())
+{
+    if (!(this->*item)()) return false;
+    while (this->Accept_Symbol(S::Comma)) {
+        actions_.Granularity_Check(*this);
+        this->Must(item);
+    }
+    return true;
+}
+
+template <class A>
+void Ada95_Parser<A>::Must_List_Of(bool (Self::*item)())
+{
+    this->Must(item);
+    while (this->Accept_Symbol(S::Comma)) {
+        actions_.Granularity_Check(*this);
+        this->Must(item);
+    }
+}
+
+template <class A>
+void Ada95_Parser<A>::Record_Entry_Parameter(std::string_view name)
+{
+    Entry_Names& names = st_.Entry_Parameter_Names;
+    if (names.count_ >= Entry_Names::Capacity) return;
+    names.slots_[names.count_].assign(name.data(), name.size());
+    ++names.count_;
+}
+
+// --- Word tests of embedded SQL ----------------------------------------------
+
+template <class A>
+bool Ada95_Parser<A>::Accept_Exec()
+{
+    if (!st_.Is_Adq) return false;
+    if (!this->Is_Word() || !sql_words_[0].Contains_Ignoring_Case(this->Lookahead_Text()))
+        return false;
+    this->Advance();
+    return true;
+}
+
+template <class A>
+bool Ada95_Parser<A>::Accept_Sql_Start()
+{
+    if (this->Accept_Keyword(K::KEYWORD_SELECT)) return true;
+    if (!this->Is_Word() || !sql_words_[1].Contains_Ignoring_Case(this->Lookahead_Text()))
+        return false;
+    this->Advance();
+    return true;
+}
+
+template <class A>
+bool Ada95_Parser<A>::Accept_Into_Or_From()
+{
+    auto accept_word = [this](const Word_Set& list) {
+        if (!this->Is_Word() || !list.Contains_Ignoring_Case(this->Lookahead_Text())) return false;
+        this->Advance();
+        return true;
+    };
+    bool after_insert = accept_word(sql_words_[3]);
+    if (accept_word(sql_words_[4])) return !after_insert;
+    return accept_word(sql_words_[2]);
+}
+
+// --- The name after END ----------------------------------------------------------
+
+template <class A>
+void Ada95_Parser<A>::Check_End_Name(Parser_Problem wrong_code, Parser_Problem missing_code,
+                                     const std::string& opened)
+{
+    if (opened.empty()) return;
+    if (this->Accept_Identifier()) {
+        Read_Dotted_Name();
+        if (!Equal_Ignoring_Case(st_.Operand_Name, opened)) Signal_Problem(wrong_code, opened);
+    } else if (this->Try(&Self::Operator_Symbol)) {
+        if (!Equal_Ignoring_Case(this->String_Value(), opened)) Signal_Problem(wrong_code, opened);
+    } else if (this->Is_Symbol(S::Semicolon)) {
+        Signal_Problem(missing_code, opened);
+    }
+}
+
+template <class A>
+void Ada95_Parser<A>::Check_Statement_End_Name(const std::string& opened)
+{
+    Check_End_Name(Parser_Problem::Wrong_Statement_End_Name,
+                   Parser_Problem::Missing_Statement_End_Name, opened);
+}
+
+template <class A>
+void Ada95_Parser<A>::Check_Unit_End_Name(const std::string& opened)
+{
+    Check_End_Name(Parser_Problem::Wrong_Unit_End_Name, Parser_Problem::Missing_Unit_End_Name,
+                   opened);
+}
+
+template <class A>
+void Ada95_Parser<A>::Closing_Name()
+{
+    if (style_.Check_End_Names)
+        Check_Unit_End_Name(st_.Expected_End_Name);
+    else if (!st_.Expected_End_Name.empty())
+        this->Optional(&Self::Designator);
+}
+
+template <class A>
+void Ada95_Parser<A>::End_And_Closing_Name()
+{
+    this->Expect_Keyword(K::KEYWORD_END);
+    Closing_Name();
+}
+
+} // namespace Ada95

@@ -1,0 +1,137 @@
+#pragma once
+// A parser instance for tests: its line source reads an inline source the
+// way the owners' readers do (comments blanked, empty lines skipped) and its
+// actions append every event to one trace string, so that a test compares
+// the events of a parse as one text.
+//
+// Trace format: events separated by one blank; an event is its action's
+// name, followed by its data in parentheses where it has any:
+//   At_Statement(15) At_If(0) At_Operand(P.X) At_Access(P.X) At_Relation(=)
+//   Problem(19@3:7) ...        code @ line : column of the problem's position
+//   Block_Scope{ ... }         the events of the continuation between braces
+// Actions listed in Muted are not recorded.
+
+#include "parser/ada95_parser.hpp"
+
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Ada95::Testing {
+
+struct Recording_Actions;
+using Recording_Parser = Ada95_Parser<Recording_Actions>;
+
+// The word lists of the owners, with their standard contents.
+Word_Lists Standard_Word_Lists();
+
+struct Recording_Actions : Null_Actions {
+    std::string trace;
+    std::set<std::string> muted;
+    std::vector<std::string> lines; // the source, one text per line
+    std::size_t next_line = 0;
+    // Called by the line source for every line it delivers (for example to
+    // change the style while a parse runs).
+    std::function<void(Recording_Parser&, int line_number)> on_line;
+    // Called by every problem action after it is recorded.
+    std::function<void(Recording_Parser&)> on_problem;
+
+    void Set_Source(const std::string& source);
+
+    void Read_Source_Line(Recording_Parser& p, int max_length, std::string_view quotes,
+                          std::string& line, int& line_number);
+    void Report_Problem(Recording_Parser& p);
+
+    void Record(const char* name);
+    void Record(const char* name, std::string_view data);
+    void Record(const char* name, int data);
+
+#define SCRUTOR_RECORD(Action) \
+    void Action(Recording_Parser&) { Record(#Action); }
+#define SCRUTOR_RECORD_TEXT(Action, Accessor) \
+    void Action(Recording_Parser& p) { Record(#Action, p.Accessor()); }
+    SCRUTOR_RECORD_TEXT(At_Statement, Statement_Event)
+    SCRUTOR_RECORD_TEXT(At_If, If_Event)
+    SCRUTOR_RECORD(Start_Condition)
+    SCRUTOR_RECORD(End_Condition)
+    SCRUTOR_RECORD_TEXT(At_Operand, Operand_Name)
+    SCRUTOR_RECORD(At_And_Then)
+    SCRUTOR_RECORD(At_Or_Else)
+    SCRUTOR_RECORD(At_And)
+    SCRUTOR_RECORD(At_Or)
+    SCRUTOR_RECORD_TEXT(At_Relation, Token_Text)
+    SCRUTOR_RECORD_TEXT(At_Equal_Null, Hook_Name)
+    SCRUTOR_RECORD_TEXT(At_Not_Equal_Null, Hook_Name)
+    SCRUTOR_RECORD_TEXT(At_Access, Hook_Name)
+    SCRUTOR_RECORD_TEXT(At_Name_Reference, Hook_Name)
+    SCRUTOR_RECORD(Open_Parenthesis)
+    SCRUTOR_RECORD(Close_Parenthesis)
+    void At_Call(Recording_Parser& p) { Record("At_Call", Entry_Text(p)); }
+    void At_Entry_Declaration(Recording_Parser& p) { Record("At_Entry_Declaration", Entry_Text(p)); }
+    SCRUTOR_RECORD(At_Statements)
+    SCRUTOR_RECORD_TEXT(Declare_Name, Token_Text)
+    SCRUTOR_RECORD_TEXT(Declare_Loop_Parameter, Token_Text)
+    SCRUTOR_RECORD_TEXT(Declare_Type, Token_Text)
+    SCRUTOR_RECORD_TEXT(At_Declaration, Declaration_Class)
+    SCRUTOR_RECORD(At_Private_Part)
+    SCRUTOR_RECORD_TEXT(Use_Name, Last_Name)
+    SCRUTOR_RECORD_TEXT(Use_Object, Token_Text)
+    SCRUTOR_RECORD_TEXT(Use_Exception, Last_Name)
+    SCRUTOR_RECORD_TEXT(At_Pragma, Last_Name)
+    SCRUTOR_RECORD_TEXT(Add_Declared_Unit, Token_Text)
+    SCRUTOR_RECORD_TEXT(Add_With_Unit, Token_Text)
+    SCRUTOR_RECORD_TEXT(At_With_Clause_Name, Operand_Name)
+    SCRUTOR_RECORD_TEXT(Add_Reference, Token_Text)
+    SCRUTOR_RECORD_TEXT(Declared_In_Specification, Token_Text)
+    SCRUTOR_RECORD_TEXT(At_Box_Default, Operand_Name)
+    SCRUTOR_RECORD(Granularity_Enter)
+    SCRUTOR_RECORD(Granularity_Leave)
+    SCRUTOR_RECORD(Granularity_Check)
+    SCRUTOR_RECORD(Other_Content)
+    SCRUTOR_RECORD(At_Adding_Operator)
+    SCRUTOR_RECORD(At_Multiplying_Operator)
+    SCRUTOR_RECORD(At_Size_Attribute)
+    SCRUTOR_RECORD(Renaming_Start)
+    SCRUTOR_RECORD(Renaming_End)
+    SCRUTOR_RECORD(Instantiation_Start)
+    SCRUTOR_RECORD(Instantiation_End)
+    SCRUTOR_RECORD(At_Exception_Part)
+    SCRUTOR_RECORD(At_Exception_Handler)
+    SCRUTOR_RECORD(At_Pragma_Argument)
+    SCRUTOR_RECORD(At_Return)
+#undef SCRUTOR_RECORD
+#undef SCRUTOR_RECORD_TEXT
+
+    void Statements_Scope(Recording_Parser& p) { Scope("Statements_Scope", [&] { p.Statements_Continuation(); }); }
+    void Block_Scope(Recording_Parser& p) { Scope("Block_Scope", [&] { p.Block_Continuation(); }); }
+    void Entry_Body_Scope(Recording_Parser& p) { Scope("Entry_Body_Scope", [&] { p.Entry_Body_Continuation(); }); }
+    void Loop_Scope(Recording_Parser& p) { Scope("Loop_Scope", [&] { p.Loop_Parameter_Continuation(); }); }
+    void Package_Body_Scope(Recording_Parser& p) { Scope("Package_Body_Scope", [&] { p.Package_Body_Continuation(); }); }
+    void Subprogram_Body_Scope(Recording_Parser& p) { Scope("Subprogram_Body_Scope", [&] { p.Subprogram_Body_Continuation(); }); }
+    void Task_Body_Scope(Recording_Parser& p) { Scope("Task_Body_Scope", [&] { p.Task_Body_Continuation(); }); }
+
+private:
+    static std::string Entry_Text(Recording_Parser& p);
+    template <class F> void Scope(const char* name, F continuation)
+    {
+        bool on = muted.count(name) == 0;
+        if (on) Record((std::string(name) + "{").c_str());
+        continuation();
+        if (on) Record("}");
+    }
+};
+
+// A recording parser with its actions and the standard word lists.
+struct Recorder {
+    Recording_Actions actions;
+    Recording_Parser parser;
+
+    Recorder();
+    // Parses Source as a single file (mode 2) with Style; gives the trace.
+    std::string Parse(const std::string& source, const Style_Options& style = NONE,
+                      std::uint8_t mode = 2, bool is_adq = false);
+};
+
+} // namespace Ada95::Testing
