@@ -2,14 +2,204 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Ada95;
 using namespace Ada95::Testing;
 
-TEST(Ada95_Parser, ParsesAProcedureBody)
+namespace {
+
+SCRUTOR_NAMED_ERROR(Owner_Stop, "TEST.STOP");
+
+// The parse events without the name references, which every identifier
+// reports.
+struct Quiet_Recorder : Recorder {
+    Quiet_Recorder() { actions.muted = {"Add_Reference", "Use_Object", "Declared_In_Specification"}; }
+};
+
+} // namespace
+
+TEST(Ada95_Parser, ParsesAProcedureBodyThroughItsScopeActions)
 {
     Recorder r;
-    EXPECT_EQ("Declared_In_Specification(Main) Add_Declared_Unit(Main) Subprogram_Body_Scope{ At_Statements Statements_Scope{ At_Statement(14) } }",
+    EXPECT_EQ("Declared_In_Specification(Main) Add_Declared_Unit(Main) Subprogram_Body_Scope{ "
+              "At_Statements Statements_Scope{ At_Statement(14) } }",
               r.Parse("procedure Main is\nbegin\n   null;\nend Main;\n"));
     EXPECT_TRUE(r.parser.Unit_Flag_1());
     EXPECT_TRUE(r.parser.Unit_Flag_2());
+}
+
+TEST(Ada95_Parser, AFileWithoutTokensParsesNoUnit)
+{
+    Quiet_Recorder r;
+    r.Parse("package body P is\nend P;\n");
+    EXPECT_FALSE(r.parser.Unit_Flag_1());
+    EXPECT_FALSE(r.parser.Unit_Flag_2());
+    EXPECT_EQ("", r.Parse("\n   -- only a comment\n\n"));
+    EXPECT_TRUE(r.parser.Unit_Flag_1()) << "Parse sets it";
+    EXPECT_FALSE(r.parser.Unit_Flag_2()) << "no compilation unit touched it";
+}
+
+TEST(Ada95_Parser, ASyntaxErrorIsProblem19AndEndsTheParse)
+{
+    Quiet_Recorder r;
+    EXPECT_EQ("Add_Declared_Unit(A) Subprogram_Body_Scope{ At_Statements Statements_Scope{ "
+              "At_Statement(14) } } Add_Declared_Unit(B) Subprogram_Body_Scope{ At_Statements "
+              "Statements_Scope{ At_Statement(14) At_Statement(14) Problem(19@5:18)",
+              r.Parse("procedure A is\nbegin null;\nend A;\nprocedure B is\nbegin null; null ) ;\n"
+                      "end B;\nprocedure C is begin null; end C;\n"));
+    EXPECT_EQ(Parser_Problem::Syntax_Error_Found, r.parser.Problem_Code());
+    EXPECT_EQ("Symbol ; expected", r.parser.Syntax_Error_Message());
+    EXPECT_EQ(")", r.parser.Token_Text()) << "the offending token";
+}
+
+TEST(Ada95_Parser, EndExpectedIsProblem11)
+{
+    Quiet_Recorder r;
+    r.actions.muted.insert("At_Statement");
+    r.actions.on_line = [](Recording_Parser& p, int line) {
+        if (line == 2) throw End_Expected_Exception(p.End_Expected_Name());
+    };
+    EXPECT_EQ("Add_Declared_Unit(A) Subprogram_Body_Scope{ At_Statements Statements_Scope{ "
+              "Problem(11@1:26)",
+              r.Parse("procedure A is begin null;\nnull; end A;\n"));
+    EXPECT_EQ(Parser_Problem::End_Expected, r.parser.Problem_Code());
+}
+
+TEST(Ada95_Parser, OwnerExceptionsLeaveParseUnchanged)
+{
+    Quiet_Recorder r;
+    r.actions.on_line = [](Recording_Parser&, int line) {
+        if (line == 2) throw Owner_Stop();
+    };
+    EXPECT_THROW(r.Parse("procedure A is begin\nnull; end A;\n"), Owner_Stop);
+    EXPECT_EQ("Add_Declared_Unit(A) Subprogram_Body_Scope{", r.actions.trace)
+        << "no problem is signalled for it";
+    r.actions.on_line = nullptr;
+    EXPECT_EQ("Add_Declared_Unit(B) Subprogram_Body_Scope{ At_Statements Statements_Scope{ "
+              "At_Statement(14) } }",
+              r.Parse("procedure B is begin null; end B;\n"))
+        << "the next parse starts afresh";
+}
+
+TEST(Ada95_Parser, UnitFlagOneHoldsOnlyForParameterlessLibraryProcedures)
+{
+    Quiet_Recorder r;
+    struct Case {
+        const char* source;
+        bool flag_1, flag_2;
+    } cases[] = {
+        {"procedure Main is begin null; end Main;", true, true},
+        {"procedure Main (X : Integer) is begin null; end Main;", false, true},
+        {"function F return Boolean is begin null; end F;", false, true},
+        {"procedure Main is\n function F return Boolean is begin null; end F;\nbegin null; end Main;",
+         false, true},
+        {"package P is\nend P;", false, true},
+        {"package P is\nend P;\npackage body P is\nend P;", false, false},
+        {"private package P is\nend P;", false, true},
+        {"package body P is\nend P;\nprocedure Main is begin null; end Main;", false, true},
+    };
+    for (const Case& c : cases) {
+        r.Parse(c.source);
+        EXPECT_EQ(c.flag_1, r.parser.Unit_Flag_1()) << c.source;
+        EXPECT_EQ(c.flag_2, r.parser.Unit_Flag_2()) << c.source;
+        EXPECT_EQ(r.actions.trace.find("Problem"), std::string::npos) << c.source << r.actions.trace;
+    }
+}
+
+TEST(Ada95_Parser, SetParserStyleTakesEffectForTheNextToken)
+{
+    Quiet_Recorder r;
+    r.actions.on_line = [](Recording_Parser& p, int line) {
+        p.Set_Parser_Style(line == 2 ? TORVANE : NONE);
+    };
+    EXPECT_EQ("Add_Declared_Unit(A) Subprogram_Body_Scope{ At_Statements Statements_Scope{ "
+              "At_Statement(14) Problem(2@2:1) At_Statement(14) At_Statement(14) } }",
+              r.Parse("PROCEDURE A IS BEGIN NULL;\nNULL;\nNULL; END A;\n"))
+        << "only the keyword on line 2 is checked";
+}
+
+TEST(Ada95_Parser, ABodyOfAPairContinuesWithTheSpecificationsNames)
+{
+    Quiet_Recorder r;
+    Style_Options style = NONE;
+    style.Check_Package_Names = true;
+    const char* body = "with Text_IO;\nprocedure A is begin TEXT_IO.Put; end A;\n";
+    r.Parse("with Text_IO;\npackage A is\nend A;\n", style, 1);
+    r.actions.muted.insert("Add_With_Unit");
+    r.actions.muted.insert("At_With_Clause_Name");
+    r.actions.muted.insert("At_Statement");
+    r.actions.muted.insert("At_Operand");
+    r.actions.muted.insert("At_Access");
+    EXPECT_EQ("Add_Declared_Unit(A) Subprogram_Body_Scope{ At_Statements Statements_Scope{ "
+              "Problem(15@2:22) } }",
+              r.Parse(body, style, 0));
+    r.Parse("package B is\nend B;\n", style, 1);
+    EXPECT_EQ("Add_Declared_Unit(A) Subprogram_Body_Scope{ At_Statements Statements_Scope{ "
+              "Problem(15@2:22) } }",
+              r.Parse(body, style, 2))
+        << "the body's own with clause";
+    EXPECT_EQ("Add_Declared_Unit(C) Subprogram_Body_Scope{ At_Statements Statements_Scope{ } }",
+              r.Parse("procedure C is begin TEXT_IO.Put; end C;\n", style, 2))
+        << "a single file starts with an empty list";
+}
+
+// An owner of its own: one line of source and the two scope actions it gets
+// wrong.
+template <bool Skip_Block, bool Twice>
+struct Faulty_Actions : Null_Actions {
+    std::string source;
+    template <class P>
+    void Read_Source_Line(P&, int, std::string_view, std::string& line, int& number)
+    {
+        line = source;
+        source.clear();
+        number = 1;
+    }
+    template <class P> void Block_Scope(P& p)
+    {
+        if (!Skip_Block) p.Block_Continuation();
+    }
+    template <class P> void Statements_Scope(P& p)
+    {
+        p.Statements_Continuation();
+        if (Twice) p.Statements_Continuation();
+    }
+};
+
+template <class Actions> void Parse_Faulty(const char* source)
+{
+    Actions actions;
+    actions.source = source;
+    Ada95_Parser<Actions> parser(actions, Standard_Word_Lists(), "TEST.A95");
+    parser.Parse(2, NONE, false, Text::List(), false);
+}
+
+TEST(Ada95_Parser, ScopeActionsMustCallTheirContinuationOnce)
+{
+    using Sound = Faulty_Actions<false, false>;
+    using Skipping = Faulty_Actions<true, false>;
+    using Calling_Twice = Faulty_Actions<false, true>;
+    const char* block = "procedure A is begin declare begin null; end; end A;";
+    EXPECT_NO_THROW(Parse_Faulty<Sound>(block));
+    EXPECT_THROW(Parse_Faulty<Skipping>(block), std::logic_error);
+    EXPECT_THROW(Parse_Faulty<Calling_Twice>(block), std::logic_error);
+    Recorder r;
+    EXPECT_THROW(r.parser.Block_Continuation(), std::logic_error) << "outside its scope action";
+}
+
+TEST(Ada95_Parser, InstanceNamesItsExceptions)
+{
+    Recorder r;
+    EXPECT_EQ("TEST.A95.AP.SYNTAX_ERROR", r.parser.Syntax_Error_Name());
+    EXPECT_EQ("TEST.A95.AP.NOT_PARSED", r.parser.Not_Parsed_Name());
+    EXPECT_EQ("TEST.A95.AP.END_EXPECTED", r.parser.End_Expected_Name());
+    EXPECT_EQ("TEST.A95.HAS_PACKAGE_BODY", r.parser.Package_Body_Signal_Name());
+    EXPECT_EQ("TEST.A95.HAS_GENERIC_INSTANTIATION", r.parser.Instantiation_Signal_Name());
+    const std::string keywords = Recording_Parser::Build_Keyword_List();
+    EXPECT_EQ(70, std::count(keywords.begin(), keywords.end(), '$'));
+    EXPECT_EQ(0u, keywords.find("$end$if$then$"));
+    EXPECT_EQ(keywords.size() - 10, keywords.find("$separate$"));
+    EXPECT_EQ("$;$.$,$:=$=>$=$/=$>$>=$<$<=$&$+$-$*$/$($)$**$:$'$|$\"$..$<>$<<$>>$",
+              Recording_Parser::Build_Symbol_List());
 }

@@ -1,0 +1,262 @@
+#include "parser/recording_actions.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace Ada95;
+using namespace Ada95::Testing;
+
+namespace {
+
+// Runs the in-parser checks on one line of source, as the productions do:
+// Accept_Identifier runs Check_Identifier, then Check gives the problems.
+struct Checker : Recorder {
+    Checker() { actions.muted = {"Add_Reference", "Use_Object", "Use_Name"}; }
+    Recording_Parser& Start(const std::string& line, const Style_Options& style,
+                            const Text::List& irregular = Text::List(), std::uint8_t mode = 2)
+    {
+        actions.trace.clear();
+        actions.Set_Source("");
+        parser.Parse(mode, style, false, irregular, false);
+        parser.Set_Line(line);
+        return parser;
+    }
+};
+
+} // namespace
+
+TEST(Style_Checks, RegularNames)
+{
+    for (const char* name : {"Text_IO", "TEXT_IO", "Text_Io", "X_1", "Abc2def", "", "A", "_", "Ä_Öl"})
+        EXPECT_TRUE(Is_Regular_Name(name)) << name;
+    for (const char* name : {"text_io", "TeXt", "Abc_def", "A1b2C", "a", "Xß_e"})
+        EXPECT_FALSE(Is_Regular_Name(name)) << name;
+}
+
+TEST(Style_Checks, EachCasingModeOfIdentifiers)
+{
+    struct Case {
+        Casing_Mode mode;
+        const char* name;
+        bool passes;
+    } cases[] = {
+        {Casing_Mode::Any_Case, "tExT", true},
+        {Casing_Mode::Lower_Case, "text_io", true},
+        {Casing_Mode::Lower_Case, "text_Io", false},
+        {Casing_Mode::Upper_Case, "TEXT_IO", true},
+        {Casing_Mode::Upper_Case, "TEXT_iO", false},
+        {Casing_Mode::Upper_Case, "\xC4\xE4", false}, // a Latin-1 small letter
+        {Casing_Mode::Regular_Case, "Text_IO", true},
+        {Casing_Mode::Regular_Case, "text_io", false},
+    };
+    Checker c;
+    for (const Case& k : cases) {
+        Style_Options style = NONE;
+        style.Identifier_Casing = k.mode;
+        c.Start(k.name, style).Skip_Identifier();
+        EXPECT_EQ(k.passes ? "" : "Problem(1@0:1)", c.actions.trace) << k.name;
+    }
+}
+
+TEST(Style_Checks, IrregularNamesPassOnlyAsWritten)
+{
+    Checker c;
+    Style_Options style = NONE;
+    style.Identifier_Casing = Casing_Mode::Regular_Case;
+    Text::List listed;
+    listed.Append("text_io");
+    c.Start("text_io", style, listed).Skip_Identifier();
+    EXPECT_EQ("", c.actions.trace);
+    Text::List upper;
+    upper.Append("TEXT_IO");
+    c.Start("text_io", style, upper).Skip_Identifier();
+    EXPECT_EQ("Problem(1@0:1)", c.actions.trace);
+}
+
+TEST(Style_Checks, KeywordsAndAttributes)
+{
+    Checker c;
+    Style_Options style = NONE;
+    style.Keyword_Casing = Casing_Mode::Lower_Case;
+    style.Attribute_Casing = Casing_Mode::Upper_Case;
+    auto& p = c.Start("Begin 'Range First Img Size Identity", style);
+    EXPECT_TRUE(p.Accept_Keyword(Ada_Keyword::KEYWORD_BEGIN));
+    EXPECT_EQ("Problem(2@0:1)", c.actions.trace);
+    c.actions.trace.clear();
+    p.Advance();
+    EXPECT_TRUE(p.Is_Attribute());
+    EXPECT_TRUE(p.Accept_Attribute()) << "RANGE is a designator";
+    EXPECT_EQ("Problem(2@0:8) Problem(0@0:8)", c.actions.trace) << "keyword and attribute casing";
+    c.actions.trace.clear();
+    EXPECT_TRUE(p.Accept_Attribute());
+    EXPECT_FALSE(p.Is_Attribute()) << "Img only with the implementation-defined names";
+    EXPECT_FALSE(p.Accept_Attribute());
+    p.Advance();
+    EXPECT_TRUE(p.Accept_Attribute());
+    EXPECT_TRUE(p.Accept_Attribute());
+    EXPECT_EQ("Problem(0@0:14) Problem(0@0:24) At_Size_Attribute Problem(0@0:29) Use_Exception()",
+              c.actions.trace);
+
+    Checker g;
+    g.actions.Set_Source("");
+    g.parser.Parse(2, NONE, true, Text::List(), false);
+    g.parser.Set_Line("Img");
+    EXPECT_TRUE(g.parser.Accept_Attribute());
+}
+
+TEST(Style_Checks, PrefixLettersDecideTheCasingOfPrefixedNames)
+{
+    Checker c;
+    struct Case {
+        const char* name;
+        const char* problems;
+    } cases[] = {
+        {"E_Red", "Problem(18@0:1)"}, // the enumeration rule wants upper case
+        {"E_RED", ""},
+        {"X_Bad_name", ""},           // never casing-checked
+        {"C_max", "Problem(1@0:1)"},  // constants: regular case
+        {"True", "Problem(18@0:1)"},  // a Boolean literal name
+        {"TRUE", ""},
+        {"Q_Abc", ""},                // no rule has Q
+    };
+    for (const Case& k : cases) {
+        c.Start(k.name, TORVANE).Skip_Identifier();
+        EXPECT_EQ(k.problems, c.actions.trace) << k.name;
+    }
+    c.Start("P_NODE_class", TORVANE_95).Skip_Identifier();
+    EXPECT_EQ("", c.actions.trace) << "the class suffix is left out of the casing test";
+    c.Start("P_Node_class", TORVANE_95).Skip_Identifier();
+    EXPECT_EQ("Problem(18@0:1)", c.actions.trace) << "the access-type rule wants upper case";
+}
+
+TEST(Style_Checks, NamingPrefixesOfDeclaredNames)
+{
+    Checker c;
+    struct Case {
+        const Style_Options* style;
+        const char* name;
+        void (Recording_Parser::*check)();
+        const char* problems;
+    } cases[] = {
+        {&TORVANE, "E_RED", nullptr, ""},
+        {&TORVANE, "RED", nullptr, "Problem(4@0:1)"},
+        {&TORVANE, "c_Max", nullptr, "Problem(4@0:1)"}, // the letter is compared with case
+        {&TORVANE, "C_Max", &Recording_Parser::Check_No_Prefix, "Problem(4@0:1)"},
+        {&TORVANE, "X_Max", &Recording_Parser::Check_No_Prefix, ""},
+        {&TORVANE, "Max", &Recording_Parser::Check_No_Prefix, ""},
+        {&TORVANE, "My_Type", &Recording_Parser::Check_Type_Mark_Name, ""},
+        {&TORVANE_95, "My_Type", &Recording_Parser::Check_Type_Mark_Name, "Problem(4@0:1)"},
+        {&TORVANE_95, "J_Guard", &Recording_Parser::Check_Type_Mark_Name, ""},
+        {&TORVANE, "INTEGER", &Recording_Parser::Check_Type_Mark_Name, ""},
+        {&TORVANE_95, "SP_Node", &Recording_Parser::Check_Any_Type_Prefix, ""},
+        {&TORVANE_95, "Node", &Recording_Parser::Check_Any_Type_Prefix, "Problem(4@0:1)"},
+    };
+    for (const Case& k : cases) {
+        auto& p = c.Start(k.name, *k.style);
+        Style_Options quiet = *k.style;
+        quiet.Identifier_Casing = Casing_Mode::Any_Case;
+        p.Set_Parser_Style(quiet);
+        p.Skip_Identifier();
+        c.actions.trace.clear();
+        p.Set_Parser_Style(*k.style);
+        if (k.check)
+            (p.*k.check)();
+        else if (k.name[0] == 'c' || k.name[0] == 'C')
+            p.Check_Prefix(k.style->Constant_Prefix, false);
+        else
+            p.Check_Prefix(k.style->Enumeration_Literal_Prefix, false);
+        EXPECT_EQ(k.problems, c.actions.trace) << k.name;
+    }
+    auto& p = c.Start("Integer", TORVANE);
+    p.Skip_Identifier();
+    c.actions.trace.clear();
+    p.Check_Type_Mark_Name();
+    EXPECT_EQ("Problem(18@0:1)", c.actions.trace) << "a predefined type name in upper case";
+}
+
+TEST(Style_Checks, TypeNameChecksUseTheSavedName)
+{
+    Checker c;
+    auto& p = c.Start("Node T_NODE T_NODE_PTR", TORVANE_95);
+    p.Skip_Identifier();
+    p.Check_Type_Name();
+    EXPECT_EQ("", c.actions.trace) << "no saved name: an anonymous type";
+    p.Save_Last_Name();
+    p.Skip_Identifier(); // a later name of the definition
+    p.Check_Type_Name();
+    EXPECT_EQ("Problem(4@0:1)", c.actions.trace) << "at the type's own name";
+    EXPECT_EQ("Node", p.Last_Name());
+    c.actions.trace.clear();
+    p.Skip_Identifier();
+    p.Save_Last_Name();
+    p.Check_Access_Type_Name();
+    EXPECT_EQ("", c.actions.trace) << "T_ ... _PTR under extended naming";
+    p.Check_Extension_Name();
+    EXPECT_EQ("", c.actions.trace) << "T is the type prefix";
+    Style_Options plain = TORVANE_95;
+    plain.Extended_Type_Naming = false;
+    p.Set_Parser_Style(plain);
+    p.Check_Access_Type_Name();
+    EXPECT_EQ("Problem(4@0:13)", c.actions.trace) << "without extended naming P is wanted";
+    p.Forget_Saved_Name();
+    c.actions.trace.clear();
+    p.Check_Private_Type_Name();
+    EXPECT_EQ("", c.actions.trace);
+}
+
+TEST(Style_Checks, KnownPackageNamesKeepTheirCasing)
+{
+    Recorder r;
+    r.actions.muted = {"Add_Reference", "Use_Object", "Declared_In_Specification", "Add_With_Unit",
+                       "At_With_Clause_Name", "At_Statement", "At_Operand", "At_Access",
+                       "Add_Declared_Unit"};
+    const char* wrong = "with Text_IO;\nprocedure A is begin text_io.Put; end A;\n";
+    EXPECT_EQ("Subprogram_Body_Scope{ At_Statements Statements_Scope{ Problem(15@2:22) } }",
+              r.Parse(wrong, TORVANE))
+        << "code 15 and no casing code";
+    EXPECT_EQ("Subprogram_Body_Scope{ At_Statements Statements_Scope{ } }",
+              r.Parse("with Text_IO;\nprocedure A is begin Text_IO.Put; end A;\n", TORVANE));
+    EXPECT_EQ("Subprogram_Body_Scope{ At_Statements Statements_Scope{ } }",
+              r.Parse("procedure A is begin other_pkg.Put; end A;\n", TORVANE))
+        << "relaxed casing of unknown prefixes in a single file";
+    EXPECT_EQ("Subprogram_Body_Scope{ At_Statements Statements_Scope{ Problem(1@1:22) } }",
+              r.Parse("procedure A is begin other_pkg.Put; end A;\n", TORVANE, 1));
+}
+
+TEST(Style_Checks, PortableCharacters)
+{
+    Checker c;
+    Style_Options style = NONE;
+    style.Check_Portable_Characters = true;
+    c.Start("Gr\xFC\xDF", style).Skip_Identifier();
+    EXPECT_EQ("Problem(8@0:1) Problem(8@0:1)", c.actions.trace) << "once per character";
+}
+
+TEST(Style_Checks, ParameterModes)
+{
+    Recorder r;
+    r.actions.muted = {"Add_Reference", "Use_Object", "Declared_In_Specification",
+                       "Add_Declared_Unit", "Use_Name", "Granularity_Enter", "Granularity_Leave"};
+    auto modes = [](Mode_Rule rule) {
+        Style_Options s = NONE;
+        s.Procedure_Parameter_Modes = rule;
+        s.Function_Parameter_Modes = rule;
+        return s;
+    };
+    struct Case {
+        Mode_Rule rule;
+        const char* source;
+        const char* problems;
+    } cases[] = {
+        {Mode_Rule::Explicit_In, "procedure P (A : in T; B : in out T; C : out T; D : T);", "Problem(22@2:51)"},
+        {Mode_Rule::Implicit_In, "procedure P (A : in T; B : in out T; C : out T; D : T);", "Problem(22@2:18)"},
+        {Mode_Rule::Consistent_Mode, "procedure P (A : in T; B : T);", "Problem(22@2:26)"},
+        {Mode_Rule::Consistent_Mode, "procedure P (A : in out T; B : T; C : in T);", "Problem(22@2:39)"},
+        {Mode_Rule::Explicit_In, "function F (A : T) return T;", "Problem(22@2:15)"},
+        {Mode_Rule::Implicit_In, "function F (A : in T) return T;", "Problem(22@2:17)"},
+        {Mode_Rule::Any_Mode, "procedure P (A : in T; B : in out T; C : out T; D : T);", ""},
+    };
+    for (const Case& k : cases) {
+        std::string source = std::string(k.source) + "\n";
+        EXPECT_EQ(k.problems, r.Parse("private\n" + source, modes(k.rule))) << k.source;
+    }
+}
