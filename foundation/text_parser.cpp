@@ -1,0 +1,722 @@
+#include "foundation/text_parser.hpp"
+
+#include "foundation/text.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace Text_Parser {
+
+namespace {
+
+// Module-wide classes, shared by all parsers.
+enum : std::uint8_t {
+    M_SIGN = 1 << 0,
+    M_DECIMAL = 1 << 1,
+    M_OCTAL = 1 << 2,
+    M_UPPER_HEX = 1 << 3,
+    M_DIGIT_UNDERSCORE = 1 << 4,
+    M_HEX_UNDERSCORE = 1 << 5,
+};
+
+struct Module_Classes {
+    std::uint8_t Of[256];
+};
+
+constexpr Module_Classes Make_Module_Classes()
+{
+    Module_Classes m{};
+    for (int c = 0; c < 256; ++c) {
+        std::uint8_t bits = 0;
+        const bool decimal = c >= '0' && c <= '9';
+        if (c == '+' || c == '-') bits |= M_SIGN;
+        if (decimal) bits |= M_DECIMAL | M_DIGIT_UNDERSCORE | M_UPPER_HEX | M_HEX_UNDERSCORE;
+        if (c >= '0' && c <= '7') bits |= M_OCTAL;
+        if (c >= 'A' && c <= 'F') bits |= M_UPPER_HEX | M_HEX_UNDERSCORE;
+        if (c >= 'a' && c <= 'f') bits |= M_HEX_UNDERSCORE;
+        if (c == '_') bits |= M_DIGIT_UNDERSCORE | M_HEX_UNDERSCORE;
+        m.Of[c] = bits;
+    }
+    return m;
+}
+
+constexpr Module_Classes Module_Class = Make_Module_Classes();
+
+inline bool Module_Has(unsigned char C, std::uint8_t Bits) { return (Module_Class.Of[C] & Bits) != 0; }
+
+bool Is_Basic_Letter(int c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 198 || c == 208 || c == 222
+        || c == 223 || c == 230 || c == 240 || c == 254;
+}
+
+bool Is_Latin_1_Letter(int c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 192 && c <= 214)
+        || (c >= 216 && c <= 246) || c >= 248;
+}
+
+std::uint32_t Hash_Of(std::string_view Key)
+{
+    std::uint32_t h = 2166136261u;
+    for (char c : Key) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+[[noreturn]] void Caller_Error(const char* What) { throw std::logic_error(What); }
+
+} // namespace
+
+// Creation ---------------------------------------------------------------------
+
+Parser::Parser(int Max_Line_Length, Number_Style Style, Alphabet Letters)
+    : Literal_Style_(Style), Max_Line_Length_(Max_Line_Length)
+{
+    if (Max_Line_Length < 1) Caller_Error("Text_Parser: Max_Line_Length must be positive");
+    const bool latin_1 = Letters == Alphabet::LATIN_1_ALPHABET;
+    for (int c = 0; c < 256; ++c) {
+        std::uint16_t bits = 0;
+        const bool letter = latin_1 ? Is_Latin_1_Letter(c) : Is_Basic_Letter(c);
+        const bool digit = c >= '0' && c <= '9';
+        const bool lower = latin_1 ? (c >= 'a' && c <= 'z') || (c >= 223 && c <= 246) || c >= 248
+                                   : (c >= 'a' && c <= 'z');
+        const bool upper = latin_1 ? (c >= 'A' && c <= 'Z') || (c >= 192 && c <= 214)
+                                         || (c >= 216 && c <= 222)
+                                   : (c >= 'A' && c <= 'Z');
+        if (lower) bits |= C_LOWER;
+        if (upper) bits |= C_UPPER;
+        if (letter) bits |= C_LETTER | C_WORD_START | C_WORD_BODY | C_LETTER_OR_DIGIT;
+        if (digit) bits |= C_LETTER_OR_DIGIT | C_WORD_BODY;
+        if (c == '_') bits |= C_WORD_START | C_WORD_BODY;
+        const bool number_digit = Style == Number_Style::BASED_LITERALS
+                                      ? Module_Has(static_cast<unsigned char>(c), M_DIGIT_UNDERSCORE)
+                                      : digit;
+        if (number_digit) bits |= C_NUMBER_DIGIT;
+        Class_[c] = bits;
+        Single_Index_[c] = -1;
+    }
+}
+
+Parser* Create(int Max_Line_Length, Number_Style Style, Alphabet Letters)
+{
+    // Every parser made here lives until the program ends.
+    static std::vector<std::unique_ptr<Parser>> made;
+    made.push_back(std::make_unique<Parser>(Max_Line_Length, Style, Letters));
+    return made.back().get();
+}
+
+// Keyword and symbol lists -----------------------------------------------------
+
+void Parser::Set_Keywords(const Options& With, const std::string& Keywords)
+{
+    Options_ = With;
+    Keywords_ = Keywords;
+    Keyword_Table_.clear();
+    Keyword_Lengths_ = 0;
+    Longest_Keyword_Key_ = 0;
+    if (Keywords_.empty()) return;
+
+    Keyword_Separator_ = Keywords_[0];
+    const int size = static_cast<int>(Keywords_.size());
+    if (size < 3 || Keywords_.back() != Keyword_Separator_) throw Incorrect_Keyword_List();
+    int item_end = size - 1;
+    for (int i = size - 2; i >= 0; --i) {
+        const char ch = Keywords_[i];
+        if (ch == ' ') throw Incorrect_Keyword_List();
+        if (ch == Keyword_Separator_) {
+            if (item_end == i + 1) throw Incorrect_Keyword_List();
+            if (Keywords_[i + 1] >= '0' && Keywords_[i + 1] <= '9') throw Incorrect_Keyword_List();
+            item_end = i;
+        }
+    }
+    if (!Options_.Case_Sensitive) {
+        Text::To_Upper(Keywords_);
+        Keyword_Separator_ = Text::Upper_Of(Keyword_Separator_);
+    }
+
+    // The table of lookup keys: whole items, or every prefix of every item.
+    struct Key {
+        int Offset, Length, Index;
+    };
+    std::vector<Key> keys;
+    int index = 0;
+    for (int start = 1; start < size; ++index) {
+        const int end = static_cast<int>(Keywords_.find(Keyword_Separator_, start));
+        const int length = end - start;
+        if (Options_.Whole_Item_Match) {
+            keys.push_back({start, length, index});
+        } else {
+            for (int n = 1; n <= length; ++n) keys.push_back({start, n, index});
+        }
+        start = end + 1;
+    }
+    std::size_t slots = 8;
+    while (slots < keys.size() * 2) slots *= 2;
+    Keyword_Table_.assign(slots, Keyword_Slot{});
+    for (const Key& k : keys) {
+        const std::string_view key(Keywords_.data() + k.Offset, static_cast<std::size_t>(k.Length));
+        const std::uint32_t h = Hash_Of(key);
+        std::size_t s = h & (slots - 1);
+        for (;; s = (s + 1) & (slots - 1)) {
+            Keyword_Slot& slot = Keyword_Table_[s];
+            if (slot.Length == 0) {
+                slot = {h, static_cast<std::uint32_t>(k.Offset), static_cast<std::uint32_t>(k.Length),
+                        k.Index, 1};
+                break;
+            }
+            if (slot.Hash == h && slot.Length == static_cast<std::uint32_t>(k.Length)
+                && Keywords_.compare(slot.Offset, slot.Length, key) == 0) {
+                ++slot.Count; // the first item keeps the index
+                break;
+            }
+        }
+        Keyword_Lengths_ |= std::uint64_t{1} << std::min(k.Length, 63);
+        Longest_Keyword_Key_ = std::max(Longest_Keyword_Key_, k.Length);
+    }
+    Lookup_Key_.reserve(static_cast<std::size_t>(Longest_Keyword_Key_));
+}
+
+void Parser::Set_Symbols(const std::string& Symbols)
+{
+    for (std::uint16_t& bits : Class_) bits &= static_cast<std::uint16_t>(~(C_SYMBOL_START | C_SINGLE_SYMBOL));
+    std::fill(std::begin(Single_Index_), std::end(Single_Index_), std::int32_t{-1});
+    std::fill(std::begin(Symbol_First_), std::end(Symbol_First_), std::uint32_t{0});
+    std::fill(std::begin(Symbol_Count_), std::end(Symbol_Count_), std::uint32_t{0});
+    Symbol_Items_.clear();
+    Symbols_ = Symbols;
+    Longest_Symbol_ = 0;
+    Double_Point_Is_Symbol_ = false;
+    if (Symbols_.empty()) return;
+
+    Symbol_Separator_ = Symbols_[0];
+    const int size = static_cast<int>(Symbols_.size());
+    if (size < 3 || Symbols_.back() != Symbol_Separator_) throw Incorrect_Symbol_List();
+    int item_end = size - 1;
+    for (int i = size - 2; i >= 0; --i) {
+        const unsigned char ch = static_cast<unsigned char>(Symbols_[i]);
+        if (ch == ' ' || Has(ch, C_LETTER_OR_DIGIT)) throw Incorrect_Symbol_List();
+        if (ch == static_cast<unsigned char>(Symbol_Separator_) && item_end == i + 1) {
+            throw Incorrect_Symbol_List();
+        }
+        if (ch == static_cast<unsigned char>(Symbol_Separator_)) item_end = i;
+    }
+
+    // Items grouped by first character, longest first, each distinct item
+    // once with the index of its first occurrence.
+    std::vector<Symbol_Item> items;
+    int index = 0;
+    for (int start = 1; start < size; ++index) {
+        const int end = static_cast<int>(Symbols_.find(Symbol_Separator_, start));
+        items.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end - start), index});
+        start = end + 1;
+    }
+    const auto first_of = [this](const Symbol_Item& item) {
+        return static_cast<unsigned char>(Symbols_[item.Offset]);
+    };
+    const auto chars_of = [this](const Symbol_Item& item) {
+        return std::string_view(Symbols_.data() + item.Offset, item.Length);
+    };
+    std::stable_sort(items.begin(), items.end(), [&](const Symbol_Item& a, const Symbol_Item& b) {
+        if (first_of(a) != first_of(b)) return first_of(a) < first_of(b);
+        if (a.Length != b.Length) return a.Length > b.Length;
+        return a.Index < b.Index;
+    });
+    for (const Symbol_Item& item : items) {
+        if (!Symbol_Items_.empty() && chars_of(Symbol_Items_.back()) == chars_of(item)) continue;
+        const unsigned char first = first_of(item);
+        if (Symbol_Count_[first] == 0) Symbol_First_[first] = static_cast<std::uint32_t>(Symbol_Items_.size());
+        ++Symbol_Count_[first];
+        Symbol_Items_.push_back(item);
+        Class_[first] |= C_SYMBOL_START;
+        if (item.Length == 1) {
+            Class_[first] |= C_SINGLE_SYMBOL;
+            Single_Index_[first] = item.Index;
+        }
+        Longest_Symbol_ = std::max(Longest_Symbol_, static_cast<int>(item.Length));
+        if (chars_of(item) == "..") Double_Point_Is_Symbol_ = true;
+    }
+}
+
+void Parser::Set_Reader(Line_Reader Reader) { Reader_ = std::move(Reader); }
+
+// Character input ------------------------------------------------------------
+
+void Parser::Set_Text(std::string* Line, int Start_Column)
+{
+    if (Line == nullptr) Caller_Error("Text_Parser.Set_Text: null line");
+    if (Start_Column < 1) Caller_Error("Text_Parser.Set_Text: start column must be positive");
+    Line_ = Line;
+    Line_Length_ = static_cast<int>(Line->size());
+    Column_ = Start_Column - 1;
+    Kind_ = Token_Kind::OTHER;
+    Token_Column_ = Start_Column;
+    Line_End_Pending_ = false;
+    Token_Active_ = false;
+    Next_Character();
+}
+
+void Parser::Next_Character_Slow()
+{
+    if (Line_End_Pending_) {
+        Line_End_Pending_ = false;
+        Read_Line();
+        return;
+    }
+    if (Column_ > Line_Length_) throw End_Of_String();
+    ++Column_;
+    if (Column_ <= Line_Length_) {
+        Current_ = static_cast<unsigned char>(Line_Data()[Column_ - 1]);
+        return;
+    }
+    if (Options_.Line_End_As_Blank) {
+        Line_End_Pending_ = true;
+        Current_ = ' ';
+        return;
+    }
+    Read_Line();
+}
+
+void Parser::Read_Line()
+{
+    if (!Reader_) Caller_Error("Text_Parser: no line reader installed");
+    if (Token_Active_) Flush_Run();
+    int number = 0;
+    Reader_(*this, *Line_, number);
+    if (number < 0) Caller_Error("Text_Parser: negative line number from the reader");
+    Line_Number_ = number;
+    Line_Length_ = static_cast<int>(Line_->size());
+    if (Line_Length_ > Max_Line_Length_) throw Line_Too_Long();
+    if (Line_Length_ == 0) {
+        // The input is exhausted; Column stays beyond the (empty) line. The
+        // current character becomes a blank so that no scan goes on with the
+        // last character of the previous line.
+        Current_ = ' ';
+        return;
+    }
+    Column_ = 1;
+    Current_ = static_cast<unsigned char>(Line_Data()[0]);
+}
+
+void Parser::Skip_Blanks()
+{
+    for (;;) {
+        if (Line_End_Pending_) {
+            Next_Character();
+        } else if (Current_ == ' ' && Column_ <= Line_Length_) {
+            // Move to the last blank of the run, then advance once from there.
+            const char* line = Line_Data();
+            int c = Column_;
+            while (c < Line_Length_ && line[c] == ' ') ++c;
+            Column_ = c;
+            Next_Character();
+        } else {
+            return;
+        }
+    }
+}
+
+bool Parser::End_Of_Input()
+{
+    Skip_Blanks();
+    return At_End();
+}
+
+// Token assembly --------------------------------------------------------------
+
+void Parser::Begin_Token()
+{
+    Token_.clear();
+    Run_Start_ = Column_ - 1;
+    Run_End_ = Run_Start_;
+    Token_Active_ = true;
+}
+
+void Parser::Flush_Run()
+{
+    Token_.append(Line_Data() + Run_Start_, static_cast<std::size_t>(Run_End_ - Run_Start_));
+    Run_Start_ = 0;
+    Run_End_ = 0;
+}
+
+void Parser::End_Token()
+{
+    Flush_Run();
+    Token_Active_ = false;
+}
+
+void Parser::Take_While(std::uint16_t Bits)
+{
+    while (Column_ <= Line_Length_ && Has(Current_, Bits)) {
+        const char* line = Line_Data();
+        int c = Column_;
+        while (c < Line_Length_ && Has(static_cast<unsigned char>(line[c]), Bits)) ++c;
+        Run_End_ = c;
+        Column_ = c;
+        Next_Character();
+    }
+}
+
+void Parser::Take_While_Module(std::uint8_t Bits)
+{
+    // Characters of these classes are never blanks; only one that starts a
+    // symbol can end the token.
+    while (Column_ <= Line_Length_ && Module_Has(Current_, Bits)
+           && !(Has(Current_, C_SYMBOL_START) && Token_Ended())) {
+        const char* line = Line_Data();
+        int c = Column_;
+        while (c < Line_Length_) {
+            const unsigned char next = static_cast<unsigned char>(line[c]);
+            if (!Module_Has(next, Bits) || Has(next, C_SYMBOL_START)) break;
+            ++c;
+        }
+        Run_End_ = c;
+        Column_ = c;
+        Next_Character();
+    }
+}
+
+void Parser::Take_Until_Ended()
+{
+    while (!Token_Ended()) {
+        const char* line = Line_Data();
+        int c = Column_;
+        while (c < Line_Length_) {
+            const unsigned char next = static_cast<unsigned char>(line[c]);
+            if (next == ' ' || Has(next, C_SYMBOL_START)) break;
+            ++c;
+        }
+        Run_End_ = c;
+        Column_ = c;
+        Next_Character();
+    }
+}
+
+bool Parser::Token_Ended()
+{
+    if (Current_ == ' ' || Column_ > Line_Length_) return true;
+    if (!Has(Current_, C_SYMBOL_START)) return false;
+    int length, index;
+    return Match_Symbol(length, index);
+}
+
+bool Parser::Match_Symbol(int& Length, int& Index) const
+{
+    const unsigned char c = Current_;
+    if (!Has(c, C_SYMBOL_START)) return false;
+    const int n = std::min(Line_Length_ - Column_ + 1, Longest_Symbol_);
+    if (n <= 0) return false;
+    const char* at = Line_Data() + Column_ - 1;
+    if (n == 1 || at[1] == ' ' || Has(static_cast<unsigned char>(at[1]), C_LETTER_OR_DIGIT)) {
+        if (!Has(c, C_SINGLE_SYMBOL)) return false;
+        Length = 1;
+        Index = Single_Index_[c];
+        return true;
+    }
+    const Symbol_Item* item = Symbol_Items_.data() + Symbol_First_[c];
+    const Symbol_Item* end = item + Symbol_Count_[c];
+    for (; item != end; ++item) {
+        if (static_cast<int>(item->Length) <= n && std::memcmp(at, Symbols_.data() + item->Offset, item->Length) == 0) {
+            Length = static_cast<int>(item->Length);
+            Index = item->Index;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Parser::Point_Continues_Number() const
+{
+    if (Current_ != '.' || Column_ > Line_Length_) return false;
+    return Column_ == Line_Length_ || Line_Data()[Column_] != '.' || !Double_Point_Is_Symbol_;
+}
+
+// Tokens -------------------------------------------------------------------
+
+void Parser::Next_Token()
+{
+    if (!Scan_Token()) throw End_Of_String();
+}
+
+bool Parser::Try_Next_Token() { return Scan_Token(); }
+
+bool Parser::Scan_Token()
+{
+    Token_Active_ = false;
+    if (End_Of_Input()) {
+        Token_Column_ += static_cast<int>(Token_.size());
+        Token_.clear();
+        Kind_ = Token_Kind::OTHER;
+        return false;
+    }
+    Token_Column_ = Column_;
+    Token_Line_ = Line_Number_;
+
+    int length, index;
+    if (Has(Current_, C_SYMBOL_START) && Match_Symbol(length, index)) {
+        Kind_ = Token_Kind::SYMBOL;
+        Symbol_Index_ = index;
+        Token_.assign(Line_Data() + Column_ - 1, static_cast<std::size_t>(length));
+        Column_ += length - 1; // the symbol lies inside the line
+        Next_Character();
+        return true;
+    }
+
+    Begin_Token();
+    if (Module_Has(Current_, M_DECIMAL)) {
+        Kind_ = Token_Kind::NUMBER;
+        if (Literal_Style_ == Number_Style::BASED_LITERALS) {
+            Scan_Based_Number();
+        } else {
+            Scan_Suffixed_Number();
+        }
+        End_Token();
+        return true;
+    }
+
+    Kind_ = Has(Current_, C_WORD_START) ? Token_Kind::WORD : Token_Kind::OTHER;
+    Take_While(C_WORD_BODY);
+    if (!Token_Ended()) {
+        Kind_ = Token_Kind::OTHER;
+        Take_Until_Ended();
+    }
+    End_Token();
+    Keyword_Lookup();
+    return true;
+}
+
+void Parser::Keyword_Lookup()
+{
+    if (Keyword_Table_.empty()) return;
+    const std::size_t length = Token_.size();
+    if (length == 0 || static_cast<int>(length) > Longest_Keyword_Key_) return;
+    if (!((Keyword_Lengths_ >> std::min<std::size_t>(length, 63)) & 1)) return;
+
+    const bool fold = !Options_.Case_Sensitive;
+    if (Options_.Capitals_Only) {
+        const char second = length >= 2 ? (fold ? Text::Upper_Of(Token_[1]) : Token_[1]) : ' ';
+        if (second < 'A' || second > 'Z') return;
+    }
+    // The key in the form of the stored list. A token that holds the
+    // separator is never a keyword: it cannot equal an item.
+    Lookup_Key_.assign(Token_);
+    if (fold) {
+        for (char& c : Lookup_Key_) c = Text::Upper_Of(c);
+    }
+    if (Lookup_Key_.find(Keyword_Separator_) != std::string::npos) return;
+
+    const Keyword_Slot* slot;
+    if (!Find_Keyword(Lookup_Key_, slot)) return;
+    if (!Options_.Whole_Item_Match && slot->Count != 1) return; // an ambiguous prefix
+    Kind_ = Token_Kind::KEYWORD;
+    Keyword_Index_ = slot->Index;
+}
+
+bool Parser::Find_Keyword(std::string_view Key, const Keyword_Slot*& Slot) const
+{
+    const std::uint32_t h = Hash_Of(Key);
+    const std::size_t mask = Keyword_Table_.size() - 1;
+    for (std::size_t s = h & mask;; s = (s + 1) & mask) {
+        const Keyword_Slot& slot = Keyword_Table_[s];
+        if (slot.Length == 0) return false;
+        if (slot.Hash == h && slot.Length == Key.size()
+            && std::memcmp(Keywords_.data() + slot.Offset, Key.data(), Key.size()) == 0) {
+            Slot = &slot;
+            return true;
+        }
+    }
+}
+
+// Number scanners ------------------------------------------------------------
+
+void Parser::Scan_Based_Number()
+{
+    // Integer part.
+    Take_While_Module(M_DIGIT_UNDERSCORE);
+
+    // Base.
+    bool based = false;
+    if (Current_ == '#') {
+        based = true;
+        if (!Token_Ended()) {
+            Take();
+            Take_While_Module(M_HEX_UNDERSCORE);
+        }
+    }
+
+    // Point and fraction; the fraction of a based number has the digits of
+    // its base (16#F.1A#).
+    if (Point_Continues_Number()) {
+        Take();
+        if (Token_Ended()) {
+            Kind_ = Token_Kind::OTHER;
+            return;
+        }
+        const std::uint8_t fraction = based ? M_HEX_UNDERSCORE : M_DIGIT_UNDERSCORE;
+        if (!Module_Has(Current_, fraction)) {
+            Kind_ = Token_Kind::OTHER;
+            return;
+        }
+        Take_While_Module(fraction);
+    }
+
+    // Closing '#'.
+    if (based) {
+        if (Current_ != '#') {
+            Kind_ = Token_Kind::OTHER;
+            return;
+        }
+        Take();
+    }
+
+    // Exponent.
+    if (!Token_Ended() && Text::Upper_Of(static_cast<char>(Current_)) == 'E') {
+        Take();
+        if (Module_Has(Current_, M_SIGN)) Take();
+        if (!Token_Ended() && Module_Has(Current_, M_DIGIT_UNDERSCORE)) {
+            Take_While_Module(M_DIGIT_UNDERSCORE);
+        }
+    }
+
+    // Rest.
+    if (!Token_Ended()) {
+        Kind_ = Token_Kind::OTHER;
+        Take_Until_Ended();
+    }
+}
+
+void Parser::Scan_Suffixed_Number()
+{
+    for (;;) {
+        if (!Has(Current_, C_NUMBER_DIGIT)) {
+            Kind_ = Token_Kind::OTHER;
+            if (Current_ == '#') break;
+        }
+        Take();
+        if (Token_Ended() || Current_ == '.') break;
+    }
+    if (Kind_ == Token_Kind::NUMBER) {
+        if (!At_End() && Current_ == '.') Scan_Fraction();
+        return;
+    }
+    Check_Radix_Suffix();
+}
+
+void Parser::Scan_Fraction()
+{
+    if (!Point_Continues_Number()) return;
+    Take();
+    bool exponent_allowed = true;
+    while (!Token_Ended()) {
+        if (exponent_allowed && Text::Upper_Of(static_cast<char>(Current_)) == 'E') {
+            Take();
+            if (At_End()) {
+                Kind_ = Token_Kind::OTHER;
+                return;
+            }
+            if (Module_Has(Current_, M_SIGN)) {
+                Take();
+                if (At_End()) {
+                    Kind_ = Token_Kind::OTHER;
+                    return;
+                }
+            }
+            if (!Module_Has(Current_, M_DECIMAL)) Kind_ = Token_Kind::OTHER;
+            exponent_allowed = false;
+        } else {
+            if (!Module_Has(Current_, M_DECIMAL)) Kind_ = Token_Kind::OTHER;
+            Take();
+        }
+    }
+}
+
+void Parser::Check_Radix_Suffix()
+{
+    // Nothing is taken after this, so the token can be completed here.
+    Flush_Run();
+    Kind_ = Token_Kind::NUMBER;
+    if (Token_.empty()) {
+        Kind_ = Token_Kind::OTHER;
+        return;
+    }
+    const char suffix = Text::Upper_Of(Token_.back());
+    std::uint8_t digits;
+    if (suffix == 'B' || suffix == 'C') {
+        digits = M_OCTAL;
+    } else if (suffix == 'H') {
+        digits = M_UPPER_HEX;
+    } else {
+        Kind_ = Token_Kind::OTHER;
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < Token_.size(); ++i) {
+        if (!Module_Has(static_cast<unsigned char>(Text::Upper_Of(Token_[i])), digits)) {
+            Kind_ = Token_Kind::OTHER;
+            return;
+        }
+    }
+}
+
+// Accessors ------------------------------------------------------------------
+
+int Parser::Token_Column() const
+{
+    if (Token_Column_ == 0) Caller_Error("Text_Parser.Token_Column: no text set");
+    return Token_Column_;
+}
+
+int Parser::Keyword() const
+{
+    if (Kind_ != Token_Kind::KEYWORD) throw Wrong_Token();
+    return Keyword_Index_;
+}
+
+int Parser::Symbol() const
+{
+    if (Kind_ != Token_Kind::SYMBOL) throw Wrong_Token();
+    return Symbol_Index_;
+}
+
+// File names -------------------------------------------------------------------
+
+namespace {
+
+std::size_t Last_Folder_Separator(std::string_view Name)
+{
+    for (std::size_t i = Name.size(); i > 0; --i) {
+        if (Is_Folder_Separator(Name[i - 1])) return i - 1;
+    }
+    return std::string_view::npos;
+}
+
+} // namespace
+
+std::string Base_Name(std::string_view Name)
+{
+    const std::size_t separator = Last_Folder_Separator(Name);
+    std::string_view part = separator == std::string_view::npos ? Name : Name.substr(separator + 1);
+    const std::size_t point = part.rfind('.');
+    if (point != std::string_view::npos) part = part.substr(0, point);
+    return std::string(part);
+}
+
+std::string Extension(std::string_view Name)
+{
+    const std::size_t point = Name.rfind('.');
+    if (point == std::string_view::npos) return {};
+    const std::size_t separator = Last_Folder_Separator(Name);
+    if (separator != std::string_view::npos && separator > point) return {};
+    return std::string(Name.substr(point + 1));
+}
+
+std::string Directory(std::string_view Name)
+{
+    const std::size_t separator = Last_Folder_Separator(Name);
+    if (separator == std::string_view::npos) return {};
+    return std::string(Name.substr(0, separator));
+}
+
+} // namespace Text_Parser

@@ -1,0 +1,120 @@
+#include "foundation/text.hpp"
+
+#include <gtest/gtest.h>
+
+using Text::Direction;
+
+TEST(Text, SliceTakesFromAndCount)
+{
+    EXPECT_EQ("cd", Text::Slice("abcdef", 3, 2));
+    EXPECT_EQ("", Text::Slice("abc", 4, 0));
+    EXPECT_EQ("abc", Text::Slice_String("abc", 1, 3));
+    EXPECT_THROW(Text::Slice("abc", 5, 0), Text::Index_Error);
+    EXPECT_THROW(Text::Slice("abc", 2, 3), Text::Index_Error);
+    EXPECT_THROW(Text::Slice("abc", 0, 1), Text::Index_Error);
+}
+
+TEST(Text, IndexSearchesTheRightPart)
+{
+    struct Case {
+        const char* Pattern;
+        const char* Source;
+        int From;
+        Direction Going;
+        int Expected;
+    };
+    const Case cases[] = {
+        {"b", "abcabc", 0, Direction::Forward, 2},
+        {"b", "abcabc", 0, Direction::Backward, 5},
+        {"b", "abcabc", 3, Direction::Forward, 5},
+        {"b", "abcabc", 4, Direction::Backward, 2},
+        {"bc", "abcabc", 5, Direction::Backward, 2}, // 5 .. 6 does not fit in 1 .. 5
+        {"bc", "abcabc", 6, Direction::Backward, 5},
+        {"x", "abc", 4, Direction::Forward, 0},
+        {"abc", "abc", 1, Direction::Forward, 1},
+        {"abcd", "abc", 0, Direction::Forward, 0},
+        {"c", "abc", 3, Direction::Backward, 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Expected, Text::Index(c.Pattern, std::string(c.Source), c.From, c.Going))
+            << c.Pattern << " in " << c.Source << " from " << c.From;
+        EXPECT_EQ(c.Expected, Text::Index_In_String(c.Pattern, c.Source, c.From, c.Going));
+    }
+    EXPECT_EQ(3, Text::Index_Character('c', "abcabc", 0, Direction::Forward));
+    EXPECT_EQ(4, Text::Index_Text("ab", "abcabc", 2, Direction::Forward));
+}
+
+TEST(Text, IndexFailures)
+{
+    EXPECT_THROW(Text::Index("x", "abc", 5, Direction::Forward), Text::Index_Error);
+    EXPECT_THROW(Text::Index("x", "abc", 4, Direction::Backward), Text::Index_Error);
+    // The bounds are tested before the pattern.
+    EXPECT_THROW(Text::Index("", "abc", 5, Direction::Forward), Text::Index_Error);
+    EXPECT_THROW(Text::Index("", "abc", 0, Direction::Forward), Text::Pattern_Error);
+    EXPECT_THROW(Text::Index("", "abc", 2, Direction::Backward), Text::Pattern_Error);
+}
+
+TEST(Text, EqualFoldsLatin1Letters)
+{
+    const std::string upper{char(196), 'B'};
+    const std::string lower{char(228), 'b'};
+    EXPECT_TRUE(Text::Equal(upper, lower, false));
+    EXPECT_FALSE(Text::Equal(upper, lower, true));
+    EXPECT_TRUE(Text::Equal_String("Begin", "BEGIN", false));
+    EXPECT_FALSE(Text::Equal_String("Begin", "BEGINS", false));
+    // 215 and 247 are not letters; 223 has no upper-case form.
+    EXPECT_FALSE(Text::Equal(std::string{char(215)}, std::string{char(247)}, false));
+}
+
+TEST(Text, CaseFormsKeepNonLetters)
+{
+    std::string t{'a', 'Z', char(223), char(255), char(224), char(247)};
+    Text::To_Upper(t);
+    EXPECT_EQ((std::string{'A', 'Z', char(223), char(255), char(192), char(247)}), t);
+    const std::string mixed{'A', 'z', char(215), char(192), char(222)};
+    EXPECT_EQ((std::string{'a', 'z', char(215), char(224), char(254)}), Text::To_Lower(mixed));
+    EXPECT_EQ("abc", Text::To_Lower_String("ABC"));
+}
+
+TEST(Text, TrimRemovesOnlySpaces)
+{
+    std::string t = "  a b \t";
+    Text::Trim(t);
+    EXPECT_EQ("a b \t", t);
+    t = "   ";
+    Text::Trim(t);
+    EXPECT_EQ("", t);
+    EXPECT_EQ("x", Text::Trimmed("  x  "));
+    EXPECT_EQ(std::string{char(160)} + "x", Text::To_Trimmed_Text(std::string{' ', char(160)} + "x "));
+    EXPECT_EQ("a  b", Text::Trimmed_String(" a  b "));
+}
+
+TEST(Text, EditingOperations)
+{
+    std::string t = "abc";
+    Text::Delete_Character(t, 2);
+    EXPECT_EQ("ac", t);
+    std::string empty;
+    EXPECT_THROW(Text::Delete_Character(empty, 1), Text::Index_Error);
+    EXPECT_THROW(Text::Delete_Character(t, 3), Text::Index_Error);
+    EXPECT_EQ("ac", t);
+
+    t = "ab";
+    Text::Append_Character(t, '-', 3);
+    EXPECT_EQ("ab---", t);
+    Text::Append_Character(t, '-', 0);
+    EXPECT_EQ("ab---", t);
+
+    Text::Keep_Head(t, 2);
+    EXPECT_EQ("ab", t);
+    Text::Keep_Head(t, 5);
+    EXPECT_EQ("ab", t);
+    Text::Keep_Head(t, 0);
+    EXPECT_TRUE(Text::Is_Empty(t));
+
+    t = "x";
+    Text::Set_Empty(t);
+    EXPECT_TRUE(Text::Is_Empty(t));
+    EXPECT_EQ("q", Text::To_Text('q'));
+    EXPECT_TRUE(Text::Empty_Text.empty());
+}
