@@ -1,0 +1,55 @@
+#pragma once
+// The two kinds of finding. Their images are the names of the rules and
+// defects in settings and reports; the front ends show them in title case.
+
+#include <cstdint>
+
+namespace Scrutor {
+
+enum class Style_Kind : uint8_t {
+    CHARACTER_NOT_PORTABLE,
+    HANDLE_TASK_EXCEPTIONS,
+    NO_DECLARATION_OVERLOADING,
+    NO_GOTO_STATEMENTS,
+    NO_PACKAGE_USE_CLAUSE,
+    NO_VARIABLE_IN_SPECIFICATION,
+    SUPERFLUOUS_CODE_MARK,
+    LINE_TOO_LONG,
+    BAD_ATTRIBUTE,
+    BAD_IDENTIFIER,
+    BAD_KEYWORD,
+    BAD_PRAGMA,
+    BAD_PREFIX,
+    BAD_ACCESS_TYPE,
+    IDENTIFIER_MISSING,
+    INCONSISTENT_PACKAGE_NAME,
+    INCONSISTENT_PARAMETER_ASSOCIATION,
+    NOT_UPPERCASE,
+    WRONG_MODE,
+    NO_STYLE_CHECKS,
+};
+constexpr int Style_Kind_Count = 20;
+
+enum class Defect_Kind : uint8_t {
+    INTERNAL_ERROR,
+    SYNTAX_ERROR,
+    ILLOGICAL_OPERATOR_RENAME,
+    CODE_NOT_REACHABLE,
+    EXCEPTION_NOT_RAISED,
+    UNUSED_UNIT,
+    UNUSED_DECLARATION,
+    NULL_POINTER,
+    NON_SHORT_CIRCUIT,
+    WRONG_GRANULARITY,
+    RECURSIVE_ENTRY_CALL,
+};
+constexpr int Defect_Kind_Count = 11;
+
+// The literal's name, such as "NULL_POINTER".
+const char* Image(Style_Kind Kind);
+const char* Image(Defect_Kind Kind);
+
+// The column of a finding that has none (Integer'Last).
+constexpr int No_Column = 2147483647;
+
+} // namespace Scrutor
