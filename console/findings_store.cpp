@@ -1,0 +1,107 @@
+#include "console/findings_store.hpp"
+
+#include "engine/check_driver.hpp"
+#include "foundation/strings.hpp"
+
+namespace Scrutor {
+
+namespace {
+
+// The console's package state.
+struct Store_State {
+    Error_List Errors;
+    std::string Current_File;
+    Finding Current_Error;
+};
+
+Store_State& Store()
+{
+    static Store_State state;
+    return state;
+}
+
+void Append(const char* Image, int Line, int Column)
+{
+    Store_State& s = Store();
+    s.Errors.Append(Finding{s.Current_File, Strings::Image_To_Title(Image), Line, Column});
+}
+
+class Store_Sink final : public Findings_Sink {
+public:
+    void Set_Current_File(std::string_view File) override { Scrutor::Set_Current_File(File); }
+    void Add_Defect(Defect_Kind Kind, int Line, int Column, std::string_view Text) override
+    {
+        Scrutor::Add_Defect(Kind, Line, Column, Text);
+    }
+    void Add_Style_Violation(Style_Kind Kind, int Line, int Column, std::string_view Text) override
+    {
+        Scrutor::Add_Style_Violation(Kind, Line, Column, Text);
+    }
+    void Note_Style_Command() override { Scrutor::Note_Style_Command(); }
+};
+
+} // namespace
+
+void Set_Current_File(std::string_view File) { Store().Current_File.assign(File); }
+
+void Add_Defect(Defect_Kind Kind, int Line, int Column, std::string_view /*Text*/)
+{
+    Append(Image(Kind), Line, Column);
+}
+
+void Add_Style_Violation(Style_Kind Kind, int Line, int Column, std::string_view /*Text*/)
+{
+    if (Kind == Style_Kind::NO_STYLE_CHECKS) return;
+    Append(Image(Kind), Line, Column);
+}
+
+void Note_Style_Command() {}
+
+Findings_Sink& Console_Sink()
+{
+    static Store_Sink sink;
+    return sink;
+}
+
+bool Next_Error()
+{
+    Store_State& s = Store();
+    if (s.Errors.Is_Empty()) return false;
+    s.Current_Error = s.Errors.First();
+    s.Errors.Remove_First();
+    return true;
+}
+
+const std::string& Error_File() { return Store().Current_Error.File; }
+int Error_Line() { return Store().Current_Error.Line; }
+int Error_Column() { return Store().Current_Error.Column; }
+const std::string& Error_Text() { return Store().Current_Error.Message; }
+
+Ada95::Style_Options Console_Options()
+{
+    Ada95::Style_Options options = Ada95::NONE;
+    options.No_Declaration_Overloading = true;
+    options.No_Variable_In_Specification = true;
+    options.Check_Portable_Characters = true;
+    options.No_Goto_Statements = true;
+    options.No_Package_Use_Clause = true;
+    options.Handle_Task_Exceptions = true;
+    return options;
+}
+
+void Console_Check_Pair(const std::string& Spec, const std::string& Impl, const Text::List& Spec_Names,
+                        const Text::List& Impl_Names, bool Is_Adq)
+{
+    Start(0, Console_Sink());
+    Check_Pair(Spec, Impl, Spec_Names, Impl_Names, /*Gnat_Extensions=*/false, /*Report_Marks=*/false, Is_Adq,
+               /*Style_Checks=*/true, Console_Options());
+}
+
+void Console_Check_Single(const std::string& File, const Text::List& Names, bool Is_Adq)
+{
+    Start(0, Console_Sink());
+    Check_File(File, Names, /*Gnat_Extensions=*/false, /*Report_Marks=*/false, Is_Adq, /*Style_Checks=*/true,
+               Console_Options());
+}
+
+} // namespace Scrutor

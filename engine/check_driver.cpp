@@ -1,0 +1,154 @@
+#include "engine/check_driver.hpp"
+
+#include "engine/declarations.hpp"
+#include "engine/engine_state.hpp"
+#include "engine/granularity.hpp"
+#include "engine/instances.hpp"
+#include "engine/null_pointer.hpp"
+#include "engine/recursive_entry_call.hpp"
+#include "engine/reporting.hpp"
+#include "engine/units.hpp"
+#include "foundation/log.hpp"
+
+#include <exception>
+
+namespace Scrutor {
+
+using namespace Vorn;
+
+namespace {
+
+// An exception that no check expected: a log record, then an INTERNAL_ERROR
+// at Line, which no mark silences and which is not counted.
+void Internal_Error(const char* Where, const std::exception* Occurrence, int Line)
+{
+    if (Occurrence != nullptr) Log::Put_Exception(Where, *Occurrence);
+    else Log::Put(std::string(Where) + ": Exception = unknown");
+    State().Sink->Add_Defect(Defect_Kind::INTERNAL_ERROR, Line, No_Column, "");
+}
+
+void Reset_Check_State()
+{
+    State().Mark_List_Of_File.Clear();
+    Recursive_Entry_Call::Reset();
+    Declarations::Reset();
+}
+
+void Start_Check(bool Style_Checks, bool Report_Marks)
+{
+    Engine_State& s = State();
+    s.Style_Checks = Style_Checks;
+    s.Report_Marks = Report_Marks;
+    Reset_Check_State();
+}
+
+// Runs the closing reports of a check; an exception other than Stop in
+// them becomes an INTERNAL_ERROR at line 0 and ends the check.
+template <class Reports>
+void Closing_Reports(const char* Where, Reports&& Run)
+{
+    try {
+        Run();
+    } catch (const Stop&) {
+        throw;
+    } catch (const std::exception& e) {
+        Internal_Error(Where, &e, 0);
+    } catch (...) {
+        Internal_Error(Where, nullptr, 0);
+    }
+}
+
+} // namespace
+
+void Start(int Limit, Findings_Sink& Sink)
+{
+    Log::Put("Start");
+    Engine_State& s = State();
+    s.Sink = &Sink;
+    s.Finding_Limit = Limit;
+    s.Finding_Count = 0;
+    s.Style_Checks = false;
+    s.Files_Without_Style.clear();
+    Units::Clear_Exempt_Names();
+}
+
+void Check_Pair(const std::string& Spec, const std::string& Impl, const Text::List& Spec_Names,
+                const Text::List& Impl_Names, bool Gnat_Extensions, bool Report_Marks, bool Is_Adq,
+                bool Style_Checks, const Ada95::Style_Options& Options)
+{
+    Log::Put("Check: " + Spec + " & " + Impl);
+    Start_Check(Style_Checks, Report_Marks);
+    try {
+        Check_Source(Spec, Options, Gnat_Extensions, Specification_Of_Pair, Spec_Names, Is_Adq);
+        Closing_Reports("Scrutor.Check_Pair exception", [] { Units::End_Specification(); });
+        Check_Source(Impl, Options, Gnat_Extensions, Body_Of_Pair, Impl_Names, Is_Adq);
+        Closing_Reports("Scrutor.Check_Pair exception", [&] {
+            Units::Report_Body();
+            State().Sink->Set_Current_File(Spec);
+            Units::Report_Specification();
+            Declarations::Report_Library_Exceptions();
+            Report_Unused_Marks();
+        });
+    } catch (const Stop&) {
+        // The check ends here.
+    }
+}
+
+void Check_File(const std::string& File, const Text::List& Names, bool Gnat_Extensions, bool Report_Marks,
+                bool Is_Adq, bool Style_Checks, const Ada95::Style_Options& Options)
+{
+    Log::Put("Check: " + File);
+    Start_Check(Style_Checks, Report_Marks);
+    try {
+        Check_Source(File, Options, Gnat_Extensions, Single_File, Names, Is_Adq);
+        Closing_Reports("Scrutor.Check_File exception", [] { Report_Unused_Marks(); });
+    } catch (const Stop&) {
+    }
+}
+
+void Check_Source(const std::string& File, const Ada95::Style_Options& Options, bool Gnat_Extensions,
+                  Source_Mode Mode, const Text::List& Names, bool Is_Adq)
+{
+    Engine_State& s = State();
+    s.Line_Count = 0;
+    try {
+        // The current file is set before the file is opened, so that a file
+        // that cannot be opened gets its INTERNAL_ERROR under its own name.
+        s.Sink->Set_Current_File(File);
+        s.Source.Open(File);
+        Units::Start_File();
+        // The flow checks start each file afresh, so that a parse ended
+        // early in one file cannot change the findings of the next.
+        Null_Pointer::Start_File();
+        Granularity::Start_File();
+        s.Current_Style = Options;
+        s.File_Style = Options;
+        s.Style_Command_Seen = false;
+        A95().Parse(static_cast<uint8_t>(Mode), s.Current_Style, Gnat_Extensions, Names, Is_Adq);
+        if (s.Style_Command_Seen) s.Sink->Note_Style_Command();
+        else s.Files_Without_Style.push_back(File);
+        Report_No_Style_Checks();
+        s.Source.Close();
+    } catch (const Stop&) {
+        s.Source.Close();
+        throw;
+    } catch (const std::exception& e) {
+        Internal_Error("Scrutor.Check_Source exception", &e, s.Line_Count);
+        s.Source.Close();
+    } catch (...) {
+        Internal_Error("Scrutor.Check_Source exception", nullptr, s.Line_Count);
+        s.Source.Close();
+    }
+}
+
+void Report_No_Style_Checks()
+{
+    Engine_State& s = State();
+    for (const std::string& file : s.Files_Without_Style) {
+        s.Sink->Set_Current_File(file);
+        s.Sink->Add_Style_Violation(Style_Kind::NO_STYLE_CHECKS, 0, No_Column, "");
+    }
+    s.Files_Without_Style.clear();
+}
+
+} // namespace Scrutor

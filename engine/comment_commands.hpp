@@ -1,0 +1,42 @@
+#pragma once
+// Comment commands: the text after "-->" in a comment is either a style
+// command (STYLE ":" name) that installs one of the four preset styles, or a
+// suppression command (keyword { "," keyword } ":" reason) that puts one
+// mark per keyword on the comment's line.
+
+#include <cstdint>
+#include <string_view>
+
+namespace Scrutor::Vorn {
+
+enum class Comment_Keyword : uint8_t {
+    KEYWORD_CNR,
+    KEYWORD_ENR,
+    KEYWORD_IOR,
+    KEYWORD_NSC,
+    KEYWORD_NP,
+    KEYWORD_REC,
+    KEYWORD_UD,
+    KEYWORD_UU,
+    KEYWORD_WG,
+    KEYWORD_STYLE,
+    KEYWORD_NONE,
+    KEYWORD_TORVANE,
+    KEYWORD_TORVANE_95,
+    KEYWORD_OSSORY,
+};
+constexpr int Comment_Keyword_Count = 14;
+
+enum class Comment_Symbol : uint8_t { Comma, Colon };
+constexpr int Comment_Symbol_Count = 2;
+
+// The literal's image, such as "KEYWORD_TORVANE_95".
+const char* Image(Comment_Keyword Keyword);
+// The symbol's text: "," or ":".
+const char* Symbol_Image(Comment_Symbol Symbol);
+
+// Interprets one command; Line_Count is the comment's line. A malformed
+// command is ignored, and so is any failure while it is read.
+void Process_Comment_Command(std::string_view Text);
+
+} // namespace Scrutor::Vorn

@@ -1,0 +1,53 @@
+#pragma once
+// The package state of the checking engine (packages Scrutor and
+// Scrutor.Vorn), one object owned by the checking thread. It is reset at
+// three levels: per run (Scrutor::Start), per check (Check_Pair,
+// Check_File) and per file (Check_Source).
+
+#include "engine/findings_sink.hpp"
+#include "engine/marks.hpp"
+#include "engine/source_file.hpp"
+#include "foundation/named_error.hpp"
+#include "parser/style_options.hpp"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace Scrutor::Vorn {
+
+// Ends a check early: the finding limit was reached, or a line was too long.
+SCRUTOR_NAMED_ERROR(Stop, "SCRUTOR.VORN.STOP");
+
+// The hard limit of a source line with style checks on.
+constexpr int Hard_Line_Limit = 400;
+
+struct Engine_State {
+    // Run: from Scrutor::Start to the next.
+    Findings_Sink* Sink = nullptr;
+    int Finding_Limit = 0;
+    int Finding_Count = 0;
+
+    // Check: one Check_Pair or Check_File.
+    bool Style_Checks = false;
+    bool Report_Marks = false;
+    Mark_List Mark_List_Of_File;
+
+    // File: one Check_Source.
+    int Line_Count = 0;
+    Ada95::Style_Options Current_Style;
+    Ada95::Style_Options File_Style;
+    bool Style_Command_Seen = false;
+    Source_File Source;
+
+    // Names of checked files without a style command, waiting for their
+    // NO_STYLE_CHECKS note (at most the one file just checked).
+    std::vector<std::string> Files_Without_Style;
+
+    // The texts of the last ten lines delivered; line N in slot N mod 10.
+    std::array<std::string, 10> Line_Ring;
+};
+
+Engine_State& State();
+
+} // namespace Scrutor::Vorn

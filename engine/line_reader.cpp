@@ -1,0 +1,75 @@
+#include "engine/line_reader.hpp"
+
+#include "engine/comment_commands.hpp"
+#include "engine/engine_state.hpp"
+#include "engine/instances.hpp"
+#include "engine/line_scan.hpp"
+
+#include <algorithm>
+
+namespace Scrutor::Vorn {
+
+namespace {
+
+// The text handed with a LINE_TOO_LONG finding at the hard limit: the
+// characters of the line that a 410-character line buffer holds.
+constexpr size_t Long_Line_Text = 410;
+
+} // namespace
+
+void Set_Style(const Ada95::Style_Options& Style)
+{
+    State().Current_Style = Style;
+    A95().Set_Parser_Style(Style);
+}
+
+const std::string& Line_Text(int Line)
+{
+    int slot = Line % 10;
+    if (slot < 0) slot += 10;
+    return State().Line_Ring[static_cast<size_t>(slot)];
+}
+
+void Read_Source_Line(int /*Max*/, std::string_view Quotes, std::string& Line, int& Line_Number)
+{
+    Engine_State& s = State();
+
+    // Read, skipping blank lines (they are counted, never delivered). A
+    // physical line is one line however long it is.
+    std::string_view raw;
+    while (raw.empty() && !s.Source.At_End()) {
+        raw = s.Source.Next_Line();
+        ++s.Line_Count;
+        if (raw.size() > static_cast<size_t>(Hard_Line_Limit) && s.Style_Checks) {
+            s.Sink->Add_Style_Violation(Style_Kind::LINE_TOO_LONG, s.Line_Count, Hard_Line_Limit,
+                                        raw.substr(0, Long_Line_Text));
+            throw Stop();
+        }
+        while (!raw.empty() && static_cast<unsigned char>(raw.back()) <= ' ') raw.remove_suffix(1);
+    }
+
+    Set_Style(s.File_Style);
+
+    Line_Number = s.Line_Count;
+    if (raw.empty()) { // the end of the file
+        Line.clear();
+        return;
+    }
+
+    Line.assign(raw.data(), raw.size());
+    const Scanned_Line scan = Scan_Line(Line.data(), Line.size(), Quotes);
+    if (scan.Has_Command) {
+        Process_Comment_Command(std::string_view(Line).substr(scan.Command_Start));
+        if (scan.Command_In_Column_1) s.File_Style = s.Current_Style;
+    }
+    Line.resize(scan.Length);
+
+    s.Line_Ring[static_cast<size_t>(s.Line_Count % 10)] = Line;
+
+    const int max = s.Current_Style.Max_Line_Length;
+    if (s.Style_Checks && static_cast<long long>(Line.size()) > max &&
+        !(s.Current_Style.Excuse_Empty_Comment && scan.Empty_Comment_At_End))
+        s.Sink->Add_Style_Violation(Style_Kind::LINE_TOO_LONG, s.Line_Count, max, Line);
+}
+
+} // namespace Scrutor::Vorn

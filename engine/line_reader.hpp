@@ -1,0 +1,26 @@
+#pragma once
+// The source line reader: the line source of the engine's parser
+// instances. It numbers the lines, enforces the hard limit of 400
+// characters and the style's maximum line length, turns control characters
+// into blanks, cuts off comments, hands "-->" commands to the comment-command
+// parser and keeps the texts of the last ten lines for the findings.
+
+#include "parser/style_options.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace Scrutor::Vorn {
+
+// Puts the next non-blank line of the source file into Line (empty only at
+// the end of the file) and its number into Line_Number.
+void Read_Source_Line(int Max, std::string_view Quotes, std::string& Line, int& Line_Number);
+
+// Installs Style as the current style, in the engine and the checks parser.
+void Set_Style(const Ada95::Style_Options& Style);
+
+// The text kept for Line: slot Line mod 10 of the ring, which for a line more
+// than nine lines back holds a later line's text.
+const std::string& Line_Text(int Line);
+
+} // namespace Scrutor::Vorn
