@@ -1,6 +1,7 @@
 #include "engine/check_driver.hpp"
 
 #include "engine/declarations.hpp"
+#include "engine/engine_log.hpp"
 #include "engine/engine_state.hpp"
 #include "engine/granularity.hpp"
 #include "engine/instances.hpp"
@@ -8,7 +9,6 @@
 #include "engine/recursive_entry_call.hpp"
 #include "engine/reporting.hpp"
 #include "engine/units.hpp"
-#include "foundation/log.hpp"
 
 #include <exception>
 
@@ -22,8 +22,7 @@ namespace {
 // at Line, which no mark silences and which is not counted.
 void Internal_Error(const char* Where, const std::exception* Occurrence, int Line)
 {
-    if (Occurrence != nullptr) Log::Put_Exception(Where, *Occurrence);
-    else Log::Put(std::string(Where) + ": Exception = unknown");
+    Log_Exception(Where, Occurrence);
     State().Sink->Add_Defect(Defect_Kind::INTERNAL_ERROR, Line, No_Column, "");
 }
 
@@ -62,7 +61,7 @@ void Closing_Reports(const char* Where, Reports&& Run)
 
 void Start(int Limit, Findings_Sink& Sink)
 {
-    Log::Put("Start");
+    Log_Put("Start");
     Engine_State& s = State();
     s.Sink = &Sink;
     s.Finding_Limit = Limit;
@@ -76,7 +75,7 @@ void Check_Pair(const std::string& Spec, const std::string& Impl, const Text::Li
                 const Text::List& Impl_Names, bool Gnat_Extensions, bool Report_Marks, bool Is_Adq,
                 bool Style_Checks, const Ada95::Style_Options& Options)
 {
-    Log::Put("Check: " + Spec + " & " + Impl);
+    Log_Put("Check: " + Spec + " & " + Impl);
     Start_Check(Style_Checks, Report_Marks);
     try {
         Check_Source(Spec, Options, Gnat_Extensions, Specification_Of_Pair, Spec_Names, Is_Adq);
@@ -97,7 +96,7 @@ void Check_Pair(const std::string& Spec, const std::string& Impl, const Text::Li
 void Check_File(const std::string& File, const Text::List& Names, bool Gnat_Extensions, bool Report_Marks,
                 bool Is_Adq, bool Style_Checks, const Ada95::Style_Options& Options)
 {
-    Log::Put("Check: " + File);
+    Log_Put("Check: " + File);
     Start_Check(Style_Checks, Report_Marks);
     try {
         Check_Source(File, Options, Gnat_Extensions, Single_File, Names, Is_Adq);

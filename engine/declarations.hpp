@@ -10,12 +10,4 @@ void Reset();
 // EXCEPTION_NOT_RAISED for the library-level exceptions of a pair.
 void Report_Library_Exceptions();
 
-// The scope actions of the checks parser; each calls its continuation once.
-void Block_Scope();
-void Entry_Body_Scope();
-void Loop_Scope();
-void Package_Body_Scope();
-void Subprogram_Body_Scope();
-void Task_Body_Scope();
-
 } // namespace Scrutor::Vorn::Declarations

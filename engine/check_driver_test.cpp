@@ -1,0 +1,170 @@
+#include "engine/check_driver.hpp"
+
+#include "engine/test_fixtures.hpp"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using Engine_Testing::Engine_Test;
+
+class Check_Driver : public Engine_Test {
+protected:
+    std::string File(const std::string& Name, const std::string& Content = "") { return Write(Name, Content); }
+
+    std::string Check_File(const std::string& Path, bool Style_Checks = true, bool Report_Marks = false,
+                           int Limit = 0)
+    {
+        Scrutor::Start(Limit, Sink);
+        Scrutor::Check_File(Path, Text::List(), false, Report_Marks, false, Style_Checks, Ada95::NONE);
+        return Take();
+    }
+
+    std::string Check_Pair(const std::string& Spec, const std::string& Impl, bool Style_Checks = true,
+                           bool Report_Marks = false, int Limit = 0)
+    {
+        Scrutor::Start(Limit, Sink);
+        Scrutor::Check_Pair(Spec, Impl, Text::List(), Text::List(), false, Report_Marks, false, Style_Checks,
+                            Ada95::NONE);
+        return Take();
+    }
+
+    std::string Take()
+    {
+        std::string t = Sink.Trace;
+        Sink.Trace.clear();
+        return t;
+    }
+};
+
+TEST_F(Check_Driver, A_File_Without_Style_Command_Gets_No_Style_Checks_At_Line_0)
+{
+    EXPECT_EQ(Check_File(File("a.adb", "-- nothing but a comment\n")),
+              "file a.adb\n"
+              "file a.adb\nstyle NO_STYLE_CHECKS 0:-\n");
+    EXPECT_EQ(Check_File(File("e.adb")), "file e.adb\nfile e.adb\nstyle NO_STYLE_CHECKS 0:-\n");
+}
+
+TEST_F(Check_Driver, A_Style_Command_Is_Noted_After_Its_File)
+{
+    EXPECT_EQ(Check_File(File("a.adb", "\n-->Style: Torvane\n")), "file a.adb\nnote\n");
+    // An indented command takes effect too (for its line).
+    EXPECT_EQ(Check_File(File("b.adb", "  -->Style: Ossory\n")), "file b.adb\nnote\n");
+    // Without style checks style commands are ignored.
+    EXPECT_EQ(Check_File(File("c.adb", "-->Style: Torvane\n"), false),
+              "file c.adb\nfile c.adb\nstyle NO_STYLE_CHECKS 0:-\n");
+}
+
+TEST_F(Check_Driver, Order_Of_Sink_Calls_For_A_Pair)
+{
+    EXPECT_EQ(Check_Pair(File("p.ads", "-- spec\n"), File("p.adb", "-->Style: Torvane_95\n")),
+              "file p.ads\n"
+              "file p.ads\nstyle NO_STYLE_CHECKS 0:-\n" // before anything of the body
+              "file p.adb\nnote\n"
+              "file p.ads\n"); // the closing reports belong to the specification
+}
+
+TEST_F(Check_Driver, A_Long_Line_In_The_Specification_Ends_The_Whole_Pair)
+{
+    const std::string long_line(401, 'x');
+    EXPECT_EQ(Check_Pair(File("p.ads", "--\n" + long_line + "\n"), File("p.adb", "-- body\n")),
+              "file p.ads\nstyle LINE_TOO_LONG 2:400 |" + long_line + "|\n");
+}
+
+TEST_F(Check_Driver, Without_Style_Checks_Long_Code_Is_An_Internal_Error_At_Its_Line)
+{
+    const std::string code(401, 'x');
+    EXPECT_EQ(Check_Pair(File("p.ads", "--\n--\n" + code + "\n"), File("p.adb", "--\n"), false),
+              "file p.ads\ndefect INTERNAL_ERROR 3:-\n"
+              "file p.adb\n"
+              "file p.adb\nstyle NO_STYLE_CHECKS 0:-\n"
+              "file p.ads\n");
+}
+
+TEST_F(Check_Driver, A_File_That_Cannot_Be_Opened_Gets_Its_Error_Under_Its_Own_Name)
+{
+    EXPECT_EQ(Check_Pair((Folder / "missing.ads").string(), File("p.adb", "--\n")),
+              "file missing.ads\ndefect INTERNAL_ERROR 0:-\n"
+              "file p.adb\n"
+              "file p.adb\nstyle NO_STYLE_CHECKS 0:-\n"
+              "file missing.ads\n");
+    EXPECT_EQ(Check_File(Folder.string()), "file " + Folder.filename().string() + "\ndefect INTERNAL_ERROR 0:-\n");
+}
+
+TEST_F(Check_Driver, An_Exception_Inside_The_Parse_Is_One_Internal_Error_At_The_Line_Being_Read)
+{
+    // A sink that fails on the reader's long-line finding plays a check that
+    // fails while line 3 is read.
+    bool failed = false;
+    Sink.Before_Finding = [&](const std::string& Line) {
+        if (!failed && Line.rfind("style LINE_TOO_LONG", 0) == 0) {
+            failed = true;
+            throw std::runtime_error("check failed");
+        }
+    };
+    EXPECT_EQ(Check_Pair(File("p.ads", "--\n--\n" + std::string(401, 'x') + "\n"), File("p.adb", "--\n")),
+              "file p.ads\ndefect INTERNAL_ERROR 3:-\n"
+              "file p.adb\nfile p.adb\nstyle NO_STYLE_CHECKS 0:-\n"
+              "file p.ads\n");
+}
+
+TEST_F(Check_Driver, Unused_Marks_Of_Both_Files_Are_Reported_Under_The_Specification)
+{
+    const std::string spec = File("p.ads", "--\n-->NP: spec mark\n");
+    const std::string body = File("p.adb", "--\n--\n  --> UD, WG: body marks\n");
+    EXPECT_EQ(Check_Pair(spec, body, true, true),
+              "file p.ads\nfile p.ads\nstyle NO_STYLE_CHECKS 0:-\n"
+              "file p.adb\nfile p.adb\nstyle NO_STYLE_CHECKS 0:-\n"
+              "file p.ads\n"
+              "style SUPERFLUOUS_CODE_MARK 2:-\n"
+              "style SUPERFLUOUS_CODE_MARK 3:-\n"
+              "style SUPERFLUOUS_CODE_MARK 3:-\n");
+    // Without the switch they are not reported.
+    EXPECT_EQ(Check_Pair(spec, body, true, false),
+              "file p.ads\nfile p.ads\nstyle NO_STYLE_CHECKS 0:-\n"
+              "file p.adb\nfile p.adb\nstyle NO_STYLE_CHECKS 0:-\n"
+              "file p.ads\n");
+    // A single file reports its own.
+    EXPECT_EQ(Check_File(body, true, true),
+              "file p.adb\nfile p.adb\nstyle NO_STYLE_CHECKS 0:-\n"
+              "style SUPERFLUOUS_CODE_MARK 3:-\nstyle SUPERFLUOUS_CODE_MARK 3:-\n");
+}
+
+TEST_F(Check_Driver, Marks_Live_For_One_Check)
+{
+    const std::string marked = File("m.adb", "-->NP: x\n");
+    const std::string plain = File("n.adb", "--\n");
+    Check_File(marked, true, true);
+    EXPECT_EQ(Check_File(plain, true, true), "file n.adb\nfile n.adb\nstyle NO_STYLE_CHECKS 0:-\n");
+}
+
+} // namespace
+
+namespace {
+
+class Check_Driver_Limit : public Check_Driver {};
+
+TEST_F(Check_Driver_Limit, The_Nth_Counted_Finding_Reaches_The_Sink_Then_The_Check_Ends)
+{
+    const std::string spec = File("p.ads", "--\ngarbage; -- c\n");
+    const std::string body = File("p.adb", "garbage;\n");
+    const std::string spec_error = "file p.ads\ndefect SYNTAX_ERROR 2:1 |garbage;  |\n";
+    const std::string body_error = "file p.adb\ndefect SYNTAX_ERROR 1:1 |garbage;|\n";
+    const std::string spec_note = "file p.ads\nstyle NO_STYLE_CHECKS 0:-\n";
+    const std::string body_note = "file p.adb\nstyle NO_STYLE_CHECKS 0:-\n";
+    // Limit 0: no limit.
+    EXPECT_EQ(Check_Pair(spec, body), spec_error + spec_note + body_error + body_note + "file p.ads\n");
+    // The first counted finding ends the check: neither the note nor the body follow.
+    EXPECT_EQ(Check_Pair(spec, body, true, false, 1), spec_error);
+    // The notes are not counted; the second counted finding ends it.
+    EXPECT_EQ(Check_Pair(spec, body, true, false, 2), spec_error + spec_note + body_error);
+    // The count runs for the whole run, across checks.
+    Scrutor::Start(3, Sink);
+    Scrutor::Check_File(spec, Text::List(), false, false, false, true, Ada95::NONE);
+    Scrutor::Check_File(spec, Text::List(), false, false, false, true, Ada95::NONE);
+    Scrutor::Check_File(body, Text::List(), false, false, false, true, Ada95::NONE);
+    EXPECT_EQ(Take(), spec_error + spec_note + spec_error + spec_note + body_error);
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "engine/reporting.hpp"
+
+#include "engine/comment_commands.hpp"
+#include "engine/engine_state.hpp"
+#include "engine/test_fixtures.hpp"
+
+#include <string>
+
+namespace {
+
+using namespace Scrutor::Vorn;
+using Scrutor::Defect_Kind;
+using Scrutor::Style_Kind;
+using Engine_Testing::Engine_Test;
+
+class Reporting : public Engine_Test {
+protected:
+    // A check in progress: marks made by the given commands, on their lines.
+    void Start_Check(int Limit, bool Report_Marks)
+    {
+        Scrutor::Start(Limit, Sink);
+        State().Style_Checks = true;
+        State().Report_Marks = Report_Marks;
+        State().Mark_List_Of_File.Clear();
+    }
+    void Command_On(int Line, const char* Text)
+    {
+        State().Line_Count = Line;
+        Process_Comment_Command(Text);
+    }
+    std::string Take()
+    {
+        std::string t = Sink.Trace;
+        Sink.Trace.clear();
+        return t;
+    }
+};
+
+TEST_F(Reporting, Each_Mark_Silences_One_Defect_Of_Its_Kind_On_Its_Line)
+{
+    Start_Check(0, true);
+    Command_On(30, "NP: checked");
+    Report_Defect(Defect_Kind::NULL_POINTER, 30, 9, "P.all := 1;");
+    Report_Defect(Defect_Kind::NULL_POINTER, 30, 20, "P.all := 1;");
+    Report_Unused_Marks();
+    EXPECT_EQ(Take(), "defect NULL_POINTER 30:20 |P.all := 1;|\n");
+}
+
+TEST_F(Reporting, A_Mark_On_Another_Line_Or_Of_Another_Kind_Silences_Nothing)
+{
+    Start_Check(0, true);
+    Command_On(30, "NP, UD:");
+    Report_Defect(Defect_Kind::NULL_POINTER, 31, 4, "");
+    Report_Defect(Defect_Kind::NON_SHORT_CIRCUIT, 30, 4, "");
+    Report_Defect(Defect_Kind::SYNTAX_ERROR, 30, 4, "");
+    Report_Unused_Marks();
+    EXPECT_EQ(Take(), "defect NULL_POINTER 31:4\n"
+                      "defect NON_SHORT_CIRCUIT 30:4\n"
+                      "defect SYNTAX_ERROR 30:4\n"
+                      "style SUPERFLUOUS_CODE_MARK 30:-\n"
+                      "style SUPERFLUOUS_CODE_MARK 30:-\n");
+    // Marks stay until the next check; the report does not empty them.
+    Report_Unused_Marks();
+    EXPECT_EQ(Take(), "style SUPERFLUOUS_CODE_MARK 30:-\nstyle SUPERFLUOUS_CODE_MARK 30:-\n");
+}
+
+TEST_F(Reporting, The_Nth_Counted_Finding_Reaches_The_Sink_Then_The_Check_Stops)
+{
+    Start_Check(3, true);
+    Command_On(5, "NP:");
+    Report_Defect(Defect_Kind::NULL_POINTER, 5, 1, ""); // silenced: not counted
+    Report_Defect(Defect_Kind::NULL_POINTER, 5, 2, "");
+    Report_Defect(Defect_Kind::UNUSED_UNIT, 6, 2, "");
+    Report_Unused_Marks(); // not counted
+    EXPECT_THROW(Report_Defect(Defect_Kind::UNUSED_UNIT, 7, 2, ""), Stop);
+    EXPECT_EQ(Take(), "defect NULL_POINTER 5:2\ndefect UNUSED_UNIT 6:2\ndefect UNUSED_UNIT 7:2\n");
+
+    // With limit 0 the count never stops a check.
+    Start_Check(0, false);
+    for (int i = 0; i < 5000; ++i) Report_Defect(Defect_Kind::UNUSED_UNIT, i, 1, "");
+    EXPECT_EQ(State().Finding_Count, 5000);
+}
+
+TEST_F(Reporting, Problem_Codes_Map_To_Their_Kinds)
+{
+    const struct {
+        int code;
+        bool defect;
+        int kind;
+    } cases[] = {
+        {0, false, int(Style_Kind::BAD_ATTRIBUTE)},
+        {1, false, int(Style_Kind::BAD_IDENTIFIER)},
+        {6, true, int(Defect_Kind::SYNTAX_ERROR)},
+        {7, false, int(Style_Kind::IDENTIFIER_MISSING)},
+        {10, false, int(Style_Kind::IDENTIFIER_MISSING)},
+        {11, true, int(Defect_Kind::SYNTAX_ERROR)},
+        {13, true, int(Defect_Kind::ILLOGICAL_OPERATOR_RENAME)},
+        {16, false, int(Style_Kind::LINE_TOO_LONG)},
+        {17, false, int(Style_Kind::HANDLE_TASK_EXCEPTIONS)},
+        {19, true, int(Defect_Kind::SYNTAX_ERROR)},
+        {20, true, int(Defect_Kind::SYNTAX_ERROR)},
+        {21, false, int(Style_Kind::NO_PACKAGE_USE_CLAUSE)},
+        {22, false, int(Style_Kind::WRONG_MODE)},
+    };
+    for (const auto& c : cases) {
+        Problem_Mapping m = Map_Problem(c.code);
+        EXPECT_EQ(m.Is_Defect, c.defect) << c.code;
+        EXPECT_EQ(m.Is_Defect ? int(m.Defect) : int(m.Style), c.kind) << c.code;
+    }
+}
+
+} // namespace
