@@ -168,3 +168,20 @@ TEST_F(Check_Driver_Limit, The_Nth_Counted_Finding_Reaches_The_Sink_Then_The_Che
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Check_Driver, An_Exception_In_The_Closing_Reports_Is_An_Internal_Error_At_Line_0)
+{
+    Sink.Before_Finding = [](const std::string& Line) {
+        if (Line.rfind("style SUPERFLUOUS_CODE_MARK", 0) == 0) throw std::runtime_error("report failed");
+    };
+    EXPECT_EQ(Check_Pair(File("p.ads", "-->NP: x\n"), File("p.adb", "--\n"), true, true),
+              "file p.ads\nfile p.ads\nstyle NO_STYLE_CHECKS 0:-\n"
+              "file p.adb\nfile p.adb\nstyle NO_STYLE_CHECKS 0:-\n"
+              "file p.ads\ndefect INTERNAL_ERROR 0:-\n");
+    EXPECT_EQ(Check_File(File("q.adb", "-->NP: x\n"), true, true),
+              "file q.adb\nfile q.adb\nstyle NO_STYLE_CHECKS 0:-\ndefect INTERNAL_ERROR 0:-\n");
+}
+
+} // namespace
