@@ -512,6 +512,11 @@ protected:
         int Saved_Name_Line = 0;
         int Saved_Name_Column = 1;
         bool Name_Saved = false;
+        // The first identifier of an object declaration, while its type
+        // mark is read.
+        std::string First_Declared_Name;
+        int First_Declared_Line = 0;
+        int First_Declared_Column = 1;
         std::string Current_Name;
         std::string Operand_Name;
         std::string Pending_Access_Name;

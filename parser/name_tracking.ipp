@@ -132,7 +132,11 @@ bool Ada95_Parser<A>::Referenced_Name()
         st_.Current_Name.assign(this->Token_Text());
         return Name_Continuation();
     }
-    if (this->Accept_String_Literal()) return Name_Continuation();
+    if (this->Accept_String_Literal()) {
+        // An operator symbol: the renaming rule of operators compares it.
+        st_.Operator_Symbol_Text = this->String_Value();
+        return Name_Continuation();
+    }
     return this->Any_Of(&Self::Character_Literal, &Self::Operator_Symbol);
 }
 
