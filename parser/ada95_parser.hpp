@@ -317,6 +317,7 @@ public:
     Status Subprogram_Specification_Only();
     Status Subprogram_Declaration();
     bool Subprogram_Declaration_Or_Renaming();
+    void Renamed_Subprogram_Name();
     Status Subprogram_Body_Or_Declaration();
     bool Subprogram_Body();
     bool Subprogram_Body_Implementation();

@@ -56,32 +56,152 @@ Status Ada95_Parser<A>::Basic_Declaration()
                         &Self::Protected_Declaration);
 }
 
-// identifier_declaration ::= declared_identifier {, declared_identifier} ":" (object | exception ...)
+// identifier_declaration ::= declared_identifier {, declared_identifier} ":"
+//     ( EXCEPTION [RENAMES name] | subtype_mark ['attribute] [RENAMES name | [constraint] [":=" expression]]
+//     | [ALIASED] [CONSTANT] (array_type_definition | subtype_indication) [":=" expression]
+//     | [ALIASED] CONSTANT [":=" expression] ) ";"
 template <class A>
 bool Ada95_Parser<A>::Basic_Identifier_Declaration()
 {
-    return false; // not written yet
+    if (!Declared_Identifier()) return false;
+    st_.First_Declared_Name = st_.Last_Name;
+    st_.First_Declared_Line = st_.Last_Name_Line;
+    st_.First_Declared_Column = st_.Last_Name_Column;
+    bool single = true;
+    if (this->Accept_Symbol(S::Comma)) {
+        actions_.Granularity_Check(*this);
+        Must_List_Of(&Self::Declared_Identifier);
+        single = false;
+    }
+    this->Expect_Symbol(S::Colon);
+
+    if (this->Accept_Keyword(K::KEYWORD_EXCEPTION)) {
+        Check_Prefix(style_.Exception_Prefix, false);
+        if (single && this->Accept_Keyword(K::KEYWORD_RENAMES)) {
+            Signal_Declaration(2);
+            this->Must(&Self::Referenced_Name);
+        } else {
+            Signal_Declaration(1);
+        }
+        this->Expect_Symbol(S::Semicolon);
+        return true;
+    }
+
+    if (Type_Mark_Name()) {
+        // An object of a subtype mark: the actions see the first identifier.
+        st_.Last_Name = st_.First_Declared_Name;
+        st_.Last_Name_Line = st_.First_Declared_Line;
+        st_.Last_Name_Column = st_.First_Declared_Column;
+        Check_No_Prefix();
+        Signal_Declaration(3);
+        if (this->Accept_Symbol(S::Apostrophe) && !Accept_Attribute())
+            this->Syntax_Error("Syntax error");
+        if (single && this->Accept_Keyword(K::KEYWORD_RENAMES)) {
+            this->Must(&Self::Referenced_Name);
+        } else {
+            this->Optional(&Self::Constraint);
+            if (this->Accept_Symbol(S::Assign)) this->Must(&Self::Expression);
+        }
+        this->Expect_Symbol(S::Semicolon);
+        return true;
+    }
+
+    this->Skip_Keyword(K::KEYWORD_ALIASED);
+    if (this->Accept_Keyword(K::KEYWORD_CONSTANT)) {
+        Check_Prefix(style_.Constant_Prefix, false);
+        Signal_Declaration(0);
+        if (this->Accept_Symbol(S::Assign)) {
+            // A named number.
+            this->Must(&Self::Expression);
+            this->Expect_Symbol(S::Semicolon);
+            return true;
+        }
+        if (this->Accept_Symbol(S::Semicolon)) return true;
+    } else {
+        Check_No_Prefix();
+        Signal_Declaration(3);
+    }
+    if (!Array_Type_Definition()) this->Must(&Self::Subtype_Indication);
+    if (this->Accept_Symbol(S::Assign)) this->Must(&Self::Expression);
+    this->Expect_Symbol(S::Semicolon);
+    return true;
 }
 
 // type_declaration ::= TYPE identifier [discriminant_part] [IS type_definition] ";"
 template <class A>
 bool Ada95_Parser<A>::Type_Declaration()
 {
-    return false; // not written yet
+    if (!this->Lead_Keyword(K::KEYWORD_TYPE)) return false;
+    st_.Class_Name_Seen = false;
+    this->Expect_Identifier();
+    Declared_In_Specification_Check();
+    st_.Type_Is_Class_Name = st_.Class_Name_Seen;
+    Save_Last_Name();
+    actions_.Declare_Type(*this);
+    this->Optional(&Self::Discriminant_Part);
+    if (this->Accept_Keyword(K::KEYWORD_IS))
+        this->Must(&Self::Type_Definition);
+    else
+        Check_Private_Type_Name(); // an incomplete type
+    Forget_Saved_Name();
+    this->Expect_Symbol(S::Semicolon);
+    return true;
 }
 
 // subtype_declaration ::= SUBTYPE identifier IS subtype_indication ";"
 template <class A>
 bool Ada95_Parser<A>::Subtype_Declaration()
 {
-    return false; // not written yet
+    if (!this->Lead_Keyword(K::KEYWORD_SUBTYPE)) return false;
+    this->Expect_Identifier();
+    Declared_In_Specification_Check();
+    Check_Any_Type_Prefix();
+    this->Expect_Keyword(K::KEYWORD_IS);
+    this->Must(&Self::Subtype_Indication);
+    this->Expect_Symbol(S::Semicolon);
+    return true;
 }
 
-// representation_clause ::= FOR name USE (AT expression | record ... | aggregate | expression) ";"
+// representation_clause ::= FOR name USE
+//     ( AT expression
+//     | RECORD [AT MOD simple_expression ";"]
+//         {identifier AT simple_expression [RANGE simple_expression ".." simple_expression] ";"}
+//       END RECORD
+//     | aggregate expression_continuation | expression ) ";"
 template <class A>
 bool Ada95_Parser<A>::Representation_Clause()
 {
-    return false; // not written yet
+    if (!this->Lead_Keyword(K::KEYWORD_FOR)) return false;
+    this->Must(&Self::Name);
+    this->Expect_Keyword(K::KEYWORD_USE);
+    if (this->Accept_Keyword(K::KEYWORD_AT)) {
+        this->Must(&Self::Expression);
+    } else if (this->Accept_Keyword(K::KEYWORD_RECORD)) {
+        if (this->Accept_Keyword(K::KEYWORD_AT)) {
+            this->Expect_Keyword(K::KEYWORD_MOD);
+            (void)Simple_Expression();
+            this->Expect_Symbol(S::Semicolon);
+        }
+        while (this->Accept_Identifier()) {
+            this->Expect_Keyword(K::KEYWORD_AT);
+            (void)Simple_Expression();
+            if (this->Accept_Keyword(K::KEYWORD_RANGE)) {
+                (void)Simple_Expression();
+                this->Expect_Symbol(S::Double_Dot);
+                actions_.Other_Content(*this);
+                (void)Simple_Expression();
+            }
+            this->Expect_Symbol(S::Semicolon);
+        }
+        this->Expect_Keyword(K::KEYWORD_END);
+        this->Expect_Keyword(K::KEYWORD_RECORD);
+    } else if (Aggregate()) {
+        (void)Expression_Continuation();
+    } else if (!Expression()) {
+        return false;
+    }
+    this->Expect_Symbol(S::Semicolon);
+    return true;
 }
 
 // defining_identifier ::= identifier

@@ -50,9 +50,8 @@ Status Ada95_Parser<A>::Subprogram_Specification_Only()
     return Subprogram_Specification(has_profile);
 }
 
-// MINIMAL (for the frame's tests; the grammar replaces it): without the
-// operator renaming rule.
-// subprogram_declaration ::= subprogram_specification (IS ABSTRACT | RENAMES name | ) ";"
+// subprogram_declaration ::= subprogram_specification [IS ABSTRACT | RENAMES name] ";"
+// (IS followed by anything else is a body, a stub or an instantiation)
 template <class A>
 Status Ada95_Parser<A>::Subprogram_Declaration()
 {
@@ -65,17 +64,63 @@ Status Ada95_Parser<A>::Subprogram_Declaration()
         if (!this->Accept_Keyword(K::KEYWORD_ABSTRACT)) return Status::HAS_SUBPROGRAM_BODY;
     } else if (this->Accept_Keyword(K::KEYWORD_RENAMES)) {
         st_.Unit_Flag_1 = false;
-        this->Must(&Self::Referenced_Name);
+        Renamed_Subprogram_Name();
     }
     this->Expect_Symbol(S::Semicolon);
     return Status::OK;
 }
 
-// subprogram_declaration_or_renaming ::= (the subprogram of a generic declaration)
+// The name after RENAMES of a subprogram renaming, and the renaming rule of
+// operators: an operator symbol renamed as another operator symbol is
+// illogical (case ignored). Only an operator symbol read in the renamed
+// name itself is compared.
+template <class A>
+void Ada95_Parser<A>::Renamed_Subprogram_Name()
+{
+    st_.Operator_Symbol_Text.clear();
+    this->Must(&Self::Referenced_Name);
+    if (st_.Operator_Profile && !st_.Operator_Symbol_Text.empty()
+        && !Equal_Ignoring_Case(st_.Operator_Symbol_Text, st_.Declared_Operator))
+        Signal_Problem(Parser_Problem::Operator_Rename_Mismatch, "");
+}
+
+// subprogram_declaration_or_renaming ::=
+//       PROCEDURE defining_unit_name (RENAMES name | [formal_part]) ";"
+//     | FUNCTION (operator_symbol | defining_unit_name)
+//       (RENAMES name | [formal_part] RETURN type_mark) ";"
 template <class A>
 bool Ada95_Parser<A>::Subprogram_Declaration_Or_Renaming()
 {
-    return false; // not written yet
+    if (this->Accept_Keyword(K::KEYWORD_PROCEDURE)) {
+        st_.Function_Profile = false;
+        st_.Operator_Profile = false;
+        (void)Defining_Unit_Name();
+        if (this->Accept_Keyword(K::KEYWORD_RENAMES))
+            this->Must(&Self::Referenced_Name);
+        else
+            this->Optional(&Self::Formal_Part);
+    } else {
+        if (!this->Lead_Keyword(K::KEYWORD_FUNCTION)) return false;
+        st_.Function_Profile = true;
+        if (Operator_Symbol()) {
+            st_.Operator_Profile = true;
+            st_.Declared_Operator = st_.Operator_Symbol_Text;
+        } else {
+            st_.Operator_Profile = false;
+            (void)Defining_Unit_Name();
+        }
+        if (this->Accept_Keyword(K::KEYWORD_RENAMES)) {
+            Renamed_Subprogram_Name();
+        } else {
+            this->Optional(&Self::Formal_Part);
+            this->Expect_Keyword(K::KEYWORD_RETURN);
+            bool qualified = false;
+            Type_Mark(qualified);
+            if (qualified) this->Syntax_Error("Syntax error");
+        }
+    }
+    this->Expect_Symbol(S::Semicolon);
+    return true;
 }
 
 // subprogram_body_or_declaration ::= subprogram_specification (";" | IS subprogram_body_implementation)
@@ -97,7 +142,14 @@ Status Ada95_Parser<A>::Subprogram_Body_Or_Declaration()
 template <class A>
 bool Ada95_Parser<A>::Subprogram_Body()
 {
-    return false; // not written yet
+    Status s = Subprogram_Specification_Only();
+    if (s == Status::NOT_PARSED) return false;
+    // A function instantiation as the proper body of a subunit: nothing
+    // here catches it, and it leaves the parse as an exception.
+    if (s == Status::HAS_GENERIC_INSTANTIATION) throw Instance_Error(Instantiation_Signal_Name());
+    this->Expect_Keyword(K::KEYWORD_IS);
+    this->Must(&Self::Subprogram_Body_Implementation);
+    return true;
 }
 
 // subprogram_body_implementation ::= (SEPARATE | body) ";"
@@ -169,21 +221,64 @@ bool Ada95_Parser<A>::Parameter_Specification_Continuation()
 template <class A>
 bool Ada95_Parser<A>::Parameter_Profile()
 {
-    return false; // not written yet
+    st_.Function_Profile = false;
+    st_.Operator_Profile = false;
+    this->Optional(&Self::Formal_Part);
+    return true;
 }
 
 // parameter_and_result_profile ::= [formal_part] RETURN subtype_mark
 template <class A>
 bool Ada95_Parser<A>::Parameter_And_Result_Profile()
 {
-    return false; // not written yet
+    st_.Function_Profile = true;
+    st_.Operator_Profile = false;
+    this->Optional(&Self::Formal_Part);
+    this->Expect_Keyword(K::KEYWORD_RETURN);
+    this->Must(&Self::Subtype_Mark);
+    return true;
 }
 
-// package_declaration ::= PACKAGE identifier (RENAMES name | IS package_specification) ";"
+// package_declaration ::= PACKAGE BODY ...   (a body: HAS_PACKAGE_BODY)
+//     | PACKAGE identifier (RENAMES name | IS package_specification_implementation) ";"
 template <class A>
 Status Ada95_Parser<A>::Basic_Package_Declaration()
 {
-    return Status::NOT_PARSED; // not written yet
+    if (!this->Lead_Keyword(K::KEYWORD_PACKAGE)) return Status::NOT_PARSED;
+    if (this->Accept_Keyword(K::KEYWORD_BODY)) {
+        st_.Unit_Flag_2 = false;
+        return Status::HAS_PACKAGE_BODY;
+    }
+    if (!this->Is_Identifier()) this->Expected("");
+    // The package's name passes its own checks, once each, instead of the
+    // identifier checks of the kernel.
+    this->Advance();
+    st_.Last_Name.assign(this->Token_Text());
+    st_.Last_Name_Line = this->Token_Line();
+    st_.Last_Name_Column = this->Token_Column();
+    Declared_In_Specification_Check();
+    if (style_.Check_Portable_Characters) Check_Portability(st_.Last_Name);
+    actions_.Add_Declared_Unit(*this);
+    if (this->Accept_Keyword(K::KEYWORD_RENAMES)) {
+        With_List.Add(st_.Last_Name);
+        if (!style_.Relaxed_Package_Casing) Check_Identifier_Casing(st_.Last_Name);
+        actions_.Renaming_Start(*this);
+        this->Must(&Self::Referenced_Name);
+        actions_.Renaming_End(*this);
+    } else {
+        st_.Opened_Name = st_.Last_Name;
+        this->Expect_Keyword(K::KEYWORD_IS);
+        if (this->Is_Keyword(K::KEYWORD_NEW)) {
+            With_List.Add(st_.Last_Name);
+            if (!style_.Relaxed_Package_Casing) Check_Identifier_Casing(st_.Last_Name);
+        } else {
+            Check_Identifier_Casing(st_.Last_Name);
+        }
+        Status s = Package_Specification_Implementation();
+        if (s != Status::OK) return s;
+    }
+    this->Expect_Symbol(S::Semicolon);
+    return Status::OK;
 }
 
 // package_declaration_or_renaming ::= PACKAGE defining_unit_name
@@ -254,7 +349,10 @@ Status Ada95_Parser<A>::Package_Specification_Implementation()
 template <class A>
 bool Ada95_Parser<A>::Package_Body()
 {
-    return false; // not written yet
+    if (!this->Lead_Keyword(K::KEYWORD_PACKAGE)) return false;
+    this->Expect_Keyword(K::KEYWORD_BODY);
+    st_.Unit_Flag_2 = false;
+    return Package_Body_Implementation();
 }
 
 // package_body_implementation ::= defining_unit_name IS (SEPARATE | body) ";"
