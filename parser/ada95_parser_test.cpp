@@ -203,3 +203,21 @@ TEST(Ada95_Parser, InstanceNamesItsExceptions)
     EXPECT_EQ("$;$.$,$:=$=>$=$/=$>$>=$<$<=$&$+$-$*$/$($)$**$:$'$|$\"$..$<>$<<$>>$",
               Recording_Parser::Build_Symbol_List());
 }
+
+TEST(Ada95_Parser, AnInterruptedParseLeavesNoTransientStateToTheNext)
+{
+    Quiet_Recorder r;
+    r.actions.on_line = [](Recording_Parser& p, int line) {
+        if (line != 2) return;
+        p.Save_Last_Name(); // as inside a type declaration
+        throw Owner_Stop();
+    };
+    EXPECT_THROW(r.Parse("procedure Abc is begin\nnull; end Abc;\n", TORVANE), Owner_Stop);
+    r.actions.on_line = nullptr;
+    r.Parse("", TORVANE);
+    r.parser.Set_Line("Node");
+    r.parser.Skip_Identifier();
+    r.actions.trace.clear();
+    r.parser.Check_Type_Name();
+    EXPECT_EQ("", r.actions.trace) << "no type name is saved any more";
+}

@@ -583,7 +583,9 @@ void Keyword_Parser<W, O>::Expected(std::string_view what)
 template <class W, class O>
 const std::string& Keyword_Parser<W, O>::Token_Line_Text() const
 {
-    return token_line_ == line_number_ ? line_ : previous_line_;
+    // A delivered line is never empty; the empty line is the end of the
+    // input, after which the token's line is the one left last.
+    return token_line_ == line_number_ && !line_.empty() ? line_ : previous_line_;
 }
 
 // --- Combinators -------------------------------------------------------------

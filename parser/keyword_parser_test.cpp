@@ -220,6 +220,13 @@ TEST(Keyword_Parser, TokenLineTextIsTheLineOfTheLastAcceptedToken)
     EXPECT_EQ("a", k.Token_Line_Text()) << "the lookahead b is already on line 4";
     k.Skip_Identifier();
     EXPECT_EQ("b c", k.Token_Line_Text());
+    k.lines = {"x y"};
+    k.next = 0;
+    k.Restart();
+    k.Skip_Identifier();
+    k.Skip_Identifier();
+    EXPECT_TRUE(k.At_End());
+    EXPECT_EQ("x y", k.Token_Line_Text()) << "at the end of the input";
 }
 
 TEST(Keyword_Parser, CommandParsersScanOneTextWithoutALineSource)
