@@ -1,9 +1,245 @@
 #include "engine/declarations.hpp"
 
-// The check itself is not built yet: these keep the driver's calls in place.
+#include "engine/engine_state.hpp"
+#include "engine/reporting.hpp"
+
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
 namespace Scrutor::Vorn::Declarations {
 
-void Reset() {}
-void Report_Library_Exceptions() {}
+namespace {
+
+// One category (objects, types or exceptions) at one depth: the names
+// declared there, in declaration order, and which of them are still
+// waiting for a use. A use strikes off the first waiting entry of its name;
+// names compare ignoring case.
+class Category {
+public:
+    // Files Entry; Waiting says whether it can be struck off and reported
+    // (a loop parameter only declares).
+    void Add(const Name_Entry& Entry, bool Waiting, std::string& Key)
+    {
+        Slot& slot = Index[Key_Of(Entry.Name, Key)];
+        if (Waiting) slot.Waiting.push_back(static_cast<int>(Entries.size()));
+        Entries.push_back(Entry);
+        Left.push_back(Waiting);
+    }
+
+    bool Declares(const std::string& Name_Key) const { return Index.count(Name_Key) != 0; }
+
+    // Strikes off the first waiting entry named Name_Key; true when the
+    // name is declared here at all.
+    bool Strike(const std::string& Name_Key)
+    {
+        auto found = Index.find(Name_Key);
+        if (found == Index.end()) return false;
+        Slot& slot = found->second;
+        if (slot.Next < slot.Waiting.size()) Left[static_cast<size_t>(slot.Waiting[slot.Next++])] = false;
+        return true;
+    }
+
+    // Reports every entry still waiting, in declaration order.
+    void Report(Defect_Kind Kind) const
+    {
+        for (size_t i = 0; i < Entries.size(); ++i)
+            if (Left[i]) Report_Defect(Kind, Entries[i].Line, Entries[i].Column, Entries[i].Source_Line);
+    }
+
+    void Clear()
+    {
+        Entries.clear();
+        Left.clear();
+        Index.clear();
+    }
+
+private:
+    struct Slot {
+        std::vector<int> Waiting; // entries of this name that can be struck off
+        size_t Next = 0;          // the first of them not yet struck off
+    };
+    std::vector<Name_Entry> Entries;
+    std::vector<bool> Left;
+    std::unordered_map<std::string, Slot> Index; // by lower-case name
+};
+
+struct Region {
+    Category Objects;
+    Category Types;
+    Category Exceptions;
+    // Names of the types declared in a private part at this depth.
+    std::unordered_set<std::string> Private_Types;
+    bool In_Private_Part = false;
+};
+
+struct Declaration_State {
+    int Scope_Depth = 0;
+    // Regions opened past Max_Depth and not yet closed: they share the
+    // deepest depth, and their closes only count down.
+    int Regions_Beyond = 0;
+    std::array<Region, Max_Depth + 1> Regions;
+    // The identifiers of the declaration being parsed, waiting for its class.
+    std::vector<Name_Entry> Pending_Names;
+    std::string Key; // lookup buffer
+
+    Region& At(int Depth) { return Regions[static_cast<size_t>(Depth)]; }
+    Region& Current() { return At(Scope_Depth); }
+};
+
+Declaration_State& The_State()
+{
+    static Declaration_State state;
+    return state;
+}
+
+// NO_DECLARATION_OVERLOADING once for each depth From .. To whose category
+// declares Name_Key.
+void Overloading_Test(Category Region::*Which, const std::string& Name_Key, int From, int To)
+{
+    Declaration_State& s = The_State();
+    for (int l = From; l <= To; ++l)
+        if ((s.At(l).*Which).Declares(Name_Key)) Report_Style_Here(Style_Kind::NO_DECLARATION_OVERLOADING);
+}
+
+bool Overloading_Checked() { return State().Current_Style.No_Declaration_Overloading; }
+
+// Strikes off Name in the innermost depth whose category declares it.
+void Use(Category Region::*Which, std::string_view Name)
+{
+    Declaration_State& s = The_State();
+    const std::string& key = Key_Of(Name, s.Key);
+    for (int l = s.Scope_Depth; l >= 0; --l)
+        if ((s.At(l).*Which).Strike(key)) return;
+}
+
+void Clear_Region(Region& R)
+{
+    R.Objects.Clear();
+    R.Types.Clear();
+    R.Exceptions.Clear();
+}
+
+} // namespace
+
+void Reset()
+{
+    Declaration_State& s = The_State();
+    s.Scope_Depth = 0;
+    s.Regions_Beyond = 0;
+    s.At(0).In_Private_Part = false;
+    s.Pending_Names.clear();
+    for (Region& r : s.Regions) {
+        Clear_Region(r);
+        r.Private_Types.clear();
+    }
+}
+
+int Depth() { return The_State().Scope_Depth; }
+
+void Open_Scope()
+{
+    Declaration_State& s = The_State();
+    if (s.Scope_Depth == Max_Depth) {
+        ++s.Regions_Beyond;
+        return;
+    }
+    ++s.Scope_Depth;
+    s.Current().In_Private_Part = false;
+    s.Pending_Names.clear();
+}
+
+void Close_Scope()
+{
+    Declaration_State& s = The_State();
+    if (s.Regions_Beyond > 0) {
+        --s.Regions_Beyond;
+        return;
+    }
+    Region& r = s.Current();
+    r.Objects.Report(Defect_Kind::UNUSED_DECLARATION);
+    r.Objects.Clear();
+    r.Types.Report(Defect_Kind::UNUSED_DECLARATION);
+    r.Types.Clear();
+    r.Exceptions.Report(Defect_Kind::EXCEPTION_NOT_RAISED);
+    r.Exceptions.Clear();
+    if (s.Scope_Depth > 0) --s.Scope_Depth;
+}
+
+void Abandon_Scope()
+{
+    Declaration_State& s = The_State();
+    if (s.Regions_Beyond > 0) {
+        --s.Regions_Beyond;
+        return;
+    }
+    if (s.Scope_Depth == 0) return;
+    Clear_Region(s.Current());
+    --s.Scope_Depth;
+}
+
+void Declare_Name(const Token_Place& Identifier)
+{
+    Declaration_State& s = The_State();
+    if (s.Current().In_Private_Part) return;
+    if (Overloading_Checked())
+        Overloading_Test(&Region::Objects, Key_Of(Identifier.Name, s.Key), 0, s.Scope_Depth - 1);
+    s.Pending_Names.push_back(Identifier.Entry());
+}
+
+void At_Declaration(std::uint8_t Class)
+{
+    Declaration_State& s = The_State();
+    const int d = s.Scope_Depth;
+    struct Empty_Pending {
+        std::vector<Name_Entry>& Names;
+        ~Empty_Pending() { Names.clear(); }
+    } empty{s.Pending_Names};
+    if (s.Current().In_Private_Part) return;
+    enum : std::uint8_t { Constant = 0, Exception = 1, Exception_Renaming = 2, Variable = 3 };
+    if (d == 0 && Class == Variable && State().Current_Style.No_Variable_In_Specification)
+        Report_Style_Here(Style_Kind::NO_VARIABLE_IN_SPECIFICATION);
+    if (Class == Exception_Renaming && d == 0) return;
+    Category& into = Class == Exception || Class == Exception_Renaming ? s.Current().Exceptions : s.Current().Objects;
+    for (const Name_Entry& e : s.Pending_Names) into.Add(e, true, s.Key);
+}
+
+void At_Private_Part() { The_State().Current().In_Private_Part = true; }
+
+void Declare_Loop_Parameter(const Token_Place& Identifier)
+{
+    Declaration_State& s = The_State();
+    if (s.Scope_Depth == 0) return;
+    const Name_Entry e = Identifier.Entry();
+    // Library-level objects are not consulted for a loop parameter.
+    if (Overloading_Checked())
+        Overloading_Test(&Region::Objects, Key_Of(e.Name, s.Key), 1, s.Scope_Depth - 1);
+    s.Current().Objects.Add(e, false, s.Key);
+}
+
+void Declare_Type(const Token_Place& Identifier)
+{
+    Declaration_State& s = The_State();
+    const int d = s.Scope_Depth;
+    const std::string& key = Key_Of(Identifier.Name, s.Key);
+    if (s.Current().In_Private_Part) {
+        s.Current().Private_Types.insert(key);
+        return;
+    }
+    // A type that completes or repeats one of a private part is not filed.
+    for (int l = 0; l <= d; ++l)
+        if (s.At(l).Private_Types.count(key) != 0) return;
+    if (Overloading_Checked()) Overloading_Test(&Region::Types, key, 0, d - 1);
+    s.Current().Types.Add(Identifier.Entry(), true, s.Key);
+}
+
+void Use_Object(std::string_view Name) { Use(&Region::Objects, Name); }
+void Use_Name(std::string_view Name) { Use(&Region::Types, Name); }
+void Use_Exception(std::string_view Name) { Use(&Region::Exceptions, Name); }
+void At_Pragma(std::string_view Name) { Use_Exception(Name); }
+
+void Report_Library_Exceptions() { The_State().At(0).Exceptions.Report(Defect_Kind::EXCEPTION_NOT_RAISED); }
 
 } // namespace Scrutor::Vorn::Declarations

@@ -1,13 +1,85 @@
 #pragma once
-// Declaration scopes: objects, types and exceptions tracked per scope and
-// reported as UNUSED_DECLARATION or EXCEPTION_NOT_RAISED when their scope
-// closes.
+// Declaration scopes: the declarative regions of a file as the checks parser
+// reads them. The objects, types and exceptions declared in each region are
+// filed there and struck off when their names are used (an exception when
+// it is raised); when a region closes, what is left is reported as
+// UNUSED_DECLARATION or EXCEPTION_NOT_RAISED. Exceptions of a library
+// package specification are reported after its body (a pair only). While
+// declarations arrive, the style rules NO_DECLARATION_OVERLOADING and
+// NO_VARIABLE_IN_SPECIFICATION are applied.
+//
+// Regions that open a depth: blocks, FOR loops and the bodies of packages,
+// subprograms, tasks and protected entries. A package specification opens
+// none; depth 0 is library level.
+
+#include "engine/name_entry.hpp"
+#include "engine/recursive_entry_call.hpp"
+
+#include <cstdint>
+#include <string_view>
 
 namespace Scrutor::Vorn::Declarations {
 
-// Empties every scope (at the start of each check).
+// The deepest depth filed on its own; regions nested deeper share it.
+constexpr int Max_Depth = 30;
+
+// Empties every region (at the start of each check).
 void Reset();
-// EXCEPTION_NOT_RAISED for the library-level exceptions of a pair.
+// EXCEPTION_NOT_RAISED for the library-level exceptions (after a pair).
 void Report_Library_Exceptions();
+// The depth of the innermost open region.
+int Depth();
+
+// Each defining identifier of an object, number or exception declaration.
+void Declare_Name(const Token_Place& Identifier);
+// The class of that declaration is known: 0 constant, 1 exception,
+// 2 exception renaming, 3 variable.
+void At_Declaration(std::uint8_t Class);
+// PRIVATE of a package specification.
+void At_Private_Part();
+// The identifier of a FOR loop's parameter.
+void Declare_Loop_Parameter(const Token_Place& Identifier);
+// The identifier of a type declaration.
+void Declare_Type(const Token_Place& Identifier);
+// Uses: an object, a type or subtype mark, a raised exception (also the
+// entity of a pragma Import).
+void Use_Object(std::string_view Name);
+void Use_Name(std::string_view Name);
+void Use_Exception(std::string_view Name);
+void At_Pragma(std::string_view Name);
+
+// Opening and closing a region. Closing reports what is left unused;
+// abandoning (the parse of the region ended by an exception) forgets it
+// without a finding.
+void Open_Scope();
+void Close_Scope();
+void Abandon_Scope();
+
+// The scope actions: Continuation parses the rest of the region.
+template <class Continuation>
+void In_Scope(Continuation&& Parse_Region)
+{
+    Open_Scope();
+    struct Guard {
+        bool Closed = false;
+        ~Guard()
+        {
+            if (!Closed) Abandon_Scope();
+        }
+    } guard;
+    Parse_Region();
+    guard.Closed = true;
+    Close_Scope();
+}
+
+// The same for a task body, which the recursive-entry-call check follows.
+template <class Continuation>
+void In_Task_Body_Scope(Continuation&& Parse_Region)
+{
+    In_Scope([&] {
+        Recursive_Entry_Call::Task_Body_Guard task_body;
+        Parse_Region();
+    });
+}
 
 } // namespace Scrutor::Vorn::Declarations

@@ -45,7 +45,7 @@ void Prepare_Actions::Read_Source_Line(Prepare_Parser&, int Max, std::string_vie
 
 void Prepare_Actions::Report_Problem(Prepare_Parser&) { Ignore_Problem(); }
 
-void Prepare_Actions::At_Box_Default(Prepare_Parser&) { Units::Add_Box_Default_Name(); }
+void Prepare_Actions::At_Box_Default(Prepare_Parser& P) { Units::Add_Box_Default_Name(P.Operand_Name()); }
 
 Checks_Parser& A95() { return *The_Instances().A95; }
 Prepare_Parser& A95_Prepare() { return *The_Instances().A95_Prepare; }

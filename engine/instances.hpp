@@ -17,12 +17,64 @@ struct Prepare_Actions;
 using Checks_Parser = Ada95::Ada95_Parser<Checks_Actions>;
 using Prepare_Parser = Ada95::Ada95_Parser<Prepare_Actions>;
 
-// The actions of the checks parser. Events that no check uses yet stay the
-// empty ones of Null_Actions.
+// The actions of the checks parser. Events that no check uses stay the
+// empty ones of Null_Actions. The actions of the defect checks are defined
+// in check_actions.cpp.
 struct Checks_Actions : Ada95::Null_Actions {
     void Read_Source_Line(Checks_Parser& P, int Max, std::string_view Quotes, std::string& Line,
                           int& Line_Number);
     void Report_Problem(Checks_Parser& P);
+
+    // Unreachable code.
+    void At_Statement(Checks_Parser& P);
+    void Statements_Scope(Checks_Parser& P);
+    // Null pointers, non-short-circuit expressions, granularity.
+    void At_If(Checks_Parser& P);
+    void Start_Condition(Checks_Parser& P);
+    void End_Condition(Checks_Parser& P);
+    void At_Operand(Checks_Parser& P);
+    void At_And_Then(Checks_Parser& P);
+    void At_Or_Else(Checks_Parser& P);
+    void At_And(Checks_Parser& P);
+    void At_Or(Checks_Parser& P);
+    void At_Relation(Checks_Parser& P);
+    void At_Equal_Null(Checks_Parser& P);
+    void At_Not_Equal_Null(Checks_Parser& P);
+    void At_Access(Checks_Parser& P);
+    void At_Name_Reference(Checks_Parser& P);
+    void Open_Parenthesis(Checks_Parser& P);
+    void Close_Parenthesis(Checks_Parser& P);
+    void Granularity_Enter(Checks_Parser& P);
+    void Granularity_Leave(Checks_Parser& P);
+    void Granularity_Check(Checks_Parser& P);
+    void Other_Content(Checks_Parser& P);
+    void At_Adding_Operator(Checks_Parser& P);
+    void At_Multiplying_Operator(Checks_Parser& P);
+    void At_Size_Attribute(Checks_Parser& P);
+    // Recursive entry calls.
+    void At_Call(Checks_Parser& P);
+    void At_Entry_Declaration(Checks_Parser& P);
+    void At_Statements(Checks_Parser& P);
+    // Declarations and their scopes.
+    void Declare_Name(Checks_Parser& P);
+    void Declare_Loop_Parameter(Checks_Parser& P);
+    void Declare_Type(Checks_Parser& P);
+    void At_Declaration(Checks_Parser& P);
+    void At_Private_Part(Checks_Parser& P);
+    void Use_Name(Checks_Parser& P);
+    void Use_Object(Checks_Parser& P);
+    void Use_Exception(Checks_Parser& P);
+    void At_Pragma(Checks_Parser& P);
+    void Block_Scope(Checks_Parser& P);
+    void Entry_Body_Scope(Checks_Parser& P);
+    void Loop_Scope(Checks_Parser& P);
+    void Package_Body_Scope(Checks_Parser& P);
+    void Subprogram_Body_Scope(Checks_Parser& P);
+    void Task_Body_Scope(Checks_Parser& P);
+    // Units.
+    void Add_Declared_Unit(Checks_Parser& P);
+    void Add_With_Unit(Checks_Parser& P);
+    void Add_Reference(Checks_Parser& P);
 };
 
 // The actions of the preparation parser: the line reader, no problems, the

@@ -1,13 +1,138 @@
 #include "engine/units.hpp"
 
-// The check itself is not built yet: these keep the driver's calls in place.
+#include "engine/reporting.hpp"
+#include "foundation/text_list.hpp"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
 namespace Scrutor::Vorn::Units {
 
-void Clear_Exempt_Names() {}
-void Start_File() {}
-void End_Specification() {}
-void Report_Body() {}
-void Report_Specification() {}
-void Add_Box_Default_Name() {}
+namespace {
+
+using Key_Set = std::unordered_set<std::string>;
+
+// Entries in the order they were first named, each name once (the first
+// entry's place); names compare ignoring case.
+struct Unit_Names {
+    std::vector<Name_Entry> Entries;
+    Key_Set Keys;
+
+    void Add(const Token_Place& Identifier, std::string& Key)
+    {
+        if (Keys.insert(Key_Of(Identifier.Name, Key)).second) Entries.push_back(Identifier.Entry());
+    }
+    void Clear()
+    {
+        Entries.clear();
+        Keys.clear();
+    }
+};
+
+struct Unit_State {
+    // Per file.
+    Unit_Names Declared_Units;
+    Unit_Names Withed_Units;
+    Key_Set Unit_References; // every name referenced in the file
+    // Per pair: what the specification left for its body.
+    Key_Set Spec_Declared_Units;
+    std::vector<Name_Entry> Spec_Unreferenced_Withs;
+    // Per run: never reported (compared with exact case).
+    Text::List Collected_Formal_Names;
+    std::string Key; // lookup buffer
+};
+
+Unit_State& The_State()
+{
+    static Unit_State state;
+    return state;
+}
+
+bool Referenced(const Name_Entry& Entry)
+{
+    Unit_State& s = The_State();
+    return s.Unit_References.count(Key_Of(Entry.Name, s.Key)) != 0;
+}
+
+void Report(const std::vector<Name_Entry>& Unused_Units)
+{
+    const Text::List& exempt = The_State().Collected_Formal_Names;
+    for (const Name_Entry& e : Unused_Units)
+        if (!exempt.Contains(e.Name, true)) Report_Defect(Defect_Kind::UNUSED_UNIT, e.Line, e.Column, e.Source_Line);
+}
+
+} // namespace
+
+void Clear_Exempt_Names() { The_State().Collected_Formal_Names.Clear(); }
+
+void Start_File()
+{
+    Unit_State& s = The_State();
+    s.Declared_Units.Clear();
+    s.Withed_Units.Clear();
+    s.Unit_References.clear();
+    // A with clause naming System is never reported.
+    s.Unit_References.insert("system");
+}
+
+void End_Specification()
+{
+    Unit_State& s = The_State();
+    s.Spec_Declared_Units = s.Declared_Units.Keys;
+    s.Spec_Unreferenced_Withs.clear();
+    for (const Name_Entry& e : s.Withed_Units.Entries)
+        if (!Referenced(e)) s.Spec_Unreferenced_Withs.push_back(e);
+}
+
+void Report_Body()
+{
+    Unit_State& s = The_State();
+    // The declared units, then the with'ed ones not declared too; without
+    // what completes the specification and without what the body named.
+    std::vector<Name_Entry> unused;
+    auto consider = [&](const Name_Entry& e) {
+        const std::string& key = Key_Of(e.Name, s.Key);
+        if (s.Spec_Declared_Units.count(key) == 0 && s.Unit_References.count(key) == 0) unused.push_back(e);
+    };
+    for (const Name_Entry& e : s.Declared_Units.Entries) consider(e);
+    for (const Name_Entry& e : s.Withed_Units.Entries)
+        if (s.Declared_Units.Keys.count(Key_Of(e.Name, s.Key)) == 0) consider(e);
+    Report(unused);
+}
+
+void Report_Specification()
+{
+    Unit_State& s = The_State();
+    std::vector<Name_Entry> unused;
+    for (const Name_Entry& e : s.Spec_Unreferenced_Withs)
+        if (!Referenced(e)) unused.push_back(e);
+    Report(unused);
+}
+
+void Add_Declared_Unit(const Token_Place& Identifier)
+{
+    Unit_State& s = The_State();
+    s.Declared_Units.Add(Identifier, s.Key);
+}
+
+void Add_With_Unit(const Token_Place& Identifier)
+{
+    Unit_State& s = The_State();
+    s.Withed_Units.Add(Identifier, s.Key);
+}
+
+void Add_Reference(std::string_view Name)
+{
+    Unit_State& s = The_State();
+    const std::string& key = Key_Of(Name, s.Key);
+    if (s.Unit_References.count(key) == 0) s.Unit_References.insert(key);
+}
+
+void Add_Box_Default_Name(std::string_view Name)
+{
+    Text::List& names = The_State().Collected_Formal_Names;
+    if (!Name.empty() && !names.Contains(Name, true)) names.Append(std::string(Name));
+}
 
 } // namespace Scrutor::Vorn::Units

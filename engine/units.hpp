@@ -1,6 +1,15 @@
 #pragma once
-// The unused-unit check: units with'ed or declared in a specification and
-// body pair and never referenced are reported as UNUSED_UNIT.
+// The unused-unit check: UNUSED_UNIT for the units that a specification and
+// body pair names or declares and never mentions again: packages and
+// subprograms declared in the body and never referenced in it, units with'ed
+// by the body and never referenced in it, and units with'ed by the
+// specification and referenced in neither file. A single file gets no unit
+// findings. Names collected by the preparation pass (generic formal
+// subprograms with a box default) are never reported.
+
+#include "engine/name_entry.hpp"
+
+#include <string_view>
 
 namespace Scrutor::Vorn::Units {
 
@@ -14,7 +23,14 @@ void End_Specification();
 void Report_Body();
 void Report_Specification();
 
-// The box-default action of the preparation parser.
-void Add_Box_Default_Name();
+// Actions of the checks parser: a declared package or subprogram, a with'ed
+// unit named by one identifier, and a reference to a name.
+void Add_Declared_Unit(const Token_Place& Identifier);
+void Add_With_Unit(const Token_Place& Identifier);
+void Add_Reference(std::string_view Name);
+
+// The box-default action of the preparation parser: Name is the generic
+// formal subprogram's designator.
+void Add_Box_Default_Name(std::string_view Name);
 
 } // namespace Scrutor::Vorn::Units

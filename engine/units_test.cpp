@@ -1,0 +1,42 @@
+#include "engine/units.hpp"
+
+#include "engine/check_script.hpp"
+
+namespace {
+
+using Units = Engine_Testing::Check_Script_Test;
+
+// A pair as the driver runs it: file (specification) ... endspec file (body)
+// ... reportbody reportspec.
+TEST_F(Units, Units_Declared_Or_Withed_In_A_Body_And_Never_Referenced)
+{
+    // A procedure of the body never called; a with'ed unit never referenced.
+    Expect_Script("file unit:Pkg endspec file unit:Pkg unit:P with:Text_IO reportbody!UU(P)!UU(Text_IO) reportspec");
+    // Completing a declaration of the specification: no finding.
+    Expect_Script("file unit:Pkg unit:P endspec file unit:Pkg unit:P reportbody reportspec");
+    // Referenced in the body, in any letter case.
+    Expect_Script("file endspec file unit:P with:Text_IO refer:p refer:TEXT_IO reportbody reportspec");
+    // A reference in the specification does not help the body's with.
+    Expect_Script("file refer:Text_IO endspec file with:Text_IO reportbody!UU(Text_IO) reportspec");
+    // A with'ed unit of the same name as a declared unit is listed once.
+    Expect_Script("file endspec file with:P unit:P unit:P reportbody!UU(P) reportspec");
+}
+
+TEST_F(Units, Specification_Withs_Referenced_In_Neither_File)
+{
+    Expect_Script("file with:A with:B with:C refer:A endspec file refer:B reportbody reportspec!UU(C)");
+    // Withed in both and referenced in neither: the body's finding first.
+    Expect_Script("file with:A endspec file with:A reportbody!UU(A) reportspec!UU(A)");
+    // System is never reported, in any letter case.
+    Expect_Script("file with:SYSTEM endspec file with:system reportbody reportspec");
+}
+
+TEST_F(Units, Names_Of_The_Preparation_Pass_Are_Exempt_With_Exact_Case)
+{
+    Expect_Script("box:Image box:Image file endspec file unit:Image reportbody reportspec "
+                  "file endspec file unit:IMAGE reportbody!UU(IMAGE)");
+    Scrutor::Vorn::Units::Clear_Exempt_Names();
+    Expect_Script("file endspec file unit:Image reportbody!UU(Image)");
+}
+
+} // namespace
