@@ -57,14 +57,23 @@ bool Is_Latin_1_Letter(int c)
         || (c >= 216 && c <= 246) || c >= 248;
 }
 
+// The hash of a lookup key, from its length and three of its characters so
+// that a lookup does not walk the key twice; the compare after it is exact.
+inline std::uint32_t Key_Hash(std::size_t Length, unsigned char First, unsigned char Middle,
+                              unsigned char Last)
+{
+    std::uint32_t h = static_cast<std::uint32_t>(Length) * 0x9E3779B1u;
+    h ^= First * 0x85EBCA77u;
+    h ^= Middle * 0xC2B2AE3Du;
+    h ^= Last * 0x27D4EB2Fu;
+    return h ^ (h >> 15);
+}
+
 std::uint32_t Hash_Of(std::string_view Key)
 {
-    std::uint32_t h = 2166136261u;
-    for (char c : Key) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 16777619u;
-    }
-    return h;
+    const std::size_t n = Key.size();
+    return Key_Hash(n, static_cast<unsigned char>(Key[0]), static_cast<unsigned char>(Key[n / 2]),
+                    static_cast<unsigned char>(Key[n - 1]));
 }
 
 [[noreturn]] void Caller_Error(const char* What) { throw std::logic_error(What); }
@@ -99,6 +108,18 @@ Parser::Parser(int Max_Line_Length, Number_Style Style, Alphabet Letters)
         Class_[c] = bits;
         Single_Index_[c] = -1;
     }
+    // A token of a line from the reader never needs more room than this.
+    Grow_Token(static_cast<std::size_t>(Max_Line_Length));
+}
+
+void Parser::Grow_Token(std::size_t Needed)
+{
+    std::size_t capacity = Token_Capacity_ < 16 ? 16 : Token_Capacity_;
+    while (capacity < Needed) capacity *= 2;
+    std::unique_ptr<char[]> grown(new char[capacity]);
+    std::copy(Token_.get(), Token_.get() + Token_Length_, grown.get());
+    Token_ = std::move(grown);
+    Token_Capacity_ = capacity;
 }
 
 Parser* Create(int Max_Line_Length, Number_Style Style, Alphabet Letters)
@@ -177,7 +198,6 @@ void Parser::Set_Keywords(const Options& With, const std::string& Keywords)
         Keyword_Lengths_ |= std::uint64_t{1} << std::min(k.Length, 63);
         Longest_Keyword_Key_ = std::max(Longest_Keyword_Key_, k.Length);
     }
-    Lookup_Key_.reserve(static_cast<std::size_t>(Longest_Keyword_Key_));
 }
 
 void Parser::Set_Symbols(const std::string& Symbols)
@@ -329,7 +349,7 @@ bool Parser::End_Of_Input()
 
 void Parser::Begin_Token()
 {
-    Token_.clear();
+    Token_Length_ = 0;
     Run_Start_ = Column_ - 1;
     Run_End_ = Run_Start_;
     Token_Active_ = true;
@@ -337,7 +357,7 @@ void Parser::Begin_Token()
 
 void Parser::Flush_Run()
 {
-    Token_.append(Line_Data() + Run_Start_, static_cast<std::size_t>(Run_End_ - Run_Start_));
+    Append_Token(Line_Data() + Run_Start_, static_cast<std::size_t>(Run_End_ - Run_Start_));
     Run_Start_ = 0;
     Run_End_ = 0;
 }
@@ -419,8 +439,14 @@ bool Parser::Match_Symbol(int& Length, int& Index) const
     const Symbol_Item* item = Symbol_Items_.data() + Symbol_First_[c];
     const Symbol_Item* end = item + Symbol_Count_[c];
     for (; item != end; ++item) {
-        if (static_cast<int>(item->Length) <= n && std::memcmp(at, Symbols_.data() + item->Offset, item->Length) == 0) {
-            Length = static_cast<int>(item->Length);
+        const int length = static_cast<int>(item->Length);
+        if (length > n) continue;
+        // Symbols are a few characters long: compare them in place.
+        const char* chars = Symbols_.data() + item->Offset;
+        int i = 1; // the first character is Current
+        while (i < length && at[i] == chars[i]) ++i;
+        if (i == length) {
+            Length = length;
             Index = item->Index;
             return true;
         }
@@ -447,8 +473,8 @@ bool Parser::Scan_Token()
 {
     Token_Active_ = false;
     if (End_Of_Input()) {
-        Token_Column_ += static_cast<int>(Token_.size());
-        Token_.clear();
+        Token_Column_ += static_cast<int>(Token_Length_);
+        Token_Length_ = 0;
         Kind_ = Token_Kind::OTHER;
         return false;
     }
@@ -459,7 +485,7 @@ bool Parser::Scan_Token()
     if (Has(Current_, C_SYMBOL_START) && Match_Symbol(length, index)) {
         Kind_ = Token_Kind::SYMBOL;
         Symbol_Index_ = index;
-        Token_.assign(Line_Data() + Column_ - 1, static_cast<std::size_t>(length));
+        Set_Token(Line_Data() + Column_ - 1, static_cast<std::size_t>(length));
         Column_ += length - 1; // the symbol lies inside the line
         Next_Character();
         return true;
@@ -491,42 +517,40 @@ bool Parser::Scan_Token()
 void Parser::Keyword_Lookup()
 {
     if (Keyword_Table_.empty()) return;
-    const std::size_t length = Token_.size();
+    const std::size_t length = Token_Length_;
     if (length == 0 || static_cast<int>(length) > Longest_Keyword_Key_) return;
     if (!((Keyword_Lengths_ >> std::min<std::size_t>(length, 63)) & 1)) return;
 
+    const char* token = Token_.get();
     const bool fold = !Options_.Case_Sensitive;
+    const auto key_char = [&](std::size_t i) {
+        return static_cast<unsigned char>(fold ? Text::Upper_Of(token[i]) : token[i]);
+    };
     if (Options_.Capitals_Only) {
-        const char second = length >= 2 ? (fold ? Text::Upper_Of(Token_[1]) : Token_[1]) : ' ';
+        const unsigned char second = length >= 2 ? key_char(1) : ' ';
         if (second < 'A' || second > 'Z') return;
     }
-    // The key in the form of the stored list. A token that holds the
-    // separator is never a keyword: it cannot equal an item.
-    Lookup_Key_.assign(Token_);
-    if (fold) {
-        for (char& c : Lookup_Key_) c = Text::Upper_Of(c);
-    }
-    if (Lookup_Key_.find(Keyword_Separator_) != std::string::npos) return;
-
-    const Keyword_Slot* slot;
-    if (!Find_Keyword(Lookup_Key_, slot)) return;
-    if (!Options_.Whole_Item_Match && slot->Count != 1) return; // an ambiguous prefix
-    Kind_ = Token_Kind::KEYWORD;
-    Keyword_Index_ = slot->Index;
-}
-
-bool Parser::Find_Keyword(std::string_view Key, const Keyword_Slot*& Slot) const
-{
-    const std::uint32_t h = Hash_Of(Key);
+    // The key is the token in the form of the stored list (upper case unless
+    // case-sensitive). The compare is exact, so a token that holds the
+    // separator never matches: no key holds it.
+    const std::uint32_t h = Key_Hash(length, key_char(0), key_char(length / 2), key_char(length - 1));
     const std::size_t mask = Keyword_Table_.size() - 1;
     for (std::size_t s = h & mask;; s = (s + 1) & mask) {
         const Keyword_Slot& slot = Keyword_Table_[s];
-        if (slot.Length == 0) return false;
-        if (slot.Hash == h && slot.Length == Key.size()
-            && std::memcmp(Keywords_.data() + slot.Offset, Key.data(), Key.size()) == 0) {
-            Slot = &slot;
-            return true;
+        if (slot.Length == 0) return;
+        if (slot.Hash != h || slot.Length != length) continue;
+        const char* key = Keywords_.data() + slot.Offset;
+        std::size_t i = 0;
+        if (fold) {
+            while (i < length && Text::Upper_Of(token[i]) == key[i]) ++i;
+        } else {
+            while (i < length && token[i] == key[i]) ++i;
         }
+        if (i != length) continue;
+        if (!Options_.Whole_Item_Match && slot.Count != 1) return; // an ambiguous prefix
+        Kind_ = Token_Kind::KEYWORD;
+        Keyword_Index_ = slot.Index;
+        return;
     }
 }
 
@@ -638,11 +662,11 @@ void Parser::Check_Radix_Suffix()
     // Nothing is taken after this, so the token can be completed here.
     Flush_Run();
     Kind_ = Token_Kind::NUMBER;
-    if (Token_.empty()) {
+    if (Token_Length_ == 0) {
         Kind_ = Token_Kind::OTHER;
         return;
     }
-    const char suffix = Text::Upper_Of(Token_.back());
+    const char suffix = Text::Upper_Of(Token_[Token_Length_ - 1]);
     std::uint8_t digits;
     if (suffix == 'B' || suffix == 'C') {
         digits = M_OCTAL;
@@ -652,7 +676,7 @@ void Parser::Check_Radix_Suffix()
         Kind_ = Token_Kind::OTHER;
         return;
     }
-    for (std::size_t i = 0; i + 1 < Token_.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < Token_Length_; ++i) {
         if (!Module_Has(static_cast<unsigned char>(Text::Upper_Of(Token_[i])), digits)) {
             Kind_ = Token_Kind::OTHER;
             return;

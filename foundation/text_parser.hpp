@@ -19,6 +19,7 @@
 #include "foundation/named_error.hpp"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -116,8 +117,8 @@ public:
     Token_Kind Kind() const { return Kind_; }
     // The token's characters as they stand in the line (a keyword keeps its
     // case). The view stays valid until the next Next_Token or Set_Text.
-    std::string_view Token_View() const { return Token_; }
-    std::string Token_Text() const { return Token_; }
+    std::string_view Token_View() const { return std::string_view(Token_.get(), Token_Length_); }
+    std::string Token_Text() const { return std::string(Token_View()); }
     // 0-based item index; Wrong_Token unless the token is of that kind.
     int Keyword() const;
     int Symbol() const;
@@ -172,7 +173,19 @@ private:
 
     // Token assembly: the characters taken for the token are a run of the
     // current line [Run_Start_, Run_End_) and, when a token spans lines,
-    // what Token_ already holds.
+    // what the token buffer already holds.
+    void Set_Token(const char* From, std::size_t Count)
+    {
+        Token_Length_ = 0;
+        Append_Token(From, Count);
+    }
+    void Append_Token(const char* From, std::size_t Count)
+    {
+        if (Token_Length_ + Count > Token_Capacity_) Grow_Token(Token_Length_ + Count);
+        std::memcpy(Token_.get() + Token_Length_, From, Count);
+        Token_Length_ += Count;
+    }
+    void Grow_Token(std::size_t Needed);
     void Begin_Token();
     void Take()
     {
@@ -193,7 +206,6 @@ private:
     bool Match_Symbol(int& Length, int& Index) const;
     bool Point_Continues_Number() const;
     void Keyword_Lookup();
-    bool Find_Keyword(std::string_view Key, const Keyword_Slot*& Slot) const;
     void Add_Keyword_Key(std::string_view Key, int Index, bool Count_Duplicates);
 
     // Number scanners.
@@ -211,7 +223,6 @@ private:
     std::string Keywords_;
     char Keyword_Separator_ = ' ';
     int Keyword_Index_ = 0;
-    std::string Lookup_Key_;
     std::vector<Keyword_Slot> Keyword_Table_;
     std::uint64_t Keyword_Lengths_ = 0; // bit n: some key has length n (n < 64)
     int Longest_Keyword_Key_ = 0;
@@ -228,7 +239,9 @@ private:
 
     std::string* Line_ = nullptr;
     int Line_Length_ = 0;
-    std::string Token_;
+    std::unique_ptr<char[]> Token_;
+    std::size_t Token_Length_ = 0;
+    std::size_t Token_Capacity_ = 0;
     int Run_Start_ = 0;
     int Run_End_ = 0;
     int Column_ = 0;
