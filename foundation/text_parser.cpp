@@ -686,23 +686,7 @@ void Parser::Check_Radix_Suffix()
 
 // Accessors ------------------------------------------------------------------
 
-int Parser::Token_Column() const
-{
-    if (Token_Column_ == 0) Caller_Error("Text_Parser.Token_Column: no text set");
-    return Token_Column_;
-}
-
-int Parser::Keyword() const
-{
-    if (Kind_ != Token_Kind::KEYWORD) throw Wrong_Token();
-    return Keyword_Index_;
-}
-
-int Parser::Symbol() const
-{
-    if (Kind_ != Token_Kind::SYMBOL) throw Wrong_Token();
-    return Symbol_Index_;
-}
+void Parser::No_Text_Set() { Caller_Error("Text_Parser.Token_Column: no text set"); }
 
 // File names -------------------------------------------------------------------
 

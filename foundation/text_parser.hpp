@@ -112,7 +112,11 @@ public:
 
     // The current token. Token_Column fails (std::logic_error) before the
     // first Set_Text.
-    int Token_Column() const;
+    int Token_Column() const
+    {
+        if (Token_Column_ == 0) No_Text_Set();
+        return Token_Column_;
+    }
     int Token_Line() const { return Token_Line_; }
     Token_Kind Kind() const { return Kind_; }
     // The token's characters as they stand in the line (a keyword keeps its
@@ -120,8 +124,16 @@ public:
     std::string_view Token_View() const { return std::string_view(Token_.get(), Token_Length_); }
     std::string Token_Text() const { return std::string(Token_View()); }
     // 0-based item index; Wrong_Token unless the token is of that kind.
-    int Keyword() const;
-    int Symbol() const;
+    int Keyword() const
+    {
+        if (Kind_ != Token_Kind::KEYWORD) throw Wrong_Token();
+        return Keyword_Index_;
+    }
+    int Symbol() const
+    {
+        if (Kind_ != Token_Kind::SYMBOL) throw Wrong_Token();
+        return Symbol_Index_;
+    }
 
     int Max_Line_Length() const { return Max_Line_Length_; }
 
@@ -152,6 +164,8 @@ private:
         std::int32_t Index = 0;   // first item with this key
         std::int32_t Count = 0;   // items with this key (prefix matching)
     };
+
+    [[noreturn]] static void No_Text_Set();
 
     bool Has(unsigned char C, std::uint16_t Bits) const { return (Class_[C] & Bits) != 0; }
     const char* Line_Data() const { return Line_->data(); }
