@@ -404,6 +404,12 @@ public:
     bool Highest_Precedence_Operator();
     bool Primary();
     bool Range_Or_Type_Mark();
+    // The tails of the levels, which have no production name of their own.
+    void Logical_Tail();
+    void Relational_Tail();
+    void Adding_Tail();
+    void Multiplying_Tail();
+    void Factor_Tail();
 
     // --- Names, aggregates and literals (grammar_names.ipp) -----------------
     bool Name();
@@ -425,6 +431,10 @@ public:
     bool String_Literal();
     bool Character_Literal();
     bool Numeric_Literal();
+    // The parenthesised list after a name; gives its number of elements.
+    int Parameter_List(bool record);
+    // Component_Association, or with Extended an Extended_Component_Association.
+    bool Component_Association_Of(bool extended);
 
     // --- Pragmas and embedded SQL (grammar_pragmas_sql.ipp) -----------------
     bool Pragma_Statement();

@@ -49,7 +49,11 @@ bool Ada95_Parser<A>::Compound_Statement()
 template <class A>
 bool Ada95_Parser<A>::Label()
 {
-    return false; // not written yet
+    if (!this->Lead_Symbol(S::Left_Label)) return false;
+    this->Expect_Identifier();
+    Signal_Statement(12);
+    this->Expect_Symbol(S::Right_Label);
+    return true;
 }
 
 // null_statement ::= NULL
@@ -61,15 +65,28 @@ bool Ada95_Parser<A>::Null_Statement()
     return true;
 }
 
-// MINIMAL (for the frame's tests; the grammar replaces it): a name of
-// identifiers and selectors, then ":=" expression or nothing.
 // assignment_or_procedure_call ::= identifier ":" (loop | block) | name ":=" expression | name
 template <class A>
 bool Ada95_Parser<A>::Assignment_Or_Procedure_Call_Statement()
 {
-    if (!Accept_Referenced_Identifier()) return false;
-    st_.Current_Name.assign(this->Token_Text());
-    (void)Name_Continuation();
+    if (!Accept_Referenced_Identifier()) {
+        // An operator symbol or a character literal in front.
+        if (!Name()) return false;
+    } else {
+        if (this->Accept_Symbol(S::Colon)) {
+            // A statement identifier: a named loop or block.
+            const std::string label = st_.Last_Name;
+            this->Must_Any_Of(&Self::Loop_Statement, &Self::Block_Statement);
+            Check_Statement_End_Name(label);
+            return true;
+        }
+        st_.Current_Name.assign(this->Token_Text());
+        // X; and X (...) may call an entry of the enclosing task.
+        const bool call = this->Is_Symbol_In({S::Semicolon, S::Left_Parenthesis});
+        if (call) st_.Entry_Name = st_.Last_Name;
+        (void)Name_Continuation();
+        if (call) actions_.At_Call(*this);
+    }
     if (this->Accept_Symbol(S::Assign)) {
         Signal_Statement(2);
         actions_.Start_Condition(*this);
@@ -85,28 +102,57 @@ bool Ada95_Parser<A>::Assignment_Or_Procedure_Call_Statement()
 template <class A>
 bool Ada95_Parser<A>::Exit_Statement()
 {
-    return false; // not written yet
+    if (!this->Lead_Keyword(K::KEYWORD_EXIT)) return false;
+    this->Optional(&Self::Name);
+    if (this->Accept_Keyword(K::KEYWORD_WHEN)) {
+        Signal_Statement(5);
+        this->Must(&Self::Condition);
+    } else {
+        Signal_Statement(8);
+    }
+    return true;
 }
 
 // goto_statement ::= GOTO name
 template <class A>
 bool Ada95_Parser<A>::Goto_Statement()
 {
-    return false; // not written yet
+    if (!this->Lead_Keyword(K::KEYWORD_GOTO)) return false;
+    if (style_.No_Goto_Statements) Signal_Problem(Parser_Problem::Goto_Statement_Used, "");
+    Signal_Statement(10);
+    this->Must(&Self::Name);
+    return true;
 }
 
 // return_statement ::= RETURN [expression]
 template <class A>
 bool Ada95_Parser<A>::Return_Statement()
 {
-    return false; // not written yet
+    if (!this->Lead_Keyword(K::KEYWORD_RETURN)) return false;
+    actions_.At_Return(*this);
+    Signal_Statement(18);
+    actions_.Start_Condition(*this);
+    this->Optional(&Self::Expression);
+    actions_.End_Condition(*this);
+    return true;
 }
 
 // raise_statement ::= RAISE [name]
 template <class A>
 bool Ada95_Parser<A>::Raise_Statement()
 {
-    return false; // not written yet
+    if (!this->Lead_Keyword(K::KEYWORD_RAISE)) return false;
+    Signal_Statement(16);
+    if (this->Accept_Identifier()) {
+        // A simple exception name is raised; the prefix of an expanded name
+        // is only referenced.
+        if (this->Is_Symbol(S::Dot))
+            actions_.Add_Reference(*this);
+        else
+            actions_.Use_Exception(*this);
+        (void)Name_Continuation();
+    }
+    return true;
 }
 
 // code_statement ::= (never: a code statement is read as a name)
@@ -121,21 +167,54 @@ bool Ada95_Parser<A>::Code_Statement()
 template <class A>
 bool Ada95_Parser<A>::If_Statement()
 {
-    return false; // not written yet
+    if (!this->Lead_Keyword(K::KEYWORD_IF)) return false;
+    Signal_Statement(11);
+    Signal_If(0);
+    this->Must(&Self::Condition);
+    this->Expect_Keyword(K::KEYWORD_THEN);
+    Signal_If(2);
+    this->Must(&Self::Sequence_Of_Statements);
+    while (this->Accept_Keyword(K::KEYWORD_ELSIF)) {
+        Signal_If(3);
+        this->Must(&Self::Condition);
+        this->Expect_Keyword(K::KEYWORD_THEN);
+        Signal_If(2);
+        this->Must(&Self::Sequence_Of_Statements);
+    }
+    if (this->Accept_Keyword(K::KEYWORD_ELSE)) {
+        Signal_If(4);
+        this->Must(&Self::Sequence_Of_Statements);
+    }
+    this->Expect_Keyword(K::KEYWORD_END);
+    this->Expect_Keyword(K::KEYWORD_IF);
+    Signal_If(1);
+    return true;
 }
 
 // case_statement ::= CASE expression IS alternative {alternative} END CASE
 template <class A>
 bool Ada95_Parser<A>::Case_Statement()
 {
-    return false; // not written yet
+    if (!this->Lead_Keyword(K::KEYWORD_CASE)) return false;
+    Signal_Statement(4);
+    this->Must(&Self::Expression);
+    this->Expect_Keyword(K::KEYWORD_IS);
+    this->One_Or_More(&Self::Case_Statement_Alternative);
+    this->Expect_Keyword(K::KEYWORD_END);
+    this->Expect_Keyword(K::KEYWORD_CASE);
+    return true;
 }
 
 // case_statement_alternative ::= WHEN choice {"|" choice} "=>" statements
 template <class A>
 bool Ada95_Parser<A>::Case_Statement_Alternative()
 {
-    return false; // not written yet
+    if (!this->Lead_Keyword(K::KEYWORD_WHEN)) return false;
+    this->Must(&Self::Choice);
+    while (this->Accept_Symbol(S::Bar)) this->Must(&Self::Choice);
+    this->Expect_Symbol(S::Arrow);
+    this->Must(&Self::Sequence_Of_Statements);
+    return true;
 }
 
 // loop_statement ::= WHILE condition LOOP statements END LOOP | FOR ... END LOOP
@@ -143,7 +222,22 @@ bool Ada95_Parser<A>::Case_Statement_Alternative()
 template <class A>
 bool Ada95_Parser<A>::Loop_Statement()
 {
-    return false; // not written yet
+    if (this->Accept_Keyword(K::KEYWORD_WHILE)) {
+        Signal_Statement(20);
+        this->Must(&Self::Condition);
+        this->Expect_Keyword(K::KEYWORD_LOOP);
+        this->Must(&Self::Sequence_Of_Statements);
+    } else if (this->Accept_Keyword(K::KEYWORD_FOR)) {
+        Signal_Statement(9);
+        Run_Scope(Scope_Kind::Loop, [this] { actions_.Loop_Scope(*this); });
+    } else {
+        if (!this->Lead_Keyword(K::KEYWORD_LOOP)) return false;
+        Signal_Statement(13);
+        this->Must(&Self::Sequence_Of_Statements);
+    }
+    this->Expect_Keyword(K::KEYWORD_END);
+    this->Expect_Keyword(K::KEYWORD_LOOP);
+    return true;
 }
 
 // block_statement ::= [DECLARE] block body   (through Block_Scope)
@@ -161,21 +255,49 @@ bool Ada95_Parser<A>::Block_Statement()
 template <class A>
 bool Ada95_Parser<A>::Exception_Handler()
 {
-    return false; // not written yet
+    if (!this->Lead_Keyword(K::KEYWORD_WHEN)) return false;
+    this->Must(&Self::Exception_Choice);
+    while (this->Accept_Symbol(S::Bar)) this->Must(&Self::Exception_Choice);
+    this->Expect_Symbol(S::Arrow);
+    actions_.At_Exception_Handler(*this);
+    // The handled sequence around keeps its own flag: the handled sequences
+    // nested in this handler's statements clear and set theirs.
+    const bool others_seen = st_.Others_Handler_Seen;
+    this->Must(&Self::Sequence_Of_Statements);
+    st_.Others_Handler_Seen = others_seen;
+    return true;
 }
 
 // exception_choice ::= identifier ":" (OTHERS | name) | name | OTHERS
 template <class A>
 bool Ada95_Parser<A>::Exception_Choice()
 {
-    return false; // not written yet
+    if (Accept_Unit_Reference()) {
+        if (this->Accept_Symbol(S::Colon)) {
+            // A choice parameter.
+            if (this->Accept_Keyword(K::KEYWORD_OTHERS))
+                st_.Others_Handler_Seen = true;
+            else
+                this->Must(&Self::Name);
+        } else {
+            st_.Current_Name.assign(this->Token_Text());
+            (void)Name_Continuation();
+        }
+        return true;
+    }
+    this->Expect_Keyword(K::KEYWORD_OTHERS);
+    st_.Others_Handler_Seen = true;
+    return true;
 }
 
 // condition ::= expression   (between Start_Condition and End_Condition)
 template <class A>
 bool Ada95_Parser<A>::Condition()
 {
-    return false; // not written yet
+    actions_.Start_Condition(*this);
+    if (!Expression()) return false;
+    actions_.End_Condition(*this);
+    return true;
 }
 
 } // namespace Ada95

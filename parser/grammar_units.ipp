@@ -136,14 +136,25 @@ Status Ada95_Parser<A>::Library_Declaration_Or_Body()
 template <class A>
 bool Ada95_Parser<A>::Subunit()
 {
-    return false; // not written yet
+    if (!this->Lead_Keyword(K::KEYWORD_SEPARATE)) return false;
+    // The proper body's own name is no declared unit.
+    st_.Subunit_Pending = true;
+    st_.Unit_Flag_1 = false;
+    this->Expect_Symbol(S::Left_Parenthesis);
+    actions_.Granularity_Enter(*this);
+    this->Must(&Self::Name);
+    this->Expect_Symbol(S::Right_Parenthesis);
+    actions_.Granularity_Leave(*this);
+    this->Must(&Self::Proper_Body);
+    return true;
 }
 
 // proper_body ::= subprogram_body | package_body | task_body | protected_body
 template <class A>
 bool Ada95_Parser<A>::Proper_Body()
 {
-    return false; // not written yet
+    return this->Any_Of(&Self::Subprogram_Body, &Self::Package_Body, &Self::Task_Body,
+                        &Self::Protected_Body);
 }
 
 // handled_statements ::= sequence_of_statements [EXCEPTION exception_handler {exception_handler}]

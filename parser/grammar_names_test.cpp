@@ -1,0 +1,274 @@
+#include "parser/grammar_test_support.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace Ada95;
+using namespace Ada95::Testing;
+
+namespace {
+
+struct Name_Recorder : Grammar_Recorder {
+    Name_Recorder() { Mute({"Add_Reference", "Use_Object"}); }
+};
+
+struct Case {
+    const char* source;
+    const char* events;
+};
+
+} // namespace
+
+TEST(Names, SelectorsBuildOneOperandAndDotAllHandsItsPrefix)
+{
+    Name_Recorder r;
+    const Case cases[] = {
+        {"A.B.C", "At_Operand(A.B.C) At_Access(A.B.C)"},
+        // .all: the prefix with a "." goes to the name-use action, and the
+        // selectors after it start a new name.
+        {"P.all.X", "At_Operand(P) At_Access(P.) At_Operand(X) At_Access(X)"},
+        {"1 + P.all.X", "At_Adding_Operator At_Operand(P) At_Access(P.) At_Operand(X) "
+                        "At_Access(X) Use_Name(X)"},
+        {"P.all", "At_Operand(P) At_Access(P.)"},
+        // The selector of a character literal or an operator symbol ends
+        // the dotted part.
+        {"1 + P.'x'", "At_Adding_Operator At_Operand(P) At_Access(P) Use_Name(P)"},
+        {"1 + P.\"+\" (A)", "At_Adding_Operator At_Operand(P) Use_Name(P) At_Access(P) "
+                            "Granularity_Enter Open_Parenthesis At_Operand(A) "
+                            "At_Name_Reference(A) Granularity_Leave Close_Parenthesis "
+                            "Use_Name(A)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.events, r.Expression(c.source)) << c.source;
+}
+
+TEST(Names, ANameBeforeAssignCommaOrParenthesisIsAReference)
+{
+    Name_Recorder r;
+    r.Mute({"Granularity_Enter", "Granularity_Leave", "Granularity_Check", "Open_Parenthesis",
+            "Close_Parenthesis", "Use_Name"});
+    EXPECT_EQ("At_Operand(A.B) At_Name_Reference(A.B) At_Statement(2) Start_Condition "
+              "At_Operand(F) At_Access(F) At_Operand(P) At_Name_Reference(P) At_Operand(Q.R) "
+              "At_Name_Reference(Q.R) End_Condition",
+              r.Statements("A.B := F (P, Q.R);"));
+}
+
+TEST(Names, CallsRecordTheFormalNamesOfTheirOutermostList)
+{
+    Grammar_Recorder r;
+    r.actions.muted.clear();
+    for (const char* n : {"Declared_In_Specification", "Add_Declared_Unit", "Add_Reference",
+                          "Use_Object", "Use_Name", "At_Operand", "At_Access",
+                          "At_Name_Reference", "Granularity_Enter", "Granularity_Leave",
+                          "Granularity_Check", "Open_Parenthesis", "Close_Parenthesis"})
+        r.actions.muted.insert(n);
+    struct Call {
+        const char* source;
+        const char* events;
+        int count;
+    } cases[] = {
+        {"E (A, B => V);", "At_Call(E:,B) At_Statement(15)", 2},
+        {"E;", "At_Call(E:) At_Statement(15)", 0},
+        {"E (X => 1);", "At_Call(E:X) At_Statement(15)", 1},
+        // Lists inside the parameters record nothing.
+        {"E (F (Y => 1), B => V);", "At_Call(E:,B) At_Statement(15)", 2},
+        // Only the first list of the name counts.
+        {"E (1) (Y => 2);", "At_Call(E:) At_Statement(15)", 1},
+        // An indexed assignment target is judged like a call.
+        {"A (I) := 0;", "At_Call(A:) At_Statement(2) Start_Condition End_Condition", 1},
+        // Calls through dotted names and names in expressions are no calls.
+        {"P.Q (X => 1);", "At_Statement(15)", 1},
+        {"X := F (Y => 1);", "At_Statement(2) Start_Condition End_Condition", 1},
+    };
+    for (const Call& c : cases) {
+        EXPECT_EQ(c.events, r.Statements(c.source)) << c.source;
+        EXPECT_EQ(c.count, r.parser.Entry_Parameter_Names().Count()) << c.source;
+    }
+}
+
+TEST(Names, AParameterListLongerThan255IsParsedAndRecordedUpTo255)
+{
+    Grammar_Recorder r;
+    r.Mute({"Add_Reference", "Use_Object", "Use_Name", "At_Operand", "At_Access",
+            "At_Name_Reference", "Granularity_Enter", "Granularity_Leave", "Granularity_Check",
+            "Open_Parenthesis", "Close_Parenthesis", "At_Call"});
+    std::string call = "E (P1 => 0";
+    for (int i = 2; i <= 300; ++i) call += (i % 20 == 0 ? ",\n P" : ", P") + std::to_string(i) + " => 0";
+    call += ");";
+    EXPECT_EQ("At_Statement(15)", r.Statements(call));
+    const Entry_Names& names = r.parser.Entry_Parameter_Names();
+    ASSERT_EQ(255, names.Count());
+    EXPECT_EQ("P1", names[1]);
+    EXPECT_EQ("P255", names[255]);
+
+    std::string positional = "E (0";
+    for (int i = 2; i <= 300; ++i) positional += i % 20 == 0 ? ",\n 0" : ", 0";
+    positional += ");";
+    EXPECT_EQ("At_Statement(15)", r.Statements(positional));
+    EXPECT_EQ(255, r.parser.Entry_Parameter_Names().Count());
+}
+
+TEST(Names, MixedParameterAssociationsAreProblem14WhenChecked)
+{
+    Style_Options checked = NONE;
+    checked.Check_Parameter_Associations = true;
+    struct Association {
+        const char* call;
+        const char* problems;
+    } cases[] = {
+        {"A (1, X => 2);", "Problem(14@2:9)"},  // at "=>"
+        {"A (X => 1, 2);", "Problem(14@2:12)"}, // at the element
+        {"A (X => 1, Y => 2);", ""},
+        {"A (1, 2, 3);", ""},
+        {"A (1, X => 2, Y => 3);", "Problem(14@2:9) Problem(14@2:17)"},
+        // Each list is judged on its own.
+        {"A (X => F (1), Y => 2);", ""},
+        {"A (F (X => 1), 2);", ""},
+        // A range whose low bound is a name or a number is not judged.
+        {"A (X => 1, 2 .. 3);", ""},
+        {"A (X => 1, B .. C);", ""},
+    };
+    Grammar_Recorder r;
+    for (const Association& c : cases) {
+        std::string trace = r.Statements(c.call, checked);
+        std::string problems;
+        for (std::size_t at = trace.find("Problem("); at != std::string::npos;
+             at = trace.find("Problem(", at + 1)) {
+            if (!problems.empty()) problems += ' ';
+            problems += trace.substr(at, trace.find(')', at) - at + 1);
+        }
+        EXPECT_EQ(c.problems, problems) << c.call;
+        EXPECT_EQ(std::string::npos, r.Statements(c.call).find("Problem")) << "unchecked: " << c.call;
+    }
+}
+
+TEST(Names, SlicesAndRangesInAParameterList)
+{
+    Name_Recorder r;
+    r.Mute({"At_Operand", "At_Access", "At_Name_Reference", "Use_Name"});
+    const Case cases[] = {
+        {"F (1 .. 3)", "Granularity_Enter Open_Parenthesis Other_Content Granularity_Leave "
+                       "Close_Parenthesis"},
+        {"F (A .. B)", "Granularity_Enter Open_Parenthesis Other_Content Granularity_Leave "
+                       "Close_Parenthesis"},
+        {"F (A + 1 .. B)", "Granularity_Enter Open_Parenthesis At_Adding_Operator Other_Content "
+                           "Granularity_Leave Close_Parenthesis"},
+        {"F (-1 .. B)", "Granularity_Enter Open_Parenthesis Other_Content Granularity_Leave "
+                        "Close_Parenthesis"},
+        {"F (X => 1 .. 2)", "Granularity_Enter Open_Parenthesis Other_Content Granularity_Leave "
+                            "Close_Parenthesis"},
+        {"F (A, B)", "Granularity_Enter Open_Parenthesis Granularity_Check Granularity_Leave "
+                     "Close_Parenthesis"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.events, r.Expression(c.source)) << c.source;
+}
+
+TEST(Names, AttributesAndQualifiedExpressions)
+{
+    Name_Recorder r;
+    r.Mute({"At_Operand", "At_Access"});
+    const Case cases[] = {
+        {"1 + T'First", "At_Adding_Operator Use_Name(T) Use_Name(T)"},
+        {"1 + T'Range (2)", "At_Adding_Operator Use_Name(T) Granularity_Enter Open_Parenthesis "
+                            "Granularity_Leave Close_Parenthesis Use_Name(T)"},
+        {"1 + T'Max (A, B)", "At_Adding_Operator Use_Name(T) Granularity_Enter Open_Parenthesis "
+                             "At_Name_Reference(A) Granularity_Check At_Name_Reference(B) "
+                             "Granularity_Leave Close_Parenthesis Use_Name(B)"},
+        {"1 + T'(1, 2)", "At_Adding_Operator Use_Name(T) Granularity_Enter Granularity_Check "
+                         "Granularity_Leave Use_Name(T)"},
+        {"1 + X'Size", "At_Adding_Operator Use_Name(X) At_Size_Attribute Use_Name(X)"},
+        {"1 + T'Class'Size", "At_Adding_Operator Use_Name(T) Use_Name(T) At_Size_Attribute "
+                             "Use_Name(T)"},
+        {"1 + X'Access", "At_Adding_Operator Use_Name(X) Use_Name(X)"},
+        {"1 + E'Identity", "At_Adding_Operator Use_Name(E) Use_Exception(E) Use_Name(E)"},
+        // No designator: problem 20, and the name ends (the word was the
+        // last identifier).
+        {"1 + X'Foo", "At_Adding_Operator Use_Name(X) Problem(20@2:12) Use_Name(Foo)"},
+        {"1 + X'Img", "At_Adding_Operator Use_Name(X) Problem(20@2:12) Use_Name(Img)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.events, r.Expression(c.source)) << c.source;
+
+    r.actions.trace.clear();
+    r.actions.Set_Source("procedure T is begin\nX := 1 + X'Img;\nend T;\n");
+    r.parser.Parse(2, NONE, true, Text::List(), false);
+    EXPECT_EQ(std::string::npos, r.actions.trace.find("Problem")) << "with the extended attributes";
+}
+
+TEST(Names, AggregatesOfEveryForm)
+{
+    Name_Recorder r;
+    r.Mute({"At_Operand", "At_Access", "At_Name_Reference", "Use_Name"});
+    const Case cases[] = {
+        {"(null record)", "Granularity_Enter Granularity_Leave"},
+        {"(null)", "Granularity_Enter Granularity_Leave"},
+        {"(null, X)", "Granularity_Enter Granularity_Check Granularity_Leave"},
+        {"(others => 0)", "Granularity_Enter Granularity_Leave"},
+        {"(1 .. 3 | 5 => 0)", "Granularity_Enter Other_Content Granularity_Leave"},
+        {"(A | B => 1, others => 0)", "Granularity_Enter Granularity_Check Granularity_Leave"},
+        {"(X => 1, Y => 2)", "Granularity_Enter Granularity_Check Granularity_Leave"},
+        {"(1, 2, 3)", "Granularity_Enter Granularity_Check Granularity_Check Granularity_Leave"},
+        {"(Parent with null record)", "Granularity_Enter Granularity_Leave"},
+        {"(Parent with X => 1, Y => 2)", "Granularity_Enter Granularity_Check Granularity_Leave"},
+        {"(Parent with null, X => 1)", "Granularity_Enter Granularity_Check Granularity_Leave"},
+        {"(1 .. 2 => (others => ' '))", "Granularity_Enter Other_Content Granularity_Enter "
+                                         "Granularity_Leave Granularity_Leave"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.events, r.Expression(c.source)) << c.source;
+    r.Expression("(1, 2");
+    EXPECT_EQ("Symbol ) expected", r.parser.Syntax_Error_Message());
+}
+
+TEST(Names, Allocators)
+{
+    Name_Recorder r;
+    r.Mute({"At_Operand", "At_Access", "At_Name_Reference", "Use_Name"});
+    const Case cases[] = {
+        {"new T", ""},
+        {"new P.T", ""},
+        {"new T'(others => 0)", "Granularity_Enter Granularity_Leave"},
+        {"new T'Class'(X)", "Granularity_Enter Granularity_Leave"},
+        // The attribute is taken by the type mark.
+        {"new T'Size", "At_Size_Attribute"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.events, r.Expression(c.source)) << c.source;
+    EXPECT_EQ("Problem(19@2:17)", r.Expression("new T'Class'Size")) << "at the second apostrophe";
+    EXPECT_EQ("Syntax error", r.parser.Syntax_Error_Message());
+}
+
+TEST(Names, OperatorSymbolsAndCharacterLiteralsStartNames)
+{
+    Name_Recorder r;
+    r.Mute({"At_Operand", "At_Access", "At_Name_Reference", "Granularity_Enter",
+            "Granularity_Leave", "Granularity_Check", "Open_Parenthesis", "Close_Parenthesis"});
+    // A call of an operator by its symbol is a call statement without a
+    // call event (it has no identifier).
+    EXPECT_EQ("Use_Name(T) At_Statement(15)", r.Statements("\"+\" (A, B);"));
+    EXPECT_EQ("At_Statement(2) Start_Condition Use_Name(X) End_Condition",
+              r.Statements("X := \"*\" (A, B);"));
+    EXPECT_EQ("Use_Name(Put) At_Call(Put:) At_Statement(15)", r.Statements("Put ('x');"));
+    EXPECT_EQ("At_Statement(2) Start_Condition Other_Content End_Condition",
+              r.Statements("X := C in 'a' .. 'z';"));
+}
+
+TEST(Names, AFailedAlternativeInsideANameIsASyntaxError)
+{
+    Name_Recorder r;
+    struct Error_Case {
+        const char* statement;
+        const char* message;
+        const char* token;
+    } cases[] = {
+        {"F (A.);", "Syntax error", "."},      // no selector
+        {"F (A => );", "", ""},                  // an empty expression is no failure
+        {"X.Y.;", "Syntax error", "."},
+        {"F (1, X.);", "Syntax error", "."},
+        {"F (1;", "Symbol ) expected", ";"},
+    };
+    for (const Error_Case& c : cases) {
+        std::string trace = r.Statements(c.statement);
+        const bool failed = trace.find("Problem(19") != std::string::npos;
+        EXPECT_EQ(*c.message != '\0', failed) << c.statement << ": " << trace;
+        if (failed) {
+            EXPECT_EQ(c.message, r.parser.Syntax_Error_Message()) << c.statement;
+            EXPECT_EQ(c.token, r.parser.Token_Text()) << c.statement;
+        }
+    }
+}
