@@ -144,9 +144,8 @@ bool Ada95_Parser<A>::Subprogram_Body()
 {
     Status s = Subprogram_Specification_Only();
     if (s == Status::NOT_PARSED) return false;
-    // A function instantiation as the proper body of a subunit: nothing
-    // here catches it, and it leaves the parse as an exception.
-    if (s == Status::HAS_GENERIC_INSTANTIATION) throw Instance_Error(Instantiation_Signal_Name());
+    // A function instantiation cannot be the proper body of a subunit.
+    if (s == Status::HAS_GENERIC_INSTANTIATION) this->Syntax_Error("Syntax error");
     this->Expect_Keyword(K::KEYWORD_IS);
     this->Must(&Self::Subprogram_Body_Implementation);
     return true;
