@@ -1,0 +1,252 @@
+#include "parser/grammar_test_support.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace Ada95;
+using namespace Ada95::Testing;
+
+namespace {
+
+// Only the unit-level events: declared units, with clauses, scopes and
+// problems.
+struct Unit_Recorder : Recorder {
+    Unit_Recorder()
+    {
+        actions.muted = {"Declared_In_Specification", "Add_Reference", "Use_Object", "Use_Name",
+                         "At_Operand", "At_Access", "At_Name_Reference", "At_Statement",
+                         "At_Statements", "Statements_Scope", "Granularity_Enter",
+                         "Granularity_Leave", "Granularity_Check", "Open_Parenthesis",
+                         "Close_Parenthesis", "Declare_Name", "At_Declaration", "Other_Content",
+                         "Instantiation_Start", "Instantiation_End", "Declare_Type",
+                         "At_Exception_Part", "At_Exception_Handler"};
+    }
+};
+
+bool Failed(const std::string& trace)
+{
+    return trace.find("Problem(19") != std::string::npos;
+}
+
+std::string Problems_Of(const std::string& trace)
+{
+    std::string problems;
+    for (std::size_t at = trace.find("Problem("); at != std::string::npos;
+         at = trace.find("Problem(", at + 1)) {
+        if (!problems.empty()) problems += ' ';
+        problems += trace.substr(at, trace.find(')', at) - at + 1);
+    }
+    return problems;
+}
+
+} // namespace
+
+TEST(Units, EveryFormOfCompilationUnitParses)
+{
+    Unit_Recorder r;
+    struct Case {
+        const char* source;
+        const char* events;
+        bool flag_1, flag_2;
+    } cases[] = {
+        {"procedure Main is begin null; end Main;",
+         "Add_Declared_Unit(Main) Subprogram_Body_Scope{ }", true, true},
+        {"function F return Integer is begin return 0; end F;",
+         "Add_Declared_Unit(F) Subprogram_Body_Scope{ At_Return Start_Condition End_Condition }",
+         false, true},
+        {"procedure P (X : Integer);", "Add_Declared_Unit(P)", false, true},
+        {"package P is\nend P;", "Add_Declared_Unit(P)", false, true},
+        {"package body P is\nend P;", "Add_Declared_Unit(P) Package_Body_Scope{ }", false, false},
+        {"package P is\nend P;\npackage body P is\nend P;",
+         "Add_Declared_Unit(P) Add_Declared_Unit(P) Package_Body_Scope{ }", false, false},
+        {"private package P.Q is\nend P.Q;", "", false, true},
+        {"package P is new G (A);", "Add_Declared_Unit(P)", false, true},
+        {"procedure P is new G;", "Add_Declared_Unit(P)", true, true},
+        {"generic\npackage G is\nend G;", "Add_Declared_Unit(G)", false, true},
+        {"package R renames P.Q;", "Add_Declared_Unit(R)", false, true},
+        {"separate (P) procedure Q is begin null; end Q;", "Subprogram_Body_Scope{ }", false, true},
+        {"separate (P.R) package body Q is end Q;", "Package_Body_Scope{ }", false, false},
+        {"separate (P) task body T is begin null; end T;", "Task_Body_Scope{ }", false, false},
+        {"separate (P) protected body O is end O;", "", false, false},
+        {"pragma Ada_95;\nprocedure Main is begin null; end Main;\npragma Inline (Main);",
+         "Add_Declared_Unit(Main) Subprogram_Body_Scope{ }", true, true},
+        {"procedure A is begin null; end A;\nprocedure B is begin null; end B;",
+         "Add_Declared_Unit(A) Subprogram_Body_Scope{ } Add_Declared_Unit(B) "
+         "Subprogram_Body_Scope{ }",
+         true, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.events, r.Parse(c.source)) << c.source;
+        EXPECT_EQ(c.flag_1, r.parser.Unit_Flag_1()) << c.source;
+        EXPECT_EQ(c.flag_2, r.parser.Unit_Flag_2()) << c.source;
+    }
+}
+
+TEST(Units, CompilationUnitsThatDoNotParse)
+{
+    Unit_Recorder r;
+    struct Case {
+        const char* source;
+        const char* message;
+    } cases[] = {
+        {"use Lists;\nprocedure P is begin null; end P;", "Syntax error"},
+        {"private package body P is end P;", "Identifier expected"},
+        {"procedure P is end P;", "begin expected"},
+        {"with;", "Identifier expected"},
+        {"with A\nprocedure P is begin null; end P;", "Symbol ; expected"},
+        {"separate P procedure Q is begin null; end Q;", "Symbol ( expected"},
+        {"separate (P) X;", "Syntax error"},
+        // Bodies are found among declarations only.
+        {"package P is\n procedure Q is begin null; end Q;\nend P;", "Syntax error"},
+        {"task body T is begin null; end T;", "Syntax error"},
+        // A function instantiation is no proper body.
+        {"separate (P) function F is new G;", "Syntax error"},
+        {"end;", "Syntax error"},
+    };
+    for (const auto& c : cases) {
+        std::string trace = r.Parse(c.source);
+        EXPECT_TRUE(Failed(trace)) << c.source << ": " << trace;
+        EXPECT_EQ(c.message, r.parser.Syntax_Error_Message()) << c.source;
+    }
+}
+
+TEST(Units, APackageBodyInALibraryPackageSpecificationEndsTheUnit)
+{
+    Unit_Recorder r;
+    // The body is parsed; the END of the specification then starts no unit.
+    EXPECT_EQ("Add_Declared_Unit(P) Add_Declared_Unit(Q) Package_Body_Scope{ } Problem(19@3:1)",
+              r.Parse("package P is\n package body Q is end Q;\nend P;"));
+}
+
+TEST(Units, WithClausesReportSimpleNamesAndEveryFullName)
+{
+    Recorder r;
+    r.actions.muted = {"Declared_In_Specification", "Add_Declared_Unit", "Subprogram_Body_Scope",
+                       "At_Statements", "Statements_Scope", "At_Statement", "Use_Object",
+                       "At_Operand", "At_Access", "At_Name_Reference"};
+    EXPECT_EQ("Add_Reference(Text_IO) At_With_Clause_Name(Ada.Text_IO) Granularity_Check "
+              "Add_With_Unit(Lists) At_With_Clause_Name(Lists) Add_With_Unit(Maps) "
+              "At_With_Clause_Name(Maps)",
+              r.Parse("with Ada.Text_IO, Lists;\nwith Maps;\nprocedure P is begin null; end P;"));
+
+    // Only the simple name joins the file's known package names.
+    Style_Options style = NONE;
+    style.Check_Package_Names = true;
+    r.actions.muted.insert({"Add_Reference", "Add_With_Unit", "At_With_Clause_Name",
+                            "Granularity_Check", "At_Call", "Use_Name"});
+    EXPECT_EQ("Problem(15@3:22)",
+              r.Parse("with Ada.Text_IO, Lists;\nwith Maps;\n"
+                      "procedure P is begin LISTS.Put; text_io.Put; Maps.Put; end P;",
+                      style));
+}
+
+TEST(Units, UseClausesNamingPackagesAreProblem21Once)
+{
+    Recorder r;
+    r.actions.muted = {"Declared_In_Specification", "Add_Declared_Unit", "Subprogram_Body_Scope",
+                       "At_Statements", "Statements_Scope", "At_Statement", "Use_Object",
+                       "At_Operand", "At_Access", "At_Name_Reference", "Add_With_Unit",
+                       "At_With_Clause_Name", "Use_Name"};
+    Style_Options style = NONE;
+    style.No_Package_Use_Clause = true;
+    const char* source = "with A, B;\nuse A, B;\nuse type B.T;\nuse A;\n"
+                         "procedure P is begin null; end P;";
+    EXPECT_EQ("Granularity_Check Problem(21@2:1) Add_Reference(A) Add_Reference(A) "
+              "Granularity_Check Add_Reference(B) Add_Reference(B) Add_Reference(B) "
+              "Add_Reference(T) Problem(21@4:1) Add_Reference(A) Add_Reference(A)",
+              r.Parse(source, style));
+    EXPECT_EQ("", Problems_Of(r.Parse(source)));
+    // Pragmas may stand between the clauses.
+    EXPECT_EQ("", Problems_Of(r.Parse("with A;\npragma Elaborate (A);\nuse A;\npragma List (On);\n"
+                                      "with B;\nprocedure P is begin null; end P;")));
+}
+
+TEST(Units, ScopeActionsWrapTheirContinuationsInNestingOrder)
+{
+    Recorder r;
+    r.actions.muted = {"Declared_In_Specification", "Add_Reference", "Use_Object", "Use_Name",
+                       "At_Operand", "At_Access", "Declare_Name", "At_Declaration",
+                       "Other_Content", "Problem"};
+    EXPECT_EQ("Add_Declared_Unit(P) Subprogram_Body_Scope{ Add_Declared_Unit(Q) "
+              "Package_Body_Scope{ At_Statements Statements_Scope{ At_Statement(3) Block_Scope{ "
+              "At_Statements Statements_Scope{ At_Statement(9) Loop_Scope{ "
+              "Declare_Loop_Parameter(I) Statements_Scope{ At_Statement(14) } } } } } } "
+              "At_Statements Statements_Scope{ At_Statement(14) } }",
+              r.Parse("procedure P is\n package body Q is\n begin\n  declare\n   X : Integer;\n"
+                      "  begin\n   for I in 1 .. 2 loop\n    null;\n   end loop;\n  end;\n"
+                      " end Q;\nbegin\n null;\nend P;\n"));
+}
+
+TEST(Units, BodiesStubsAndInstantiationsAmongDeclarations)
+{
+    Unit_Recorder r;
+    EXPECT_EQ("Add_Declared_Unit(P) Package_Body_Scope{ Add_Declared_Unit(Q) "
+              "Add_Declared_Unit(R) Subprogram_Body_Scope{ } Add_Declared_Unit(I) "
+              "Add_Declared_Unit(S) Task_Body_Scope{ } }",
+              r.Parse("package body P is\n procedure Q is separate;\n"
+                      " procedure R is begin null; end R;\n package I is new G;\n"
+                      " package body S is separate;\n task body T is begin null; end T;\n"
+                      " X : Integer;\nend P;\n"));
+    // A package body may go without BEGIN; other bodies may not.
+    EXPECT_FALSE(Failed(r.Parse("package body P is\n X : Integer;\nend P;")));
+    r.Parse("package body P is\n procedure Q is\n X : Integer;\n end Q;\nend P;");
+    EXPECT_EQ("begin expected", r.parser.Syntax_Error_Message());
+}
+
+TEST(Units, BodyEndNamesAreCheckedWhenAsked)
+{
+    Unit_Recorder r;
+    Style_Options style = NONE;
+    style.Check_End_Names = true;
+    struct Case {
+        const char* source;
+        const char* problems;
+    } cases[] = {
+        {"procedure P is begin null; end P;", ""},
+        {"procedure P is begin null; end Q;", "Problem(9@1:32)"},
+        {"procedure P is begin null; end;", "Problem(10@1:28)"},
+        {"package body a.b is end A.B;", ""},
+        {"package body A.B is end A;", "Problem(9@1:25)"},
+        {"function \"+\" (L, R : T) return T is begin return L; end \"+\";", ""},
+        // A block has no name to repeat.
+        {"procedure P is begin begin null; end; end P;", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.problems, Problems_Of(r.Parse(c.source, style))) << c.source;
+        EXPECT_EQ("", Problems_Of(r.Parse(c.source))) << "unchecked: " << c.source;
+    }
+}
+
+TEST(Units, ATaskBodyWithoutAnOthersHandlerIsProblem17)
+{
+    Unit_Recorder r;
+    Style_Options style = NONE;
+    style.Handle_Task_Exceptions = true;
+    auto task = [](const std::string& handlers) {
+        return "package body P is\ntask body T is\nbegin\nnull;\n" + handlers + "end T;\nend P;\n";
+    };
+    struct Case {
+        const char* handlers;
+        const char* problems;
+    } cases[] = {
+        {"", "Problem(17@5:1)"},
+        {"exception when Constraint_Error => null;\n", "Problem(17@6:1)"},
+        {"exception when others => null;\n", ""},
+        {"exception when E : others => null;\n", ""},
+        {"exception when Constraint_Error => null; when others => null;\n", ""},
+        // Each handled sequence has its own flag: a block in a handler
+        // neither clears nor lends the task body's.
+        {"exception when others =>\n declare begin null;\n"
+         " exception when Constraint_Error => null; end;\n",
+         ""},
+        {"exception when Constraint_Error =>\n begin null;\n"
+         " exception when others => null; end;\n",
+         "Problem(17@8:1)"},
+        {"exception when others =>\n accept E do null; end E;\n", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.problems, Problems_Of(r.Parse(task(c.handlers), style))) << c.handlers;
+        EXPECT_EQ("", Problems_Of(r.Parse(task(c.handlers)))) << "unchecked: " << c.handlers;
+    }
+    // Only task bodies are judged.
+    EXPECT_EQ("", Problems_Of(r.Parse("procedure P is begin null; end P;", style)));
+}
