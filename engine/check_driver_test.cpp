@@ -185,3 +185,23 @@ TEST_F(Check_Driver, An_Exception_In_The_Closing_Reports_Is_An_Internal_Error_At
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Check_Driver, A_Mark_In_The_Specification_Also_Silences_The_Same_Line_Of_The_Body)
+{
+    const std::string spec_marked = File("p.ads", "package P is\n   --> IOR: on purpose\nend P;\n");
+    const std::string spec_plain = File("q.ads", "package Q is\n   --\nend Q;\n");
+    const std::string body = File("p.adb", "package body P is\n"
+                                           "   function \"*\" (L, R : Integer) return Integer renames \"/\";\n"
+                                           "end P;\n");
+    const std::string tail = "file p.adb\nstyle NO_STYLE_CHECKS 0:-\n";
+    EXPECT_EQ(Check_Pair(spec_marked, body, true, true),
+              "file p.ads\nfile p.ads\nstyle NO_STYLE_CHECKS 0:-\nfile p.adb\n" + tail + "file p.ads\n");
+    EXPECT_EQ(Check_Pair(spec_plain, body, true, true),
+              "file q.ads\nfile q.ads\nstyle NO_STYLE_CHECKS 0:-\nfile p.adb\n"
+              "defect ILLOGICAL_OPERATOR_RENAME 2:60 |   function \"*\" (L, R : Integer) return Integer renames \"/\";|\n" +
+                  tail + "file q.ads\n");
+}
+
+} // namespace

@@ -110,3 +110,29 @@ TEST_F(Reporting, Problem_Codes_Map_To_Their_Kinds)
 }
 
 } // namespace
+
+namespace {
+
+class Reporting_Positions : public Engine_Test {};
+
+TEST_F(Reporting_Positions, Style_Findings_About_A_Name_Stand_At_The_Name)
+{
+    // The prefix problem of type Rec is found only when its definition has
+    // been read, on the next line; the finding stands at the name, with the
+    // name's line as its text. The use clause is reported at USE.
+    const std::string file = Write("p.ads", "-->Style: Torvane\n"
+                                            "with Text_IO; use Text_IO;\n"
+                                            "package P is\n"
+                                            "   type Rec is\n"
+                                            "  (E_A,\n"
+                                            "   E_B);\n"
+                                            "end P;\n");
+    Scrutor::Start(0, Sink);
+    Scrutor::Check_File(file, Text::List(), false, false, false, true, Ada95::NONE);
+    EXPECT_EQ(Sink.Trace, "file p.ads\n"
+                          "style NO_PACKAGE_USE_CLAUSE 2:15 |with Text_IO; use Text_IO;|\n"
+                          "style BAD_PREFIX 4:9 |   type Rec is|\n"
+                          "note\n");
+}
+
+} // namespace
