@@ -1,0 +1,160 @@
+// parse_bench: parses the Ada source files named on the command line with a
+// parser instance of its own and says how each parse ended, then how much it
+// read and how long that took. It is how the parser is measured on real code
+// bases:
+//
+//     parse_bench FILE...
+//
+// One line per file, tab-separated: the path, then OK, or SYNTAX_ERROR with
+// the line and column of the syntax error, or ERROR with the name of the
+// exception that ended the parse. Then one last line:
+//
+//     files N lines N bytes N seconds S
+//
+// The instance's actions do nothing; its line source delivers the lines as
+// the checks' line reader does (trailing blanks removed, blank lines skipped,
+// control characters blanked, comments cut off), and a file named *.adq is
+// parsed as Ada with embedded SQL. The time is that of reading and parsing
+// the files, without the output.
+
+#include "engine/instances.hpp"
+#include "engine/line_scan.hpp"
+#include "foundation/named_error.hpp"
+#include "parser/ada95_parser.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Bench_Actions;
+using Bench_Parser = Ada95::Ada95_Parser<Bench_Actions>;
+
+struct Bench_Actions : Ada95::Null_Actions {
+    std::string_view rest; // the part of the file not yet delivered
+    int line_count = 0;
+    bool syntax_error = false;
+    int error_line = 0;
+    int error_column = 0;
+
+    void Read_Source_Line(Bench_Parser&, int, std::string_view quotes, std::string& line,
+                          int& line_number)
+    {
+        std::string_view raw;
+        while (raw.empty() && !rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            raw = rest.substr(0, end);
+            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+            ++line_count;
+            while (!raw.empty() && static_cast<unsigned char>(raw.back()) <= ' ')
+                raw.remove_suffix(1);
+        }
+        line_number = line_count;
+        if (raw.empty()) {
+            line.clear(); // the end of the file
+            return;
+        }
+        line.assign(raw.data(), raw.size());
+        line.resize(Scrutor::Vorn::Scan_Line(line.data(), line.size(), quotes).Length);
+    }
+
+    void Report_Problem(Bench_Parser& p)
+    {
+        if (p.Problem_Code() != Ada95::Parser_Problem::Syntax_Error_Found) return;
+        syntax_error = true;
+        error_line = p.Token_Line();
+        error_column = p.Token_Column();
+    }
+};
+
+// Reads the whole file into Contents, whose capacity is kept from file to file.
+bool Read_File(const char* path, std::string& contents)
+{
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return false;
+    bool ok = std::fseek(file, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(file) : -1;
+    ok = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    if (ok) {
+        contents.resize(static_cast<std::size_t>(size));
+        ok = std::fread(&contents[0], 1, contents.size(), file) == contents.size();
+    }
+    std::fclose(file);
+    return ok;
+}
+
+long long Count_Lines(std::string_view text)
+{
+    long long lines = 0;
+    for (char c : text) lines += c == '\n';
+    if (!text.empty() && text.back() != '\n') ++lines;
+    return lines;
+}
+
+bool Ends_With(std::string_view text, std::string_view suffix)
+{
+    if (text.size() < suffix.size()) return false;
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        char c = text[text.size() - suffix.size() + i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != suffix[i]) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: parse_bench FILE...\n");
+        return 2;
+    }
+    Bench_Actions actions;
+    Bench_Parser parser(actions, Scrutor::Vorn::Word_Tables(), "PARSE_BENCH.A95");
+    const Text::List no_names;
+
+    std::vector<std::string> results;
+    results.reserve(static_cast<std::size_t>(argc - 1));
+    long long lines = 0;
+    long long bytes = 0;
+    std::string contents;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 1; i < argc; ++i) {
+        const char* path = argv[i];
+        std::string result = path;
+        if (!Read_File(path, contents)) {
+            result += "\tERROR\tcannot be read";
+            results.push_back(std::move(result));
+            continue;
+        }
+        lines += Count_Lines(contents);
+        bytes += static_cast<long long>(contents.size());
+        actions.rest = contents;
+        actions.line_count = 0;
+        actions.syntax_error = false;
+        try {
+            parser.Parse(2, Ada95::NONE, false, no_names, Ends_With(path, ".adq"));
+            if (actions.syntax_error)
+                result += "\tSYNTAX_ERROR\t" + std::to_string(actions.error_line) + '\t' +
+                          std::to_string(actions.error_column);
+            else
+                result += "\tOK";
+        } catch (const std::exception& e) {
+            result += "\tERROR\t";
+            result += Exceptions::Name_Of(e);
+        } catch (...) {
+            result += "\tERROR\tunknown exception";
+        }
+        results.push_back(std::move(result));
+    }
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+
+    for (const std::string& r : results) std::printf("%s\n", r.c_str());
+    std::printf("files %d lines %lld bytes %lld seconds %.3f\n", argc - 1, lines, bytes,
+                seconds.count());
+    return 0;
+}
