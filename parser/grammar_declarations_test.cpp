@@ -1,0 +1,134 @@
+#include "parser/focused_recorder.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace Ada95;
+using namespace Ada95::Testing;
+
+namespace {
+
+struct Case {
+    const char* source;
+    const char* trace;
+};
+
+void Expect_Traces(Focused_Recorder& r, const Case* begin, const Case* end,
+                   const Style_Options& style = NONE)
+{
+    for (const Case* c = begin; c != end; ++c)
+        EXPECT_EQ(c->trace, r.Trace(In_Package(c->source), style)) << c->source;
+}
+
+// A style with the prefix letters of constants, exceptions and the type kinds.
+Style_Options Prefixes()
+{
+    Style_Options s = NONE;
+    s.Constant_Prefix = {'C', false};
+    s.Exception_Prefix = {'X', false};
+    s.Type_Prefix = {'T', false};
+    s.Access_Type_Prefix = {'P', false};
+    s.Access_To_Subprogram_Prefix = {'F', false};
+    s.Task_Type_Prefix = {'J', false};
+    s.Protected_Type_Prefix = {'J', false};
+    return s;
+}
+
+} // namespace
+
+TEST(Declarations, ObjectNumberAndExceptionDeclarationsAreClassified)
+{
+    Focused_Recorder r({"Declare_Name", "At_Declaration", "Granularity_Check", "Problem"});
+    const Case cases[] = {
+        {"X, Y : constant := 1;",
+         "Declare_Name(X) Granularity_Check Declare_Name(Y) At_Declaration(0)"},
+        {"X : constant;", "Declare_Name(X) At_Declaration(0)"},
+        {"X : constant Integer := 1;", "Declare_Name(X) At_Declaration(0)"},
+        {"X : aliased constant T := Y;", "Declare_Name(X) At_Declaration(0)"},
+        {"E : exception;", "Declare_Name(E) At_Declaration(1)"},
+        {"E : exception renames Other_E;", "Declare_Name(E) At_Declaration(2)"},
+        {"E1, E2 : exception renames X;",
+         "Declare_Name(E1) Granularity_Check Declare_Name(E2) At_Declaration(1) Problem(19@2:20) "
+         "[Symbol ; expected]"},
+        {"X : Integer;", "Declare_Name(X) At_Declaration(3)"},
+        {"X : Integer renames Y;", "Declare_Name(X) At_Declaration(3)"},
+        {"X, Y : Integer renames Z;",
+         "Declare_Name(X) Granularity_Check Declare_Name(Y) At_Declaration(3) Problem(19@2:16) "
+         "[Symbol ; expected]"},
+        {"X : T'Class := Y;", "Declare_Name(X) At_Declaration(3)"},
+        {"X : T'Nothing;", "Declare_Name(X) At_Declaration(3) Problem(19@2:6) [Syntax error]"},
+        {"X : aliased T;", "Declare_Name(X) At_Declaration(3)"},
+        {"X : Pkg.T := 0;", "Declare_Name(X) At_Declaration(3)"},
+    };
+    Expect_Traces(r, std::begin(cases), std::end(cases));
+}
+
+TEST(Declarations, TheNamingRuleOfTheDeclaredKindIsApplied)
+{
+    Focused_Recorder r({"Problem"});
+    const Case cases[] = {
+        {"Max : constant := 1;", "Problem(4@2:1)"},
+        {"C_Max : constant := 1;", ""},
+        {"C_Max : constant T_Int := 1;", ""},
+        {"Error : exception;", "Problem(4@2:1)"},
+        {"X_Error : exception renames Y;", ""},
+        {"C_Count : T_Int;", "Problem(4@2:1)"},
+        {"Count : T_Int;", ""},
+        // A list of names: the subtype-mark form checks the first name,
+        // the other forms the last.
+        {"C_A, B : T_Int;", "Problem(4@2:1)"},
+        {"A, C_B : T_Int;", ""},
+        {"A, C_B : aliased T_Int;", "Problem(4@2:4)"},
+        {"C_A, B : constant := 1;", "Problem(4@2:6)"},
+        {"T_Colour : T_Int;", "Problem(4@2:1)"},
+    };
+    Expect_Traces(r, std::begin(cases), std::end(cases), Prefixes());
+}
+
+TEST(Declarations, TypeAndSubtypeDeclarations)
+{
+    Focused_Recorder r({"Declare_Type", "Declared_In_Specification", "Problem"});
+    const Case cases[] = {
+        {"type T;", "Declared_In_Specification(P) Declared_In_Specification(T) Declare_Type(T)"},
+        {"type T (<>) is private;", "Declared_In_Specification(P) Declared_In_Specification(T) Declare_Type(T)"},
+        {"type T (D : Integer := 0; E, F : access R) is limited private;",
+         "Declared_In_Specification(P) Declared_In_Specification(T) Declare_Type(T)"},
+        {"subtype S is T;", "Declared_In_Specification(P) Declared_In_Specification(S)"},
+        {"type T is new Integer;", "Declared_In_Specification(P) Declared_In_Specification(T) Declare_Type(T)"},
+        {"subtype S is;", "Declared_In_Specification(P) Declared_In_Specification(S) Problem(19@2:13) [Syntax error]"},
+        {"type T is;", "Declared_In_Specification(P) Declared_In_Specification(T) Declare_Type(T) Problem(19@2:10) [Syntax error]"},
+    };
+    Expect_Traces(r, std::begin(cases), std::end(cases));
+
+    Focused_Recorder prefixes({"Problem"});
+    const Case named[] = {
+        {"type T_Node;", ""},
+        {"type Node;", "Problem(4@2:6)"},
+        {"type Node (<>) is private;", "Problem(4@2:6)"},
+        {"subtype Index is T_Count;", "Problem(4@2:9)"},
+        {"subtype T_Index is T_Count;", ""},
+        {"type Count is new T_Integer;", ""}, // a derived type has no rule
+    };
+    Expect_Traces(prefixes, std::begin(named), std::end(named), Prefixes());
+}
+
+TEST(Declarations, BodiesStubsAndInstantiationsStandAmongDeclarations)
+{
+    Focused_Recorder r({"Declare_Name", "Add_Declared_Unit", "Subprogram_Body_Scope",
+                        "Package_Body_Scope", "Task_Body_Scope", "Problem"});
+    EXPECT_EQ("Add_Declared_Unit(M) Subprogram_Body_Scope{ Declare_Name(A) "
+              "Add_Declared_Unit(P) Subprogram_Body_Scope{ } Add_Declared_Unit(Q) "
+              "Task_Body_Scope{ } Add_Declared_Unit(R) Package_Body_Scope{ } Declare_Name(B) Add_Declared_Unit(S) "
+              "Add_Declared_Unit(Int_IO) Add_Declared_Unit(F) Declare_Name(C) }",
+              r.Trace("procedure M is\n"
+                      "   A : Integer;\n"
+                      "   procedure P is begin null; end P;\n"
+                      "   procedure Q;\n"
+                      "   task body T is begin null; end T;\n"
+                      "   package body R is end R;\n"
+                      "   B : Integer;\n"
+                      "   procedure S is separate;\n"
+                      "   package Int_IO is new Ada.Text_IO.Integer_IO (Integer);\n"
+                      "   function F is new G;\n"
+                      "   C : Integer;\n"
+                      "begin\n   null;\nend M;\n"));
+}

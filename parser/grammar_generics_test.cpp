@@ -1,0 +1,87 @@
+#include "parser/focused_recorder.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace Ada95;
+using namespace Ada95::Testing;
+
+namespace {
+
+struct Case {
+    const char* source;
+    const char* trace;
+};
+
+} // namespace
+
+TEST(Generics, FormalPartsParse)
+{
+    Focused_Recorder r({"At_Box_Default", "Problem"});
+    const Case cases[] = {
+        {"generic\n type T is private;\n with function \"<\" (L, R : T) return Boolean is <>;\n"
+         "package Sorting is\n procedure Sort;\nend Sorting;",
+         "At_Box_Default(<)"},
+        {"generic\n type Item is (<>);\n type Index is range <>;\n type Real is digits <>;\n"
+         " type Money is delta <> digits <>;\n type Fixed is delta <>;\n type Word is mod <>;\n"
+         "package P is end P;",
+         ""},
+        {"generic\n type T is limited private;\n type D (<>) is abstract tagged limited private;\n"
+         " type E is tagged private;\n type N is new T;\n type X is abstract new T with private;\n"
+         " type A is array (Index range <>) of Item;\n type P is access all T;\n"
+         " type Q is abstract access T;\npackage P is end P;",
+         ""},
+        {"generic\n X : Integer;\n Y, Z : in out T;\n W : in T := 0;\n pragma Elaborate_Body;\n"
+         "procedure P;",
+         ""},
+        {"generic\n with procedure Process (Item : T);\n with function Default return T is Zero;\n"
+         " with function Image (X : T) return String is <>;\n"
+         " with package Q is new G (<>);\n with package R is new S.G (A => B, C => D);\n"
+         "function F return T;",
+         "At_Box_Default(Image)"},
+        {"generic\n use Ada.Text_IO;\n use type Ada.Calendar.Time;\npackage P is end P;", ""},
+        {"generic package P renames Q;", ""},
+        {"generic\n type T is private;\nprocedure P renames Q;", ""},
+        {"generic\n type T is private;\nprocedure P (X : T);", ""},
+        {"generic\n type T is (<);\npackage P is end P;", "Problem(19@2:13) [Symbol <> expected]"},
+        {"generic\n type T is range;\npackage P is end P;", "Problem(19@2:17) [Symbol <> expected]"},
+        {"generic\n type T is abstract limited private;\npackage P is end P;",
+         "Problem(19@2:21) [Syntax error]"},
+        {"generic\n X : out T;\npackage P is end P;", "Problem(19@2:4) [Syntax error]"},
+        {"generic\n X : T'(1);\npackage P is end P;", "Problem(19@2:7) [Syntax error]"},
+        {"generic\n with X;\npackage P is end P;", "Problem(19@2:7) [Syntax error]"},
+        {"generic\n type T is private;\n", "Problem(19@2:20) [Syntax error]"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(c.source)) << c.source;
+}
+
+TEST(Generics, AFormalUseClauseIsNoPackageUseClause)
+{
+    Style_Options s = NONE;
+    s.No_Package_Use_Clause = true;
+    Focused_Recorder r({"Problem"});
+    EXPECT_EQ("", r.Trace("generic\n use Ada.Text_IO;\npackage P is end P;", s));
+    EXPECT_EQ("Problem(21@2:2)", r.Trace("package P is\n use Ada.Text_IO;\nend P;", s));
+}
+
+TEST(Generics, InstantiationsReportTheUnitAndTheActuals)
+{
+    Focused_Recorder r({"Add_Reference", "Use_Name", "Instantiation_Start", "Instantiation_End",
+                        "Granularity_Enter", "Granularity_Check", "Granularity_Leave",
+                        "Add_Declared_Unit", "Problem"});
+    EXPECT_EQ("Add_Declared_Unit(P) Add_Declared_Unit(Int_IO) Instantiation_Start Add_Reference(Ada) "
+              "Add_Reference(Text_IO) Add_Reference(Integer_IO) Instantiation_End "
+              "Granularity_Enter Add_Reference(Integer) Use_Name(Integer) Granularity_Leave",
+              r.Trace(In_Package("package Int_IO is new Ada.Text_IO.Integer_IO (Integer);")));
+    EXPECT_EQ("Add_Declared_Unit(Swap_Int) Instantiation_Start Add_Reference(Swap) "
+              "Instantiation_End Granularity_Enter Add_Reference(Integer) Use_Name(Integer) "
+              "Granularity_Leave",
+              r.Trace("procedure Swap_Int is new Swap (Integer);"));
+    EXPECT_EQ("Add_Declared_Unit(P) Add_Declared_Unit(F) Instantiation_Start Add_Reference(G) "
+              "Instantiation_End Granularity_Enter Add_Reference(X) Use_Name(X) Granularity_Check "
+              "Add_Reference(Equal) Use_Name(Equal) Granularity_Check Add_Reference(Y) "
+              "Use_Name(Y) Granularity_Leave",
+              r.Trace(In_Package("function F is new G (Item => X, \"=\" => Equal, Y);")));
+    EXPECT_EQ("Add_Declared_Unit(P) Add_Declared_Unit(Q) Instantiation_Start Problem(19@2:17) "
+              "[Syntax error]",
+              r.Trace(In_Package("package Q is new;")));
+}

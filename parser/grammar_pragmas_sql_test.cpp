@@ -1,0 +1,121 @@
+#include "parser/focused_recorder.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace Ada95;
+using namespace Ada95::Testing;
+
+namespace {
+
+struct Case {
+    const char* source;
+    const char* trace;
+};
+
+} // namespace
+
+TEST(Pragmas, TheArgumentFormsOfInlineImportAndTheOthers)
+{
+    Focused_Recorder r({"At_Pragma", "At_Pragma_Argument", "Granularity_Enter",
+                        "Granularity_Check", "Granularity_Leave", "Problem"});
+    const Case cases[] = {
+        {"pragma Elaborate_Body;", ""},
+        {"pragma Inline (Proc, \"+\");", "Granularity_Enter Granularity_Check Granularity_Leave"},
+        {"pragma Inline (Pkg.Proc);", "Granularity_Enter Problem(19@2:19) [Symbol ) expected]"},
+        {"pragma Inline ();", "Granularity_Enter Problem(19@2:16) [Identifier expected]"},
+        {"pragma Pack (T);", "Granularity_Enter Granularity_Leave"},
+        {"pragma Import (Intrinsic, Func, Ext_Name, Link_Name);",
+         "Granularity_Enter Granularity_Check At_Pragma(Func) Granularity_Check "
+         "At_Pragma_Argument Granularity_Check Granularity_Leave"},
+        {"pragma Import (C, Func);", "Granularity_Enter Granularity_Check At_Pragma(Func) "
+                                     "Granularity_Leave"},
+        {"pragma Import (Convention => C, Entity => Func, External_Name => \"f\");",
+         "Granularity_Enter Granularity_Check At_Pragma(Func) Granularity_Check "
+         "At_Pragma_Argument Granularity_Leave"},
+        {"pragma Import (C);", "Granularity_Enter Problem(19@2:17) [Symbol , expected]"},
+        {"pragma Import (A, B, C, D, E);",
+         "Granularity_Enter Granularity_Check At_Pragma(B) Granularity_Check "
+         "At_Pragma_Argument Granularity_Check Problem(19@2:26) [Symbol ) expected]"},
+        {"pragma Import;", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(In_Package(c.source))) << c.source;
+}
+
+TEST(Pragmas, ThePragmaNameHasItsOwnCasingRule)
+{
+    Style_Options s = NONE;
+    s.Pragma_Casing = Casing_Mode::Upper_Case;
+    Focused_Recorder r({"Problem"});
+    EXPECT_EQ("", r.Trace(In_Package("pragma INLINE (P);"), s));
+    EXPECT_EQ("Problem(3@2:8)", r.Trace(In_Package("PRAGMA inline (P);"), s));
+    EXPECT_EQ("Problem(3@2:8) Problem(19@2:17) [Symbol ) expected]",
+              r.Trace(In_Package("PRAGMA inline (P.Q);"), s))
+        << "read as pragma Inline all the same";
+}
+
+TEST(Pragmas, PragmasStandWhereTheGrammarListsThem)
+{
+    Focused_Recorder r({"Problem"});
+    EXPECT_EQ("", r.Trace("pragma Ada_95;\nwith A;\npragma Elaborate (A);\nuse A;\n"
+                          "package P is\n pragma Pure;\n type R is record\n X : T;\n pragma Pack (X);\n"
+                          " end record;\n task T is\n pragma Priority (3);\n entry E;\n pragma Foo;\n"
+                          " end T;\nend P;\npragma Bar;\n"));
+    EXPECT_EQ("", r.Trace(In_Procedure("pragma Assert (X);\nnull;")));
+}
+
+TEST(Embedded_Sql, HostVariablesCountAsUsedWhereTheirValueIsRead)
+{
+    Focused_Recorder r({"Use_Object", "Use_Exception", "At_Statement", "Problem"});
+    const Case cases[] = {
+        {"exec sql select A into :X from T where B = :Y;", "Use_Object(Y)"},
+        {"exec sql update T set A = :X;", "Use_Object(X)"},
+        {"exec sql insert into T values (:X);", ""},
+        {"EXEC SQL SELECT A INTO :X FROM T WHERE B = :Y;", "Use_Object(Y)"},
+        {"exec sql whenever sqlerror raise Db_Error;", "Use_Exception(Db_Error)"},
+        {"exec sql declare C cursor for select A from T where B > :Low and B < :High;",
+         "Use_Object(Low) Use_Object(High)"},
+        {"exec sql commit;", ""},
+        {"exec;", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.trace, r.Trace(In_Procedure(c.source), NONE, 2, true)) << c.source;
+    EXPECT_EQ("Use_Object(Y)",
+              r.Trace("exec sql select A into :X from T where B = :Y;\n", NONE, 2, true))
+        << "a library item";
+}
+
+TEST(Embedded_Sql, TheStatementKeepsItsOwnSemicolonAndEndsAtTheEndOfTheFile)
+{
+    Focused_Recorder r({"Use_Object", "Use_Exception", "At_Statement", "Problem"});
+    const Case cases[] = {
+        {"exec sql whenever sqlerror raise;\nnull;", "At_Statement(14)"},
+        {"exec sql fetch C into :;\nnull;", "At_Statement(14)"},
+        {"exec sql insert;\nnull;", "At_Statement(14)"},
+        {"exec sql insert\ninto T values (:X); null;", "At_Statement(14)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.trace, r.Trace(In_Procedure(c.source), NONE, 2, true)) << c.source;
+    EXPECT_EQ("Use_Object(X)", r.Trace("exec sql update T set A = :X", NONE, 2, true))
+        << "the scan ends at the end of the file";
+    EXPECT_EQ("", r.Trace("exec sql update T set A = :", NONE, 2, true));
+    EXPECT_EQ("", r.Trace("exec sql whenever sqlerror raise", NONE, 2, true));
+}
+
+TEST(Embedded_Sql, ReservedWordsInsideAreNotCasingChecked)
+{
+    Style_Options s = NONE;
+    s.Keyword_Casing = Casing_Mode::Lower_Case;
+    Focused_Recorder r({"Problem"});
+    EXPECT_EQ("", r.Trace(In_Procedure("exec sql SELECT A FROM T WHERE B IN (1) AND C IS NULL;"),
+                          s, 2, true));
+    EXPECT_EQ("Problem(2@3:1)", r.Trace(In_Procedure("NULL;"), s, 2, true))
+        << "the rule applies again after the statement";
+}
+
+TEST(Embedded_Sql, OutsideAnAdqSourceExecIsAnOrdinaryName)
+{
+    Focused_Recorder r({"At_Statement", "Problem"});
+    EXPECT_EQ("At_Statement(15)", r.Trace(In_Procedure("exec;")));
+    EXPECT_EQ("At_Statement(15) Problem(19@3:6) [Symbol ; expected]",
+              r.Trace(In_Procedure("exec sql commit;")));
+}

@@ -1,0 +1,163 @@
+#include "parser/focused_recorder.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace Ada95;
+using namespace Ada95::Testing;
+
+namespace {
+
+struct Case {
+    const char* source;
+    const char* trace;
+};
+
+Style_Options End_Names()
+{
+    Style_Options s = NONE;
+    s.Check_End_Names = true;
+    return s;
+}
+
+} // namespace
+
+TEST(Tasking, TaskAndProtectedSpecifications)
+{
+    Focused_Recorder r({"At_Entry_Declaration", "Problem"});
+    const Case cases[] = {
+        {"task T;", ""},
+        {"task type T (D : Integer);", ""},
+        {"task T is end;", ""},
+        {"task T is end Wrong;", ""},
+        {"task type T is\n pragma Priority (1);\n entry A;\n pragma Inline (A);\n entry B (X : T);\n"
+         "private\n entry C;\n for A use at 16#40#;\nend T;",
+         "At_Entry_Declaration(A:) At_Entry_Declaration(B:X) At_Entry_Declaration(C:)"},
+        {"task T (D : Integer);", "Problem(19@2:8) [Symbol ; expected]"},
+        {"protected P is\n procedure Q;\n function F return T;\n entry E;\nprivate\n X : T := 0;\n"
+         " entry G;\nend P;",
+         "At_Entry_Declaration(E:) At_Entry_Declaration(G:)"},
+        {"protected type P (D : Integer) is\n pragma Priority (1);\nend P;", ""},
+        {"protected P (D : Integer) is end;", ""},
+        {"protected P is\n X : T;\nend P;", "Problem(19@3:2) [end expected]"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(In_Package(c.source))) << c.source;
+}
+
+TEST(Tasking, EntryDeclarationsRecordTheirParameterNames)
+{
+    Focused_Recorder r({"At_Entry_Declaration", "Granularity_Enter", "Granularity_Leave",
+                        "Problem"});
+    const Case cases[] = {
+        {"entry E;", "At_Entry_Declaration(E:)"},
+        {"entry E (A, B : Integer; Z : Float);",
+         "Granularity_Enter Granularity_Leave At_Entry_Declaration(E:A,B,Z)"},
+        {"entry E (A : in out Integer := 0);",
+         "Granularity_Enter Granularity_Leave At_Entry_Declaration(E:A)"},
+        {"entry E (Index)(X : Integer);",
+         "Granularity_Enter Granularity_Leave Granularity_Enter Granularity_Leave "
+         "At_Entry_Declaration(E:X)"},
+        {"entry E (Index);", "Granularity_Enter Granularity_Leave At_Entry_Declaration(E:)"},
+        {"entry E (Index range 1 .. 3);",
+         "Granularity_Enter Granularity_Leave At_Entry_Declaration(E:)"},
+        {"entry E (1 .. 10);", "Granularity_Enter Problem(19@3:10) [Identifier expected]"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.trace, r.Trace(In_Package(std::string("task T is\n") + c.source + "\nend;")))
+            << c.source;
+
+    std::string many = "task T is\nentry E (";
+    for (int i = 1; i <= 300; ++i) many += (i > 1 ? ",\nP" : "P") + std::to_string(i);
+    many += " : Integer);\nend;";
+    Focused_Recorder counting({});
+    counting.Trace(In_Package(many));
+    EXPECT_EQ(255, counting.parser.Entry_Parameter_Names().Count());
+    EXPECT_EQ("P255", counting.parser.Entry_Parameter_Names()[255]);
+}
+
+TEST(Tasking, BodiesAndStubs)
+{
+    Focused_Recorder r({"Package_Body_Scope", "Task_Body_Scope", "Entry_Body_Scope",
+                        "Subprogram_Body_Scope", "Problem"});
+    const Case cases[] = {
+        {"task body T is separate;", ""},
+        {"task body T is begin null; end T;", "Task_Body_Scope{ }"},
+        {"task body T is begin null; end U;", "Task_Body_Scope{ Problem(9@2:32) }"},
+        {"protected body P is separate;", ""},
+        {"protected body P is\n procedure Q is begin null; end Q;\n"
+         " entry E when Ready is begin null; end E;\n entry F is begin null; end F;\n"
+         " entry G (for I in 1 .. 3) (X : T) when True is begin null; end G;\n"
+         " entry H (X : T) is begin null; end H;\nend P;",
+         "Subprogram_Body_Scope{ } Entry_Body_Scope{ } Entry_Body_Scope{ } Entry_Body_Scope{ } "
+         "Entry_Body_Scope{ }"},
+        {"protected body P is\nend Q;", "Problem(9@3:5)"},
+    };
+    for (const Case& c : cases) {
+        const std::string source = "package body Outer is\n" + std::string(c.source) + "\nend Outer;";
+        EXPECT_EQ(std::string("Package_Body_Scope{ ") + c.trace + (*c.trace ? " }" : "}"),
+                  r.Trace(source, End_Names()))
+            << c.source;
+    }
+}
+
+TEST(Tasking, AcceptStatementsAndTheirEndNames)
+{
+    Focused_Recorder r({"At_Statement", "Problem"});
+    const Case cases[] = {
+        {"accept E;", "At_Statement(1)"},
+        {"accept E (I) (X : Integer) do null; end E;", "At_Statement(1) At_Statement(14)"},
+        {"accept E (I) (X : Integer) do null; end F;", "At_Statement(1) At_Statement(14) Problem(9@3:41)"},
+        {"accept E do null; end;", "At_Statement(1) At_Statement(14) Problem(10@3:19)"},
+        {"accept E (X, Y : in T; Z : out T) do null; end e;", "At_Statement(1) At_Statement(14)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.trace, r.Trace(In_Procedure(c.source), End_Names())) << c.source;
+    EXPECT_EQ("At_Statement(1) At_Statement(14)",
+              r.Trace(In_Procedure("accept E do null; end F;")))
+        << "no END-name rule without the switch";
+}
+
+TEST(Tasking, SelectStatements)
+{
+    Focused_Recorder r({"At_Statement", "Problem"});
+    const Case cases[] = {
+        {"select delay 1.0; then abort null; end select;",
+         "At_Statement(19) At_Statement(6) At_Statement(14)"},
+        // The delay trigger may be followed by statements before THEN ABORT.
+        {"select delay 1.0; Log; then abort Work; end select;",
+         "At_Statement(19) At_Statement(6) At_Statement(15) At_Statement(15)"},
+        {"select accept A; or terminate; end select;", "At_Statement(19) At_Statement(1)"},
+        {"select when Ready => accept A do null; end A; X := 1; or delay 2.0; null; "
+         "else null; end select;",
+         "At_Statement(19) At_Statement(1) At_Statement(14) At_Statement(2) At_Statement(6) "
+         "At_Statement(14) At_Statement(14)"},
+        {"select delay 1.0; null; or accept A; end select;",
+         "At_Statement(19) At_Statement(6) At_Statement(14) At_Statement(1)"},
+        {"select T.E (1); null; or delay 1.0; null; end select;",
+         "At_Statement(19) At_Statement(7) At_Statement(14) At_Statement(6) At_Statement(14)"},
+        {"select T.E; else null; end select;", "At_Statement(19) At_Statement(7) At_Statement(14)"},
+        {"select T.E; then abort null; end select;",
+         "At_Statement(19) At_Statement(7) At_Statement(14)"},
+        {"select or terminate; end select;", "At_Statement(19) Problem(19@3:8) [Syntax error]"},
+        {"abort T, U.all;", "At_Statement(0)"},
+        {"requeue E with abort;", ""},
+        {"delay until Next;", "At_Statement(6)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(In_Procedure(c.source))) << c.source;
+}
+
+TEST(Tasking, TaskAndProtectedTypeNamesCarryTheirPrefix)
+{
+    Style_Options s = NONE;
+    s.Task_Type_Prefix = {'J', false};
+    s.Protected_Type_Prefix = {'K', false};
+    Focused_Recorder r({"Problem"});
+    const Case cases[] = {
+        {"task type Worker;", "Problem(4@2:11)"},
+        {"task type J_Worker;", ""},
+        {"task Worker;", ""}, // a single task has no rule
+        {"protected type Lock is end;", "Problem(4@2:16)"},
+        {"protected type K_Lock is end;", ""},
+        {"protected Lock is end;", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(In_Package(c.source), s)) << c.source;
+}

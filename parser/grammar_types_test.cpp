@@ -1,0 +1,146 @@
+#include "parser/focused_recorder.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace Ada95;
+using namespace Ada95::Testing;
+
+namespace {
+
+struct Case {
+    const char* source;
+    const char* trace;
+};
+
+void Expect_Traces(Focused_Recorder& r, const Case* begin, const Case* end,
+                   const Style_Options& style = NONE)
+{
+    for (const Case* c = begin; c != end; ++c)
+        EXPECT_EQ(c->trace, r.Trace(In_Package(c->source), style)) << c->source;
+}
+
+// One prefix letter per type kind, none of them upper case.
+Style_Options Type_Prefixes()
+{
+    Style_Options s = NONE;
+    s.Type_Prefix = {'T', false};
+    s.Access_Type_Prefix = {'P', false};
+    s.Access_To_Subprogram_Prefix = {'F', false};
+    s.Task_Type_Prefix = {'J', false};
+    s.Protected_Type_Prefix = {'J', false};
+    s.Enumeration_Literal_Prefix = {'E', false};
+    return s;
+}
+
+} // namespace
+
+TEST(Types, TypeDefinitionsParse)
+{
+    Focused_Recorder r({"Problem"});
+    const Case cases[] = {
+        {"type T is range <>;", ""},
+        {"type T is range -5 .. 5;", ""},
+        {"type T is mod 2 ** 8;", ""},
+        {"type T is digits 6 range 0.0 .. 1.0;", ""},
+        {"type T is delta 0.01 range 0.0 .. 1.0;", ""},
+        {"type T is delta 0.01 digits 10;", ""},
+        {"type T is (A, B, 'C');", ""},
+        {"type A is array (Integer range <>, 1 .. 3) of T;", ""},
+        {"type A is array (Index) of aliased T;", ""},
+        {"type R is record null; end record;", ""},
+        {"type R is null record;", ""},
+        {"type R is record X, Y : Integer := 0; Z : T (1 .. 3); end record;", ""},
+        {"type R (D : Boolean) is record case D is when True => X : T; when False => null; "
+         "end case; end record;",
+         ""},
+        {"type R (D : K) is record X : T; pragma Pack (X); case D is when A | B => Y : T; "
+         "when others => case D is when C => null; when others => Z : T; end case; "
+         "end case; end record;",
+         ""},
+        {"type R is record end record;", "Problem(19@2:18) [Syntax error]"},
+        {"type T is abstract tagged null record;", ""},
+        {"type T is abstract tagged limited private;", ""},
+        {"type T is tagged limited record X : T; end record;", ""},
+        {"type T is limited record X : T; end record;", ""},
+        {"type T is abstract limited private;", "Problem(19@2:20) [tagged expected]"},
+        {"type D is new T with private;", ""},
+        {"type D is abstract new T with null record;", ""},
+        {"type D is new T with record X : Integer; end record;", ""},
+        {"type D is new T range 1 .. 10;", ""},
+        {"type P is access T;", ""},
+        {"type P is access all T'Class;", ""},
+        {"type P is access constant T;", ""},
+        {"type F is access procedure (X : in out T);", ""},
+        {"type F is access function (X : T) return Boolean;", ""},
+        {"type F is access protected procedure;", ""},
+        {"type F is access protected;", "Problem(19@2:27) [Syntax error]"},
+        {"subtype S is T range A .. B;", ""},
+        {"subtype S is T (A | B => 1);", ""},
+        {"subtype S is T (1 .. 3, X => 2);", ""},
+        {"subtype S is Float digits 4;", ""},
+        {"subtype S is T'Base range 1 .. 2;", ""},
+        {"subtype S is T'(1);", "Problem(19@2:15) [Syntax error]"},
+    };
+    Expect_Traces(r, std::begin(cases), std::end(cases));
+}
+
+TEST(Types, EachTypeKindChecksItsPrefix)
+{
+    Focused_Recorder r({"Problem"});
+    const Case cases[] = {
+        {"type Colour is (Red);", "Problem(4@2:6) Problem(4@2:17)"},
+        {"type T_Colour is (E_Red, Green);", "Problem(4@2:26)"},
+        {"type Vector is array (T_Index) of T_Item;", "Problem(4@2:6)"},
+        {"type Rec is record null; end record;", "Problem(4@2:6)"},
+        {"type Rec is tagged private;", "Problem(4@2:6)"},
+        {"type Rec is limited private;", "Problem(4@2:6)"},
+        {"type J_Rec is limited private;", ""}, // any type prefix will do
+        {"type Real is digits 6;", "Problem(4@2:6)"},
+        {"type Count is range 1 .. 10;", ""}, // integer types have no rule
+        {"type Byte is mod 256;", ""},
+        {"type Node_Ptr is access T_Node;", "Problem(4@2:6)"},
+        {"type P_Node is access T_Node;", ""},
+        {"type Action is access procedure;", "Problem(4@2:6)"},
+        {"type F_Action is access procedure;", ""},
+        {"type Child is new T_Parent with record X : T_Int; end record;", "Problem(4@2:6)"},
+        {"type Child is new T_Parent with private;", "Problem(4@2:6)"},
+        {"type Child is new T_Parent;", ""},
+        // Record components, like objects, carry no prefix.
+        {"type T_Rec is record T_X : T_Int; end record;", "Problem(4@2:22)"},
+    };
+    Expect_Traces(r, std::begin(cases), std::end(cases), Type_Prefixes());
+}
+
+TEST(Types, TheClassWideAccessRule)
+{
+    Focused_Recorder r({"Problem"});
+    Style_Options s = NONE;
+    s.Extended_Type_Naming = true;
+    s.Access_Type_Prefix = {'P', false};
+    const Case cases[] = {
+        {"type P_Node_class is access Node;", "Problem(5@2:6)"},
+        {"type P_Node is access Node'Class;", "Problem(5@2:6)"},
+        {"type P_Node_class is access Node'Class;", ""},
+        {"type P_Node is access all Node;", ""},
+        {"type T_PTR is access Node;", ""}, // the pointer form of the prefix
+    };
+    Expect_Traces(r, std::begin(cases), std::end(cases), s);
+
+    s.Extended_Type_Naming = false;
+    EXPECT_EQ("", r.Trace(In_Package("type P_Node_class is access Node;"), s));
+    EXPECT_EQ("Problem(4@2:6)", r.Trace(In_Package("type T_PTR is access Node;"), s));
+}
+
+TEST(Types, BracketsAndRangesReachTheGranularityActions)
+{
+    Focused_Recorder r({"Granularity_Enter", "Granularity_Leave", "Granularity_Check",
+                        "Other_Content"});
+    EXPECT_EQ("Granularity_Enter Granularity_Check Granularity_Leave",
+              r.Trace(In_Package("type T is (A, B);")));
+    EXPECT_EQ("Granularity_Enter Other_Content Granularity_Check Granularity_Leave",
+              r.Trace(In_Package("type A is array (1 .. 2, Index) of T;")));
+    EXPECT_EQ("Granularity_Enter Granularity_Check Granularity_Leave",
+              r.Trace(In_Package("type R (A, B : Integer) is null record;")));
+    EXPECT_EQ("Granularity_Enter Other_Content Granularity_Check Granularity_Leave",
+              r.Trace(In_Package("X : T (1 .. 2, D => 3);")));
+}
