@@ -272,3 +272,63 @@ TEST(Names, AFailedAlternativeInsideANameIsASyntaxError)
         }
     }
 }
+
+namespace {
+
+// An assignment whose expression is Open, Depth times, then Middle, then
+// Close, Depth times, over lines of at most about 200 characters.
+std::string Nested(const std::string& open, const std::string& close, int depth,
+                   const std::string& middle = "1")
+{
+    std::string source = "procedure A is begin\nX := ";
+    std::size_t line = 0;
+    auto add = [&](const std::string& text) {
+        if (line + text.size() > 200) {
+            source += '\n';
+            line = 0;
+        }
+        source += text;
+        line += text.size();
+    };
+    for (int i = 0; i < depth; ++i) add(open);
+    add(middle);
+    for (int i = 0; i < depth; ++i) add(close);
+    source += ";\nend A;\n";
+    return source;
+}
+
+} // namespace
+
+TEST(Names, HostileNestingInsideNamesEndsTheParseWithoutACrash)
+{
+    Recorder r;
+    r.actions.muted = {"Add_Reference", "Use_Object", "Use_Name", "Declared_In_Specification",
+                       "Add_Declared_Unit", "At_Statement", "At_Statements", "Granularity_Enter",
+                       "Granularity_Leave", "Granularity_Check", "Start_Condition",
+                       "End_Condition", "At_Operand", "At_Access", "At_Name_Reference",
+                       "Open_Parenthesis", "Close_Parenthesis", "Other_Content",
+                       "Statements_Scope", "Subprogram_Body_Scope", "At_Size_Attribute",
+                       "At_Adding_Operator"};
+    const struct {
+        const char* open;
+        const char* close;
+    } forms[] = {
+        {"F (", ")"},            // calls
+        {"F (1 .. ", ")"},       // slices whose bound is a call
+        {"X'Max (", ", 1)"},     // attribute arguments
+        {"T'(", ")"},            // qualified expressions
+        {"new T'(", ")"},        // allocators
+        {"(1 => ", ")"},         // aggregates
+        {"F (A => ", ")"},       // named parameters
+    };
+    for (const auto& f : forms) {
+        EXPECT_EQ("", r.Parse(Nested(f.open, f.close, Max_Nesting_Depth - 10))) << f.open;
+        EXPECT_THROW(r.Parse(Nested(f.open, f.close, 50000)), Nesting_Too_Deep) << f.open;
+    }
+    // Suffix chains and operator chains do not nest.
+    EXPECT_EQ("", r.Parse(Nested("A.", "", 20000, "B")));
+    EXPECT_EQ("", r.Parse(Nested("P.all.", "", 20000, "B")));
+    EXPECT_EQ("", r.Parse(Nested("- 1 + ", "", 20000)));
+    EXPECT_EQ("", r.Parse(Nested("", "'First", 20000, "X")));
+    EXPECT_EQ("", r.Parse(Nested("", " (1)", 20000, "X")));
+}
