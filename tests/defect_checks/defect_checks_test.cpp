@@ -1,0 +1,366 @@
+// The defect checks end to end: each fixture is checked as the console
+// checks it (its switches, its findings store), alone or as a specification
+// and body pair, and the findings are compared as the console keeps them.
+
+#include "console/findings_store.hpp"
+#include "engine/initialise.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Lines = std::vector<std::string>;
+
+struct Source {
+    std::string Name;
+    Lines Text;
+
+    // "L:C" of the Nth occurrence of What on line L, plus Offset columns.
+    std::string At(int Line, const std::string& What, int Nth = 1, int Offset = 0) const
+    {
+        const std::string& l = Text.at(static_cast<size_t>(Line - 1));
+        std::string::size_type p = std::string::npos;
+        for (int i = 0; i < Nth; ++i) p = l.find(What, p == std::string::npos ? 0 : p + 1);
+        EXPECT_NE(p, std::string::npos) << What << " not on line " << Line;
+        return std::to_string(Line) + ":" + std::to_string(static_cast<int>(p) + 1 + Offset);
+    }
+};
+
+class Defect_Checks : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static bool done = false;
+        if (!done) {
+            Scrutor::Initialise();
+            done = true;
+        }
+    }
+
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        Folder = fs::temp_directory_path() / (std::string("scrutor_defects_") + info->name());
+        fs::remove_all(Folder);
+        fs::create_directories(Folder);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(Folder, ignored);
+    }
+
+    std::string Write(const Source& S)
+    {
+        const fs::path p = Folder / S.Name;
+        std::ofstream out(p, std::ios::binary);
+        for (const std::string& l : S.Text) out << l << "\n";
+        return p.string();
+    }
+
+    // The findings, one per line: "file L:C Message" (C "-" for none).
+    static std::string Findings()
+    {
+        std::string out;
+        while (Scrutor::Next_Error()) {
+            out += fs::path(Scrutor::Error_File()).filename().string() + " " + std::to_string(Scrutor::Error_Line()) +
+                   ":" +
+                   (Scrutor::Error_Column() == Scrutor::No_Column ? std::string("-")
+                                                                   : std::to_string(Scrutor::Error_Column())) +
+                   " " + Scrutor::Error_Text() + "\n";
+        }
+        return out;
+    }
+
+    std::string Check_Single(const Source& S)
+    {
+        Scrutor::Console_Check_Single(Write(S), Text::List(), false);
+        return Findings();
+    }
+
+    std::string Check_Pair(const Source& Spec, const Source& Body)
+    {
+        const std::string spec = Write(Spec);
+        Scrutor::Console_Check_Pair(spec, Write(Body), Text::List(), Text::List(), false);
+        return Findings();
+    }
+
+    // One expected finding line.
+    static std::string F(const Source& S, const std::string& Place, const char* Message)
+    {
+        return S.Name + " " + Place + " " + Message + "\n";
+    }
+
+    fs::path Folder;
+};
+
+TEST_F(Defect_Checks, Code_After_A_Return_Is_Not_Reachable)
+{
+    const Source s{"stop_early.adb",
+                   {"procedure Stop_Early is",
+                    "   X : Integer := 0;",
+                    "begin",
+                    "   return;",
+                    "   X := 1;",
+                    "   return;",
+                    "end Stop_Early;"}};
+    EXPECT_EQ(Check_Single(s), F(s, s.At(5, ":="), "Code Not Reachable") + F(s, s.At(6, "return"), "Code Not Reachable"));
+}
+
+TEST_F(Defect_Checks, A_Pointer_Known_To_Be_Null_Is_Dereferenced)
+{
+    const Source spec{"lists.ads",
+                      {"package Lists is",
+                       "   type Ptr is access Integer;",
+                       "   procedure Show (P : Ptr; V : out Integer);",
+                       "   procedure Count (P : Ptr; V : out Integer);",
+                       "end Lists;"}};
+    const Source body{"lists.adb",
+                      {"package body Lists is",
+                       "   procedure Show (P : Ptr; V : out Integer) is",
+                       "   begin",
+                       "      if P = null then",
+                       "         V := P.all;",
+                       "      else",
+                       "         V := P.all;",
+                       "      end if;",
+                       "   end Show;",
+                       "   procedure Count (P : Ptr; V : out Integer) is",
+                       "   begin",
+                       "      if P /= null then",
+                       "         V := P.all;",
+                       "      else",
+                       "         V := P.all;",
+                       "      end if;",
+                       "   end Count;",
+                       "end Lists;"}};
+    EXPECT_EQ(Check_Pair(spec, body), F(body, body.At(5, "all"), "Null Pointer") + F(body, body.At(15, "all"), "Null Pointer"));
+}
+
+TEST_F(Defect_Checks, A_Size_Attribute_Alone_In_A_Parameter_List)
+{
+    const Source s{"copy_bits.adb",
+                   {"procedure Copy_Bits (Target, Source : in out Integer) is",
+                    "   procedure Copy (A, B : in out Integer; Bits : Natural) is",
+                    "   begin",
+                    "      A := B + Bits;",
+                    "   end Copy;",
+                    "begin",
+                    "   Copy (Target, Source, Source'Size);",
+                    "   Copy (Target, Source, Source'Size / 8);",
+                    "   Copy (Source'Size, Target, 8);",
+                    "end Copy_Bits;"}};
+    EXPECT_EQ(Check_Single(s), F(s, s.At(7, ")"), "Wrong Granularity") + F(s, s.At(9, ","), "Wrong Granularity"));
+}
+
+TEST_F(Defect_Checks, A_Plain_And_Whose_Later_Operand_Uses_A_Bounded_Index)
+{
+    const Source s{"is_blank.adb",
+                   {"function Is_Blank (A : String; I : Positive) return Boolean is",
+                    "begin",
+                    "   if I <= A'Last and A (I) = ' ' then",
+                    "      return True;",
+                    "   end if;",
+                    "   if I <= A'Last and then A (I) = ' ' then",
+                    "      return True;",
+                    "   end if;",
+                    "   return False;",
+                    "end Is_Blank;"}};
+    EXPECT_EQ(Check_Single(s), F(s, s.At(3, "A (I)", 1, 3), "Non Short Circuit"));
+}
+
+TEST_F(Defect_Checks, A_Null_Comparison_Guards_Nothing_Without_A_Short_Circuit)
+{
+    const Source spec{"guards.ads",
+                      {"package Guards is",
+                       "   type Ptr is access Integer;",
+                       "   function Positive_At (X : Ptr) return Boolean;",
+                       "end Guards;"}};
+    const Source body{"guards.adb",
+                      {"package body Guards is",
+                       "   function Positive_At (X : Ptr) return Boolean is",
+                       "   begin",
+                       "      if X /= null and X.all > 0 then",
+                       "         return True;",
+                       "      end if;",
+                       "      return X /= null and then X.all > 0;",
+                       "   end Positive_At;",
+                       "end Guards;"}};
+    // The non-short-circuit finding comes first, then the null pointer.
+    EXPECT_EQ(Check_Pair(spec, body),
+              F(body, body.At(4, "all"), "Non Short Circuit") + F(body, body.At(4, "all"), "Null Pointer"));
+}
+
+TEST_F(Defect_Checks, A_Task_Calling_Its_Own_Entry)
+{
+    const Source spec{"servers.ads", {"package Servers is", "   procedure Run;", "end Servers;"}};
+    const Source body{"servers.adb",
+                      {"package body Servers is",
+                       "   task T is",
+                       "      entry E (X : Integer);",
+                       "   end T;",
+                       "   task body T is",
+                       "   begin",
+                       "      E (1);",
+                       "      E (X => 2);",
+                       "      declare",
+                       "      begin",
+                       "         E (3);",
+                       "      end;",
+                       "   exception",
+                       "      when others => null;",
+                       "   end T;",
+                       "   procedure Run is",
+                       "   begin",
+                       "      T.E (4);",
+                       "   end Run;",
+                       "end Servers;"}};
+    EXPECT_EQ(Check_Pair(spec, body), F(body, body.At(7, ")"), "Recursive Entry Call") +
+                                          F(body, body.At(8, ")"), "Recursive Entry Call"));
+}
+
+TEST_F(Defect_Checks, Units_Named_In_A_Pair_And_Never_Referenced)
+{
+    const Source spec{"greeting.ads",
+                      {"with Ada.Text_IO;",
+                       "with Interfaces;",
+                       "with System;",
+                       "package Greeting is",
+                       "   procedure Hello;",
+                       "end Greeting;"}};
+    const Source body{"greeting.adb",
+                      {"with Ada.Strings;",
+                       "with Calendar;",
+                       "package body Greeting is",
+                       "   procedure Helper is",
+                       "   begin",
+                       "      null;",
+                       "   end Helper;",
+                       "   procedure Hello is",
+                       "   begin",
+                       "      Ada.Text_IO.Put_Line (\"Hello\");",
+                       "   end Hello;",
+                       "end Greeting;"}};
+    EXPECT_EQ(Check_Pair(spec, body), F(body, body.At(4, "Helper"), "Unused Unit") +
+                                          F(body, body.At(2, "Calendar"), "Unused Unit") +
+                                          F(spec, spec.At(2, "Interfaces"), "Unused Unit"));
+    // Checked alone, a file gets no unit findings.
+    EXPECT_EQ(Check_Single(body), "");
+}
+
+TEST_F(Defect_Checks, Declarations_Left_Unused_When_Their_Body_Ends)
+{
+    const Source s{"locals.adb",
+                   {"procedure Locals is",
+                    "   A, B : Integer := 0;",
+                    "   Unused_Constant : constant Integer := 1;",
+                    "   type Colour is (Red, Green);",
+                    "   Failure : exception;",
+                    "   Raised : exception;",
+                    "begin",
+                    "   for I in 1 .. 3 loop",
+                    "      B := B + 1;",
+                    "   end loop;",
+                    "   raise Raised;",
+                    "end Locals;"}};
+    EXPECT_EQ(Check_Single(s), F(s, s.At(2, "A"), "Unused Declaration") +
+                                   F(s, s.At(3, "Unused_Constant"), "Unused Declaration") +
+                                   F(s, s.At(4, "Colour"), "Unused Declaration") +
+                                   F(s, s.At(5, "Failure"), "Exception Not Raised"));
+}
+
+TEST_F(Defect_Checks, Library_Level_Exceptions_Are_Reported_After_The_Pair)
+{
+    const Source spec{"errors.ads",
+                      {"package Errors is", "   Busy, Idle : exception;", "   procedure Fail;", "end Errors;"}};
+    const Source body{"errors.adb",
+                      {"package body Errors is",
+                       "   procedure Fail is",
+                       "   begin",
+                       "      raise Busy;",
+                       "   end Fail;",
+                       "end Errors;"}};
+    EXPECT_EQ(Check_Pair(spec, body), F(spec, spec.At(2, "Idle"), "Exception Not Raised"));
+    EXPECT_EQ(Check_Single(spec), "");
+}
+
+// Each suppression keyword on a line with two defects of its kind silences
+// the first and leaves the second.
+TEST_F(Defect_Checks, A_Suppression_Mark_Silences_One_Defect_Of_Its_Kind_On_Its_Line)
+{
+    const Source cnr{"twice.adb",
+                     {"procedure Twice is", "begin", "   return; return; return; --> CNR: kept", "end Twice;"}};
+    EXPECT_EQ(Check_Single(cnr), F(cnr, cnr.At(3, "return", 3), "Code Not Reachable"));
+
+    const Source ud{"locals.adb",
+                    {"procedure Locals is",
+                     "   A, B : Integer; --> UD: kept",
+                     "   E1, E2 : exception; --> ENR: kept",
+                     "begin",
+                     "   null;",
+                     "end Locals;"}};
+    EXPECT_EQ(Check_Single(ud), F(ud, ud.At(2, "B"), "Unused Declaration") + F(ud, ud.At(3, "E2"), "Exception Not Raised"));
+
+    const Source wg{"bits.adb",
+                    {"procedure Bits (X, Y : Integer) is",
+                     "   procedure Copy (A, B : Integer) is",
+                     "   begin",
+                     "      null;",
+                     "   end Copy;",
+                     "begin",
+                     "   Copy (X'Size, Y'Size); --> WG: kept",
+                     "end Bits;"}};
+    EXPECT_EQ(Check_Single(wg), F(wg, wg.At(7, ")"), "Wrong Granularity"));
+
+    const Source nsc{"scan.adb",
+                     {"function Scan (A : String; I : Positive) return Boolean is",
+                      "begin",
+                      "   return I <= A'Last and A (I) = ' ' and A (I) = 'x'; --> NSC: kept",
+                      "end Scan;"}};
+    EXPECT_EQ(Check_Single(nsc), F(nsc, nsc.At(3, "A (I)", 2, 3), "Non Short Circuit"));
+
+    const Source np_spec{"nulls.ads",
+                         {"package Nulls is",
+                          "   type Ptr is access Integer;",
+                          "   procedure Show (P : Ptr; V : out Integer);",
+                          "end Nulls;"}};
+    const Source np_body{"nulls.adb",
+                         {"package body Nulls is",
+                          "   procedure Show (P : Ptr; V : out Integer) is",
+                          "   begin",
+                          "      if P = null then",
+                          "         V := P.all + P.all; --> NP: kept",
+                          "      end if;",
+                          "   end Show;",
+                          "end Nulls;"}};
+    EXPECT_EQ(Check_Pair(np_spec, np_body), F(np_body, np_body.At(5, "all", 2), "Null Pointer"));
+
+    const Source rec_spec{"servers.ads", {"package Servers is", "end Servers;"}};
+    const Source rec_body{"servers.adb",
+                          {"package body Servers is",
+                           "   task T is",
+                           "      entry E (X : Integer);",
+                           "   end T;",
+                           "   task body T is",
+                           "   begin",
+                           "      E (1); E (2); --> REC: kept",
+                           "   exception",
+                           "      when others => null;",
+                           "   end T;",
+                           "end Servers;"}};
+    EXPECT_EQ(Check_Pair(rec_spec, rec_body), F(rec_body, rec_body.At(7, ")", 2), "Recursive Entry Call"));
+
+    const Source uu_spec{"greeting.ads", {"package Greeting is", "end Greeting;"}};
+    const Source uu_body{"greeting.adb",
+                         {"with Calendar, Interfaces; --> UU: kept", "package body Greeting is", "end Greeting;"}};
+    EXPECT_EQ(Check_Pair(uu_spec, uu_body), F(uu_body, uu_body.At(1, "Interfaces"), "Unused Unit"));
+}
+
+} // namespace
