@@ -101,10 +101,12 @@ int main(int argc, char** argv)
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
+    // The note on a file without a style command is no finding of the
+    // console's.
     long total = 0;
     for (const auto& [kind, count] : sink.Counts) {
         std::printf("%-36s %8ld\n", kind.c_str(), count);
-        total += count;
+        if (kind != "NO_STYLE_CHECKS") total += count;
     }
     std::printf("files %zu, checks %ld, findings %ld, internal errors %ld, %.2f s\n", files.size(), checks, total,
                 sink.Internal_Errors, seconds);
