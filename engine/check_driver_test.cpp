@@ -191,7 +191,9 @@ namespace {
 TEST_F(Check_Driver, A_Mark_In_The_Specification_Also_Silences_The_Same_Line_Of_The_Body)
 {
     const std::string spec_marked = File("p.ads", "package P is\n   --> IOR: on purpose\nend P;\n");
-    const std::string spec_plain = File("q.ads", "package Q is\n   --\nend Q;\n");
+    // The same package without the mark (a package Q would leave the body's
+    // P an unused unit).
+    const std::string spec_plain = File("q.ads", "package P is\n   --\nend P;\n");
     const std::string body = File("p.adb", "package body P is\n"
                                            "   function \"*\" (L, R : Integer) return Integer renames \"/\";\n"
                                            "end P;\n");
