@@ -1,0 +1,263 @@
+// Linux backend of Windows.Registry: each root is a registry file (see
+// registry_file.hpp). Readers read the whole file at each call; writers take
+// an exclusive flock on "<file>.lock", read the file again, write the new
+// text to a temporary file beside it and rename that over the file, so that
+// neither a crash nor a second process can leave a half-written or lost file.
+
+#include "foundation/windows_registry_system.hpp"
+
+#include "foundation/posix_names.hpp"
+#include "foundation/registry_file.hpp"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+namespace Windows::Registry::System {
+
+namespace {
+
+std::string Environment(const char* Name)
+{
+    const char* Value = std::getenv(Name);
+    return Value ? std::string(Value) : std::string();
+}
+
+std::string Home()
+{
+    std::string Home_Dir = Environment("HOME");
+    if (!Home_Dir.empty()) return Home_Dir;
+    if (const passwd* User = ::getpwuid(::getuid())) return User->pw_dir ? User->pw_dir : "";
+    return std::string();
+}
+
+// The file that holds Root.
+std::string Root_File(Root_Key Root)
+{
+    if (Root == Root_Key::Local_Machine) {
+        std::string Named = Environment("OSSORY_REGISTRY_LOCAL_MACHINE");
+        return Named.empty() ? "/etc/ossory/registry/local_machine.reg" : Named;
+    }
+    std::string Named = Environment("OSSORY_REGISTRY_CURRENT_USER");
+    if (!Named.empty()) return Named;
+    std::string Config = Environment("XDG_CONFIG_HOME");
+    if (Config.empty() || Config[0] != '/') Config = Home() + "/.config";
+    return Config + "/ossory/registry/current_user.reg";
+}
+
+// The file to rewrite: a symbolic link is followed, so that a link to the
+// store stays a link.
+std::string Real_File(const std::string& Path)
+{
+    struct stat Info;
+    if (::lstat(Path.c_str(), &Info) == 0 && S_ISLNK(Info.st_mode)) {
+        char Target[PATH_MAX];
+        if (::realpath(Path.c_str(), Target)) return Target;
+    }
+    return Path;
+}
+
+// Reads the whole file; a missing file is empty. On failure Error is the
+// system's error code.
+bool Read_File(const std::string& Path, std::string& Text, int& Error)
+{
+    Text.clear();
+    Error = 0;
+    int Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0) {
+        Error = errno;
+        return Error == ENOENT || Error == ENOTDIR;
+    }
+    char Buffer[8192];
+    for (;;) {
+        ssize_t N = ::read(Fd, Buffer, sizeof Buffer);
+        if (N < 0 && errno == EINTR) continue;
+        if (N < 0) {
+            Error = errno;
+            ::close(Fd);
+            return false;
+        }
+        if (N == 0) break;
+        Text.append(Buffer, static_cast<std::size_t>(N));
+    }
+    ::close(Fd);
+    return true;
+}
+
+// Reports the problems of a file once for each state of the file.
+void Report(const std::string& Path, const std::vector<std::string>& Problems)
+{
+    static std::map<std::string, std::string> Reported;
+    struct stat Info;
+    std::string Signature;
+    if (::stat(Path.c_str(), &Info) == 0)
+        Signature = std::to_string(Info.st_ino) + ":" + std::to_string(Info.st_size) + ":"
+                  + std::to_string(Info.st_mtim.tv_sec) + "." + std::to_string(Info.st_mtim.tv_nsec);
+    if (Problems.empty()) {
+        Reported.erase(Path);
+        return;
+    }
+    auto Known = Reported.find(Path);
+    if (Known != Reported.end() && Known->second == Signature) return;
+    Reported[Path] = Signature;
+    for (const std::string& P : Problems) Report_Problem("Registry file " + Path + ", " + P);
+}
+
+Registry_File::Document Load(Root_Key Root)
+{
+    std::string Path = Root_File(Root);
+    std::string Text;
+    int Error;
+    std::vector<std::string> Problems;
+    if (!Read_File(Path, Text, Error)) Problems.push_back(std::string("cannot be read: ") + std::strerror(Error));
+    Registry_File::Document D = Registry_File::Document::Parse(Text, Problems);
+    Report(Path, Problems);
+    return D;
+}
+
+bool Make_Folders(const std::string& Folder, mode_t Mode)
+{
+    if (Folder.empty() || Folder == "/") return true;
+    struct stat Info;
+    if (::stat(Folder.c_str(), &Info) == 0) return S_ISDIR(Info.st_mode);
+    if (!Make_Folders(Posix_Names::Folder_Of(Folder), Mode)) return false;
+    return ::mkdir(Folder.c_str(), Mode) == 0 || errno == EEXIST;
+}
+
+bool Write_All(int Fd, const std::string& Text)
+{
+    std::size_t Done = 0;
+    while (Done < Text.size()) {
+        ssize_t N = ::write(Fd, Text.data() + Done, Text.size() - Done);
+        if (N < 0 && errno == EINTR) continue;
+        if (N <= 0) return false;
+        Done += static_cast<std::size_t>(N);
+    }
+    return true;
+}
+
+// Applies Change to the file of Root under the writers' lock and replaces
+// the file atomically. False when the file cannot be written.
+template <typename Change_Type>
+bool Modify(Root_Key Root, Change_Type Change)
+{
+    std::string Path = Real_File(Root_File(Root));
+    bool Private = Root == Root_Key::Current_User;
+    if (!Make_Folders(Posix_Names::Folder_Of(Path), Private ? 0700 : 0755)) return false;
+    int Lock = ::open((Path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, Private ? 0600 : 0644);
+    if (Lock < 0) return false;
+    while (::flock(Lock, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(Lock);
+            return false;
+        }
+    }
+    bool Done = false;
+    std::string Old_Text;
+    int Error;
+    if (Read_File(Path, Old_Text, Error)) {
+        std::vector<std::string> Problems;
+        Registry_File::Document D = Registry_File::Document::Parse(Old_Text, Problems);
+        Report(Path, Problems);
+        if (Change(D)) {
+            std::string New_Text = D.Text();
+            if (New_Text == Old_Text) {
+                Done = true;
+            } else {
+                std::string Temporary = Path + ".XXXXXX";
+                int Fd = ::mkstemp(&Temporary[0]);
+                if (Fd >= 0) {
+                    struct stat Info;
+                    mode_t Mode = ::stat(Path.c_str(), &Info) == 0 ? (Info.st_mode & 07777) : (Private ? 0600 : 0644);
+                    Done = ::fchmod(Fd, Mode) == 0 && Write_All(Fd, New_Text) && ::fsync(Fd) == 0;
+                    Done = ::close(Fd) == 0 && Done;
+                    Done = Done && ::rename(Temporary.c_str(), Path.c_str()) == 0;
+                    if (!Done) ::unlink(Temporary.c_str());
+                }
+            }
+        }
+    }
+    ::close(Lock);
+    return Done;
+}
+
+// The 8-bit form of a path that Wide_Of made; False for characters that
+// have none.
+bool Narrow(const std::u16string& Wide, std::string& Result)
+{
+    Result.clear();
+    for (char16_t Ch : Wide) {
+        if (Ch > 0xFF) return false;
+        Result += static_cast<char>(Ch);
+    }
+    return true;
+}
+
+} // namespace
+
+std::u16string Wide_Of(const std::string& Name)
+{
+    std::u16string Result;
+    for (char Ch : Name) Result += static_cast<char16_t>(static_cast<unsigned char>(Ch));
+    return Result;
+}
+
+bool Open(Root_Key Root, const std::u16string& Path, Key& Opened)
+{
+    std::string Name;
+    if (!Narrow(Path, Name) || !Registry_File::Document::Valid_Path(Name)) return false;
+    Opened = 0;
+    return Load(Root).Key_Exists(Name);
+}
+
+bool Create(Root_Key Root, const std::string& Path, Key& Created)
+{
+    Created = 0;
+    if (!Registry_File::Document::Valid_Path(Path)) return false;
+    return Modify(Root, [&](Registry_File::Document& D) {
+        D.Create_Key(Path);
+        return true;
+    });
+}
+
+void Close(Key) {}
+
+Status Query(const Current& Key, const std::string& Name, std::size_t Capacity, std::uint32_t& Type, std::string& Data)
+{
+    std::string Path;
+    if (!Narrow(Key.Path, Path)) return Status::Not_Found;
+    Registry_File::Document D = Load(Key.Root);
+    const Registry_File::Value* V = D.Find(Key.Is_Root ? std::string() : Path, Name);
+    if (!V) return Status::Not_Found;
+    Type = V->Type;
+    if (Capacity == 0) return Status::Success;
+    if (V->Data.size() > Capacity) return Status::More_Data;
+    Data = V->Data;
+    return Status::Success;
+}
+
+bool Set(const Current& Key, const std::string& Name, std::uint32_t Type, const std::string& Data)
+{
+    std::string Path;
+    if (!Narrow(Key.Path, Path) || Name.find_first_of("\r\n") != std::string::npos) return false;
+    if (Key.Is_Root) Path.clear();
+    return Modify(Key.Root, [&](Registry_File::Document& D) {
+        // A key that another process deleted cannot take values.
+        if (!D.Key_Exists(Path)) return false;
+        Registry_File::Value V;
+        V.Type = Type;
+        V.Data = Data;
+        D.Set(Path, Name, V);
+        return true;
+    });
+}
+
+} // namespace Windows::Registry::System
