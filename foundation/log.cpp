@@ -273,7 +273,7 @@ void Put(const std::string& Message)
     }
 }
 
-void Put_Exception(const std::string& Where, const std::exception& Occurrence)
+void Log_Object::Put_Exception(const std::string& Where, const std::exception& Occurrence)
 {
     try {
         Put(Where + ": Exception = " + Information(Occurrence));
@@ -291,7 +291,7 @@ void Put_Exception(const std::string& Where, const std::exception& Occurrence)
     }
 }
 
-void Put_Exception(const std::string& Where, std::exception_ptr Occurrence)
+void Log_Object::Put_Exception(const std::string& Where, std::exception_ptr Occurrence)
 {
     try {
         if (Occurrence) std::rethrow_exception(Occurrence);
@@ -302,6 +302,22 @@ void Put_Exception(const std::string& Where, std::exception_ptr Occurrence)
     }
     try {
         Put(Where + ": Unknown Exception");
+    } catch (...) {
+    }
+}
+
+void Put_Exception(const std::string& Where, const std::exception& Occurrence)
+{
+    try {
+        The_Log().Put_Exception(Where, Occurrence);
+    } catch (...) {
+    }
+}
+
+void Put_Exception(const std::string& Where, std::exception_ptr Occurrence)
+{
+    try {
+        The_Log().Put_Exception(Where, Occurrence);
     } catch (...) {
     }
 }

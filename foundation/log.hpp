@@ -52,6 +52,8 @@ public:
 
     void Start(bool Flush_Each_Record);
     void Put(const std::string& Message);
+    void Put_Exception(const std::string& Where, const std::exception& Occurrence);
+    void Put_Exception(const std::string& Where, std::exception_ptr Occurrence);
     // Writes what is buffered and closes the file; later records are dropped.
     void Finish();
 

@@ -19,8 +19,8 @@ char Lower_Of(char Ch);
 // True when Left and Right differ at most in Latin-1 letter case.
 bool Equal_Ignoring_Case(std::string_view Left, std::string_view Right);
 
-// Orders names as a case-insensitive file system lists them: by their
-// lower-case forms, names equal ignoring case by their bytes.
+// Orders names as NTFS lists them: by their upper-case forms (so "_" comes
+// after the letters); names equal ignoring case by their bytes.
 bool Name_Before(std::string_view Left, std::string_view Right);
 
 // The name of an existing file or folder that Name denotes ignoring letter

@@ -58,6 +58,17 @@ char Lower_Of(char Ch)
     return Ch;
 }
 
+namespace {
+
+char Upper_Of(char Ch)
+{
+    unsigned char C = static_cast<unsigned char>(Ch);
+    if ((C >= 'a' && C <= 'z') || (C >= 0xE0 && C <= 0xFE && C != 0xF7)) return static_cast<char>(C - 0x20);
+    return Ch;
+}
+
+} // namespace
+
 bool Equal_Ignoring_Case(std::string_view Left, std::string_view Right)
 {
     if (Left.size() != Right.size()) return false;
@@ -70,8 +81,8 @@ bool Name_Before(std::string_view Left, std::string_view Right)
 {
     std::size_t N = Left.size() < Right.size() ? Left.size() : Right.size();
     for (std::size_t I = 0; I < N; ++I) {
-        unsigned char L = static_cast<unsigned char>(Lower_Of(Left[I]));
-        unsigned char R = static_cast<unsigned char>(Lower_Of(Right[I]));
+        unsigned char L = static_cast<unsigned char>(Upper_Of(Left[I]));
+        unsigned char R = static_cast<unsigned char>(Upper_Of(Right[I]));
         if (L != R) return L < R;
     }
     if (Left.size() != Right.size()) return Left.size() < Right.size();

@@ -1,0 +1,87 @@
+#pragma once
+// Helpers of the foundation tests: scratch folders and files, and a fresh
+// registry for each test. Tests never touch the user's real settings: on
+// Linux the registry roots are files in a scratch folder (named by
+// OSSORY_REGISTRY_CURRENT_USER and OSSORY_REGISTRY_LOCAL_MACHINE); on Windows
+// the tests use only the keys that Fresh_Registry empties.
+
+#include "foundation/windows_registry.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace Test_Support {
+
+// The key below which registry tests keep their keys.
+inline const std::string Test_Key = "Software\\Ossory Test";
+// The log's key of the test program, whose product name is Foundation Tests.
+inline const std::string Log_Key = "Software\\Ossory\\Foundation Tests";
+
+// A folder of its own for one test, removed with everything in it.
+class Scratch_Folder {
+public:
+    Scratch_Folder();
+    ~Scratch_Folder();
+    Scratch_Folder(const Scratch_Folder&) = delete;
+    Scratch_Folder& operator=(const Scratch_Folder&) = delete;
+
+    // The folder, and a name inside it joined with a backslash as the
+    // system's callers join them.
+    const std::string& Path() const { return Folder; }
+    std::string operator/(const std::string& Name) const { return Folder + "\\" + Name; }
+
+private:
+    std::string Folder;
+};
+
+inline std::filesystem::path Native(const std::string& Name)
+{
+#ifdef _WIN32
+    return std::filesystem::path(Name);
+#else
+    std::string Slashed = Name;
+    for (char& Ch : Slashed)
+        if (Ch == '\\') Ch = '/';
+    return std::filesystem::path(Slashed);
+#endif
+}
+
+inline void Write_File(const std::string& Name, const std::string& Bytes)
+{
+    std::ofstream Out(Native(Name), std::ios::binary | std::ios::trunc);
+    Out << Bytes;
+}
+
+inline std::string Read_File(const std::string& Name)
+{
+    std::ifstream In(Native(Name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+}
+
+inline bool Exists(const std::string& Name)
+{
+    std::error_code Ignored;
+    return std::filesystem::exists(Native(Name), Ignored);
+}
+
+// The lines of a text, split at CR LF.
+std::vector<std::string> Lines_Of(const std::string& Text);
+
+// Empties the test keys (Test_Key and Log_Key under both roots) and makes
+// HKEY_CURRENT_USER the current root. On Linux both roots become empty
+// files in a new scratch folder.
+void Fresh_Registry();
+
+// On Linux the files of the two roots after Fresh_Registry.
+std::string Registry_File(Windows::Registry::Root_Key Root);
+
+// Stores a value of any type below Root, for cases the writers of the
+// module cannot make.
+void Set_Raw_Value(Windows::Registry::Root_Key Root, const std::string& Path, const std::string& Name,
+                   std::uint32_t Type, const std::string& Data);
+
+} // namespace Test_Support

@@ -1,0 +1,40 @@
+// Test helpers for Linux: the registry roots are scratch files.
+
+#include "foundation/test_support.hpp"
+
+#include <cstdlib>
+#include <memory>
+
+namespace Test_Support {
+
+namespace {
+
+std::unique_ptr<Scratch_Folder> Registry_Folder;
+
+// Before any test runs, point both roots away from the real files, so that
+// a test that forgets Fresh_Registry still cannot touch them.
+const bool Redirected = [] {
+    std::string Nowhere = (std::filesystem::temp_directory_path() / "scrutor-test-no-registry").string();
+    ::setenv("OSSORY_REGISTRY_CURRENT_USER", (Nowhere + "/current_user.reg").c_str(), 1);
+    ::setenv("OSSORY_REGISTRY_LOCAL_MACHINE", (Nowhere + "/local_machine.reg").c_str(), 1);
+    return true;
+}();
+
+} // namespace
+
+void Fresh_Registry()
+{
+    (void)Redirected;
+    Registry_Folder = std::make_unique<Scratch_Folder>();
+    ::setenv("OSSORY_REGISTRY_CURRENT_USER", (Registry_Folder->Path() + "/current_user.reg").c_str(), 1);
+    ::setenv("OSSORY_REGISTRY_LOCAL_MACHINE", (Registry_Folder->Path() + "/local_machine.reg").c_str(), 1);
+    Windows::Registry::Set_Root(Windows::Registry::Root_Key::Current_User);
+}
+
+std::string Registry_File(Windows::Registry::Root_Key Root)
+{
+    return Registry_Folder->Path()
+         + (Root == Windows::Registry::Root_Key::Current_User ? "/current_user.reg" : "/local_machine.reg");
+}
+
+} // namespace Test_Support

@@ -1,0 +1,70 @@
+// The platform-independent part of the test helpers.
+
+#include "foundation/test_support.hpp"
+
+#include "foundation/windows_registry_system.hpp"
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+
+namespace Test_Support {
+
+Scratch_Folder::Scratch_Folder()
+{
+    static std::atomic<int> Serial{0};
+    auto Stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::filesystem::path Base = std::filesystem::temp_directory_path();
+    for (int Attempt = 0; Attempt < 100; ++Attempt) {
+        std::filesystem::path Candidate =
+            Base / ("scrutor-test-" + std::to_string(Stamp) + "-" + std::to_string(Serial++));
+        if (std::filesystem::create_directory(Candidate)) {
+            Folder = Candidate.string();
+            return;
+        }
+    }
+    throw std::runtime_error("no scratch folder");
+}
+
+Scratch_Folder::~Scratch_Folder()
+{
+    std::error_code Ignored;
+    // Read-only files would stay behind on Windows.
+    for (auto& Entry : std::filesystem::recursive_directory_iterator(Folder, Ignored))
+        std::filesystem::permissions(Entry.path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, Ignored);
+    std::filesystem::remove_all(Folder, Ignored);
+}
+
+std::vector<std::string> Lines_Of(const std::string& Text)
+{
+    std::vector<std::string> Lines;
+    std::size_t Start = 0;
+    while (Start < Text.size()) {
+        std::size_t End = Text.find("\r\n", Start);
+        if (End == std::string::npos) {
+            Lines.push_back(Text.substr(Start));
+            break;
+        }
+        Lines.push_back(Text.substr(Start, End - Start));
+        Start = End + 2;
+    }
+    return Lines;
+}
+
+void Set_Raw_Value(Windows::Registry::Root_Key Root, const std::string& Path, const std::string& Name,
+                   std::uint32_t Type, const std::string& Data)
+{
+    namespace System = Windows::Registry::System;
+    Windows::Registry::Guard Hold;
+    System::Current Key;
+    Key.Root = Root;
+    Key.Is_Root = Path.empty();
+    Key.Path = System::Wide_Of(Path);
+    if (!Key.Is_Root && !System::Create(Root, Path, Key.Handle)) throw std::runtime_error("cannot create " + Path);
+    bool Stored = System::Set(Key, Name, Type, Data);
+    if (!Key.Is_Root) System::Close(Key.Handle);
+    if (!Stored) throw std::runtime_error("cannot store " + Name);
+}
+
+} // namespace Test_Support
