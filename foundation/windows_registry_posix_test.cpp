@@ -1,0 +1,160 @@
+// Linux only: the registry files behind Windows.Registry.
+
+#include "foundation/windows_registry.hpp"
+
+#include "foundation/test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+namespace Registry = Windows::Registry;
+using Registry::Root_Key;
+using Test_Support::Read_File;
+using Test_Support::Write_File;
+
+class Registry_Posix : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Test_Support::Fresh_Registry();
+        Registry::Take_Problems();
+        User_File = Test_Support::Registry_File(Root_Key::Current_User);
+    }
+    void TearDown() override { Test_Support::Fresh_Registry(); }
+
+    std::set<std::string> Folder_Entries() const
+    {
+        std::set<std::string> Names;
+        for (auto& Entry : std::filesystem::directory_iterator(std::filesystem::path(User_File).parent_path()))
+            Names.insert(Entry.path().filename().string());
+        return Names;
+    }
+
+    std::string User_File;
+};
+
+TEST_F(Registry_Posix, TheDocumentedFileForm)
+{
+    Registry::Create_Key("Software\\Ossory\\Vorn");
+    Registry::Set_String("Log", "/var/log/vorn.log");
+    Registry::Set_Dword("Log Limit", 100000);
+    EXPECT_EQ("REGEDIT4\n\n[Software\\Ossory\\Vorn]\n\"Log\"=\"/var/log/vorn.log\"\n\"Log Limit\"=dword:000186a0\n",
+              Read_File(User_File));
+    EXPECT_EQ((std::set<std::string>{"current_user.reg", "current_user.reg.lock"}), Folder_Entries());
+}
+
+TEST_F(Registry_Posix, AMissingFileIsAnEmptyRoot)
+{
+    Registry::Open_Key("");
+    EXPECT_THROW(Registry::Open_Key("Software"), Registry::Key_Not_Found);
+    EXPECT_THROW(Registry::Get_String("Log"), Registry::Entry_Not_Found);
+    EXPECT_EQ(0, Registry::Value_Kind("Log"));
+    EXPECT_FALSE(Test_Support::Exists(User_File)); // reading creates nothing
+    EXPECT_TRUE(Registry::Take_Problems().empty());
+}
+
+TEST_F(Registry_Posix, AMalformedFileIsReportedOnceAndStillRead)
+{
+    Write_File(User_File, "[Software\\Ossory\\Vorn]\n\"Log\"=\"/tmp/v.log\"\n\"Log Limit\"=12\n");
+    Registry::Open_Key("Software\\Ossory\\Vorn");
+    EXPECT_EQ("/tmp/v.log", Registry::Get_String("Log"));
+    EXPECT_THROW(Registry::Get_Dword("Log Limit"), Registry::Entry_Not_Found);
+    std::vector<std::string> Problems = Registry::Take_Problems();
+    ASSERT_EQ(1u, Problems.size());
+    EXPECT_EQ("Registry file " + User_File + ", line 3: not a value: \"Log Limit\"=12", Problems[0]);
+    Registry::Get_String("Log");
+    EXPECT_TRUE(Registry::Take_Problems().empty());
+
+    // A writer keeps the line it cannot read; the changed file is reported anew.
+    Registry::Set_String("Log", "/tmp/w.log");
+    EXPECT_EQ("[Software\\Ossory\\Vorn]\n\"Log\"=\"/tmp/w.log\"\n\"Log Limit\"=12\n", Read_File(User_File));
+    EXPECT_EQ("/tmp/w.log", Registry::Get_String("Log"));
+    EXPECT_EQ(1u, Registry::Take_Problems().size());
+}
+
+TEST_F(Registry_Posix, RewritingKeepsTheFilesModeAndLink)
+{
+    Write_File(User_File + ".real", "REGEDIT4\n");
+    ::chmod((User_File + ".real").c_str(), 0640);
+    ::symlink((User_File + ".real").c_str(), User_File.c_str());
+    Registry::Create_Key("Software\\Ossory\\Vorn");
+    struct stat Link, Real;
+    ASSERT_EQ(0, ::lstat(User_File.c_str(), &Link));
+    ASSERT_EQ(0, ::stat((User_File + ".real").c_str(), &Real));
+    EXPECT_TRUE(S_ISLNK(Link.st_mode));
+    EXPECT_EQ(0640u, Real.st_mode & 07777);
+    EXPECT_EQ("REGEDIT4\n\n[Software\\Ossory\\Vorn]\n", Read_File(User_File + ".real"));
+}
+
+TEST_F(Registry_Posix, ProcessesWritingAtOnceLoseNothing)
+{
+    Registry::Create_Key("Software\\Ossory Test");
+    const int Writers = 4, Values = 25;
+    std::vector<pid_t> Children;
+    for (int W = 0; W < Writers; ++W) {
+        pid_t Child = ::fork();
+        ASSERT_GE(Child, 0);
+        if (Child == 0) {
+            int Status = 0;
+            try {
+                for (int V = 0; V < Values; ++V)
+                    Registry::Set_String("W" + std::to_string(W) + "V" + std::to_string(V), std::to_string(V));
+            } catch (...) {
+                Status = 1;
+            }
+            ::_exit(Status);
+        }
+        Children.push_back(Child);
+    }
+    for (pid_t Child : Children) {
+        int Status = 0;
+        ::waitpid(Child, &Status, 0);
+        EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
+    }
+    for (int W = 0; W < Writers; ++W)
+        for (int V = 0; V < Values; ++V)
+            EXPECT_EQ(std::to_string(V), Registry::Get_String("W" + std::to_string(W) + "V" + std::to_string(V)));
+}
+
+TEST_F(Registry_Posix, WritersFailWhenTheStoreCannotBeWritten)
+{
+    Write_File(User_File, "REGEDIT4\n\n[Kept]\n");
+    Registry::Open_Key("Kept");
+    Write_File(User_File, "REGEDIT4\n"); // another process deleted the key
+    EXPECT_THROW(Registry::Set_String("Name", "value"), Registry::Entry_Creation_Failure);
+    EXPECT_THROW(Registry::Set_String("Two\nLines", "value"), Registry::Entry_Creation_Failure);
+    EXPECT_THROW(Registry::Create_Key("Bad\\\\Path"), Registry::Key_Creation_Failure);
+
+    Write_File(User_File, "not a folder");
+    ::setenv("OSSORY_REGISTRY_CURRENT_USER", (User_File + "/current_user.reg").c_str(), 1);
+    EXPECT_THROW(Registry::Create_Key("Software"), Registry::Key_Creation_Failure);
+    Registry::Set_Root(Root_Key::Current_User);
+    EXPECT_THROW(Registry::Set_Dword("At Root", 1), Registry::Entry_Creation_Failure);
+}
+
+TEST_F(Registry_Posix, TheUsersFileLivesInTheConfigurationFolder)
+{
+    Test_Support::Scratch_Folder Home;
+    ::unsetenv("OSSORY_REGISTRY_CURRENT_USER");
+    ::setenv("XDG_CONFIG_HOME", (Home.Path() + "/config").c_str(), 1);
+    Registry::Create_Key("Software");
+    EXPECT_TRUE(Test_Support::Exists(Home.Path() + "/config/ossory/registry/current_user.reg"));
+
+    const char* Saved_Home = std::getenv("HOME");
+    std::string Old_Home = Saved_Home ? Saved_Home : "";
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::setenv("HOME", Home.Path().c_str(), 1);
+    Registry::Create_Key("Software");
+    ::setenv("HOME", Old_Home.c_str(), 1);
+    EXPECT_TRUE(Test_Support::Exists(Home.Path() + "/.config/ossory/registry/current_user.reg"));
+}
+
+} // namespace
