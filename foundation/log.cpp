@@ -1,5 +1,6 @@
 #include "foundation/log.hpp"
 
+#include "foundation/unsigned.hpp"
 #include "foundation/windows_files.hpp"
 #include "foundation/windows_registry.hpp"
 #include "foundation/windows_version.hpp"
@@ -14,21 +15,19 @@ namespace {
 
 constexpr std::uint32_t Default_Limit = 100000;
 
-std::string Hex_Image(std::uint64_t V, int Digits)
-{
-    static const char Hex[] = "0123456789ABCDEF";
-    std::string Image(static_cast<std::size_t>(Digits), '0');
-    for (int I = Digits - 1; I >= 0; --I, V >>= 4) Image[static_cast<std::size_t>(I)] = Hex[V & 0xF];
-    return Image;
-}
-
 // Four digits as the record form has them; eight for an id that does not
 // fit, rather than a wrong one.
-std::string Thread_Image(std::uint32_t Thread) { return Hex_Image(Thread, Thread <= 0xFFFF ? 4 : 8); }
-
-std::string Address_Image(std::uintptr_t Address)
+std::string Thread_Image(std::uint32_t Thread)
 {
-    return Hex_Image(Address, Address <= 0xFFFFFFFFu ? 8 : 16);
+    return Thread <= 0xFFFF ? Unsigned::Hex_Image_16(static_cast<std::uint16_t>(Thread)) : Unsigned::Hex_Image_32(Thread);
+}
+
+// Eight digits; sixteen for an address above 4 GB.
+std::string Address_Image(std::uint64_t Address)
+{
+    std::string Low = Unsigned::Hex_Image_32(static_cast<std::uint32_t>(Address));
+    if (Address <= 0xFFFFFFFFu) return Low;
+    return Unsigned::Hex_Image_32(static_cast<std::uint32_t>(Address >> 32)) + Low;
 }
 
 // Integer'Image of a natural number: a blank, then the digits.

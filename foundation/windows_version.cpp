@@ -1,5 +1,6 @@
 #include "foundation/windows_version.hpp"
 
+#include "foundation/unsigned.hpp"
 #include "foundation/windows.hpp"
 
 #include <atomic>
@@ -9,14 +10,6 @@ namespace Windows::Version {
 namespace {
 
 std::atomic<std::uint32_t> Current_Translation{Initial_Translation};
-
-std::string Hex_32(std::uint32_t V)
-{
-    static const char Digits[] = "0123456789ABCDEF";
-    std::string Image(8, '0');
-    for (int I = 7; I >= 0; --I, V >>= 4) Image[I] = Digits[V & 0xF];
-    return Image;
-}
 
 } // namespace
 
@@ -35,7 +28,7 @@ const std::string& Module_File()
 
 std::string Query_Path(const std::string& Key)
 {
-    return "\\StringFileInfo\\" + Hex_32(Translation()) + "\\" + Key;
+    return "\\StringFileInfo\\" + Unsigned::Hex_Image_32(Translation()) + "\\" + Key;
 }
 
 std::string Value(const std::string& Key) { return Value(Key, Module_File()); }
