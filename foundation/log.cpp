@@ -110,7 +110,11 @@ void Log_Object::Start(bool Flush)
             }
         }
     } catch (const Windows::Version::No_Version_Info&) {
-        Open(Windows::Module_Name(Module), Flush, Just_Opened);
+        try {
+            Open(Windows::Module_Name(Module), Flush, Just_Opened);
+        } catch (...) {
+            return;
+        }
     } catch (...) {
         return;
     }

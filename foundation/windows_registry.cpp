@@ -16,10 +16,12 @@ struct State {
     std::vector<std::string> Problems;
 };
 
+// Never destroyed, so that a user of the registry among the program's
+// last acts still finds it.
 State& The_State()
 {
-    static State S;
-    return S;
+    static State* S = new State;
+    return *S;
 }
 
 System::Current Root_Of(Root_Key Root)

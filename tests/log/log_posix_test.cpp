@@ -1,0 +1,125 @@
+// The log of a program, configured through a registry file named by
+// OSSORY_REGISTRY_CURRENT_USER: the record form, rotation at the limit and
+// no more than two files.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& File)
+{
+    std::ifstream In(File, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+}
+
+// Lines ended by CR LF; a line without its CR LF is reported as such.
+std::vector<std::string> Lines_Of(const std::string& Text)
+{
+    std::vector<std::string> Lines;
+    std::size_t Start = 0;
+    while (Start < Text.size()) {
+        std::size_t End = Text.find("\r\n", Start);
+        if (End == std::string::npos) {
+            Lines.push_back("no line end: " + Text.substr(Start));
+            break;
+        }
+        Lines.push_back(Text.substr(Start, End - Start));
+        Start = End + 2;
+    }
+    return Lines;
+}
+
+// The message of a record line; the line itself when it is no record.
+std::string Message_Of(const std::string& Line)
+{
+    static const std::regex Record(R"( \d{1,5}\.\d{4} \(([0-9A-F]{4}|[0-9A-F]{8})\) => (.*))");
+    std::smatch Match;
+    return std::regex_match(Line, Match, Record) ? Match[2].str() : "line: " + Line;
+}
+
+class Log_End_To_End : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Folder = fs::temp_directory_path() / ("scrutor-log-e2e-" + std::to_string(::getpid()));
+        fs::remove_all(Folder);
+        fs::create_directories(Folder / "logs");
+        Registry_File = Folder / "current_user.reg";
+        std::ofstream(Registry_File) << "REGEDIT4\n\n[Software\\Ossory\\Vorn]\n\"Log\"=\"" << Log_File().string()
+                                     << "\"\n\"Log Limit\"=dword:00000005\n";
+    }
+    void TearDown() override { fs::remove_all(Folder); }
+
+    fs::path Log_File() const { return Folder / "logs" / "vorn.log"; }
+    fs::path Overflow_File() const { return Folder / "logs" / "vorn_2.log"; }
+
+    int Run_Writer(int Records)
+    {
+        std::string Command = "OSSORY_REGISTRY_CURRENT_USER='" + Registry_File.string()
+                            + "' OSSORY_REGISTRY_LOCAL_MACHINE='" + (Folder / "none.reg").string() + "' '"
+                            + LOG_WRITER + "'";
+        for (int I = 1; I <= Records; ++I) Command += " R" + std::to_string(I);
+        int Status = std::system(Command.c_str());
+        return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+    }
+
+    std::vector<std::string> Messages(const fs::path& File)
+    {
+        std::vector<std::string> Result;
+        for (const std::string& Line : Lines_Of(Read(File))) Result.push_back(Message_Of(Line));
+        return Result;
+    }
+
+    fs::path Folder, Registry_File;
+};
+
+TEST_F(Log_End_To_End, ASmallRunFitsInOneFile)
+{
+    ASSERT_EQ(0, Run_Writer(2));
+    std::vector<std::string> Got = Messages(Log_File());
+    ASSERT_EQ(4u, Got.size());
+    EXPECT_EQ("Vorn version 1.0.0", Got[0]);
+    EXPECT_EQ("Log created ", Got[1].substr(0, 12));
+    EXPECT_EQ("R1", Got[2]);
+    EXPECT_EQ("R2", Got[3]);
+    EXPECT_FALSE(fs::exists(Overflow_File()));
+}
+
+TEST_F(Log_End_To_End, RotatesAtTheLimitAndKeepsTwoFiles)
+{
+    ASSERT_EQ(0, Run_Writer(9));
+    const std::string Reached = "line: The log file reached it's maximum size of 5 records";
+    const std::string Stored = "line: These records are now stored in the file " + Overflow_File().string();
+    EXPECT_EQ((std::vector<std::string>{Reached, Stored, "R7", "R8", "R9"}), Messages(Log_File()));
+    EXPECT_EQ((std::vector<std::string>{Reached, Stored, "R4", "R5", "R6"}), Messages(Overflow_File()));
+    std::set<std::string> Files;
+    for (auto& Entry : fs::directory_iterator(Folder / "logs")) Files.insert(Entry.path().filename().string());
+    EXPECT_EQ((std::set<std::string>{"vorn.log", "vorn_2.log"}), Files);
+
+    // A second run begins afresh: the old overflow file goes at once.
+    ASSERT_EQ(0, Run_Writer(1));
+    EXPECT_EQ(3u, Messages(Log_File()).size());
+    EXPECT_FALSE(fs::exists(Overflow_File()));
+}
+
+TEST_F(Log_End_To_End, WithoutAConfiguredPathNothingIsWritten)
+{
+    std::ofstream(Registry_File) << "REGEDIT4\n\n[Software\\Ossory\\Vorn]\n\"Log Limit\"=dword:00000005\n";
+    ASSERT_EQ(0, Run_Writer(3));
+    EXPECT_TRUE(fs::is_empty(Folder / "logs"));
+}
+
+} // namespace
