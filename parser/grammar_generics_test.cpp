@@ -85,3 +85,32 @@ TEST(Generics, InstantiationsReportTheUnitAndTheActuals)
               "[Syntax error]",
               r.Trace(In_Package("package Q is new;")));
 }
+
+TEST(Generics, AFormalAccessTypeIsJudgedByItsOwnName)
+{
+    Style_Options s = NONE;
+    s.Extended_Type_Naming = true;
+    s.Access_Type_Prefix = {'P', false};
+    Focused_Recorder r({"Problem"});
+    const Case cases[] = {
+        {"type P_Node_class is access Node'Class;\n"
+         "generic\n type P_Item is access Item;\npackage G is end G;",
+         ""},
+        {"type P_Node is access Node;\n"
+         "generic\n type P_Item_class is access Item'Class;\npackage G is end G;",
+         ""},
+        {"generic\n type P_Item_class is access Item;\npackage G is end G;", "Problem(5@3:7)"},
+        {"generic\n type P_Item is access Item'Class;\npackage G is end G;", "Problem(5@3:7)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(In_Package(c.source), s)) << c.source;
+}
+
+TEST(Generics, TheBoxDefaultNamesItsOwnFormalSubprogram)
+{
+    Focused_Recorder r({"At_Box_Default"});
+    EXPECT_EQ("At_Box_Default(Image) At_Box_Default(*)",
+              r.Trace("generic\n type T is private;\n"
+                      " with function Image (X : T := Zero) return String is <>;\n"
+                      " with function \"*\" (L : T; R : T := One) return T is <>;\n"
+                      "package G is end G;"));
+}
