@@ -363,4 +363,76 @@ TEST_F(Defect_Checks, A_Suppression_Mark_Silences_One_Defect_Of_Its_Kind_On_Its_
     EXPECT_EQ(Check_Pair(uu_spec, uu_body), F(uu_body, uu_body.At(1, "Interfaces"), "Unused Unit"));
 }
 
+// Deep nesting: the checks keep their ends matched past their tables.
+TEST_F(Defect_Checks, If_Statements_Nested_Past_The_Table_Of_Conditions)
+{
+    Source s{"deep.adb", {"procedure Deep (X : access Integer; V : out Integer) is", "begin", "   if X = null then"}};
+    for (int i = 0; i < 305; ++i) s.Text.push_back("   if V = " + std::to_string(i) + " then");
+    s.Text.push_back("   V := X.all;");
+    const int inner = static_cast<int>(s.Text.size());
+    for (int i = 0; i < 305; ++i) s.Text.push_back("   end if;");
+    s.Text.push_back("   V := X.all;");
+    const int outer = static_cast<int>(s.Text.size());
+    s.Text.insert(s.Text.end(), {"   end if;", "   V := X.all;", "end Deep;"});
+    EXPECT_EQ(Check_Single(s), F(s, s.At(inner, "all"), "Null Pointer") + F(s, s.At(outer, "all"), "Null Pointer"));
+
+    // An ELSIF chain longer than the table.
+    Source chain{"chain.adb", {"procedure Chain (X : access Integer; V : out Integer) is", "begin", "   if X = null then",
+                               "      V := 0;"}};
+    for (int i = 0; i < 400; ++i) chain.Text.push_back("   elsif V = " + std::to_string(i) + " then V := X.all;");
+    chain.Text.insert(chain.Text.end(), {"   end if;", "   if X = null then", "      V := X.all;", "   end if;",
+                                         "end Chain;"});
+    const int last = static_cast<int>(chain.Text.size()) - 2;
+    EXPECT_EQ(Check_Single(chain), F(chain, chain.At(last, "all"), "Null Pointer"));
+}
+
+TEST_F(Defect_Checks, Declarative_Regions_Nested_Past_The_Limit)
+{
+    // 35 nested blocks, each with an unused variable: the innermost ones
+    // share the deepest depth and are reported when the deepest of the
+    // filed regions closes; each outer one when its own block ends.
+    Source s{"blocks.adb", {"procedure Blocks is", "begin"}};
+    for (int i = 1; i <= 35; ++i) {
+        s.Text.push_back("   declare");
+        s.Text.push_back("      V" + std::to_string(i) + " : Integer;");
+        s.Text.push_back("   begin");
+    }
+    s.Text.push_back("   null;");
+    for (int i = 0; i < 35; ++i) s.Text.push_back("   end;");
+    s.Text.push_back("end Blocks;");
+    std::string expected;
+    // The body is depth 1, so blocks 29 to 35 are filed at the deepest
+    // depth, in declaration order.
+    for (int i = 29; i <= 35; ++i) expected += F(s, s.At(2 + 3 * (i - 1) + 2, "V"), "Unused Declaration");
+    for (int i = 28; i >= 1; --i) expected += F(s, s.At(2 + 3 * (i - 1) + 2, "V"), "Unused Declaration");
+    EXPECT_EQ(Check_Single(s), expected);
+}
+
+TEST_F(Defect_Checks, An_Empty_Alternative_Of_A_Select_Keeps_The_Reachability_Around_It)
+{
+    const Source spec{"servers.ads", {"package Servers is", "end Servers;"}};
+    const Source body{"servers.adb",
+                      {"package body Servers is",
+                       "   task T is",
+                       "      entry E;",
+                       "   end T;",
+                       "   task body T is",
+                       "   begin",
+                       "      loop",
+                       "         exit;",
+                       "         select",
+                       "            accept E;",
+                       "         or",
+                       "            terminate;",
+                       "         end select;",
+                       "         return;",
+                       "      end loop;",
+                       "   exception",
+                       "      when others => null;",
+                       "   end T;",
+                       "end Servers;"}};
+    EXPECT_EQ(Check_Pair(spec, body), F(body, body.At(9, "select"), "Code Not Reachable") +
+                                          F(body, body.At(14, "return"), "Code Not Reachable"));
+}
+
 } // namespace
