@@ -3,6 +3,9 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <ctime>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace Posix_Names {
@@ -24,20 +27,94 @@ std::string Join(const std::string& Folder, std::string_view Component)
     return Result;
 }
 
+std::string Lower(std::string_view Name)
+{
+    std::string Result(Name);
+    for (char& Ch : Result) Ch = Lower_Of(Ch);
+    return Result;
+}
+
+// The entries of one folder by their lower-case forms, each the first in
+// name order of the entries that share that form.
+struct Listing {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    timespec Changed{};
+    std::unordered_map<std::string, std::string> By_Lower;
+};
+
+bool Same_State(const Listing& L, const struct stat& Info)
+{
+    return L.Device == Info.st_dev && L.Inode == Info.st_ino && L.Changed.tv_sec == Info.st_mtim.tv_sec
+        && L.Changed.tv_nsec == Info.st_mtim.tv_nsec;
+}
+
+bool Read_Listing(const std::string& Folder, const struct stat& Info, Listing& Result)
+{
+    DIR* Dir = ::opendir(Folder.empty() ? "." : Folder.c_str());
+    if (!Dir) return false;
+    Result.Device = Info.st_dev;
+    Result.Inode = Info.st_ino;
+    Result.Changed = Info.st_mtim;
+    while (const dirent* Entry = ::readdir(Dir)) {
+        std::string_view Name(Entry->d_name);
+        std::string& Best = Result.By_Lower[Lower(Name)];
+        if (Best.empty() || Name_Before(Name, Best)) Best.assign(Name);
+    }
+    ::closedir(Dir);
+    return true;
+}
+
+// Listings of the folders looked into lately. A folder's listing is used
+// again only while the folder keeps its identity and modification time, and
+// only when that time lay well in the past when the listing was read: a
+// change within the file system's timestamp granularity could otherwise go
+// unseen.
+class Listing_Cache {
+public:
+    std::string Find(const std::string& Folder, std::string_view Component)
+    {
+        struct stat Info;
+        if (::stat(Folder.empty() ? "." : Folder.c_str(), &Info) != 0 || !S_ISDIR(Info.st_mode)) return std::string();
+        std::string Key = Lower(Component);
+        {
+            std::lock_guard<std::mutex> Hold(Lock);
+            auto Known = Listings.find(Folder);
+            if (Known != Listings.end() && Same_State(Known->second, Info)) return Lookup(Known->second, Key);
+        }
+        Listing Fresh;
+        if (!Read_Listing(Folder, Info, Fresh)) return std::string();
+        std::string Found = Lookup(Fresh, Key);
+        timespec Now;
+        ::clock_gettime(CLOCK_REALTIME, &Now);
+        if (Info.st_mtim.tv_sec + Settled_Seconds < Now.tv_sec) {
+            std::lock_guard<std::mutex> Hold(Lock);
+            if (Listings.size() >= Largest_Count) Listings.clear();
+            Listings[Folder] = std::move(Fresh);
+        }
+        return Found;
+    }
+
+private:
+    static constexpr time_t Settled_Seconds = 2;
+    static constexpr std::size_t Largest_Count = 512;
+
+    static std::string Lookup(const Listing& L, const std::string& Key)
+    {
+        auto Found = L.By_Lower.find(Key);
+        return Found == L.By_Lower.end() ? std::string() : Found->second;
+    }
+
+    std::mutex Lock;
+    std::unordered_map<std::string, Listing> Listings;
+};
+
 // The entry of Folder that equals Component ignoring case; the first in
 // name order when several do; empty when none does.
 std::string Find_Ignoring_Case(const std::string& Folder, std::string_view Component)
 {
-    DIR* Dir = ::opendir(Folder.empty() ? "." : Folder.c_str());
-    if (!Dir) return std::string();
-    std::string Best;
-    while (const dirent* Entry = ::readdir(Dir)) {
-        std::string_view Name(Entry->d_name);
-        if (Equal_Ignoring_Case(Name, Component) && (Best.empty() || Name_Before(Name, Best)))
-            Best.assign(Name);
-    }
-    ::closedir(Dir);
-    return Best;
+    static Listing_Cache* Cache = new Listing_Cache;
+    return Cache->Find(Folder, Component);
 }
 
 } // namespace

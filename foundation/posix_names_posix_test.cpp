@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
+
 namespace {
 
 using Test_Support::Scratch_Folder;
@@ -43,6 +48,34 @@ TEST(Posix_Names, ComparesLatin1LettersIgnoringCase)
     EXPECT_TRUE(Posix_Names::Name_Before("a", "B"));
     EXPECT_TRUE(Posix_Names::Name_Before("B", "b"));
     EXPECT_FALSE(Posix_Names::Name_Before("b", "B"));
+}
+
+} // namespace
+
+namespace {
+
+void Set_Old_Time(const std::string& Path)
+{
+    timespec Times[2];
+    ::clock_gettime(CLOCK_REALTIME, &Times[0]);
+    Times[0].tv_sec -= 3600;
+    Times[1] = Times[0];
+    ::utimensat(AT_FDCWD, Path.c_str(), Times, 0);
+}
+
+TEST(Posix_Names, AFolderThatChangesIsReadAgain)
+{
+    Scratch_Folder Scratch;
+    const std::string Root = Scratch.Path();
+    Write_File(Root + "/First.ads", "");
+    Set_Old_Time(Root);
+    EXPECT_EQ(Root + "/First.ads", Posix_Names::Resolve(Root + "/FIRST.ADS")); // the listing may now be kept
+    EXPECT_EQ(Root + "/SECOND.ADS", Posix_Names::Resolve(Root + "/SECOND.ADS"));
+    Write_File(Root + "/Second.ads", "");
+    EXPECT_EQ(Root + "/Second.ads", Posix_Names::Resolve(Root + "/SECOND.ADS"));
+    std::filesystem::remove(Root + "/First.ads");
+    Write_File(Root + "/first.ADS", "");
+    EXPECT_EQ(Root + "/first.ADS", Posix_Names::Resolve(Root + "/FIRST.ads"));
 }
 
 } // namespace
