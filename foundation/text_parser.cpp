@@ -472,7 +472,10 @@ bool Parser::Try_Next_Token() { return Scan_Token(); }
 bool Parser::Scan_Token()
 {
     Token_Active_ = false;
-    if (End_Of_Input()) {
+    // Most tokens follow a blank or a symbol; test the current character
+    // first and skip blanks and line ends only when there are some.
+    const bool at_token = !Line_End_Pending_ && Column_ <= Line_Length_ && Current_ != ' ';
+    if (!at_token && End_Of_Input()) {
         Token_Column_ += static_cast<int>(Token_Length_);
         Token_Length_ = 0;
         Kind_ = Token_Kind::OTHER;

@@ -268,6 +268,32 @@ TEST_F(Tokenizer, SymbolsMatchLongestFirst)
               Trace());
 }
 
+TEST_F(Tokenizer, EveryItemHasItsListIndex)
+{
+    // The items of the lists, separated by blanks, come back in list order.
+    std::string words = Ada_Keywords();
+    std::string symbols = Ada_Symbols();
+    for (std::string* list : {&words, &symbols}) {
+        list->erase(0, 1);
+        for (char& c : *list) {
+            if (c == '$') c = ' ';
+        }
+    }
+    Make(1000);
+    Ada({words, symbols});
+    std::string expected;
+    for (int i = 0; i < 69; ++i) expected += "K" + std::to_string(i) + " ";
+    for (int i = 0; i < 27; ++i) expected += "S" + std::to_string(i) + " ";
+    std::string kinds;
+    while (P->Try_Next_Token()) {
+        kinds += P->Kind() == Token_Kind::KEYWORD ? "K" + std::to_string(P->Keyword())
+               : P->Kind() == Token_Kind::SYMBOL  ? "S" + std::to_string(P->Symbol())
+                                                  : "?" + P->Token_Text();
+        kinds += " ";
+    }
+    EXPECT_EQ(expected, kinds);
+}
+
 TEST_F(Tokenizer, SymbolBeforeALetterOrBlankIsOneCharacter)
 {
     Make();
@@ -299,6 +325,18 @@ TEST_F(Tokenizer, PrefixMatching)
     Feed({"b be Bod e end in into int x"});
     // b: two items; be: only begin; in: prefix of in and into.
     EXPECT_EQ("W'b' K0'be' K1'Bod' K2'e' K2'end' W'in' K4'into' K4'int' W'x'", Trace());
+}
+
+TEST_F(Tokenizer, PrefixMatchingOfARepeatedItem)
+{
+    // An item listed twice is an ambiguous prefix of itself.
+    Make();
+    P->Set_Keywords(TP::Options{false, true, true, false}, "$Loop$loop$Loop$");
+    Feed({"Loop L loop l"});
+    EXPECT_EQ("W'Loop' W'L' K1'loop' K1'l'", Trace());
+    P->Set_Keywords(TP::Options{true, true, true, false}, "$Loop$loop$Loop$");
+    Feed({"Loop L loop"});
+    EXPECT_EQ("K0'Loop' W'L' K1'loop'", Trace());
 }
 
 TEST_F(Tokenizer, CapitalsOnly)
