@@ -3,7 +3,10 @@
 // and body pair, and the findings are compared as the console keeps them.
 
 #include "console/findings_store.hpp"
+#include "engine/check_driver.hpp"
+#include "engine/engine_state.hpp"
 #include "engine/initialise.hpp"
+#include "engine/instances.hpp"
 
 #include <gtest/gtest.h>
 
@@ -433,6 +436,49 @@ TEST_F(Defect_Checks, An_Empty_Alternative_Of_A_Select_Keeps_The_Reachability_Ar
                        "end Servers;"}};
     EXPECT_EQ(Check_Pair(spec, body), F(body, body.At(9, "select"), "Code Not Reachable") +
                                           F(body, body.At(14, "return"), "Code Not Reachable"));
+}
+
+// The preparation pass (the windowed program's) parses specifications with
+// the preparation parser before the checks of a run; the designators of
+// formal subprograms with a box default are then never unused units.
+TEST_F(Defect_Checks, Formal_Subprograms_Of_The_Preparation_Pass_Are_No_Unused_Units)
+{
+    auto generic = [](const std::string& Formal) {
+        return Source{"sorting.ads",
+                      {"generic",
+                       "   type Item is private;",
+                       "   with function " + Formal + " (X : Item) return String is <>;",
+                       "   with function \"<\" (L, R : Item) return Boolean is <>;",
+                       "package Sorting is",
+                       "end Sorting;"}};
+    };
+    const Source spec{"shapes.ads", {"package Shapes is", "end Shapes;"}};
+    const Source body{"shapes.adb",
+                      {"package body Shapes is",
+                       "   function Image (X : Integer) return String is",
+                       "   begin",
+                       "      return \"\";",
+                       "   end Image;",
+                       "end Shapes;"}};
+    using namespace Scrutor;
+    // A run: Start, the preparation pass over the generic, then the pair.
+    auto run = [&](const Source& Prepared) {
+        Start(0, Console_Sink());
+        Vorn::Engine_State& state = Vorn::State();
+        state.Source.Open(Write(Prepared));
+        state.Line_Count = 0;
+        Vorn::A95_Prepare().Parse(2, Ada95::NONE, false, Text::List(), false);
+        state.Source.Close();
+        const std::string spec_path = Write(spec);
+        Scrutor::Check_Pair(spec_path, Write(body), Text::List(), Text::List(), false, false, false, true,
+                            Console_Options());
+        return Findings();
+    };
+    EXPECT_EQ(run(generic("Image")), "");
+    // The names compare with their exact case.
+    EXPECT_EQ(run(generic("IMAGE")), F(body, body.At(2, "Image"), "Unused Unit"));
+    // A run starts without the names of the run before.
+    EXPECT_EQ(run(spec), F(body, body.At(2, "Image"), "Unused Unit"));
 }
 
 } // namespace
