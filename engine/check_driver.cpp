@@ -1,7 +1,6 @@
 #include "engine/check_driver.hpp"
 
 #include "engine/declarations.hpp"
-#include "engine/engine_log.hpp"
 #include "engine/engine_state.hpp"
 #include "engine/granularity.hpp"
 #include "engine/instances.hpp"
@@ -9,6 +8,7 @@
 #include "engine/recursive_entry_call.hpp"
 #include "engine/reporting.hpp"
 #include "engine/units.hpp"
+#include "foundation/log.hpp"
 
 #include <exception>
 
@@ -20,9 +20,9 @@ namespace {
 
 // An exception that no check expected: a log record, then an INTERNAL_ERROR
 // at Line, which no mark silences and which is not counted.
-void Internal_Error(const char* Where, const std::exception* Occurrence, int Line)
+void Internal_Error(const char* Where, int Line)
 {
-    Log_Exception(Where, Occurrence);
+    Log::Put_Exception(Where, std::current_exception());
     State().Sink->Add_Defect(Defect_Kind::INTERNAL_ERROR, Line, No_Column, "");
 }
 
@@ -41,8 +41,9 @@ void Start_Check(bool Style_Checks, bool Report_Marks)
     Reset_Check_State();
 }
 
-// Runs the closing reports of a check; an exception other than Stop in
-// them becomes an INTERNAL_ERROR at line 0 and ends the check.
+// Runs closing reports of a check; an exception other than Stop in them
+// becomes an INTERNAL_ERROR at line 0 (in the current file) instead of
+// escaping to the front end, and the reports after it are skipped.
 template <class Reports>
 void Closing_Reports(const char* Where, Reports&& Run)
 {
@@ -50,10 +51,8 @@ void Closing_Reports(const char* Where, Reports&& Run)
         Run();
     } catch (const Stop&) {
         throw;
-    } catch (const std::exception& e) {
-        Internal_Error(Where, &e, 0);
     } catch (...) {
-        Internal_Error(Where, nullptr, 0);
+        Internal_Error(Where, 0);
     }
 }
 
@@ -61,7 +60,7 @@ void Closing_Reports(const char* Where, Reports&& Run)
 
 void Start(int Limit, Findings_Sink& Sink)
 {
-    Log_Put("Start");
+    Log::Put("Start");
     Engine_State& s = State();
     s.Sink = &Sink;
     s.Finding_Limit = Limit;
@@ -75,7 +74,7 @@ void Check_Pair(const std::string& Spec, const std::string& Impl, const Text::Li
                 const Text::List& Impl_Names, bool Gnat_Extensions, bool Report_Marks, bool Is_Adq,
                 bool Style_Checks, const Ada95::Style_Options& Options)
 {
-    Log_Put("Check: " + Spec + " & " + Impl);
+    Log::Put("Check: " + Spec + " & " + Impl);
     Start_Check(Style_Checks, Report_Marks);
     try {
         Check_Source(Spec, Options, Gnat_Extensions, Specification_Of_Pair, Spec_Names, Is_Adq);
@@ -96,7 +95,7 @@ void Check_Pair(const std::string& Spec, const std::string& Impl, const Text::Li
 void Check_File(const std::string& File, const Text::List& Names, bool Gnat_Extensions, bool Report_Marks,
                 bool Is_Adq, bool Style_Checks, const Ada95::Style_Options& Options)
 {
-    Log_Put("Check: " + File);
+    Log::Put("Check: " + File);
     Start_Check(Style_Checks, Report_Marks);
     try {
         Check_Source(File, Options, Gnat_Extensions, Single_File, Names, Is_Adq);
@@ -131,11 +130,8 @@ void Check_Source(const std::string& File, const Ada95::Style_Options& Options, 
     } catch (const Stop&) {
         s.Source.Close();
         throw;
-    } catch (const std::exception& e) {
-        Internal_Error("Scrutor.Check_Source exception", &e, s.Line_Count);
-        s.Source.Close();
     } catch (...) {
-        Internal_Error("Scrutor.Check_Source exception", nullptr, s.Line_Count);
+        Internal_Error("Scrutor.Check_Source exception", s.Line_Count);
         s.Source.Close();
     }
 }

@@ -8,7 +8,7 @@ namespace Scrutor::Vorn {
 void Source_File::Open(const std::string& Name)
 {
     Close();
-    std::FILE* f = std::fopen(Name.c_str(), "rb");
+    std::FILE* f = Open_For_Reading(Name);
     if (f == nullptr) throw Source_Name_Error();
     char chunk[65536];
     size_t n;

@@ -5,6 +5,7 @@
 
 #include "foundation/named_error.hpp"
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,10 @@ private:
     size_t Position_ = 0;
     bool Open_ = false;
 };
+
+// Opens Name for binary reading, as the platform names files (on Linux
+// without regard to letter case, with "\" or "/" between folders); null
+// when it cannot.
+std::FILE* Open_For_Reading(const std::string& Name);
 
 } // namespace Scrutor::Vorn
