@@ -2,6 +2,9 @@
 
 #include "foundation/named_error.hpp"
 
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
 #include <typeinfo>
 
 namespace Gui {
@@ -60,6 +63,18 @@ void Action_Queue::Done()
     if (!closed_) ready_ = true;
 }
 
+namespace {
+
+std::string Type_Name(const std::type_info& type)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+
+} // namespace
+
 std::string Describe(std::exception_ptr error)
 {
     try {
@@ -67,7 +82,7 @@ std::string Describe(std::exception_ptr error)
     } catch (const Exceptions::Named_Error& e) {
         return e.name();
     } catch (const std::exception& e) {
-        return std::string(typeid(e).name()) + ": " + e.what();
+        return Type_Name(typeid(e)) + ": " + e.what();
     } catch (...) {
     }
     return "unknown exception";

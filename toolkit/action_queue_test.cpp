@@ -151,7 +151,7 @@ TEST(Action_Task, RunsActionsInOrderOffTheCallingThreadAndReportsFailures)
                             "after failure on task\nafter failure done\n"
                             "std failure\nreport "))
         << text;
-    EXPECT_NE(std::string::npos, text.find(": broken\ntask ended\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("report std::runtime_error: broken\ntask ended\n")) << text;
 }
 
 TEST(Closing_Sequence, WaitsForTheRunningActionThenRunsTheRoutineThenConfirms)

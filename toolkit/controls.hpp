@@ -8,6 +8,7 @@
 #include <array>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -99,6 +100,8 @@ struct Control_Record {
     int column_count = 0;
     bool keep_font = false;
     bool colour_is_background = false;
+    // An exception of a compare function, raised again after the sort.
+    std::exception_ptr callback_failure;
     Creation_Signal creation;
 };
 

@@ -1,0 +1,423 @@
+// Start-up, the main window and its window procedure, the message loop, the
+// status line and the closing sequence; message box, save dialog and shell.
+
+#include "toolkit/gui_win32.hpp"
+
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <cstring>
+#include <future>
+
+namespace Gui {
+
+Toolkit& State()
+{
+    // Never destroyed: the tasks may still run while the process ends.
+    static Toolkit* state = new Toolkit;
+    return *state;
+}
+
+bool Alive()
+{
+    const Toolkit& s = State();
+    return s.window_alive.load() && s.main_window.load() != nullptr;
+}
+
+LRESULT Send(HWND window, UINT message, WPARAM w, LPARAM l)
+{
+    if (!window || !Alive()) return 0;
+    return SendMessageW(window, message, w, l);
+}
+
+LRESULT Send(const Control_Record* record, UINT message, WPARAM w, LPARAM l)
+{
+    return Send(Window_Of(record), message, w, l);
+}
+
+std::wstring Widen(const std::string& text)
+{
+    if (text.empty()) return std::wstring();
+    const int size = static_cast<int>(text.size());
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), size, &wide[0], length);
+    return wide;
+}
+
+std::string Narrow(const std::wstring& text)
+{
+    if (text.empty()) return std::string();
+    const int size = static_cast<int>(text.size());
+    const int length = WideCharToMultiByte(CP_ACP, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.data(), size, &narrow[0], length, nullptr, nullptr);
+    return narrow;
+}
+
+void Report(const std::string& text) noexcept
+{
+    try {
+        Message_Box(text, true);
+    } catch (...) {
+    }
+}
+
+namespace {
+
+void Remember_Window_Rectangle(HWND window)
+{
+    Toolkit& s = State();
+    RECT rectangle;
+    if (!GetWindowRect(window, &rectangle)) return;
+    std::lock_guard<std::mutex> hold(s.rectangle_lock);
+    s.window_rectangle = rectangle;
+}
+
+// Sets the creator's signal even when creating the control failed.
+struct Signal_On_Exit {
+    Control_Record* record;
+    ~Signal_On_Exit()
+    {
+        if (record) record->creation.Set();
+    }
+};
+
+LRESULT Notify(NMHDR* header)
+{
+    if (!header) return 0;
+    if (header->idFrom == static_cast<UINT_PTR>(Tab_Control_Id) &&
+        header->code == static_cast<UINT>(TCN_SELCHANGE)) {
+        Select_Page();
+        return 0;
+    }
+    Control_Record* record = Find_On_Current_Page(static_cast<int>(header->idFrom));
+    if (!record) return 0;
+    switch (record->kind) {
+    case Child_Kind::Tree_View:
+        return Tree_View_Notify(record, header);
+    case Child_Kind::List_View:
+        return List_View_Notify(record, header);
+    default:
+        return 0;
+    }
+}
+
+LRESULT Handle_Message(HWND window, UINT message, WPARAM w, LPARAM l)
+{
+    Toolkit& s = State();
+    switch (message) {
+    case WM_NOTIFY:
+        return Notify(reinterpret_cast<NMHDR*>(l));
+    case Create_Control_Message: {
+        auto* page = reinterpret_cast<Tab_Page*>(w);
+        auto* record = reinterpret_cast<Control_Record*>(l);
+        Signal_On_Exit signal{record};
+        if (page && record) Create_Control_Window(page, record);
+        return 1; // the creator may wait for its signal
+    }
+    case Visibility_Message:
+        Set_Visibility(reinterpret_cast<Control_Record*>(l), w != 0);
+        return 0;
+    case Add_Page_Message: {
+        auto* request = reinterpret_cast<Page_Request*>(l);
+        request->page = Add_Page(request->caption, request->layout, request->action);
+        return 0;
+    }
+    case WM_MOVE:
+        Remember_Window_Rectangle(window);
+        return 0;
+    case WM_SIZE:
+        Remember_Window_Rectangle(window);
+        Lay_Out_Current_Page();
+        return 0;
+    case WM_COMMAND:
+        Route_Command(LOWORD(w), HIWORD(w));
+        return DefWindowProcA(window, message, w, l);
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_CLOSE:
+        s.closing.Close(); // a second request while closing is ignored
+        return 0;
+    case Close_Confirmed_Message:
+        s.window_alive = false;
+        return DefWindowProcA(window, WM_CLOSE, w, l);
+    default:
+        return DefWindowProcA(window, message, w, l);
+    }
+}
+
+// Nothing unwinds into Windows: an exception while a message is handled is
+// shown and the message's result is 0.
+LRESULT CALLBACK Window_Procedure(HWND window, UINT message, WPARAM w, LPARAM l)
+{
+    try {
+        return Handle_Message(window, message, w, l);
+    } catch (...) {
+        Report(Describe(std::current_exception()));
+        return 0;
+    }
+}
+
+struct Window_Parameters {
+    std::string title;
+    int width;
+    int height;
+    int x;
+    int y;
+    std::string icon_name;
+    bool topmost;
+};
+
+HWND Create_Child(const wchar_t* window_class, DWORD style, int id)
+{
+    const Toolkit& s = State();
+    return CreateWindowExW(0, window_class, L"", style, 0, 0, 0, 0, s.main_window.load(),
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), s.instance, nullptr);
+}
+
+// The two start calls of Gui::Start, served by the window task: the first
+// returns when the main window has been created, the second when its status
+// line and tab control exist. Shared, since Gui::Start may have returned with
+// an exception while the window task still holds them.
+struct Start_Calls {
+    std::promise<void> first;
+    std::promise<void> second;
+    bool first_served = false;
+    bool second_served = false;
+
+    // Ends the start call not served yet with Error.
+    void Fail(const std::exception_ptr& error)
+    {
+        if (!first_served)
+            first.set_exception(error);
+        else if (!second_served)
+            second.set_exception(error);
+        first_served = second_served = true;
+    }
+};
+
+// Body of the window task.
+void Display(Window_Parameters parameters, std::shared_ptr<Start_Calls> calls)
+{
+    Toolkit& s = State();
+    try {
+        // Start call 1: the window class and the main window.
+        try {
+            HICON icon = nullptr;
+            if (!parameters.icon_name.empty())
+                icon = LoadIconA(s.instance, parameters.icon_name.c_str());
+            WNDCLASSA window_class{};
+            window_class.style = 0;
+            window_class.lpfnWndProc = Window_Procedure;
+            window_class.hInstance = s.instance;
+            window_class.hIcon = icon;
+            window_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+            window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_SCROLLBAR + 1);
+            window_class.lpszClassName = parameters.title.c_str();
+            RegisterClassA(&window_class);
+            HWND window = CreateWindowExA(
+                parameters.topmost ? WS_EX_TOPMOST : 0, parameters.title.c_str(),
+                parameters.title.c_str(), WS_OVERLAPPEDWINDOW, parameters.x, parameters.y,
+                parameters.width, parameters.height, nullptr, s.menu_bar, s.instance, nullptr);
+            s.main_window = window;
+        } catch (...) {
+            calls->Fail(std::current_exception()); // raised in Gui::Start as well
+            throw;
+        }
+        calls->first_served = true;
+        calls->first.set_value();
+        if (!s.main_window.load()) throw Main_Window_Creation_Failure();
+
+        s.status_line = Create_Child(STATUSCLASSNAMEW, WS_CHILD | WS_VISIBLE | WS_BORDER | SBARS_SIZEGRIP,
+                                     Status_Line_Id);
+        if (!s.status_line) throw Status_Line_Creation_Failure();
+        // Visible only while the window has two or more pages.
+        s.tab_control = Create_Child(WC_TABCONTROLW, WS_CHILD | WS_CLIPSIBLINGS, Tab_Control_Id);
+        if (!s.tab_control) throw Tab_Creation_Failure();
+
+        // Start call 2.
+        calls->second_served = true;
+        calls->second.set_value();
+
+        HWND window = s.main_window.load();
+        ShowWindow(window, SW_SHOW);
+        UpdateWindow(window);
+        MSG message;
+        while (GetMessageA(&message, nullptr, 0, 0) == 1) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        s.window_alive = false;
+        DestroyWindow(window);
+        s.main_window = nullptr;
+        UnregisterClassA(parameters.title.c_str(), s.instance);
+        if (s.rich_edit_library) FreeLibrary(s.rich_edit_library);
+        s.rich_edit_library = nullptr;
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        // Gui::Start ends with the failure instead of waiting for the box.
+        calls->Fail(error);
+        s.window_alive = false;
+        HWND window = s.main_window.exchange(nullptr);
+        Report(Describe(error));
+        if (window) DestroyWindow(window);
+        UnregisterClassA(parameters.title.c_str(), s.instance);
+        s.closing.Close(); // the closing sequence runs without a window
+    }
+}
+
+} // namespace
+
+void Initialise()
+{
+    Toolkit& s = State();
+    std::call_once(s.initialised, [&s] {
+        s.instance = GetModuleHandleA(nullptr);
+        s.menu_bar = CreateMenu();
+        s.termination_task = std::thread([&s] {
+            s.closing.Run([&s] { s.actions.Close(); },
+                          [&s] {
+                              if (s.termination) s.termination();
+                          },
+                          [&s] { Send(s.main_window.load(), Close_Confirmed_Message); }, Report);
+        });
+        InitCommonControls();
+    });
+}
+
+void Start(const std::string& title, Termination_Routine termination, int width, int height,
+           int x, int y, const std::string& icon_name, bool topmost)
+{
+    Initialise();
+    Toolkit& s = State();
+    auto calls = std::make_shared<Start_Calls>();
+    std::future<void> first_call = calls->first.get_future();
+    std::future<void> second_call = calls->second.get_future();
+    {
+        std::lock_guard<std::mutex> hold(s.task_lock);
+        if (s.started) throw Sequence_Error();
+        s.started = true;
+        s.termination = std::move(termination);
+        s.title = title;
+        if (width == 0) width = CW_USEDEFAULT;
+        if (height == 0) height = CW_USEDEFAULT;
+        s.action_task = std::thread([&s] {
+            Run_Action_Task(s.actions, Report);
+            s.closing.Action_Task_Ended();
+        });
+        s.window_alive = true;
+        s.window_task = std::thread(Display, Window_Parameters{title, width, height, x, y, icon_name, topmost},
+                                    calls);
+    }
+    first_call.get();
+    second_call.get();
+}
+
+void Await_Tasks()
+{
+    Toolkit& s = State();
+    bool initialised = false;
+    {
+        std::lock_guard<std::mutex> hold(s.task_lock);
+        initialised = s.termination_task.joinable();
+        if (initialised && !s.started) {
+            // Never started: there is no window and no action task.
+            s.started = true;
+            s.closing.Close();
+            s.closing.Action_Task_Ended();
+        }
+    }
+    if (!initialised) return;
+    for (std::thread* task : {&s.window_task, &s.action_task, &s.termination_task})
+        if (task->joinable() && task->get_id() != std::this_thread::get_id()) task->join();
+}
+
+void Close_Main_Window()
+{
+    Send(State().main_window.load(), WM_CLOSE);
+}
+
+void Set_Status_Text(const std::string& text)
+{
+    const std::wstring wide = Widen(text);
+    Send(State().status_line, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+void Main_Window_Geometry(int& x, int& y, int& width, int& height)
+{
+    Toolkit& s = State();
+    std::lock_guard<std::mutex> hold(s.rectangle_lock);
+    const RECT& r = s.window_rectangle;
+    x = std::max<LONG>(r.left, 0);
+    y = std::max<LONG>(r.top, 0);
+    width = std::max<LONG>(r.right - r.left, 0);
+    height = std::max<LONG>(r.bottom - r.top, 0);
+}
+
+bool Is_Iconic()
+{
+    HWND window = State().main_window.load();
+    return window && IsIconic(window);
+}
+
+bool Is_Zoomed()
+{
+    HWND window = State().main_window.load();
+    return window && IsZoomed(window);
+}
+
+void Queue_Action(const Action_Routine& routine)
+{
+    if (routine) State().actions.Put(routine);
+}
+
+void Queue_Item_Action(const Item_Action_Routine& routine, int argument)
+{
+    if (routine) State().actions.Put_Item(routine, argument);
+}
+
+// ---------------------------------------------------------------------------
+// Message box, save-file dialog and shell execution
+
+void Message_Box(const std::string& text, bool error)
+{
+    const Toolkit& s = State();
+    MessageBoxA(s.main_window.load(), text.c_str(), s.title.c_str(),
+                MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
+}
+
+std::string Save_File_Dialog(const std::string& extension, const std::string& filter)
+{
+    const Toolkit& s = State();
+    // The filter pairs end with two NUL characters.
+    std::string filters = filter;
+    filters += '\0';
+    filters += "*." + extension;
+    filters += '\0';
+    filters += '\0';
+    char file[MAX_PATH] = {};
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = s.main_window.load();
+    dialog.hInstance = s.instance;
+    dialog.lpstrFilter = filters.c_str();
+    dialog.nFilterIndex = static_cast<DWORD>(std::count(filter.begin(), filter.end(), '\0') / 2);
+    dialog.lpstrFile = file;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT;
+    dialog.lpstrDefExt = extension.c_str();
+    if (!GetSaveFileNameA(&dialog)) return std::string();
+    const size_t start = std::min<size_t>(dialog.nFileOffset, MAX_PATH - 1);
+    return std::string(file, start + strnlen(file + start, MAX_PATH - start));
+}
+
+void Shell_Execute(const std::string& file, const std::string& parameters)
+{
+    ShellExecuteA(State().main_window.load(), nullptr, file.c_str(),
+                  parameters.empty() ? nullptr : parameters.c_str(), nullptr, SW_SHOWNORMAL);
+}
+
+} // namespace Gui
