@@ -481,4 +481,32 @@ TEST_F(Defect_Checks, Formal_Subprograms_Of_The_Preparation_Pass_Are_No_Unused_U
     EXPECT_EQ(run(spec), F(body, body.At(2, "Image"), "Unused Unit"));
 }
 
+// The style findings of the declaration check, with the console's rules.
+TEST_F(Defect_Checks, Variables_In_A_Specification_And_Names_Declared_Again)
+{
+    const Source spec{"config.ads",
+                      {"package Config is",
+                       "   Count : Integer;",
+                       "   Flag : aliased Boolean;",
+                       "   Table : array (1 .. 2) of Integer;",
+                       "   Limit : constant Integer := 3;",
+                       "   procedure Run;",
+                       "private",
+                       "   Hidden : Integer;",
+                       "end Config;"}};
+    const Source body{"config.adb",
+                      {"package body Config is",
+                       "   procedure Run is",
+                       "      Count : Integer := 0;",
+                       "   begin",
+                       "      Count := Count + Limit + Table (1);",
+                       "      Flag := Hidden = 0;",
+                       "   end Run;",
+                       "end Config;"}};
+    EXPECT_EQ(Check_Pair(spec, body), F(spec, spec.At(2, "Integer"), "No Variable In Specification") +
+                                          F(spec, spec.At(3, "aliased"), "No Variable In Specification") +
+                                          F(spec, spec.At(4, ":"), "No Variable In Specification") +
+                                          F(body, body.At(3, "Count"), "No Declaration Overloading"));
+}
+
 } // namespace
