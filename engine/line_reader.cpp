@@ -5,7 +5,6 @@
 #include "engine/instances.hpp"
 #include "engine/line_scan.hpp"
 
-#include <algorithm>
 
 namespace Scrutor::Vorn {
 
