@@ -58,6 +58,8 @@ TEST(Declarations, ObjectNumberAndExceptionDeclarationsAreClassified)
         {"X : T'Nothing;", "Declare_Name(X) At_Declaration(3) Problem(19@2:6) [Syntax error]"},
         {"X : aliased T;", "Declare_Name(X) At_Declaration(3)"},
         {"X : Pkg.T := 0;", "Declare_Name(X) At_Declaration(3)"},
+        {"X : array (1 .. 3) of Integer;", "Declare_Name(X) At_Declaration(3)"},
+        {"X : constant array (Boolean) of T := (others => Y);", "Declare_Name(X) At_Declaration(0)"},
     };
     Expect_Traces(r, std::begin(cases), std::end(cases));
 }
@@ -131,4 +133,24 @@ TEST(Declarations, BodiesStubsAndInstantiationsStandAmongDeclarations)
                       "   function F is new G;\n"
                       "   C : Integer;\n"
                       "begin\n   null;\nend M;\n"));
+}
+
+TEST(Declarations, RepresentationClauses)
+{
+    Focused_Recorder r({"Other_Content", "Problem"});
+    const Case cases[] = {
+        {"for R use record A at 0 range 0 .. 7; B at 1; end record;", "Other_Content"},
+        {"for R use record at mod 8; A at 0 range 0 .. 7; end record;", "Other_Content"},
+        {"for R use record end record;", ""},
+        {"for T'Size use 32;", ""},
+        {"for E use (A => 1, B => 2);", ""},
+        {"for X use at 16#40#;", ""},
+        {"for X'Address use Y'Address + 4;", ""},
+        {"for R use record A at 0 range 0 7; end record;",
+         "Problem(19@2:33) [Symbol .. expected]"},
+        // Components and representation clauses do not mix in a record.
+        {"type R is record A : T; for A'Size use 8; end record;",
+         "Problem(19@2:25) [end expected]"},
+    };
+    Expect_Traces(r, std::begin(cases), std::end(cases));
 }
