@@ -5,7 +5,6 @@
 #include "engine/instances.hpp"
 #include "engine/line_scan.hpp"
 
-
 namespace Scrutor::Vorn {
 
 namespace {
