@@ -225,6 +225,8 @@ TEST(Names, Allocators)
         {"new P.T", ""},
         {"new T'(others => 0)", "Granularity_Enter Granularity_Leave"},
         {"new T'Class'(X)", "Granularity_Enter Granularity_Leave"},
+        {"new T (10)", "Granularity_Enter Granularity_Leave"},
+        {"new T range 1 .. 2", "Other_Content"},
         // The attribute is taken by the type mark.
         {"new T'Size", "At_Size_Attribute"},
     };
@@ -331,4 +333,21 @@ TEST(Names, HostileNestingInsideNamesEndsTheParseWithoutACrash)
     EXPECT_EQ("", r.Parse(Nested("- 1 + ", "", 20000)));
     EXPECT_EQ("", r.Parse(Nested("", "'First", 20000, "X")));
     EXPECT_EQ("", r.Parse(Nested("", " (1)", 20000, "X")));
+}
+
+TEST(Names, PragmaArgumentsAreArgumentAssociations)
+{
+    Grammar_Recorder r;
+    r.Mute({"Use_Object", "Use_Name", "Granularity_Enter", "Granularity_Leave"});
+    const Case cases[] = {
+        {"pragma Assert (Check => X > 0, Message => \"m\");",
+         "Add_Reference(X) At_Operand(X) At_Access(X) At_Relation(>) Granularity_Check"},
+        // A leading identifier without "=>" is referenced but is no operand.
+        {"pragma Suppress (Range_Check, On => X);",
+         "Add_Reference(Range_Check) Granularity_Check Add_Reference(X) At_Operand(X) "
+         "At_Name_Reference(X)"},
+        {"pragma Debug (Put (1) + 2);",
+         "Add_Reference(Put) Open_Parenthesis Close_Parenthesis At_Adding_Operator"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.events, r.Statements(c.source)) << c.source;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace Ada95;
 using namespace Ada95::Testing;
 
@@ -218,4 +221,61 @@ TEST(Statements, ADeclareBlockWithoutBeginNeedsIt)
     Statement_Recorder r;
     r.Statements("declare end;");
     EXPECT_EQ("begin expected", r.parser.Syntax_Error_Message());
+}
+
+namespace {
+
+// Records, for every statement event, the event and the token accepted last
+// when it is signalled: where the unreachable-code check reports.
+struct Event_Token_Actions : Null_Actions {
+    std::vector<std::string> lines;
+    std::size_t next = 0;
+    std::string trace;
+    template <class P>
+    void Read_Source_Line(P&, int, std::string_view, std::string& line, int& number)
+    {
+        if (next < lines.size()) {
+            line = lines[next++];
+            number = static_cast<int>(next);
+        } else {
+            line.clear();
+        }
+    }
+    template <class P> void At_Statement(P& p)
+    {
+        if (!trace.empty()) trace += ' ';
+        trace += std::to_string(p.Statement_Event()) + ":" + std::string(p.Token_Text());
+    }
+};
+
+} // namespace
+
+TEST(Statements, EachEventIsSignalledAfterTheTokensItsStatementNames)
+{
+    Event_Token_Actions actions;
+    Ada95_Parser<Event_Token_Actions> parser(actions, Standard_Word_Lists(), "TEST.A95");
+    const Case cases[] = {
+        {"return; X := 1;", "18:return 2::="},
+        {"P (A);", "15:)"},
+        {"P;", "15:P"},
+        {"return; begin null; end;", "18:return 3:; 14:null"},
+        {"declare begin null; end;", "3:declare 14:null"},
+        {"if X then null; end if;", "11:if 14:null"},
+        {"case X is when others => null; end case;", "4:case 14:null"},
+        {"<<L>> null;", "12:L 14:null"},
+        {"loop exit; end loop;", "13:loop 8:exit"},
+        {"loop exit Outer; end loop;", "13:loop 8:Outer"},
+        {"loop exit when X; end loop;", "13:loop 5:when"},
+        {"while X loop null; end loop;", "20:while 14:null"},
+        {"for I in T loop null; end loop;", "9:for 14:null"},
+        {"goto L;", "10:goto"},
+        {"raise E;", "16:raise"},
+    };
+    for (const Case& c : cases) {
+        actions.lines = {"procedure T is begin", c.source, "end T;"};
+        actions.next = 0;
+        actions.trace.clear();
+        parser.Parse(2, NONE, false, Text::List(), false);
+        EXPECT_EQ(c.events, actions.trace) << c.source;
+    }
 }
