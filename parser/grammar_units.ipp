@@ -11,6 +11,8 @@ bool Ada95_Parser<A>::Compilation_Unit()
     st_.Subunit_Pending = false;
     st_.Unit_Flag_2 = true;
     this->Zero_Or_More(&Self::Pragma_Item);
+    // A source may end after its configuration pragmas.
+    if (this->At_End()) return true;
     (void)Context_Clause();
     Status s = Library_Item();
     if (s == Status::NOT_PARSED) s = To_Status(Subunit());

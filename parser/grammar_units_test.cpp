@@ -69,6 +69,9 @@ TEST(Units, EveryFormOfCompilationUnitParses)
         {"separate (P) protected body O is end O;", "", false, false},
         {"pragma Ada_95;\nprocedure Main is begin null; end Main;\npragma Inline (Main);",
          "Add_Declared_Unit(Main) Subprogram_Body_Scope{ }", true, true},
+        // Configuration pragmas alone.
+        {"pragma No_Body;", "", true, true},
+        {"pragma Ada_95;\npragma Restrictions (No_Abort_Statements);", "", true, true},
         {"procedure A is begin null; end A;\nprocedure B is begin null; end B;",
          "Add_Declared_Unit(A) Subprogram_Body_Scope{ } Add_Declared_Unit(B) "
          "Subprogram_Body_Scope{ }",
@@ -101,6 +104,8 @@ TEST(Units, CompilationUnitsThatDoNotParse)
         // A function instantiation is no proper body.
         {"separate (P) function F is new G;", "Syntax error"},
         {"end;", "Syntax error"},
+        {"pragma Ada_95;\nwith A;", "Syntax error"},
+        {"pragma Ada_95;\nend;", "Syntax error"},
     };
     for (const auto& c : cases) {
         std::string trace = r.Parse(c.source);
