@@ -164,8 +164,9 @@ bool Ada95_Parser<A>::Subtype_Declaration()
 
 // representation_clause ::= FOR name USE
 //     ( AT expression
-//     | RECORD [AT MOD simple_expression ";"]
-//         {identifier AT simple_expression [RANGE simple_expression ".." simple_expression] ";"}
+//     | RECORD {pragma ";"} [AT MOD simple_expression ";" {pragma ";"}]
+//         {identifier AT simple_expression [RANGE simple_expression ".." simple_expression] ";"
+//          {pragma ";"}}
 //       END RECORD
 //     | aggregate expression_continuation | expression ) ";"
 template <class A>
@@ -177,10 +178,13 @@ bool Ada95_Parser<A>::Representation_Clause()
     if (this->Accept_Keyword(K::KEYWORD_AT)) {
         this->Must(&Self::Expression);
     } else if (this->Accept_Keyword(K::KEYWORD_RECORD)) {
+        // Pragmas may stand among the clauses, as anywhere between clauses.
+        (void)Pragma_List();
         if (this->Accept_Keyword(K::KEYWORD_AT)) {
             this->Expect_Keyword(K::KEYWORD_MOD);
             (void)Simple_Expression();
             this->Expect_Symbol(S::Semicolon);
+            (void)Pragma_List();
         }
         while (this->Accept_Identifier()) {
             this->Expect_Keyword(K::KEYWORD_AT);
@@ -192,6 +196,7 @@ bool Ada95_Parser<A>::Representation_Clause()
                 (void)Simple_Expression();
             }
             this->Expect_Symbol(S::Semicolon);
+            (void)Pragma_List();
         }
         this->Expect_Keyword(K::KEYWORD_END);
         this->Expect_Keyword(K::KEYWORD_RECORD);

@@ -142,6 +142,9 @@ TEST(Declarations, RepresentationClauses)
         {"for R use record A at 0 range 0 .. 7; B at 1; end record;", "Other_Content"},
         {"for R use record at mod 8; A at 0 range 0 .. 7; end record;", "Other_Content"},
         {"for R use record end record;", ""},
+        {"for R use record pragma P; at mod 4; pragma Q; A at 0 range 0 .. 7; pragma Warnings (Off);\n"
+         "B at 1; pragma Warnings (On); end record;",
+         "Other_Content"},
         {"for T'Size use 32;", ""},
         {"for E use (A => 1, B => 2);", ""},
         {"for X use at 16#40#;", ""},

@@ -58,6 +58,12 @@ TEST(Types, TypeDefinitionsParse)
          "end case; end record;",
          ""},
         {"type R is record end record;", "Problem(19@2:18) [Syntax error]"},
+        {"type R is record pragma P; X : T; end record;", ""},
+        {"type R is record null; pragma P; end record;", ""},
+        {"type R (D : K) is record case D is when A => pragma P; X : T; when others => "
+         "pragma Q; null; end case; end record;",
+         ""},
+        {"type R is record pragma P; end record;", "Problem(19@2:28) [Syntax error]"},
         {"type T is abstract tagged null record;", ""},
         {"type T is abstract tagged limited private;", ""},
         {"type T is tagged limited record X : T; end record;", ""},
