@@ -1,13 +1,29 @@
 #pragma once
 // Test support for the grammar's tests: a recording parser that keeps only
-// the events a test names, so that a trace shows what the test is about.
+// the events a test names, so that a trace shows what the test is about,
+// and the check of a table of cases against it.
 
 #include "parser/recording_actions.hpp"
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
 namespace Ada95::Testing {
+
+// Wraps declarations in a package specification.
+inline std::string In_Package(const std::string& declarations)
+{
+    return "package P is\n" + declarations + "\nend P;\n";
+}
+
+// Wraps statements in a procedure body.
+inline std::string In_Procedure(const std::string& statements)
+{
+    return "procedure M is\nbegin\n" + statements + "\nend M;\n";
+}
 
 // Every name the recording actions can write into a trace.
 inline const char* const All_Recorded_Names[] = {
@@ -50,16 +66,28 @@ struct Focused_Recorder : Recorder {
     }
 };
 
-// Wraps declarations in a package specification.
-inline std::string In_Package(const std::string& declarations)
+
+// Expects the trace of each case's source, made a whole source by Wrap,
+// under Style.
+template <std::size_t N>
+void Expect_Traces(Focused_Recorder& r, const Case (&cases)[N], const Style_Options& style = NONE,
+                   std::string (*wrap)(const std::string&) = In_Package)
 {
-    return "package P is\n" + declarations + "\nend P;\n";
+    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(wrap(c.source), style)) << c.source;
 }
 
-// Wraps statements in a procedure body.
-inline std::string In_Procedure(const std::string& statements)
+// A style with a prefix letter for each kind of type, none of them upper
+// case: T, P for access types, F for access-to-subprogram types, J for task
+// and protected types.
+inline Style_Options Type_Kind_Prefixes()
 {
-    return "procedure M is\nbegin\n" + statements + "\nend M;\n";
+    Style_Options s = NONE;
+    s.Type_Prefix = {'T', false};
+    s.Access_Type_Prefix = {'P', false};
+    s.Access_To_Subprogram_Prefix = {'F', false};
+    s.Task_Type_Prefix = {'J', false};
+    s.Protected_Type_Prefix = {'J', false};
+    return s;
 }
 
 } // namespace Ada95::Testing

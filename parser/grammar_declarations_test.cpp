@@ -7,29 +7,12 @@ using namespace Ada95::Testing;
 
 namespace {
 
-struct Case {
-    const char* source;
-    const char* trace;
-};
-
-void Expect_Traces(Focused_Recorder& r, const Case* begin, const Case* end,
-                   const Style_Options& style = NONE)
-{
-    for (const Case* c = begin; c != end; ++c)
-        EXPECT_EQ(c->trace, r.Trace(In_Package(c->source), style)) << c->source;
-}
-
 // A style with the prefix letters of constants, exceptions and the type kinds.
 Style_Options Prefixes()
 {
-    Style_Options s = NONE;
+    Style_Options s = Type_Kind_Prefixes();
     s.Constant_Prefix = {'C', false};
     s.Exception_Prefix = {'X', false};
-    s.Type_Prefix = {'T', false};
-    s.Access_Type_Prefix = {'P', false};
-    s.Access_To_Subprogram_Prefix = {'F', false};
-    s.Task_Type_Prefix = {'J', false};
-    s.Protected_Type_Prefix = {'J', false};
     return s;
 }
 
@@ -61,7 +44,7 @@ TEST(Declarations, ObjectNumberAndExceptionDeclarationsAreClassified)
         {"X : array (1 .. 3) of Integer;", "Declare_Name(X) At_Declaration(3)"},
         {"X : constant array (Boolean) of T := (others => Y);", "Declare_Name(X) At_Declaration(0)"},
     };
-    Expect_Traces(r, std::begin(cases), std::end(cases));
+    Expect_Traces(r, cases);
 }
 
 TEST(Declarations, TheNamingRuleOfTheDeclaredKindIsApplied)
@@ -83,7 +66,7 @@ TEST(Declarations, TheNamingRuleOfTheDeclaredKindIsApplied)
         {"C_A, B : constant := 1;", "Problem(4@2:6)"},
         {"T_Colour : T_Int;", "Problem(4@2:1)"},
     };
-    Expect_Traces(r, std::begin(cases), std::end(cases), Prefixes());
+    Expect_Traces(r, cases, Prefixes());
 }
 
 TEST(Declarations, TypeAndSubtypeDeclarations)
@@ -99,7 +82,7 @@ TEST(Declarations, TypeAndSubtypeDeclarations)
         {"subtype S is;", "Declared_In_Specification(P) Declared_In_Specification(S) Problem(19@2:13) [Syntax error]"},
         {"type T is;", "Declared_In_Specification(P) Declared_In_Specification(T) Declare_Type(T) Problem(19@2:10) [Syntax error]"},
     };
-    Expect_Traces(r, std::begin(cases), std::end(cases));
+    Expect_Traces(r, cases);
 
     Focused_Recorder prefixes({"Problem"});
     const Case named[] = {
@@ -110,7 +93,7 @@ TEST(Declarations, TypeAndSubtypeDeclarations)
         {"subtype T_Index is T_Count;", ""},
         {"type Count is new T_Integer;", ""}, // a derived type has no rule
     };
-    Expect_Traces(prefixes, std::begin(named), std::end(named), Prefixes());
+    Expect_Traces(prefixes, named, Prefixes());
 }
 
 TEST(Declarations, BodiesStubsAndInstantiationsStandAmongDeclarations)
@@ -155,5 +138,5 @@ TEST(Declarations, RepresentationClauses)
         {"type R is record A : T; for A'Size use 8; end record;",
          "Problem(19@2:25) [end expected]"},
     };
-    Expect_Traces(r, std::begin(cases), std::end(cases));
+    Expect_Traces(r, cases);
 }

@@ -5,25 +5,6 @@
 using namespace Ada95;
 using namespace Ada95::Testing;
 
-namespace {
-
-// The expression events without the references that every identifier makes.
-struct Expression_Recorder : Grammar_Recorder {
-    Expression_Recorder() { Mute({"Add_Reference", "Use_Object"}); }
-};
-
-struct Case {
-    const char* source;
-    const char* events;
-};
-
-void Expect_Expressions(Expression_Recorder& r, std::initializer_list<Case> cases)
-{
-    for (const Case& c : cases) EXPECT_EQ(c.events, r.Expression(c.source)) << c.source;
-}
-
-} // namespace
-
 TEST(Expressions, ANullTestGuardingADereferenceReportsItsEventsInOrder)
 {
     Grammar_Recorder r;
@@ -65,7 +46,7 @@ TEST(Expressions, MixedLogicalOperatorsNeedParentheses)
     };
     for (const Error_Case& c : cases) {
         r.Expression(c.source);
-        const bool failed = r.actions.trace.find("Problem(19") != std::string::npos;
+        const bool failed = Failed(r.actions.trace);
         EXPECT_EQ(*c.message != '\0', failed) << c.source << ": " << r.actions.trace;
         if (failed) {
             EXPECT_EQ(c.message, r.parser.Syntax_Error_Message()) << c.source;

@@ -5,15 +5,6 @@
 using namespace Ada95;
 using namespace Ada95::Testing;
 
-namespace {
-
-struct Case {
-    const char* source;
-    const char* trace;
-};
-
-} // namespace
-
 TEST(Generics, FormalPartsParse)
 {
     Focused_Recorder r({"At_Box_Default", "Problem"});
@@ -102,7 +93,7 @@ TEST(Generics, AFormalAccessTypeIsJudgedByItsOwnName)
         {"generic\n type P_Item_class is access Item;\npackage G is end G;", "Problem(5@3:7)"},
         {"generic\n type P_Item is access Item'Class;\npackage G is end G;", "Problem(5@3:7)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(In_Package(c.source), s)) << c.source;
+    Expect_Traces(r, cases, s);
 }
 
 TEST(Generics, TheBoxDefaultNamesItsOwnFormalSubprogram)

@@ -5,22 +5,9 @@
 using namespace Ada95;
 using namespace Ada95::Testing;
 
-namespace {
-
-struct Name_Recorder : Grammar_Recorder {
-    Name_Recorder() { Mute({"Add_Reference", "Use_Object"}); }
-};
-
-struct Case {
-    const char* source;
-    const char* events;
-};
-
-} // namespace
-
 TEST(Names, SelectorsBuildOneOperandAndDotAllHandsItsPrefix)
 {
-    Name_Recorder r;
+    Expression_Recorder r;
     const Case cases[] = {
         {"A.B.C", "At_Operand(A.B.C) At_Access(A.B.C)"},
         // .all: the prefix with a "." goes to the name-use action, and the
@@ -37,12 +24,12 @@ TEST(Names, SelectorsBuildOneOperandAndDotAllHandsItsPrefix)
                             "At_Name_Reference(A) Granularity_Leave Close_Parenthesis "
                             "Use_Name(A)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.events, r.Expression(c.source)) << c.source;
+    Expect_Expressions(r, cases);
 }
 
 TEST(Names, ANameBeforeAssignCommaOrParenthesisIsAReference)
 {
-    Name_Recorder r;
+    Expression_Recorder r;
     r.Mute({"Granularity_Enter", "Granularity_Leave", "Granularity_Check", "Open_Parenthesis",
             "Close_Parenthesis", "Use_Name"});
     EXPECT_EQ("At_Operand(A.B) At_Name_Reference(A.B) At_Statement(2) Start_Condition "
@@ -128,21 +115,14 @@ TEST(Names, MixedParameterAssociationsAreProblem14WhenChecked)
     };
     Grammar_Recorder r;
     for (const Association& c : cases) {
-        std::string trace = r.Statements(c.call, checked);
-        std::string problems;
-        for (std::size_t at = trace.find("Problem("); at != std::string::npos;
-             at = trace.find("Problem(", at + 1)) {
-            if (!problems.empty()) problems += ' ';
-            problems += trace.substr(at, trace.find(')', at) - at + 1);
-        }
-        EXPECT_EQ(c.problems, problems) << c.call;
+        EXPECT_EQ(c.problems, Problems_Of(r.Statements(c.call, checked))) << c.call;
         EXPECT_EQ(std::string::npos, r.Statements(c.call).find("Problem")) << "unchecked: " << c.call;
     }
 }
 
 TEST(Names, SlicesAndRangesInAParameterList)
 {
-    Name_Recorder r;
+    Expression_Recorder r;
     r.Mute({"At_Operand", "At_Access", "At_Name_Reference", "Use_Name"});
     const Case cases[] = {
         {"F (1 .. 3)", "Granularity_Enter Open_Parenthesis Other_Content Granularity_Leave "
@@ -158,12 +138,12 @@ TEST(Names, SlicesAndRangesInAParameterList)
         {"F (A, B)", "Granularity_Enter Open_Parenthesis Granularity_Check Granularity_Leave "
                      "Close_Parenthesis"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.events, r.Expression(c.source)) << c.source;
+    Expect_Expressions(r, cases);
 }
 
 TEST(Names, AttributesAndQualifiedExpressions)
 {
-    Name_Recorder r;
+    Expression_Recorder r;
     r.Mute({"At_Operand", "At_Access"});
     const Case cases[] = {
         {"1 + T'First", "At_Adding_Operator Use_Name(T) Use_Name(T)"},
@@ -184,7 +164,7 @@ TEST(Names, AttributesAndQualifiedExpressions)
         {"1 + X'Foo", "At_Adding_Operator Use_Name(X) Problem(20@2:12) Use_Name(Foo)"},
         {"1 + X'Img", "At_Adding_Operator Use_Name(X) Problem(20@2:12) Use_Name(Img)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.events, r.Expression(c.source)) << c.source;
+    Expect_Expressions(r, cases);
 
     r.actions.trace.clear();
     r.actions.Set_Source("procedure T is begin\nX := 1 + X'Img;\nend T;\n");
@@ -194,7 +174,7 @@ TEST(Names, AttributesAndQualifiedExpressions)
 
 TEST(Names, AggregatesOfEveryForm)
 {
-    Name_Recorder r;
+    Expression_Recorder r;
     r.Mute({"At_Operand", "At_Access", "At_Name_Reference", "Use_Name"});
     const Case cases[] = {
         {"(null record)", "Granularity_Enter Granularity_Leave"},
@@ -211,14 +191,14 @@ TEST(Names, AggregatesOfEveryForm)
         {"(1 .. 2 => (others => ' '))", "Granularity_Enter Other_Content Granularity_Enter "
                                          "Granularity_Leave Granularity_Leave"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.events, r.Expression(c.source)) << c.source;
+    Expect_Expressions(r, cases);
     r.Expression("(1, 2");
     EXPECT_EQ("Symbol ) expected", r.parser.Syntax_Error_Message());
 }
 
 TEST(Names, Allocators)
 {
-    Name_Recorder r;
+    Expression_Recorder r;
     r.Mute({"At_Operand", "At_Access", "At_Name_Reference", "Use_Name"});
     const Case cases[] = {
         {"new T", ""},
@@ -230,14 +210,14 @@ TEST(Names, Allocators)
         // The attribute is taken by the type mark.
         {"new T'Size", "At_Size_Attribute"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.events, r.Expression(c.source)) << c.source;
+    Expect_Expressions(r, cases);
     EXPECT_EQ("Problem(19@2:17)", r.Expression("new T'Class'Size")) << "at the second apostrophe";
     EXPECT_EQ("Syntax error", r.parser.Syntax_Error_Message());
 }
 
 TEST(Names, OperatorSymbolsAndCharacterLiteralsStartNames)
 {
-    Name_Recorder r;
+    Expression_Recorder r;
     r.Mute({"At_Operand", "At_Access", "At_Name_Reference", "Granularity_Enter",
             "Granularity_Leave", "Granularity_Check", "Open_Parenthesis", "Close_Parenthesis"});
     // A call of an operator by its symbol is a call statement without a
@@ -252,7 +232,7 @@ TEST(Names, OperatorSymbolsAndCharacterLiteralsStartNames)
 
 TEST(Names, AFailedAlternativeInsideANameIsASyntaxError)
 {
-    Name_Recorder r;
+    Expression_Recorder r;
     struct Error_Case {
         const char* statement;
         const char* message;
@@ -266,7 +246,7 @@ TEST(Names, AFailedAlternativeInsideANameIsASyntaxError)
     };
     for (const Error_Case& c : cases) {
         std::string trace = r.Statements(c.statement);
-        const bool failed = trace.find("Problem(19") != std::string::npos;
+        const bool failed = Failed(trace);
         EXPECT_EQ(*c.message != '\0', failed) << c.statement << ": " << trace;
         if (failed) {
             EXPECT_EQ(c.message, r.parser.Syntax_Error_Message()) << c.statement;
@@ -349,5 +329,5 @@ TEST(Names, PragmaArgumentsAreArgumentAssociations)
         {"pragma Debug (Put (1) + 2);",
          "Add_Reference(Put) Open_Parenthesis Close_Parenthesis At_Adding_Operator"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.events, r.Statements(c.source)) << c.source;
+    Expect_Statements(r, cases);
 }

@@ -5,15 +5,6 @@
 using namespace Ada95;
 using namespace Ada95::Testing;
 
-namespace {
-
-struct Case {
-    const char* source;
-    const char* trace;
-};
-
-} // namespace
-
 TEST(Pragmas, TheArgumentFormsOfInlineImportAndTheOthers)
 {
     Focused_Recorder r({"At_Pragma", "At_Pragma_Argument", "Granularity_Enter",
@@ -38,7 +29,7 @@ TEST(Pragmas, TheArgumentFormsOfInlineImportAndTheOthers)
          "At_Pragma_Argument Granularity_Check Problem(19@2:26) [Symbol ) expected]"},
         {"pragma Import;", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(In_Package(c.source))) << c.source;
+    Expect_Traces(r, cases);
 }
 
 TEST(Pragmas, ThePragmaNameHasItsOwnCasingRule)

@@ -20,22 +20,6 @@ struct Statement_Recorder : Grammar_Recorder {
     }
 };
 
-struct Case {
-    const char* source;
-    const char* events;
-};
-
-std::string Problems_Of(const std::string& trace)
-{
-    std::string problems;
-    for (std::size_t at = trace.find("Problem("); at != std::string::npos;
-         at = trace.find("Problem(", at + 1)) {
-        if (!problems.empty()) problems += ' ';
-        problems += trace.substr(at, trace.find(')', at) - at + 1);
-    }
-    return problems;
-}
-
 } // namespace
 
 TEST(Statements, EachFormSignalsItsStatementEvent)
@@ -75,7 +59,7 @@ TEST(Statements, EachFormSignalsItsStatementEvent)
         {"declare begin null; end;",
          "At_Statement(3) Block_Scope{ At_Statements Statements_Scope{ At_Statement(14) } }"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.events, r.Statements(c.source)) << c.source;
+    Expect_Statements(r, cases);
 }
 
 TEST(Statements, IfStatementsSignalTheirPartsInOrderAndNest)
@@ -95,7 +79,7 @@ TEST(Statements, IfStatementsSignalTheirPartsInOrderAndNest)
          "At_If(2) Statements_Scope{ At_Statement(14) } At_If(1) } At_If(4) "
          "Statements_Scope{ At_Statement(14) } At_If(1)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.events, r.Statements(c.source)) << c.source;
+    Expect_Statements(r, cases);
 }
 
 TEST(Statements, ConditionsAreBracketedByTheConditionActions)
@@ -132,7 +116,7 @@ TEST(Statements, NamedLoopsAndBlocksCheckTheirEndName)
          "At_Statement(3) Block_Scope{ At_Statements Statements_Scope{ At_Statement(14) } } "
          "Problem(7@2:17)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.events, r.Statements(c.source)) << c.source;
+    Expect_Statements(r, cases);
     // The check does not depend on the end-name switch.
     Style_Options unchecked = NONE;
     unchecked.Check_End_Names = false;
@@ -276,6 +260,6 @@ TEST(Statements, EachEventIsSignalledAfterTheTokensItsStatementNames)
         actions.next = 0;
         actions.trace.clear();
         parser.Parse(2, NONE, false, Text::List(), false);
-        EXPECT_EQ(c.events, actions.trace) << c.source;
+        EXPECT_EQ(c.trace, actions.trace) << c.source;
     }
 }

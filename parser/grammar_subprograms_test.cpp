@@ -5,15 +5,6 @@
 using namespace Ada95;
 using namespace Ada95::Testing;
 
-namespace {
-
-struct Case {
-    const char* source;
-    const char* trace;
-};
-
-} // namespace
-
 TEST(Subprograms, AnOperatorRenamedAsAnotherOperatorIsProblem13)
 {
     Focused_Recorder r({"Problem"});
@@ -29,7 +20,7 @@ TEST(Subprograms, AnOperatorRenamedAsAnotherOperatorIsProblem13)
         {"generic function \"+\" renames \"-\";", "Problem(13@2:33)"},
         {"generic function \"+\" renames \"+\";", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(In_Package(c.source))) << c.source;
+    Expect_Traces(r, cases);
 }
 
 TEST(Subprograms, DeclarationsBodiesStubsAndRenamings)
@@ -138,7 +129,7 @@ TEST(Subprograms, APackageNameIsCheckedOnceAndRenamingsJoinTheKnownPackages)
         {"package Io renames Ada.Text_IO;\nX : IO.T;", "Problem(15@3:5)"},
         {"package Io is new G;\nX : Io.T;", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(In_Package(c.source), s)) << c.source;
+    Expect_Traces(r, cases, s);
 
     s.Relaxed_Package_Casing = true;
     EXPECT_EQ("", r.Trace(In_Package("package bad_name renames Q;"), s));
@@ -163,7 +154,7 @@ TEST(Subprograms, ParameterModesFollowTheProfileKind)
         {"type P is access procedure (X : T);", "Problem(22@2:31)"},
         {"procedure P (X : access T);", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(In_Package(c.source), s)) << c.source;
+    Expect_Traces(r, cases, s);
 
     s.Operator_Parameter_Modes = true;
     EXPECT_EQ("Problem(22@2:19)", r.Trace(In_Package("function \"+\" (X : in T) return T;"), s));

@@ -7,11 +7,6 @@ using namespace Ada95::Testing;
 
 namespace {
 
-struct Case {
-    const char* source;
-    const char* trace;
-};
-
 Style_Options End_Names()
 {
     Style_Options s = NONE;
@@ -40,7 +35,7 @@ TEST(Tasking, TaskAndProtectedSpecifications)
         {"protected P (D : Integer) is end;", ""},
         {"protected P is\n X : T;\nend P;", "Problem(19@3:2) [end expected]"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(In_Package(c.source))) << c.source;
+    Expect_Traces(r, cases);
 }
 
 TEST(Tasking, EntryDeclarationsRecordTheirParameterNames)
@@ -109,8 +104,7 @@ TEST(Tasking, AcceptStatementsAndTheirEndNames)
         {"accept E do null; end;", "At_Statement(1) At_Statement(14) Problem(10@3:19)"},
         {"accept E (X, Y : in T; Z : out T) do null; end e;", "At_Statement(1) At_Statement(14)"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.trace, r.Trace(In_Procedure(c.source), End_Names())) << c.source;
+    Expect_Traces(r, cases, End_Names(), In_Procedure);
     EXPECT_EQ("At_Statement(1) At_Statement(14)",
               r.Trace(In_Procedure("accept E do null; end F;")))
         << "no END-name rule without the switch";
@@ -142,7 +136,7 @@ TEST(Tasking, SelectStatements)
         {"requeue E with abort;", ""},
         {"delay until Next;", "At_Statement(6)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(In_Procedure(c.source))) << c.source;
+    Expect_Traces(r, cases, NONE, In_Procedure);
 }
 
 TEST(Tasking, TaskAndProtectedTypeNamesCarryTheirPrefix)
@@ -159,5 +153,5 @@ TEST(Tasking, TaskAndProtectedTypeNamesCarryTheirPrefix)
         {"protected type K_Lock is end;", ""},
         {"protected Lock is end;", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(In_Package(c.source), s)) << c.source;
+    Expect_Traces(r, cases, s);
 }

@@ -1,9 +1,13 @@
 #pragma once
 // Helpers of the grammar tests: a recorder that parses statements or an
-// expression in a procedure body and gives only their own events.
+// expression in a procedure body and gives only their own events, and the
+// checks of a table of such cases.
 
 #include "parser/recording_actions.hpp"
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
@@ -59,5 +63,40 @@ struct Grammar_Recorder : Recorder {
         return trace;
     }
 };
+
+// The expression events without the references that every identifier makes.
+struct Expression_Recorder : Grammar_Recorder {
+    Expression_Recorder() { Mute({"Add_Reference", "Use_Object"}); }
+};
+
+// Expects the events of each case's expression.
+template <std::size_t N> void Expect_Expressions(Grammar_Recorder& r, const Case (&cases)[N])
+{
+    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Expression(c.source)) << c.source;
+}
+
+// Expects the events of each case's statements.
+template <std::size_t N> void Expect_Statements(Grammar_Recorder& r, const Case (&cases)[N])
+{
+    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Statements(c.source)) << c.source;
+}
+
+// The problem events of a trace alone: "Problem(12@2:1) Problem(19@3:5)".
+inline std::string Problems_Of(const std::string& trace)
+{
+    std::string problems;
+    for (std::size_t at = trace.find("Problem("); at != std::string::npos;
+         at = trace.find("Problem(", at + 1)) {
+        if (!problems.empty()) problems += ' ';
+        problems += trace.substr(at, trace.find(')', at) - at + 1);
+    }
+    return problems;
+}
+
+// Whether the parse of a trace ended at a syntax error.
+inline bool Failed(const std::string& trace)
+{
+    return trace.find("Problem(19") != std::string::npos;
+}
 
 } // namespace Ada95::Testing

@@ -7,27 +7,11 @@ using namespace Ada95::Testing;
 
 namespace {
 
-struct Case {
-    const char* source;
-    const char* trace;
-};
-
-void Expect_Traces(Focused_Recorder& r, const Case* begin, const Case* end,
-                   const Style_Options& style = NONE)
-{
-    for (const Case* c = begin; c != end; ++c)
-        EXPECT_EQ(c->trace, r.Trace(In_Package(c->source), style)) << c->source;
-}
-
-// One prefix letter per type kind, none of them upper case.
+// One prefix letter per type kind and one for enumeration literals, none of
+// them upper case.
 Style_Options Type_Prefixes()
 {
-    Style_Options s = NONE;
-    s.Type_Prefix = {'T', false};
-    s.Access_Type_Prefix = {'P', false};
-    s.Access_To_Subprogram_Prefix = {'F', false};
-    s.Task_Type_Prefix = {'J', false};
-    s.Protected_Type_Prefix = {'J', false};
+    Style_Options s = Type_Kind_Prefixes();
     s.Enumeration_Literal_Prefix = {'E', false};
     return s;
 }
@@ -87,7 +71,7 @@ TEST(Types, TypeDefinitionsParse)
         {"subtype S is T'Base range 1 .. 2;", ""},
         {"subtype S is T'(1);", "Problem(19@2:15) [Syntax error]"},
     };
-    Expect_Traces(r, std::begin(cases), std::end(cases));
+    Expect_Traces(r, cases);
 }
 
 TEST(Types, EachTypeKindChecksItsPrefix)
@@ -114,7 +98,7 @@ TEST(Types, EachTypeKindChecksItsPrefix)
         // Record components, like objects, carry no prefix.
         {"type T_Rec is record T_X : T_Int; end record;", "Problem(4@2:22)"},
     };
-    Expect_Traces(r, std::begin(cases), std::end(cases), Type_Prefixes());
+    Expect_Traces(r, cases, Type_Prefixes());
 }
 
 TEST(Types, TheClassWideAccessRule)
@@ -130,7 +114,7 @@ TEST(Types, TheClassWideAccessRule)
         {"type P_Node is access all Node;", ""},
         {"type T_PTR is access Node;", ""}, // the pointer form of the prefix
     };
-    Expect_Traces(r, std::begin(cases), std::end(cases), s);
+    Expect_Traces(r, cases, s);
 
     s.Extended_Type_Naming = false;
     EXPECT_EQ("", r.Trace(In_Package("type P_Node_class is access Node;"), s));

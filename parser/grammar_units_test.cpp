@@ -22,22 +22,6 @@ struct Unit_Recorder : Recorder {
     }
 };
 
-bool Failed(const std::string& trace)
-{
-    return trace.find("Problem(19") != std::string::npos;
-}
-
-std::string Problems_Of(const std::string& trace)
-{
-    std::string problems;
-    for (std::size_t at = trace.find("Problem("); at != std::string::npos;
-         at = trace.find("Problem(", at + 1)) {
-        if (!problems.empty()) problems += ' ';
-        problems += trace.substr(at, trace.find(')', at) - at + 1);
-    }
-    return problems;
-}
-
 } // namespace
 
 TEST(Units, EveryFormOfCompilationUnitParses)

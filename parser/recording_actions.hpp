@@ -123,6 +123,12 @@ private:
     }
 };
 
+// A row of a table of cases: an inline source and the trace it must give.
+struct Case {
+    const char* source;
+    const char* trace;
+};
+
 // A recording parser with its actions and the standard word lists.
 struct Recorder {
     Recording_Actions actions;
