@@ -5,13 +5,12 @@
 #include "console/findings_store.hpp"
 #include "engine/check_driver.hpp"
 #include "engine/engine_state.hpp"
-#include "engine/initialise.hpp"
 #include "engine/instances.hpp"
+#include "engine/test_fixtures.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -36,36 +35,16 @@ struct Source {
     }
 };
 
-class Defect_Checks : public ::testing::Test {
+// The engine initialised once and a scratch folder for the sources.
+class Defect_Checks : public Engine_Testing::Engine_Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static bool done = false;
-        if (!done) {
-            Scrutor::Initialise();
-            done = true;
-        }
-    }
-
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Folder = fs::temp_directory_path() / (std::string("scrutor_defects_") + info->name());
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(Folder, ignored);
-    }
-
+    using Engine_Test::Write;
+    // Writes the source's lines, each ended by LF; returns the path.
     std::string Write(const Source& S)
     {
-        const fs::path p = Folder / S.Name;
-        std::ofstream out(p, std::ios::binary);
-        for (const std::string& l : S.Text) out << l << "\n";
-        return p.string();
+        std::string content;
+        for (const std::string& l : S.Text) content += l + "\n";
+        return Write(S.Name, content);
     }
 
     // The findings, one per line: "file L:C Message" (C "-" for none).
@@ -100,8 +79,6 @@ protected:
     {
         return S.Name + " " + Place + " " + Message + "\n";
     }
-
-    fs::path Folder;
 };
 
 TEST_F(Defect_Checks, Code_After_A_Return_Is_Not_Reachable)
