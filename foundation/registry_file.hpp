@@ -67,6 +67,9 @@ private:
         Value Data;       // entry lines
     };
     void Start_If_Empty();
+    // Appends a section header for Path, a blank line before it (an empty
+    // file first gets its version line).
+    void Append_Header(const std::string& Path);
     std::vector<Line> Lines;
 };
 

@@ -258,9 +258,8 @@ void Document::Start_If_Empty()
     Lines.push_back(Version);
 }
 
-void Document::Create_Key(const std::string& Path)
+void Document::Append_Header(const std::string& Path)
 {
-    if (Key_Exists(Path)) return;
     Start_If_Empty();
     if (!Trimmed(Lines.back().Raw).empty()) Lines.push_back(Line());
     Line Header;
@@ -268,6 +267,11 @@ void Document::Create_Key(const std::string& Path)
     Header.Key = Path;
     Header.Raw = "[" + Path + "]";
     Lines.push_back(Header);
+}
+
+void Document::Create_Key(const std::string& Path)
+{
+    if (!Key_Exists(Path)) Append_Header(Path);
 }
 
 void Document::Set(const std::string& Path, const std::string& Name, const Value& New_Value)
@@ -294,13 +298,7 @@ void Document::Set(const std::string& Path, const std::string& Name, const Value
             break;
         }
     if (Header == Lines.size()) {
-        Start_If_Empty();
-        if (!Trimmed(Lines.back().Raw).empty()) Lines.push_back(Line());
-        Line New_Header;
-        New_Header.What = Kind::Header;
-        New_Header.Key = Path;
-        New_Header.Raw = "[" + Path + "]";
-        Lines.push_back(New_Header);
+        Append_Header(Path);
         Lines.push_back(Entry);
         return;
     }
