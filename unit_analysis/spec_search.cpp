@@ -1,0 +1,143 @@
+#include "unit_analysis/spec_search.hpp"
+
+#include "unit_analysis/folder_identity.hpp"
+#include "unit_analysis/torvane_unit.hpp"
+
+#include "foundation/text.hpp"
+#include "foundation/text_parser.hpp"
+#include "foundation/windows_files.hpp"
+
+#include <set>
+
+namespace Torvane_Unit {
+
+namespace {
+
+// The suffixes tried after the file stem, in this order.
+const char* const Probe_Suffixes[] = {".ads", "_.ada", "_.adq"};
+
+bool Is_Tree_Element(std::string_view Element)
+{
+    return Element.size() > 3 && Element.back() == '*' &&
+           Text_Parser::Is_Folder_Separator(Element[Element.size() - 2]);
+}
+
+// One walk of a folder tree: the folders entered so far.
+class Tree_Walk {
+public:
+    explicit Tree_Walk(std::string_view Unit) : Unit_(Unit) {}
+
+    std::string Search(const std::string& Folder, int Depth)
+    {
+        Folder_Id Id;
+        if (Identify_Folder(Folder, Id) && !Visited_.insert(Id).second) return {};
+        std::string Found = Find_Spec_In_Folder(Unit_, Folder);
+        if (!Found.empty() || Depth >= Max_Tree_Depth) return Found;
+
+        Windows::Files::Search Entries(Joined(Folder, "*.*"), true);
+        Windows::Files::Find_Entry Entry;
+        while (Entries.Next(Entry)) {
+            if (!Windows::Files::Is_Directory_Entry(Entry) || Windows::Files::Is_Dot_Entry(Entry.Name))
+                continue;
+            Found = Search(Joined(Folder, Entry.Name), Depth + 1);
+            if (!Found.empty()) return Found;
+        }
+        return {};
+    }
+
+private:
+    std::string_view Unit_;
+    std::set<Folder_Id> Visited_;
+};
+
+} // namespace
+
+std::string Find_Spec_On_Path(std::string_view Unit, std::string_view Folder, std::string_view Search_Path)
+{
+    std::string Found = Find_Spec_In_Folder(Unit, Folder);
+    if (!Found.empty()) return Found;
+
+    const Text::List& References = Reference_Folders();
+    if (!References.Is_Empty()) {
+        for (const std::string& Element : References) {
+            Found = Find_Spec_In_Element(Unit, Element);
+            if (!Found.empty()) return Found;
+        }
+        return {};
+    }
+
+    // Every element is tried, an empty one too: "" is one empty element,
+    // and a ";" at either end or twice in a row makes another.
+    std::size_t Start = 0;
+    for (;;) {
+        const std::size_t Stop = Search_Path.find(';', Start);
+        const std::string_view Element =
+            Search_Path.substr(Start, Stop == std::string_view::npos ? std::string_view::npos : Stop - Start);
+        Found = Find_Spec_In_Element(Unit, Text::Trimmed(Element));
+        if (!Found.empty() || Stop == std::string_view::npos) return Found;
+        Start = Stop + 1;
+    }
+}
+
+std::string Find_Spec_In_Element(std::string_view Unit, std::string_view Element)
+{
+    if (Is_Tree_Element(Element)) return Find_Spec_In_Tree(Unit, Element.substr(0, Element.size() - 2));
+    return Find_Spec_In_Folder(Unit, Element);
+}
+
+std::string Find_Spec_In_Tree(std::string_view Unit, std::string_view Folder)
+{
+    try {
+        return Tree_Walk(Unit).Search(std::string(Folder), 0);
+    } catch (const std::exception&) {
+        return {}; // a file-system failure finds nothing
+    }
+}
+
+std::string Find_Spec_In_Folder(std::string_view Unit, std::string_view Folder)
+{
+    const std::string Stem = Joined(Folder, Unit_File_Name(Unit));
+    for (const char* Suffix : Probe_Suffixes) {
+        std::string Probe = Stem + Suffix;
+        if (Windows::Files::File_Exists(Probe, false)) return Probe;
+    }
+    return {};
+}
+
+std::string Unit_File_Name(std::string_view Unit)
+{
+    std::string Stem(Unit);
+    for (char& Ch : Stem)
+        if (Ch == '.') Ch = '-';
+    return Stem;
+}
+
+std::string Joined(std::string_view Folder, std::string_view Name)
+{
+    std::string Result;
+    Result.reserve(Folder.size() + 1 + Name.size());
+    Result.append(Folder);
+    if (!Folder.empty() && !Text_Parser::Is_Folder_Separator(Folder.back())) Result += Folder_Separator;
+    Result.append(Name);
+    return Result;
+}
+
+std::string Folder_Of(std::string_view File)
+{
+    std::string Folder = Text_Parser::Directory(File);
+    if (Folder.empty() && !File.empty() && Text_Parser::Is_Folder_Separator(File.front()))
+        Folder.assign(1, File.front());
+    return Folder;
+}
+
+std::string File_Extension(std::string_view Name) { return Text::To_Lower(Text_Parser::Extension(Name)); }
+
+bool Is_Adq_File(std::string_view Name) { return File_Extension(Name) == "adq"; }
+
+bool Is_Ada_Source(std::string_view Name)
+{
+    const std::string X = File_Extension(Name);
+    return X == "adq" || X == "ada" || X == "ads" || X == "adb";
+}
+
+} // namespace Torvane_Unit

@@ -1,0 +1,147 @@
+#include "unit_analysis/torvane_unit.hpp"
+
+#include "unit_analysis/spec_search.hpp"
+#include "unit_analysis/unit_state.hpp"
+
+#include "engine/instances.hpp"
+#include "foundation/log.hpp"
+#include "foundation/text_parser.hpp"
+#include "parser/style_options.hpp"
+
+#include <exception>
+#include <stdexcept>
+
+namespace Torvane_Unit {
+
+namespace {
+
+std::unique_ptr<Unit_State>& The_State()
+{
+    static std::unique_ptr<Unit_State> state;
+    return state;
+}
+
+// The dependencies named in Dependency_List: each found along the path of
+// the analysed file (its folder, not that of the file that named it) is
+// parsed in stop mode. Only the units named directly are read.
+void Parse_Dependencies(const std::string& Folder, const std::string& Search_Path)
+{
+    const Text::Text_Array Units = State().Dependency_List.To_Array();
+    for (const std::string& Unit : Units) {
+        const std::string Dependency = Find_Spec_On_Path(Unit, Folder, Search_Path);
+        if (!Dependency.empty()) Parse_File(Dependency, false, true);
+    }
+}
+
+} // namespace
+
+Unit_State& State()
+{
+    Unit_State* s = The_State().get();
+    if (s == nullptr) throw std::logic_error("Torvane_Unit used before Torvane_Unit.Initialise");
+    return *s;
+}
+
+Unit_Parser& A95() { return *State().A95; }
+Command_Parser& Cmd() { return *State().Cmd; }
+
+void Initialise()
+{
+    auto s = std::make_unique<Unit_State>();
+    // The parser copies the engine's word lists into tables of its own.
+    s->A95 = std::make_unique<Unit_Parser>(s->Actions, Scrutor::Vorn::Word_Tables(), "TORVANE_UNIT.A95");
+    s->Cmd = std::make_unique<Command_Parser>("TORVANE_UNIT.CMD");
+    The_State() = std::move(s);
+}
+
+void Parse_File(const std::string& Name, bool Casing_Rule, bool Stop_Mode)
+{
+    Unit_State& S = State();
+    Ada95::Style_Options Options = Ada95::Default_Style;
+    if (Casing_Rule) Options.Identifier_Casing = Ada95::Casing_Mode::Regular_Case;
+    S.Stop_Mode = Stop_Mode;
+    // Reset before the file is opened, so that a file that cannot be opened
+    // leaves nothing of the previous parse behind: it counts as a file
+    // without compilation units, which is checked alone.
+    S.Unit_Marked = false;
+    S.Dependency_List.Clear();
+    S.Parsed_Flag_1 = true;
+    S.Parsed_Flag_2 = false;
+    S.Physical_Line.clear();
+    S.Delivered = 0;
+    try {
+        S.Source = Windows::Files::Io::Handle::Open(Name, false);
+        S.A95->Parse(2, Options, false, Text::List(), Is_Adq_File(Name));
+    } catch (const Stop&) {
+        // The dependency was read as far as needed.
+    } catch (...) {
+        Log::Put_Exception("Torvane_Unit.Analyse (" + Name + ")", std::current_exception());
+    }
+    if (S.Source != Windows::Files::Io::Handle()) {
+        S.Parsed_Flag_1 = S.A95->Unit_Flag_1();
+        S.Parsed_Flag_2 = S.A95->Unit_Flag_2();
+        try {
+            S.Source.Close();
+        } catch (...) {
+        }
+        S.Source = Windows::Files::Io::Handle();
+    }
+}
+
+void Analyse(const std::string& File, const std::string& Search_Path)
+{
+    Unit_State& S = State();
+    const std::string Unit = Text_Parser::Base_Name(File);
+    const std::string Folder = Folder_Of(File);
+    const std::string Spec = Find_Spec_On_Path(Unit, Folder, Search_Path);
+    Log::Put("Torvane_Unit.Analyse (" + File + ", " + Search_Path + ")");
+
+    S.Specification_List.Clear();
+    S.Implementation_List.Clear();
+    S.Specification_File = Spec;
+    S.Collected_Names.Clear();
+
+    Parse_File(File, true, false);
+    S.Flag_A = S.Parsed_Flag_1;
+    S.Flag_B = S.Parsed_Flag_2;
+    if (!S.Unit_Marked) return;
+    S.Referenced_Names.Clear();
+
+    if (S.Flag_A || S.Flag_B) {
+        // A specification, a subprogram body or a main procedure: its own
+        // with'ed units excuse its names.
+        if (S.Collected_Names.Is_Empty()) return;
+        Parse_Dependencies(Folder, Search_Path);
+        S.Specification_List = S.Referenced_Names;
+        return;
+    }
+
+    // A body checked with its specification.
+    if (Spec.empty()) return;
+    const Text::List Saved_Names = S.Collected_Names;
+    Text::List Saved_Units = S.Dependency_List;
+    Parse_File(Spec, true, false);
+    Saved_Units.Append_List(S.Dependency_List);
+    if (!S.Collected_Names.Is_Empty()) Parse_Dependencies(Folder, Search_Path);
+    S.Specification_List = S.Referenced_Names;
+    if (!Saved_Names.Is_Empty()) {
+        S.Collected_Names = Saved_Names;
+        S.Dependency_List = Saved_Units;
+        Parse_Dependencies(Folder, Search_Path);
+    }
+    S.Implementation_List = S.Referenced_Names;
+}
+
+bool Is_Parameterless_Procedure() { return State().Flag_A; }
+bool No_Body_Found() { return State().Flag_B; }
+const std::string& Specification_File() { return State().Specification_File; }
+Text::List Irregular_Specification_Names() { return State().Specification_List; }
+Text::List Irregular_Implementation_Names() { return State().Implementation_List; }
+Text::List& Reference_Folders() { return State().Reference_Folders; }
+
+const Text::List& Collected_Names() { return State().Collected_Names; }
+const Text::List& Referenced_Names() { return State().Referenced_Names; }
+const Text::List& Dependency_List() { return State().Dependency_List; }
+bool Unit_Marked() { return State().Unit_Marked; }
+
+} // namespace Torvane_Unit

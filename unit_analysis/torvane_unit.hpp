@@ -1,0 +1,65 @@
+#pragma once
+// Unit analysis (package Torvane_Unit): runs before a file is checked. It
+// looks the file's specification up, parses the file with its own parser
+// instance to learn whether it is checked alone or with its specification,
+// and, for a unit marked by the style command STYLE : TORVANE or
+// STYLE : TORVANE_95, collects the irregularly cased names that the unit
+// may use because a unit it names in a with clause declares them so. The
+// checks exempt those names from the casing rule.
+//
+// Calling order: Initialise once at program start (after the parser, before
+// Scrutor::Initialise), then for each file Analyse and any of the five
+// results, which hold until the next Analyse. Unit analysis reports nothing
+// to the user; it writes log records only.
+
+#include "foundation/named_error.hpp"
+#include "foundation/text_list.hpp"
+
+#include <string>
+
+namespace Torvane_Unit {
+
+// Ends the parse of a dependency early; never leaves Parse_File.
+SCRUTOR_NAMED_ERROR(Stop, "TORVANE_UNIT.STOP");
+
+// Builds the package state: its lists, the parser instance A95 and the
+// comment-command tokenizer Cmd. Every other operation that needs the
+// package state fails (std::logic_error) before this has run.
+void Initialise();
+
+// Analyses File (a name as the caller has it: absolute, relative or bare)
+// with Search_Path, a list of folders separated by ";" (may be empty).
+// Raises nothing of its own.
+void Analyse(const std::string& File, const std::string& Search_Path);
+
+// Results of the last Analyse. The file is checked alone when either flag is
+// set: it is a parameterless library procedure, or the parse met no package,
+// task or protected body.
+bool Is_Parameterless_Procedure();
+bool No_Body_Found();
+// The specification found for the file; empty when there is none.
+const std::string& Specification_File();
+// The irregular names excused in the specification and in the body (the
+// second holds the first's names too); both empty for an unmarked unit.
+Text::List Irregular_Specification_Names();
+Text::List Irregular_Implementation_Names();
+
+// Folders (or folder trees, "\*" at the end) that replace the search path
+// when not empty. Empty in the console program; the windowed program fills
+// it at the start of a search.
+Text::List& Reference_Folders();
+
+// Parses one file with the package's parser instance: with Casing_Rule the
+// identifiers that are not regularly cased are collected; with Stop_Mode
+// (a dependency) the parse ends at the first private part, and in a marked
+// dependency at its first declared name after the mark. A failure to open
+// or read the file is logged; the analysis goes on with what it has.
+void Parse_File(const std::string& Name, bool Casing_Rule, bool Stop_Mode);
+
+// The package state that Parse_File leaves, for the tests.
+const Text::List& Collected_Names();
+const Text::List& Referenced_Names();
+const Text::List& Dependency_List();
+bool Unit_Marked();
+
+} // namespace Torvane_Unit

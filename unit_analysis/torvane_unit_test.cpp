@@ -1,0 +1,295 @@
+// Unit analysis over fixture files: the two flags of the parse, the
+// specification found, and the irregular names of marked units excused by
+// the units they name in with clauses.
+
+#include "unit_analysis/torvane_unit.hpp"
+
+#include "unit_analysis/folder_identity.hpp"
+#include "unit_analysis/test_tree.hpp"
+
+#include "foundation/windows_files_io.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Torvane_Unit;
+using Unit_Tests::Test_Tree;
+
+const std::string Sep(1, Folder_Separator);
+
+std::string Joined_List(const Text::List& L)
+{
+    std::string S;
+    for (const std::string& E : L) S += (S.empty() ? "" : " ") + E;
+    return S;
+}
+
+class Unit_Analysis : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Initialise(); }
+
+    // The dependencies that the analysed units name.
+    void Write_Libraries()
+    {
+        // Unmarked: Foo_bar can be excused, FOO_baz is another spelling,
+        // Hidden_x stands in the private part.
+        T.Write("src/lib_b.ads", "package Lib_B is\n"
+                                 "   Foo_bar : Integer := 1;\n"
+                                 "   FOO_baz : Integer := 2;\n"
+                                 "private\n"
+                                 "   Hidden_x : Integer := 3;\n"
+                                 "end Lib_B;\n");
+        // Marked: read no further than its first declared name.
+        T.Write("src/lib_m.ads", "--> STYLE : TORVANE\n"
+                                 "package Lib_M is\n"
+                                 "   Marked_x : Integer := 1;\n"
+                                 "end Lib_M;\n");
+        // Names Lib_D, which is never read for the analysed unit.
+        T.Write("src/lib_c.ads", "with Lib_D;\n"
+                                 "package Lib_C is\n"
+                                 "   Regular : Integer := 1;\n"
+                                 "end Lib_C;\n");
+        T.Write("src/lib_d.ads", "package Lib_D is\n"
+                                 "   Deep_x : Integer := 1;\n"
+                                 "end Lib_D;\n");
+        T.Write("lib/lib_s.ads", "package Lib_S is\n"
+                                 "   type Rgb_Value_x is (Red_x, Green);\n"
+                                 "   Shared_x : Integer := 1;\n"
+                                 "end Lib_S;\n");
+    }
+    void Write_Body()
+    {
+        T.Write("src/p.adb", "--> STYLE : TORVANE\n"
+                             "with Lib_B;\n"
+                             "with Lib_M;\n"
+                             "with Lib_C;\n"
+                             "package body P is\n"
+                             "   procedure Run is\n"
+                             "      Value : Integer := 0;\n"
+                             "   begin\n"
+                             "      Value := Lib_B.Foo_bar + Lib_B.Foo_baz + Lib_B.Hidden_x;\n"
+                             "      Value := Lib_M.Marked_x + Lib_C.Deep_x;\n"
+                             "   end Run;\n"
+                             "end P;\n");
+    }
+
+    Test_Tree T;
+};
+
+TEST_F(Unit_Analysis, Flags_Tell_How_A_File_Is_Checked)
+{
+    struct Case {
+        const char* Source;
+        bool Flag_A;
+        int Flag_B; // -1: either
+    } Cases[] = {
+        {"procedure Main is\nbegin\n   null;\nend Main;\n", true, true},
+        {"with Lib;\nprocedure Main;\n", true, true},
+        {"procedure Run (X : Integer) is\nbegin\n   null;\nend Run;\n", false, true},
+        {"function F return Integer is\nbegin\n   return 1;\nend F;\n", false, true},
+        {"package P is\n   procedure Run;\nend P;\n", false, true},
+        {"package body P is\n   procedure Run is\n   begin\n      null;\n   end Run;\nend P;\n", false, false},
+        {"generic\nprocedure G;\n", false, true},
+        {"separate (P)\nprocedure Q is\nbegin\n   null;\nend Q;\n", false, true},
+        {"-- nothing but a comment\n", true, -1},
+    };
+    for (const Case& C : Cases) {
+        T.Write("f.adb", C.Source);
+        Analyse(T / "f.adb", "");
+        EXPECT_EQ(Is_Parameterless_Procedure(), C.Flag_A) << C.Source;
+        if (C.Flag_B >= 0) {
+            EXPECT_EQ(No_Body_Found(), C.Flag_B == 1) << C.Source;
+        }
+    }
+}
+
+TEST_F(Unit_Analysis, Unmarked_Unit_Finds_Its_Specification_And_Excuses_Nothing)
+{
+    Write_Libraries();
+    T.Write("src/p.ads", "package P is\nend P;\n");
+    T.Write("src/p.adb", "with Lib_B;\npackage body P is\n   X : Integer := Lib_B.Foo_bar;\nend P;\n");
+    Analyse(T / "src/p.adb", T / "lib");
+    EXPECT_EQ(Specification_File(), T / "src" + Sep + "p.ads");
+    EXPECT_FALSE(Is_Parameterless_Procedure());
+    EXPECT_FALSE(No_Body_Found());
+    EXPECT_TRUE(Irregular_Specification_Names().Is_Empty());
+    EXPECT_TRUE(Irregular_Implementation_Names().Is_Empty());
+    EXPECT_TRUE(Referenced_Names().Is_Empty());
+}
+
+TEST_F(Unit_Analysis, Marked_Body_With_Marked_Specification)
+{
+    Write_Libraries();
+    Write_Body();
+    T.Write("src/p.ads", "--> STYLE : TORVANE_95\n"
+                         "with Lib_S;\n"
+                         "package P is\n"
+                         "   procedure Run;\n"
+                         "   Copy : Integer := Lib_S.Shared_x;\n"
+                         "end P;\n");
+    Analyse(T / "src/p.adb", T / "lib");
+    EXPECT_EQ(Specification_File(), T / "src" + Sep + "p.ads");
+    // A name the specification uses is excused in both files, a name only
+    // the body uses in the body alone; Foo_baz (declared FOO_baz), Hidden_x
+    // (private part), Marked_x (marked dependency) and Deep_x (named by a
+    // dependency only) are not excused.
+    EXPECT_EQ(Joined_List(Irregular_Specification_Names()), "Shared_x");
+    EXPECT_EQ(Joined_List(Irregular_Implementation_Names()), "Foo_bar Shared_x");
+}
+
+TEST_F(Unit_Analysis, Marked_Body_With_Unmarked_Specification)
+{
+    Write_Libraries();
+    Write_Body();
+    T.Write("src/p.ads", "with Lib_S;\n"
+                         "with Lib_B;\n"
+                         "package P is\n"
+                         "   procedure Run;\n"
+                         "   Copy : Lib_S.Rgb_Value_x := Lib_S.Red_x;\n"
+                         "end P;\n");
+    Analyse(T / "src/p.adb", T / "lib");
+    // The body's names are still collected when the specification's
+    // dependencies are read, so Foo_bar lands in both lists.
+    EXPECT_EQ(Joined_List(Irregular_Specification_Names()), "Foo_bar Red_x Rgb_Value_x");
+    EXPECT_EQ(Joined_List(Irregular_Implementation_Names()), "Foo_bar Red_x Rgb_Value_x");
+}
+
+TEST_F(Unit_Analysis, Marked_Body_Without_Specification)
+{
+    Write_Libraries();
+    Write_Body();
+    Analyse(T / "src/p.adb", "");
+    EXPECT_EQ(Specification_File(), "");
+    EXPECT_FALSE(Is_Parameterless_Procedure() || No_Body_Found());
+    EXPECT_TRUE(Irregular_Specification_Names().Is_Empty());
+    EXPECT_TRUE(Irregular_Implementation_Names().Is_Empty());
+}
+
+TEST_F(Unit_Analysis, Marked_Main_Procedure_Reads_Its_Own_Units)
+{
+    Write_Libraries();
+    T.Write("src/main.adb", "-->style:torvane_95\n"
+                            "with Lib_B, Lib_S;\n"
+                            "with Lib_B;\n"
+                            "procedure Main is\n"
+                            "   Value : Integer := Lib_B.Foo_bar + Lib_S.Shared_x;\n"
+                            "   Other : Integer := Lib_B.Foo_bar;\n"
+                            "begin\n"
+                            "   null;\n"
+                            "end Main;\n");
+    Analyse(T / "src/main.adb", T / "lib");
+    EXPECT_TRUE(Is_Parameterless_Procedure());
+    EXPECT_EQ(Specification_File(), "");
+    // Lib_B is named twice and read twice; each name is listed once.
+    EXPECT_EQ(Joined_List(Irregular_Specification_Names()), "Shared_x Foo_bar");
+    EXPECT_TRUE(Irregular_Implementation_Names().Is_Empty());
+}
+
+TEST_F(Unit_Analysis, Syntax_Error_Keeps_What_Was_Collected)
+{
+    Write_Libraries();
+    T.Write("src/broken.adb", "--> STYLE : TORVANE\n"
+                              "with Lib_B;\n"
+                              "procedure Broken is\n"
+                              "   Value : Integer := Lib_B.Foo_bar;\n"
+                              "begin\n"
+                              "   Value := ;\n"
+                              "   Value := Lib_B.Foo_baz;\n"
+                              "end Broken;\n");
+    Analyse(T / "src/broken.adb", "");
+    EXPECT_EQ(Joined_List(Irregular_Specification_Names()), "Foo_bar");
+}
+
+TEST_F(Unit_Analysis, Names_Collected_Before_The_Mark_Are_Forgotten)
+{
+    T.Write("m.ads", "package M is\n"
+                     "   Before_x : Integer := 1;\n"
+                     "   --> STYLE : TORVANE\n"
+                     "   After_x, After_X : Integer := 1;\n"
+                     "   Again : Integer := After_x + After_x;\n"
+                     "end M;\n");
+    Parse_File(T / "m.ads", true, false);
+    EXPECT_TRUE(Unit_Marked());
+    EXPECT_EQ(Joined_List(Collected_Names()), "After_x");
+    // In a dependency the mark keeps the names and ends the parse at the
+    // next declared name.
+    Parse_File(T / "m.ads", false, true);
+    EXPECT_TRUE(Unit_Marked());
+    EXPECT_EQ(Joined_List(Collected_Names()), "After_x");
+}
+
+TEST_F(Unit_Analysis, Dependency_List_Holds_Full_Names_In_Order)
+{
+    T.Write("d.adb", "with P, Q.R;\nwith Ada.Text_IO;\nwith P;\nprocedure D is\nbegin\n   null;\nend D;\n");
+    Parse_File(T / "d.adb", false, false);
+    EXPECT_EQ(Joined_List(Dependency_List()), "P Q.R Ada.Text_IO P");
+}
+
+TEST_F(Unit_Analysis, Unit_Marking_Commands)
+{
+    struct Case {
+        const char* Line;
+        bool Marks;
+    } Cases[] = {
+        {"--> STYLE : TORVANE", true},
+        {"-->style:torvane_95", true},
+        {"X : Integer; --> Style : Torvane", true},
+        {"--> STYLE : TORVANE and more words, even a ; or two", true},
+        {"--> STYLE TORVANE", false},
+        {"--> STYLE : NONE", false},
+        {"--> STYLE : OSSORY", false},
+        {"--> CNR : TORVANE", false},
+        {"--> STYLE , TORVANE", false},
+        {"--> TORVANE", false},
+        {"X : Integer; -->", false},
+        {"---> STYLE : TORVANE", false},
+        {"-- > STYLE : TORVANE", false},
+        {"S : String := \"--> STYLE : TORVANE\";", false},
+        {"C : Character := '\"'; --> STYLE : TORVANE", true},
+    };
+    for (const Case& C : Cases) {
+        T.Write("c.ads", std::string("package C is\n") + C.Line + "\nend C;\n");
+        Parse_File(T / "c.ads", false, false);
+        EXPECT_EQ(Unit_Marked(), C.Marks) << C.Line;
+    }
+}
+
+TEST_F(Unit_Analysis, Identifiers_Are_Collected_By_Exact_Spelling)
+{
+    T.Write("n.adb", "procedure N is\n"
+                     "begin\n"
+                     "   Foo_bar := FOO_bar + Foo_bar + Plain_Name;\n"
+                     "end N;\n");
+    Parse_File(T / "n.adb", true, false);
+    EXPECT_EQ(Joined_List(Collected_Names()), "FOO_bar Foo_bar");
+    Parse_File(T / "n.adb", false, false);
+    EXPECT_EQ(Joined_List(Collected_Names()), "FOO_bar Foo_bar"); // no casing rule: nothing new
+}
+
+TEST_F(Unit_Analysis, File_That_Cannot_Be_Opened_Leaves_No_Earlier_Results)
+{
+    Write_Libraries();
+    Write_Body();
+    T.Write("src/p.ads", "with Lib_B;\npackage P is\nend P;\n");
+    Analyse(T / "src/p.adb", "");
+    ASSERT_FALSE(Is_Parameterless_Procedure() || No_Body_Found());
+    ASSERT_FALSE(Irregular_Implementation_Names().Is_Empty());
+
+    // A writer holds the next file, so that it cannot be opened for reading.
+    T.Write("src/q.adb", "package body Q is\nend Q;\n");
+    T.Write("src/q.ads", "package Q is\nend Q;\n");
+    Windows::Files::Io::Handle Writer = Windows::Files::Io::Handle::Open(T / "src/q.adb", true);
+    Analyse(T / "src/q.adb", "");
+    EXPECT_EQ(Specification_File(), T / "src" + Sep + "q.ads");
+    EXPECT_FALSE(Unit_Marked());
+    EXPECT_TRUE(Dependency_List().Is_Empty());
+    EXPECT_TRUE(Irregular_Specification_Names().Is_Empty());
+    EXPECT_TRUE(Irregular_Implementation_Names().Is_Empty());
+    // It counts as a file without compilation units, checked alone (where
+    // the check reports that it cannot be read).
+    EXPECT_TRUE(Is_Parameterless_Procedure());
+    Writer.Close();
+}
+
+} // namespace

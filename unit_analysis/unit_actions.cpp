@@ -1,0 +1,50 @@
+// The actions of the unit-analysis parser.
+
+#include "unit_analysis/unit_state.hpp"
+
+#include "unit_analysis/torvane_unit.hpp"
+
+template class Ada95::Ada95_Parser<Torvane_Unit::Unit_Actions>;
+
+namespace Torvane_Unit {
+
+void Unit_Actions::Report_Problem(Unit_Parser& P)
+{
+    // Unit analysis reports no problems; syntax errors end the parse quietly.
+    if (P.Problem_Code() != Ada95::Parser_Problem::Bad_Identifier_Case) return;
+    Unit_State& S = State();
+    const std::string& Name = P.Last_Name();
+    if (!S.Collected_Names.Contains(Name, true)) S.Collected_Names.Prepend(Name);
+}
+
+void Unit_Actions::Declared_In_Specification(Unit_Parser& P)
+{
+    Unit_State& S = State();
+    if (S.Unit_Marked) {
+        // Declarations after the mark are not looked at; a marked
+        // dependency ends at its first one.
+        if (S.Stop_Mode) throw Stop();
+        return;
+    }
+    const std::string_view Name = P.Token_Text();
+    if (P.Is_Regular_Name(Name)) return;
+
+    // Both tests are exact; the shorter list is searched first.
+    bool Moves;
+    if (S.Collected_Names.Length() < S.Referenced_Names.Length())
+        Moves = S.Collected_Names.Contains(Name, true) && !S.Referenced_Names.Contains(Name, true);
+    else
+        Moves = !S.Referenced_Names.Contains(Name, true) && S.Collected_Names.Contains(Name, true);
+    if (!Moves) return;
+    S.Referenced_Names.Prepend_String(Name);
+    S.Collected_Names.Delete(Name, true);
+}
+
+void Unit_Actions::At_With_Clause_Name(Unit_Parser& P) { State().Dependency_List.Append(P.Operand_Name()); }
+
+void Unit_Actions::At_Private_Part(Unit_Parser&)
+{
+    if (State().Stop_Mode) throw Stop();
+}
+
+} // namespace Torvane_Unit

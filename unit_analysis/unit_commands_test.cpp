@@ -1,0 +1,60 @@
+// The line source of unit analysis: lines as the parser receives them.
+
+#include "unit_analysis/unit_state.hpp"
+
+#include "unit_analysis/test_tree.hpp"
+#include "unit_analysis/torvane_unit.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Torvane_Unit;
+
+// Every line the reader delivers for Content, each between "[" and "]".
+std::string Delivered_Lines(const std::string& Content)
+{
+    Unit_Tests::Test_Tree T;
+    T.Write("f.ads", Content);
+    Unit_State& S = State();
+    S.Source = Windows::Files::Io::Handle::Open(T / "f.ads", false);
+    S.Physical_Line.clear();
+    S.Delivered = 0;
+    std::string Trace, Line;
+    int Number = -1;
+    for (int Guard = 0; Guard < 100; ++Guard) {
+        S.Actions.Read_Source_Line(A95(), 400, "\"", Line, Number);
+        EXPECT_EQ(Number, 0);
+        if (Line.empty()) break;
+        Trace += "[" + Line + "]";
+    }
+    S.Source.Close();
+    S.Source = Windows::Files::Io::Handle();
+    return Trace;
+}
+
+TEST(Unit_Line_Reader, Lines_As_The_Parser_Gets_Them)
+{
+    Initialise();
+    struct Case {
+        std::string Content, Expected;
+    } Cases[] = {
+        {"abc\n\n\ndef", "[abc][def]"},
+        {"   \nx\r\n", "[   ][x]"},
+        {"a\tb\x01" "c\n", "[a b c]"},
+        {"X := 1; -- comment\n", "[X := 1;  ]"},
+        {"-- only a comment\n", "[ ]"},
+        {"S : String := \"a -- b\"; -- c\n", "[S : String := \"a -- b\";  ]"},
+        {"\"x -- y\n", "[\"x  ]"},
+        {"C : Character := '\"'; -- z\n", "[C : Character := '\"';  ]"},
+        {"A := \"\"; -- \"--\"\n", "[A := \"\";  ]"},
+        {std::string(398, 'a') + "--b\n", "[" + std::string(398, 'a') + " ]" + "[b]"},
+        {std::string(399, 'a') + "--b\n", "[" + std::string(399, 'a') + "-][-b]"},
+        {std::string(450, 'x') + "\n", "[" + std::string(400, 'x') + "][" + std::string(50, 'x') + "]"},
+        {std::string(400, 'y') + "\nz\n", "[" + std::string(400, 'y') + "][z]"},
+        {"", ""},
+    };
+    for (const Case& C : Cases) EXPECT_EQ(Delivered_Lines(C.Content), C.Expected) << C.Content;
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#pragma once
+// The two parsers of unit analysis: the Ada parser instance A95 with the
+// actions of unit analysis, and the comment-command tokenizer Cmd, which
+// knows the style command's words only.
+
+#include "parser/ada95_parser.hpp"
+#include "parser/keyword_parser.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Torvane_Unit {
+
+struct Unit_Actions;
+using Unit_Parser = Ada95::Ada95_Parser<Unit_Actions>;
+
+// What unit analysis does at the parser's events; every other event is the
+// empty one of Null_Actions, and the scope actions only call their
+// continuations, so that the parse of each scope goes on as in any other
+// instance.
+struct Unit_Actions : Ada95::Null_Actions {
+    // The line source (Read_Source_Line).
+    void Read_Source_Line(Unit_Parser& P, int Max, std::string_view Quotes, std::string& Line,
+                          int& Line_Number);
+    // Collect_Bad_Identifier: an identifier that failed the casing rule is
+    // put at the front of the collected names, once per spelling.
+    void Report_Problem(Unit_Parser& P);
+    // Reference_Action: a declared name that was collected moves to the
+    // referenced names; a marked dependency ends here.
+    void Declared_In_Specification(Unit_Parser& P);
+    // Dependency_Action: the full name of a with'ed unit joins the
+    // dependency list.
+    void At_With_Clause_Name(Unit_Parser& P);
+    // Stop_Action: a dependency is read up to its first private part.
+    void At_Private_Part(Unit_Parser& P);
+};
+
+// The words of the unit-marking command.
+enum class Command_Keyword : std::uint8_t {
+    KEYWORD_STYLE,
+    KEYWORD_NONE,
+    KEYWORD_TORVANE,
+    KEYWORD_TORVANE_95,
+    KEYWORD_OSSORY,
+};
+constexpr int Command_Keyword_Count = 5;
+
+enum class Command_Symbol : std::uint8_t { Colon };
+constexpr int Command_Symbol_Count = 1;
+
+// The literal's image, such as "KEYWORD_TORVANE_95", and the symbol's text.
+const char* Image(Command_Keyword Keyword);
+const char* Symbol_Image(Command_Symbol Symbol);
+
+struct Command_Words {
+    using Keyword = Command_Keyword;
+    using Symbol = Command_Symbol;
+    static constexpr int Keyword_Count = Command_Keyword_Count;
+    static constexpr int Symbol_Count = Command_Symbol_Count;
+    static constexpr int Line_Limit = 255;
+    static constexpr bool Latin_1 = false;
+    static std::string_view Keyword_Image(Keyword K) { return Image(K); }
+    static std::string_view Symbol_Image(Symbol S) { return Torvane_Unit::Symbol_Image(S); }
+};
+
+// The comment-command tokenizer: its line source delivers nothing, so its
+// input is exactly the text set into it.
+using Command_Parser = Ada95::Keyword_Parser<Command_Words>;
+
+Unit_Parser& A95();
+Command_Parser& Cmd();
+
+// Interprets the text after "-->" of a comment: STYLE ":" TORVANE or
+// TORVANE_95 marks the unit, and outside a dependency forgets the names
+// collected so far. Anything else, and any failure while the text is read,
+// has no effect.
+void Parse_Command(std::string_view Text);
+
+} // namespace Torvane_Unit
+
+extern template class Ada95::Ada95_Parser<Torvane_Unit::Unit_Actions>;
