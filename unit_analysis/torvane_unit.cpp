@@ -1,5 +1,6 @@
 #include "unit_analysis/torvane_unit.hpp"
 
+#include "unit_analysis/source_name.hpp"
 #include "unit_analysis/spec_search.hpp"
 #include "unit_analysis/unit_state.hpp"
 
@@ -67,24 +68,20 @@ void Parse_File(const std::string& Name, bool Casing_Rule, bool Stop_Mode)
     S.Dependency_List.Clear();
     S.Parsed_Flag_1 = true;
     S.Parsed_Flag_2 = false;
-    S.Physical_Line.clear();
+    S.Physical_Line = {};
     S.Delivered = 0;
     try {
-        S.Source = Windows::Files::Io::Handle::Open(Name, false);
+        S.Source.Open(Openable_Name(Name));
         S.A95->Parse(2, Options, false, Text::List(), Is_Adq_File(Name));
     } catch (const Stop&) {
         // The dependency was read as far as needed.
     } catch (...) {
         Log::Put_Exception("Torvane_Unit.Analyse (" + Name + ")", std::current_exception());
     }
-    if (S.Source != Windows::Files::Io::Handle()) {
+    if (S.Source.Is_Open()) {
         S.Parsed_Flag_1 = S.A95->Unit_Flag_1();
         S.Parsed_Flag_2 = S.A95->Unit_Flag_2();
-        try {
-            S.Source.Close();
-        } catch (...) {
-        }
-        S.Source = Windows::Files::Io::Handle();
+        S.Source.Close();
     }
 }
 

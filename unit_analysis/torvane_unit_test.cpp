@@ -7,7 +7,6 @@
 #include "unit_analysis/folder_identity.hpp"
 #include "unit_analysis/test_tree.hpp"
 
-#include "foundation/windows_files_io.hpp"
 
 #include <gtest/gtest.h>
 
@@ -276,10 +275,9 @@ TEST_F(Unit_Analysis, File_That_Cannot_Be_Opened_Leaves_No_Earlier_Results)
     ASSERT_FALSE(Is_Parameterless_Procedure() || No_Body_Found());
     ASSERT_FALSE(Irregular_Implementation_Names().Is_Empty());
 
-    // A writer holds the next file, so that it cannot be opened for reading.
-    T.Write("src/q.adb", "package body Q is\nend Q;\n");
+    // The next file cannot be read: it is a folder.
+    T.Folder("src/q.adb");
     T.Write("src/q.ads", "package Q is\nend Q;\n");
-    Windows::Files::Io::Handle Writer = Windows::Files::Io::Handle::Open(T / "src/q.adb", true);
     Analyse(T / "src/q.adb", "");
     EXPECT_EQ(Specification_File(), T / "src" + Sep + "q.ads");
     EXPECT_FALSE(Unit_Marked());
@@ -289,7 +287,6 @@ TEST_F(Unit_Analysis, File_That_Cannot_Be_Opened_Leaves_No_Earlier_Results)
     // It counts as a file without compilation units, checked alone (where
     // the check reports that it cannot be read).
     EXPECT_TRUE(Is_Parameterless_Procedure());
-    Writer.Close();
 }
 
 } // namespace

@@ -29,8 +29,8 @@ std::string_view Next_Piece(Unit_State& S, std::size_t Max)
             S.Delivered += Count;
             return Piece;
         }
-        if (S.Source.End_Of_File()) return {};
-        S.Physical_Line = S.Source.Get_Line();
+        if (S.Source.At_End()) return {};
+        S.Physical_Line = S.Source.Next_Line();
         S.Delivered = 0;
     }
 }

@@ -17,8 +17,8 @@ std::string Delivered_Lines(const std::string& Content)
     Unit_Tests::Test_Tree T;
     T.Write("f.ads", Content);
     Unit_State& S = State();
-    S.Source = Windows::Files::Io::Handle::Open(T / "f.ads", false);
-    S.Physical_Line.clear();
+    S.Source.Open(T / "f.ads");
+    S.Physical_Line = {};
     S.Delivered = 0;
     std::string Trace, Line;
     int Number = -1;
@@ -29,7 +29,6 @@ std::string Delivered_Lines(const std::string& Content)
         Trace += "[" + Line + "]";
     }
     S.Source.Close();
-    S.Source = Windows::Files::Io::Handle();
     return Trace;
 }
 

@@ -5,7 +5,7 @@
 #include "unit_analysis/unit_parser.hpp"
 
 #include "foundation/text_list.hpp"
-#include "foundation/windows_files_io.hpp"
+#include "engine/source_file.hpp"
 
 #include <memory>
 #include <string>
@@ -39,10 +39,10 @@ struct Unit_State {
     Text::List Specification_List;
     Text::List Implementation_List;
 
-    // The file being parsed, its current physical line and how much of it
-    // has been delivered.
-    Windows::Files::Io::Handle Source;
-    std::string Physical_Line;
+    // The file being parsed (read whole, as the check reads it), its
+    // current physical line and how much of that has been delivered.
+    Scrutor::Vorn::Source_File Source;
+    std::string_view Physical_Line;
     std::size_t Delivered = 0;
 
     Unit_Actions Actions;

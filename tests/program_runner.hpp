@@ -1,0 +1,28 @@
+#pragma once
+// Runs a program of the system as a user runs it from a shell: with its
+// arguments, in a given current folder, its standard output and standard
+// error caught separately.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace End_To_End {
+
+struct Run_Result {
+    int Status = -1;    // the exit status; -1 when the program could not be run
+    std::string Output; // standard output, bytes as written
+    std::string Errors; // standard error
+};
+
+// Program is a file name of this platform; Folder empty keeps the current
+// folder. Environment holds variables set for the program alone.
+Run_Result Run_Program(const std::string& Program, const std::vector<std::string>& Arguments,
+                       const std::string& Folder = "",
+                       const std::vector<std::pair<std::string, std::string>>& Environment = {});
+
+// A file name given to the build (a Linux name) as this platform names it:
+// on Windows under Wine, "/x/y" is "Z:\x\y".
+std::string Platform_Name(const std::string& Build_Name);
+
+} // namespace End_To_End

@@ -1,0 +1,219 @@
+// The console program run as a user runs it: its messages for bad
+// arguments, the specification search, the finding lines, the success line
+// and the exit status, over a fixture tree written for the tests.
+
+#include "tests/program_runner.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using End_To_End::Run_Program;
+
+#ifdef _WIN32
+const std::string Sep = "\\";
+const std::string Line_End = "\r\n";
+#else
+const std::string Sep = "/";
+const std::string Line_End = "\n";
+#endif
+
+const std::string Vorn = End_To_End::Platform_Name(VORN_PROGRAM);
+
+const char* const Clean_Spec = "package Clean is\n   procedure Run;\nend Clean;\n";
+const char* const Clean_Body = "package body Clean is\n"
+                               "   procedure Run is\n"
+                               "   begin\n"
+                               "      null;\n"
+                               "   end Run;\n"
+                               "end Clean;\n";
+
+std::string Renamed(std::string Source, const std::string& Name)
+{
+    for (std::size_t At; (At = Source.find("Clean")) != std::string::npos;) Source.replace(At, 5, Name);
+    return Source;
+}
+
+class Vorn_Program : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Root = new fs::path(fs::temp_directory_path() /
+                            ("scrutor-vorn-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count())));
+        Write("src/clean.ads", Clean_Spec);
+        Write("src/clean.adb", Clean_Body);
+        Write("src/CASED.ADS", Renamed(Clean_Spec, "Cased"));
+        Write("src/cased.adb", Renamed(Clean_Body, "Cased"));
+        Write("src/alone.adb", Renamed(Clean_Body, "Alone"));
+        Write("lib/alone.ads", Renamed(Clean_Spec, "Alone"));
+        Write("src/rec.adb", Renamed(Clean_Body, "Rec"));
+        Write("tree/a/b/rec.ads", Renamed(Clean_Spec, "Rec"));
+        Write("src/old.adb", Renamed(Clean_Body, "Old"));
+        Write("src/old_.ada", Renamed(Clean_Spec, "Old"));
+        Write("src/lonely.adb", "package body Lonely is\nend Lonely;\n");
+        Write("src/main.adb", "procedure Main is\nbegin\n   null;\nend Main;\n");
+        Write("src/noext", "procedure Noext is\nbegin\n   null;\nend Noext;\n");
+        Write("src/notes.txt", "not Ada\n");
+        Write("src/findings.ads", "package Findings is\n"
+                                  "   Counter : Integer := 0;\n"
+                                  "   procedure Run;\n"
+                                  "end Findings;\n");
+        Write("src/findings.adb", "package body Findings is\n"
+                                  "   procedure Run is\n"
+                                  "   begin\n"
+                                  "      <<Again>>\n"
+                                  "      goto Again;\n"
+                                  "   end Run;\n"
+                                  "end Findings;\n");
+        Write("src/long.adb", "procedure Long is\nbegin\n   null;" + std::string(394, ' ') + "--\n   X\nend Long;\n");
+        Write("src/broken.adb", "procedure Broken is\nbegin\n   null\nend Broken;\n");
+        // A marked unit that uses a name its child-unit dependency declares
+        // with irregular casing.
+        Write("lib/parent-child.ads", "package Parent.Child is\n   Max_count : Integer := 0;\nend Parent.Child;\n");
+        Write("src/marked.adb", "--> STYLE : TORVANE\n"
+                                "with Parent.Child;\n"
+                                "procedure Marked is\n"
+                                "begin\n"
+                                "   Parent.Child.Max_count := Parent.Child.Max_count + 1;\n"
+                                "end Marked;\n");
+    }
+    static void TearDownTestSuite()
+    {
+        std::error_code Ignored;
+        fs::remove_all(*Root, Ignored);
+        delete Root;
+    }
+    static void Write(const std::string& Name, const std::string& Content)
+    {
+        const fs::path P = *Root / fs::path(Name).make_preferred();
+        fs::create_directories(P.parent_path());
+        std::ofstream(P, std::ios::binary) << Content;
+    }
+    // A name below the fixture root as the user types it on this platform.
+    static std::string At(const std::string& Name) { return (*Root / fs::path(Name).make_preferred()).string(); }
+
+    // Runs vorn in Folder (the root's src folder by default) and checks
+    // that it wrote nothing on standard error.
+    static End_To_End::Run_Result Vorn_In(const std::string& Folder, const std::vector<std::string>& Arguments)
+    {
+        End_To_End::Run_Result R = Run_Program(Vorn, Arguments, Folder);
+        EXPECT_EQ(R.Errors, "");
+        return R;
+    }
+    static std::string Lines(const std::vector<std::string>& L)
+    {
+        std::string S;
+        for (const std::string& Line : L) S += Line + Line_End;
+        return S;
+    }
+
+    static fs::path* Root;
+};
+
+fs::path* Vorn_Program::Root = nullptr;
+
+struct Run_Case {
+    std::vector<std::string> Arguments;
+    std::vector<std::string> Expected;
+    int Status;
+};
+
+void Expect_Runs(const std::string& Folder, const std::vector<Run_Case>& Cases,
+                 End_To_End::Run_Result (*Run)(const std::string&, const std::vector<std::string>&),
+                 std::string (*Lines)(const std::vector<std::string>&))
+{
+    for (const Run_Case& C : Cases) {
+        std::string Shown;
+        for (const std::string& A : C.Arguments) Shown += " [" + A + "]";
+        const End_To_End::Run_Result R = Run(Folder, C.Arguments);
+        EXPECT_EQ(R.Output, Lines(C.Expected)) << "vorn" << Shown;
+        EXPECT_EQ(R.Status, C.Status) << "vorn" << Shown;
+    }
+}
+
+TEST_F(Vorn_Program, Messages_For_Bad_Arguments)
+{
+    Expect_Runs(At("src"),
+                {
+                    {{}, {"VORN: Parameter missing!"}, 1},
+                    {{"clean.adb"}, {"VORN: Parameter missing!"}, 1},
+                    {{"noext", ""}, {"VORN: Missing file extension for noext"}, 1},
+                    {{"missing.adb", ""}, {"VORN: File \"missing.adb\" not found!"}, 1},
+                    {{"notes.txt", ""}, {"VORN: Unknown file extension for notes.txt"}, 1},
+                    {{"NOTES.TXT", ""}, {"VORN: Unknown file extension for NOTES.TXT"}, 1},
+                    {{"lonely.adb", At("lib")}, {"VORN: Specification for \"lonely.adb\" not found!"}, 1},
+                    {{At("src/lonely.adb"), ""},
+                     {"VORN: Specification for \"" + At("src/lonely.adb") + "\" not found!"}, 1},
+                },
+                Vorn_In, Lines);
+}
+
+TEST_F(Vorn_Program, Specification_Search)
+{
+    Expect_Runs(At("src"),
+                {
+                    // Beside the file, named without a folder or with one.
+                    {{"clean.adb", ""}, {"VORN completed successfully."}, 0},
+                    {{At("src/clean.adb"), ""}, {"VORN completed successfully."}, 0},
+                    {{"clean.adb", "", "ignored"}, {"VORN completed successfully."}, 0},
+                    // Along the path, which an empty element or blanks do not disturb.
+                    {{"alone.adb", ";  " + At("nowhere") + " ; " + At("lib") + " "}, {"VORN completed successfully."}, 0},
+                    {{"alone.adb", ""}, {"VORN: Specification for \"alone.adb\" not found!"}, 1},
+                    // Through a folder tree.
+                    {{"rec.adb", At("tree") + Sep + "*"}, {"VORN completed successfully."}, 0},
+                    {{"rec.adb", At("tree")}, {"VORN: Specification for \"rec.adb\" not found!"}, 1},
+                    // X_.ada, and a file spelled in other letters.
+                    {{"old.adb", ""}, {"VORN completed successfully."}, 0},
+                    {{"cased.adb", ""}, {"VORN completed successfully."}, 0},
+                    {{"CLEAN.ADB", ""}, {"VORN completed successfully."}, 0},
+                    // A parameterless main procedure is checked alone.
+                    {{"main.adb", ""}, {"VORN completed successfully."}, 0},
+                },
+                Vorn_In, Lines);
+    // An empty element of the path is the current folder.
+    const std::string Alone = ".." + Sep + "src" + Sep + "alone.adb";
+    Expect_Runs(At("lib"), {{{Alone, ""}, {"VORN completed successfully."}, 0},
+                            {{Alone, At("src")}, {"VORN: Specification for \"" + Alone + "\" not found!"}, 1},
+                            {{".." + Sep + "src" + Sep + "clean.adb", At("src")}, {"VORN completed successfully."}, 0}},
+                Vorn_In, Lines);
+}
+
+TEST_F(Vorn_Program, Finding_Lines_In_The_Order_Of_The_Check)
+{
+    const std::string Spec = At("src/findings.ads"), Body = At("src/findings.adb");
+    Expect_Runs(At("src"),
+                {
+                    {{"findings.adb", ""},
+                     {"VORN \"findings.ads/2/14\" No Variable In Specification",
+                      "VORN \"findings.adb/5/7\" No Goto Statements"},
+                     1},
+                    {{Body, ""},
+                     {"VORN \"" + Spec + "/2/14\" No Variable In Specification",
+                      "VORN \"" + Body + "/5/7\" No Goto Statements"},
+                     1},
+                    // A line over 400 characters ends the check.
+                    {{"long.adb", ""}, {"VORN \"long.adb/3/400\" Line Too Long"}, 1},
+                    {{"broken.adb", ""}, {"VORN \"broken.adb/4/1\" Syntax Error"}, 1},
+                },
+                Vorn_In, Lines);
+}
+
+TEST_F(Vorn_Program, Marked_Unit_Names_Excused_By_Its_Dependencies)
+{
+    Expect_Runs(At("src"),
+                {
+                    {{"marked.adb", At("lib")}, {"VORN completed successfully."}, 0},
+                    // Without the dependency on the path nothing excuses the name.
+                    {{"marked.adb", ""},
+                     {"VORN \"marked.adb/5/17\" Bad Identifier", "VORN \"marked.adb/5/43\" Bad Identifier"},
+                     1},
+                },
+                Vorn_In, Lines);
+}
+
+} // namespace
