@@ -1,6 +1,5 @@
 #include "unit_analysis/torvane_unit.hpp"
 
-#include "unit_analysis/source_name.hpp"
 #include "unit_analysis/spec_search.hpp"
 #include "unit_analysis/unit_state.hpp"
 
@@ -71,7 +70,7 @@ void Parse_File(const std::string& Name, bool Casing_Rule, bool Stop_Mode)
     S.Physical_Line = {};
     S.Delivered = 0;
     try {
-        S.Source.Open(Openable_Name(Name));
+        S.Source.Open(Name);
         S.A95->Parse(2, Options, false, Text::List(), Is_Adq_File(Name));
     } catch (const Stop&) {
         // The dependency was read as far as needed.

@@ -53,6 +53,8 @@ void Unit_Actions::Read_Source_Line(Unit_Parser&, int Max, std::string_view Quot
     // goes to the command parser as read.
     std::size_t Last = Line.size();
     bool In_Literal = false;
+    // The parser passes the quotation mark alone; compare with it directly.
+    const char Quote = Quotes.size() == 1 ? Quotes[0] : '\0';
     for (std::size_t I = 0; I < Last; ++I) {
         char& Ch = Line[I];
         if (static_cast<unsigned char>(Ch) < ' ') {
@@ -62,7 +64,7 @@ void Unit_Actions::Read_Source_Line(Unit_Parser&, int Max, std::string_view Quot
                 Parse_Command(std::string_view(Line).substr(I + 3, Last - (I + 3)));
             Ch = ' ';
             Last = I + 1;
-        } else if (Quotes.find(Ch) != std::string_view::npos) {
+        } else if (Quote != '\0' ? Ch == Quote : Quotes.find(Ch) != std::string_view::npos) {
             // A quotation mark in column 1, or written as a character
             // literal, opens no string.
             if (In_Literal) In_Literal = false;

@@ -1,4 +1,4 @@
-#include "tests/program_runner.hpp"
+#include "tests/console/program_runner.hpp"
 
 #include <windows.h>
 

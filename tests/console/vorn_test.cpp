@@ -2,7 +2,7 @@
 // arguments, the specification search, the finding lines, the success line
 // and the exit status, over a fixture tree written for the tests.
 
-#include "tests/program_runner.hpp"
+#include "tests/console/program_runner.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,67 @@
+// The log records of a console run, with the log configured through the
+// registry file of the Linux target: the analysis, the irregular names
+// handed to the check, the check.
+
+#include "tests/console/program_runner.hpp"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The messages of the log's records after its two header records.
+std::vector<std::string> Messages_After_Header(const fs::path& File)
+{
+    std::ifstream In(File, std::ios::binary);
+    const std::string Text((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    static const std::regex Record(R"( \d{1,5}\.\d{4} \(([0-9A-F]{4}|[0-9A-F]{8})\) => (.*)\r)");
+    std::vector<std::string> Messages;
+    std::size_t Start = 0;
+    for (std::size_t End; (End = Text.find('\n', Start)) != std::string::npos; Start = End + 1) {
+        std::smatch Match;
+        const std::string Line = Text.substr(Start, End - Start);
+        Messages.push_back(std::regex_match(Line, Match, Record) ? Match[2].str() : "line: " + Line);
+    }
+    if (Messages.size() >= 2) Messages.erase(Messages.begin(), Messages.begin() + 2);
+    return Messages;
+}
+
+TEST(Vorn_Log, Analysis_Irregular_Names_And_Check)
+{
+    const fs::path Folder = fs::temp_directory_path() / ("scrutor-vorn-log-" + std::to_string(::getpid()));
+    fs::remove_all(Folder);
+    fs::create_directories(Folder / "src");
+    fs::create_directories(Folder / "lib");
+    const fs::path Log_File = Folder / "vorn.log";
+    std::ofstream(Folder / "current_user.reg")
+        << "REGEDIT4\n\n[Software\\Ossory\\Vorn]\n\"Log\"=\"" << Log_File.string() << "\"\n";
+    std::ofstream(Folder / "lib/names.ads") << "package Names is\n   Max_count, Min_count : Integer := 0;\nend Names;\n";
+    std::ofstream(Folder / "src/marked.adb") << "--> STYLE : TORVANE\n"
+                                                "with Names;\n"
+                                                "procedure Marked is\n"
+                                                "begin\n"
+                                                "   Names.Max_count := Names.Min_count;\n"
+                                                "end Marked;\n";
+    const std::string Lib = (Folder / "lib").string();
+    const End_To_End::Run_Result R =
+        End_To_End::Run_Program(VORN_PROGRAM, {"marked.adb", Lib}, (Folder / "src").string(),
+                                {{"OSSORY_REGISTRY_CURRENT_USER", (Folder / "current_user.reg").string()},
+                                 {"OSSORY_REGISTRY_LOCAL_MACHINE", (Folder / "none.reg").string()}});
+    EXPECT_EQ(R.Output, "VORN completed successfully.\n");
+    EXPECT_EQ(R.Errors, "");
+    EXPECT_EQ(Messages_After_Header(Log_File),
+              (std::vector<std::string>{"Torvane_Unit.Analyse (marked.adb, " + Lib + ")",
+                                        "Irregular Specification Name => Min_count",
+                                        "Irregular Specification Name => Max_count", "Start", "Check: marked.adb"}));
+    fs::remove_all(Folder);
+}
+
+} // namespace
