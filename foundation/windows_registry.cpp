@@ -110,6 +110,24 @@ std::string Get_String(const std::string& Name)
     return Data;
 }
 
+std::string Get_Whole_String(const std::string& Name)
+{
+    Guard Hold;
+    std::uint32_t Type = 0;
+    std::string Data;
+    System::Status Status = System::Status::More_Data;
+    for (std::size_t Capacity = 256; Status == System::Status::More_Data; Capacity *= 2) {
+        // Registry values are limited to far less than this; a store that
+        // keeps answering "more data" is not asked for ever.
+        if (Capacity > (std::size_t(1) << 30)) throw Overflow();
+        Status = System::Query(The_State().Key, Name, Capacity, Type, Data);
+    }
+    if (Status != System::Status::Success) throw Entry_Not_Found();
+    if (Type != System::Type_String) throw Wrong_Type();
+    if (!Data.empty() && Data.back() == '\0') Data.pop_back();
+    return Data;
+}
+
 void Create_Key(const std::string& Path)
 {
     Guard Hold;

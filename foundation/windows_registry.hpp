@@ -71,6 +71,11 @@ std::uint32_t Get_Dword(const std::string& Name);
 // type), Entry_Not_Found when it is missing, Wrong_Type for another type.
 std::string Get_String(const std::string& Name);
 
+// The same, whatever the length of the value: the settings of the windowed
+// program keep texts (search roots, reference paths) longer than Get_String
+// takes. Entry_Not_Found when it is missing, Wrong_Type for another type.
+std::string Get_Whole_String(const std::string& Name);
+
 // Creates the key Path below the current root (an existing key is simply
 // opened) and makes it current; Key_Creation_Failure when that fails.
 void Create_Key(const std::string& Path);

@@ -53,6 +53,14 @@ TEST_F(Windows_Registry, ReadsEveryKindOfValueAndEveryFailure)
     EXPECT_THROW(Registry::Get_String("Binary"), Registry::Wrong_Type);
     EXPECT_THROW(Registry::Get_String("Expand"), Registry::Wrong_Type);
     EXPECT_THROW(Registry::Get_String("Missing"), Registry::Entry_Not_Found);
+    EXPECT_EQ(std::string(250, 'x'), Registry::Get_Whole_String("Too Long"));
+    EXPECT_EQ("abc", Registry::Get_Whole_String("Three"));
+    Registry::Set_String("Huge", std::string(5000, 'y'));
+    EXPECT_EQ(std::string(5000, 'y'), Registry::Get_Whole_String("Huge"));
+    EXPECT_EQ("", Registry::Get_Whole_String("Empty"));
+    EXPECT_THROW(Registry::Get_Whole_String("Long Binary"), Registry::Wrong_Type);
+    EXPECT_THROW(Registry::Get_Whole_String("Limit"), Registry::Wrong_Type);
+    EXPECT_THROW(Registry::Get_Whole_String("Missing"), Registry::Entry_Not_Found);
     EXPECT_EQ(100000u, Registry::Get_Dword("Limit"));
     EXPECT_THROW(Registry::Get_Dword("Three"), Registry::Wrong_Type); // 4 bytes with the NUL fit
     EXPECT_THROW(Registry::Get_Dword("Four"), Registry::Entry_Not_Found);

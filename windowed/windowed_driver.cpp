@@ -1,0 +1,131 @@
+#include "windowed/windowed_driver.hpp"
+
+#include "console/vorn.hpp"
+#include "engine/check_driver.hpp"
+#include "engine/engine_state.hpp"
+#include "engine/instances.hpp"
+#include "foundation/log.hpp"
+#include "foundation/text.hpp"
+#include "unit_analysis/torvane_unit.hpp"
+#include "windowed/check_switches.hpp"
+#include "windowed/findings_store.hpp"
+#include "windowed/options.hpp"
+
+namespace Scrutor {
+
+using Control::Option;
+
+namespace {
+
+// The switches common to every check, computed afresh for each.
+struct Check_Switches {
+    bool Gnat_Extensions = Gnat_Extensions_Set();
+    bool Report_Marks = Control::Style_Enabled(Style_Kind::SUPERFLUOUS_CODE_MARK);
+    Ada95::Style_Options Options = Build_Style_Options();
+};
+
+void Pair(const std::string& Spec, const std::string& Impl, const Text::List& S, const Text::List& I, bool Is_Adq)
+{
+    const Check_Switches C;
+    Check_Pair(Spec, Impl, S, I, C.Gnat_Extensions, C.Report_Marks, Is_Adq, true, C.Options);
+}
+
+void Single(const std::string& File, const Text::List& Names, bool Is_Adq)
+{
+    const Check_Switches C;
+    Check_File(File, Names, C.Gnat_Extensions, C.Report_Marks, Is_Adq, true, C.Options);
+}
+
+} // namespace
+
+bool Gnat_Extensions_Set() { return Control::Option_Set(Option::GNAT_EXTENSIONS); }
+
+void Start_Search() { Start(0, Error::Sink()); }
+
+void Prepare(const std::string& File, bool Is_Adq)
+{
+    Log::Put("Prepare: " + File);
+    Vorn::Engine_State& S = Vorn::State();
+    S.Line_Count = 0;
+    try {
+        S.Source.Open(File);
+        Vorn::A95_Prepare().Parse(2, Ada95::Default_Style, true, Text::List(), Is_Adq);
+        S.Source.Close();
+    } catch (const Vorn::Stop&) {
+        S.Source.Close();
+    } catch (...) {
+        Log::Put_Exception("Scrutor.Prepare exception", std::current_exception());
+        // Filed under the prepared file, not under whichever file the store
+        // had last.
+        Error::Set_Current_File(File);
+        Error::Add_Defect(Defect_Kind::INTERNAL_ERROR, S.Line_Count, No_Column, "");
+        S.Source.Close();
+    }
+}
+
+void Check_Pair_Windowed(const std::string& Spec, const std::string& Impl, bool Is_Adq)
+{
+    Text::List S;
+    Text::List I;
+    if (Control::Option_Set(Option::RELAXED_STYLES)) {
+        Torvane_Unit::Analyse(Impl, "");
+        S = Torvane_Unit::Irregular_Specification_Names();
+        I = Torvane_Unit::Irregular_Implementation_Names();
+        Vorn::Log_Irregular_Names("Specification", S);
+        Vorn::Log_Irregular_Names("Implementation", I);
+    }
+    Pair(Spec, Impl, S, I, Is_Adq);
+}
+
+void Check_Single_Windowed(const std::string& File, bool Is_Adq)
+{
+    if (!Control::Option_Set(Option::RELAXED_STYLES)) {
+        Single(File, Text::List(), Is_Adq);
+        return;
+    }
+    Torvane_Unit::Analyse(File, "");
+    const Text::List S = Torvane_Unit::Irregular_Specification_Names();
+    if (Torvane_Unit::No_Body_Found() || Torvane_Unit::Is_Parameterless_Procedure()) {
+        Vorn::Log_Irregular_Names("Specification", S);
+        Single(File, S, Is_Adq);
+        return;
+    }
+    const std::string Spec = Torvane_Unit::Specification_File();
+    if (Spec.empty()) {
+        Log::Put("VORN: Specification for \"" + File + "\" not found!");
+        Single(File, Text::List(), Is_Adq);
+        return;
+    }
+    const Text::List I = Torvane_Unit::Irregular_Implementation_Names();
+    Vorn::Log_Irregular_Names("Specification", S);
+    Vorn::Log_Irregular_Names("Implementation", I);
+    Pair(Spec, File, S, I, Is_Adq);
+}
+
+void Finish_Search()
+{
+    try {
+        Report_No_Style_Checks();
+    } catch (const Vorn::Stop&) {
+    }
+}
+
+} // namespace Scrutor
+
+namespace Torvane_Unit {
+
+void Set_Reference_Path(const std::string& Path)
+{
+    Text::List& Folders = Reference_Folders();
+    Folders.Clear();
+    size_t From = 0;
+    while (From <= Path.size()) {
+        size_t To = Path.find(';', From);
+        if (To == std::string::npos) To = Path.size();
+        const std::string Element = Text::Trimmed_String(Path.substr(From, To - From));
+        if (!Element.empty()) Folders.Append_String(Element);
+        From = To + 1;
+    }
+}
+
+} // namespace Torvane_Unit
