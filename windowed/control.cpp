@@ -99,14 +99,43 @@ Window_Parts& Window() { return The_Program().Window; }
 bool Running() { return The_Program().Running; }
 bool Rule_Book_Present() { return The_Program().Rule_Book_Present; }
 
-void Initialise()
+void Read_Version_Texts()
 {
     Program& P = The_Program();
     P.Product_Name = Version_Text(Windows::Version::Product_Name);
     P.Product_Version = Version_Text(Windows::Version::Product_Version);
+}
+
+void Activate_Job()
+{
     Job().Activate(Run_Search, [](std::exception_ptr E) { Log::Put_Exception("Control.Scrutor", E); });
+}
+
+void Initialise()
+{
+    Read_Version_Texts();
+    Activate_Job();
     Log::Start(false);
     Windows::Set_Idle_Priority();
+}
+
+void Reset_Package_State()
+{
+    Program& P = The_Program();
+    {
+        std::lock_guard<std::mutex> Hold(P.Run_Lock);
+        P.State = Search_State::Idle;
+        P.Running = false;
+    }
+    P.Rule_Book_Present = false;
+    P.Window = Window_Parts();
+    P.Options_Popup = Gui::Popup();
+    P.Style_Popup = Gui::Popup();
+    P.Option_Items.fill(nullptr);
+    P.Style_Items.fill(nullptr);
+    P.Mode_Items.fill(nullptr);
+    Reset_Switches();
+    Error::Reset_Package_State();
 }
 
 void Finish()

@@ -16,6 +16,11 @@ namespace Control {
 // and the idle priority of the process. Runs before Start.
 void Initialise();
 
+// The parts of Initialise: the version texts read from the version block,
+// and the job task made ready for its first Start (again after Finish).
+void Read_Version_Texts();
+void Activate_Job();
+
 // The ProductName and ProductVersion texts of the version block.
 const std::string& Product_Name();
 const std::string& Product_Version();
@@ -64,5 +69,9 @@ struct Window_Parts {
     Gui::Menu_Item Save_As_Item = nullptr;
 };
 Window_Parts& Window();
+
+// For the tests: the package state as at program start (no window, no rule
+// book, the initial switches, no search), and the same for package Error.
+void Reset_Package_State();
 
 } // namespace Control

@@ -179,6 +179,24 @@ void Reset()
     S.Style_File_Items.fill(None);
 }
 
+void Reset_Package_State()
+{
+    Store& S = The_Store();
+    {
+        std::lock_guard<std::mutex> Hold(S.Lock);
+        S.Page = nullptr;
+        S.Tree = Gui::Tree_View();
+        S.Tree_Made = false;
+    }
+    Reset();
+    std::lock_guard<std::mutex> Hold(S.Lock);
+    S.Tree_Made = false;
+    S.Unchecked_Style = false;
+    S.Item_Present = false;
+    S.Options_Popup = Gui::Popup();
+    S.Unchecked_Style_Item = nullptr;
+}
+
 void Set_Current_File(std::string_view File)
 {
     Store& S = The_Store();

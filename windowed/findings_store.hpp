@@ -87,6 +87,9 @@ std::string Style_Title(Scrutor::Style_Kind Kind);
 // S without blanks at both ends and with every run of blanks made one.
 std::string Reduce_Blanks(std::string_view S);
 
+// For the tests: the state at program start (no tree, no switch item).
+void Reset_Package_State();
+
 // Read access to the lists for the reports: hold a Reading while using them.
 class Reading {
 public:

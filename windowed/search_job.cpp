@@ -128,7 +128,8 @@ Job_Task::~Job_Task()
 void Job_Task::Activate(std::function<void()> Search, std::function<void(std::exception_ptr)> Failure)
 {
     std::lock_guard<std::mutex> Hold(Lock);
-    if (Thread.joinable()) throw std::logic_error("Control.Job is already active");
+    if (!Ended) throw std::logic_error("Control.Job is already active");
+    if (Thread.joinable()) Thread.join(); // ended after an earlier Quit
     Search_Body = std::move(Search);
     Failure_Body = std::move(Failure);
     Ended = false;

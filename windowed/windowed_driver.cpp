@@ -71,8 +71,8 @@ void Check_Pair_Windowed(const std::string& Spec, const std::string& Impl, bool 
         Torvane_Unit::Analyse(Impl, "");
         S = Torvane_Unit::Irregular_Specification_Names();
         I = Torvane_Unit::Irregular_Implementation_Names();
-        Vorn::Log_Irregular_Names("Specification", S);
-        Vorn::Log_Irregular_Names("Implementation", I);
+        ::Vorn::Log_Irregular_Names("Specification", S);
+        ::Vorn::Log_Irregular_Names("Implementation", I);
     }
     Pair(Spec, Impl, S, I, Is_Adq);
 }
@@ -86,7 +86,7 @@ void Check_Single_Windowed(const std::string& File, bool Is_Adq)
     Torvane_Unit::Analyse(File, "");
     const Text::List S = Torvane_Unit::Irregular_Specification_Names();
     if (Torvane_Unit::No_Body_Found() || Torvane_Unit::Is_Parameterless_Procedure()) {
-        Vorn::Log_Irregular_Names("Specification", S);
+        ::Vorn::Log_Irregular_Names("Specification", S);
         Single(File, S, Is_Adq);
         return;
     }
@@ -97,8 +97,8 @@ void Check_Single_Windowed(const std::string& File, bool Is_Adq)
         return;
     }
     const Text::List I = Torvane_Unit::Irregular_Implementation_Names();
-    Vorn::Log_Irregular_Names("Specification", S);
-    Vorn::Log_Irregular_Names("Implementation", I);
+    ::Vorn::Log_Irregular_Names("Specification", S);
+    ::Vorn::Log_Irregular_Names("Implementation", I);
     Pair(Spec, File, S, I, Is_Adq);
 }
 

@@ -1,0 +1,107 @@
+#include "windowed/check_switches.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Ada95::Style_Options;
+using Control::Rule_Book_Mode;
+using Scrutor::Style_Kind;
+using Scrutor::Style_Switches;
+
+Style_Switches With(std::initializer_list<Style_Kind> On, bool Item = false,
+                    Rule_Book_Mode Mode = Rule_Book_Mode::USER)
+{
+    Style_Switches S;
+    for (Style_Kind K : On) S.Styles[static_cast<int>(K)] = true;
+    S.Unchecked_Style_Item = Item;
+    S.Mode = Mode;
+    return S;
+}
+
+const std::initializer_list<Style_Kind> Basic = {
+    Style_Kind::CHARACTER_NOT_PORTABLE, Style_Kind::HANDLE_TASK_EXCEPTIONS, Style_Kind::NO_DECLARATION_OVERLOADING,
+    Style_Kind::NO_GOTO_STATEMENTS,     Style_Kind::NO_PACKAGE_USE_CLAUSE,  Style_Kind::NO_VARIABLE_IN_SPECIFICATION};
+
+TEST(Check_Switches, WithoutTheItemTheRuleBookIsIgnored)
+{
+    Style_Options Expected = Ada95::NONE;
+    EXPECT_EQ(Expected, Scrutor::Build_Style_Options(With({})));
+    // Kinds 0 to 5 switch their rules; the rule book's kinds change nothing.
+    Expected.Check_Portable_Characters = true;
+    Expected.Handle_Task_Exceptions = true;
+    Expected.No_Declaration_Overloading = true;
+    Expected.No_Goto_Statements = true;
+    Expected.No_Package_Use_Clause = true;
+    Expected.No_Variable_In_Specification = true;
+    Style_Switches All = With(Basic, false, Rule_Book_Mode::TORVANE);
+    for (bool& On : All.Styles) On = true;
+    EXPECT_EQ(Expected, Scrutor::Build_Style_Options(All));
+    Style_Options Goto_Only = Ada95::NONE;
+    Goto_Only.No_Goto_Statements = true;
+    EXPECT_EQ(Goto_Only, Scrutor::Build_Style_Options(With({Style_Kind::NO_GOTO_STATEMENTS})));
+}
+
+TEST(Check_Switches, TheRuleBookDecidesOnceTheItemExists)
+{
+    EXPECT_EQ(Ada95::NONE, Scrutor::Build_Style_Options(With(Basic, true, Rule_Book_Mode::NONE)));
+    EXPECT_EQ(Ada95::TORVANE, Scrutor::Build_Style_Options(With({}, true, Rule_Book_Mode::TORVANE)));
+    EXPECT_EQ(Ada95::TORVANE_95, Scrutor::Build_Style_Options(With(Basic, true, Rule_Book_Mode::TORVANE_95)));
+    // USER with the line rule alone: the preset's line limit, casing "any".
+    Style_Options Expected = Ada95::NONE;
+    Expected.Max_Line_Length = 132;
+    Expected.Excuse_Empty_Comment = true;
+    EXPECT_EQ(Expected, Scrutor::Build_Style_Options(With({Style_Kind::LINE_TOO_LONG}, true)));
+    // BAD_ACCESS_TYPE has a switch but no field of its own.
+    EXPECT_EQ(Ada95::NONE, Scrutor::Build_Style_Options(With({Style_Kind::BAD_ACCESS_TYPE}, true)));
+}
+
+// Each rule of the user's rule book takes exactly its fields from the
+// preset of the mode.
+TEST(Check_Switches, EachUserRuleTakesItsFieldsFromThePreset)
+{
+    struct Case {
+        Style_Kind Kind;
+        void (*Expect)(Style_Options& R, const Style_Options& P);
+    } Cases[] = {
+        {Style_Kind::IDENTIFIER_MISSING, [](Style_Options& R, const Style_Options&) { R.Check_End_Names = true; }},
+        {Style_Kind::INCONSISTENT_PACKAGE_NAME, [](Style_Options& R, const Style_Options&) { R.Check_Package_Names = true; }},
+        {Style_Kind::INCONSISTENT_PARAMETER_ASSOCIATION,
+         [](Style_Options& R, const Style_Options&) { R.Check_Parameter_Associations = true; }},
+        {Style_Kind::NOT_UPPERCASE, [](Style_Options& R, const Style_Options&) { R.Check_Upper_Case_Names = true; }},
+        {Style_Kind::BAD_ATTRIBUTE, [](Style_Options& R, const Style_Options& P) { R.Attribute_Casing = P.Attribute_Casing; }},
+        {Style_Kind::BAD_IDENTIFIER, [](Style_Options& R, const Style_Options& P) { R.Identifier_Casing = P.Identifier_Casing; }},
+        {Style_Kind::BAD_KEYWORD, [](Style_Options& R, const Style_Options& P) { R.Keyword_Casing = P.Keyword_Casing; }},
+        {Style_Kind::BAD_PRAGMA, [](Style_Options& R, const Style_Options& P) { R.Pragma_Casing = P.Pragma_Casing; }},
+        {Style_Kind::BAD_PREFIX,
+         [](Style_Options& R, const Style_Options& P) {
+             R.Extended_Type_Naming = P.Extended_Type_Naming;
+             R.Constant_Prefix = P.Constant_Prefix;
+             R.Enumeration_Literal_Prefix = P.Enumeration_Literal_Prefix;
+             R.Exception_Prefix = P.Exception_Prefix;
+             R.Access_Type_Prefix = P.Access_Type_Prefix;
+             R.Access_To_Subprogram_Prefix = P.Access_To_Subprogram_Prefix;
+             R.Task_Type_Prefix = P.Task_Type_Prefix;
+             R.Protected_Type_Prefix = P.Protected_Type_Prefix;
+             R.Type_Prefix = P.Type_Prefix;
+         }},
+        {Style_Kind::WRONG_MODE,
+         [](Style_Options& R, const Style_Options& P) {
+             R.Function_Parameter_Modes = P.Function_Parameter_Modes;
+             R.Procedure_Parameter_Modes = P.Procedure_Parameter_Modes;
+             R.Generic_Object_Modes = P.Generic_Object_Modes;
+         }},
+    };
+    for (const Case& C : Cases) {
+        for (auto [Mode, Preset] : {std::pair{Rule_Book_Mode::USER, Ada95::TORVANE},
+                                    std::pair{Rule_Book_Mode::USER_95, Ada95::TORVANE_95}}) {
+            Style_Options Expected = Ada95::NONE;
+            Expected.No_Goto_Statements = true;
+            C.Expect(Expected, Preset);
+            EXPECT_EQ(Expected, Scrutor::Build_Style_Options(With({C.Kind, Style_Kind::NO_GOTO_STATEMENTS}, true, Mode)))
+                << Scrutor::Image(C.Kind) << " " << Control::Image(Mode);
+        }
+    }
+}
+
+} // namespace

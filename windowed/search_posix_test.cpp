@@ -1,0 +1,276 @@
+// Whole searches through the program's packages, the checking engine and
+// unit analysis, with the stand-in of the window toolkit, over the fixture
+// folder of the windowed tests (tests/windowed/make_fixture.sh).
+
+#include "windowed/program_fixture.hpp"
+
+#include "unit_analysis/spec_search.hpp"
+#include "windowed/findings_store.hpp"
+#include "windowed/options.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using namespace Windowed_Test;
+namespace Stand_In = Gui_Stand_In;
+
+class Searches : public Program {
+protected:
+    Scratch_Folder Scratch;
+    std::string Root;
+
+    void SetUp() override
+    {
+        Program::SetUp();
+        Root = Scratch / "fixture";
+        const std::string Command = std::string("sh '") + SCRUTOR_SOURCE_DIR + "/tests/windowed/make_fixture.sh' '" +
+                                    Native(Root).string() + "'";
+        ASSERT_EQ(0, std::system(Command.c_str()));
+        Before_Start();
+        Control::Start();
+    }
+
+    // The settings a test stores before the program starts.
+    virtual void Before_Start() {}
+
+    std::string Expected(const std::string& Name)
+    {
+        std::string Text = Read_File(std::string(SCRUTOR_SOURCE_DIR) + "/tests/windowed/" + Name);
+        for (size_t At; (At = Text.find("@ROOT@")) != std::string::npos;) Text.replace(At, 6, Root);
+        return Text;
+    }
+};
+
+// The findings of the fixture, as the tree shows them.
+const char* const Fixture_Tree =
+    "Code Not Reachable (1)\n"
+    "  @ROOT@\\main.adb [5]\n"
+    "    Line 6 at position 10 [5]\n"
+    "      Count := 2;\n"
+    "Null Pointer (1)\n"
+    "  @ROOT@\\pair.adb [6]\n"
+    "    Line 8 at position 12 [6]\n"
+    "      P.all := 1;\n"
+    "Style Violations (3)\n"
+    "  Bad Keyword (1)\n"
+    "    @ROOT@\\styled.adb [9]\n"
+    "      Line 4 at position 1 [9]\n"
+    "        Begin\n"
+    "  Line Too Long (1)\n"
+    "    @ROOT@\\long.adb [4]\n"
+    "      Line 4 at position 400 [4]\n";
+
+TEST_F(Searches, ASearchShowsItsFindingsAndSummary)
+{
+    Stand_In::Choose("Skip Read Only Files");
+    Search(Root);
+    EXPECT_EQ(" 11 potential bugs found in search of 13 files ( 1 Read-Only file skipped )", Stand_In::Status_Text());
+    const std::vector<std::string> History = Stand_In::Status_History();
+    ASSERT_LE(3u, History.size());
+    EXPECT_EQ("Searching...", History[0]);
+    EXPECT_EQ("Searching... 3 files processed.", History[1]); // broken.adb, calc.ada alone nothing, the calc pair
+    EXPECT_EQ("Searching... 5 files processed.", History[2]); // frozen.adb checks its read-only specification
+    std::string Top = Stand_In::Tree_Image();
+    Top = Top.substr(0, Top.find("        X := X + 1;"));
+    std::string Tree_Start = Fixture_Tree;
+    for (size_t At; (At = Tree_Start.find("@ROOT@")) != std::string::npos;) Tree_Start.replace(At, 6, Root);
+    EXPECT_EQ(Tree_Start, Top.substr(0, Tree_Start.size())) << Top;
+
+    // Idle again: the button, the menu bar, the reports.
+    EXPECT_EQ("Search", Stand_In::Button_Caption());
+    EXPECT_TRUE(Stand_In::Button_Enabled());
+    EXPECT_FALSE(Stand_In::Menu_Bar_Grayed());
+    EXPECT_FALSE(Stand_In::Item_Grayed("Save As..."));
+    // The style command made the "List Unchecked Style" item, and with it
+    // the rule book came after the search.
+    EXPECT_TRUE(Stand_In::Item_Checked("List Unchecked Style"));
+    EXPECT_TRUE(Stand_In::Has_Item("Relaxed Styles"));
+    EXPECT_TRUE(Stand_In::Has_Item("Torvane 95"));
+    EXPECT_TRUE(Stand_In::Has_Control("Reference Path:"));
+    EXPECT_EQ(Root, String_Value(Root::Current_User, "", "Search Root"));
+
+    Stand_In::Answer_Save_Dialog(Scratch / "report.txt");
+    Stand_In::Answer_Save_Dialog(Scratch / "report.csv");
+    Stand_In::Choose("Save As...");
+    Stand_In::Choose("Save As...");
+    std::string Text = Read_File(Scratch / "report.txt");
+    Text = Text.substr(Text.find("\r\n") + 2);
+    EXPECT_EQ("Copyright Ossory, tests of the windowed program", Text.substr(0, Text.find("\r\n")));
+    EXPECT_EQ(Expected("expected_report.txt"), Text.substr(Text.find("\r\n") + 2));
+    EXPECT_EQ(Expected("expected_report.csv"), Read_File(Scratch / "report.csv"));
+}
+
+TEST_F(Searches, APatternChecksTheMatchingFilesAndTheirPartners)
+{
+    Stand_In::Choose("Search Subfolders");
+    Search(Root + "\\p*.ads");
+    EXPECT_EQ(" 2 potential bugs found in search of 2 files", Stand_In::Status_Text());
+    // One file checked alone: the progress waits for a second file.
+    Search(Root + "\\main.adb");
+    const std::vector<std::string> History = Stand_In::Status_History();
+    EXPECT_EQ((std::vector<std::string>{"Searching...", " 1 potential bug found in search of 1 file"}),
+              std::vector<std::string>(History.end() - 2, History.end()));
+    // The body of a pair is not checked alone.
+    Search(Root + "\\pair.adb");
+    EXPECT_EQ(" 0 potential bugs found in search of 0 files", Stand_In::Status_Text());
+    EXPECT_TRUE(Stand_In::Item_Grayed("Save As..."));
+}
+
+TEST_F(Searches, AnUnacceptableFolderOrReferencePathSearchesNothing)
+{
+    for (const std::string& Look_In : {Root + "\\Prog", std::string("Prog*.adb"), Root + "\\missing\\"}) {
+        Search("  " + Look_In + " ");
+        EXPECT_EQ("File or Root Directory not found", Stand_In::Status_Text()) << Look_In;
+        EXPECT_EQ("", Stand_In::Tree_Image());
+    }
+    EXPECT_EQ("Search", Stand_In::Button_Caption());
+    EXPECT_TRUE(Stand_In::Button_Enabled());
+}
+
+class Rule_Book_Searches : public Searches {
+protected:
+    void Before_Start() override
+    {
+        Put_Dword(Root::Current_User, "Options", "Default Rule Book", 1);
+        Put_Dword(Root::Current_User, "Options", "Relaxed Styles", 1);
+    }
+};
+
+TEST_F(Rule_Book_Searches, AnInvalidReferencePathIsReported)
+{
+    Stand_In::Set_Text("Reference Path:", Root + ";;" + Root + "\\sub");
+    Search(Root);
+    EXPECT_EQ("Invalid directory found in reference path", Stand_In::Status_Text());
+    EXPECT_EQ("", Stand_In::Tree_Image());
+    Stand_In::Set_Text("Reference Path:", " " + Root + "\\sub ; " + Root + "\\* ");
+    Search(Root + "\\main.adb");
+    EXPECT_EQ(" 1 potential bug found in search of 1 file", Stand_In::Status_Text());
+}
+
+// With relaxed styles, unit analysis finds the specification of a body
+// that is alone in its folder along the reference folders: the two are
+// checked as a pair.
+TEST_F(Rule_Book_Searches, ABodyMeetsItsSpecificationInAReferenceFolder)
+{
+    Scratch.Write("lib\\far.ads", {"with Text_IO;", "package Far is", "   procedure Go;", "end Far;"});
+    // Unit analysis names the file it found as this platform joins names.
+    const std::string Lib = Torvane_Unit::Joined(Scratch / "lib", "far.ads");
+    Scratch.Write("app\\far.adb", {"package body Far is", "   procedure Go is", "   begin", "      null;", "   end Go;",
+                                   "end Far;"});
+    Stand_In::Set_Text("Reference Path:", Scratch / "lib");
+    Search(Scratch / "app");
+    EXPECT_EQ(" 1 potential bug found in search of 1 file", Stand_In::Status_Text());
+    const std::string Tree = Stand_In::Tree_Image();
+    EXPECT_NE(std::string::npos, Tree.find("Unused Unit (1)\n  " + Lib + " [1]\n    Line 1 at position 6 [1]\n")) << Tree;
+    // Without relaxed styles the body is checked alone.
+    Stand_In::Choose("Relaxed Styles");
+    Search(Scratch / "app");
+    EXPECT_EQ(" 0 potential bugs found in search of 1 file", Stand_In::Status_Text());
+}
+
+// An internal error of the preparation pass belongs to the prepared file.
+TEST_F(Searches, APreparationFailureIsFiledUnderThePreparedFile)
+{
+    const std::string Wide = Scratch.Write(
+        "prep\\wide.ads", {"package Wide is", "   X : constant String := \"" + std::string(420, 'w') + "\";", "end Wide;"});
+    Stand_In::Choose("Preparation Phase");
+    Search(Scratch / "prep");
+    const std::string Tree = Stand_In::Tree_Image();
+    EXPECT_EQ(0u, Tree.find("Internal Error (1)\n  " + Wide + " [1]\n    At line 2 [1]\n")) << Tree;
+    EXPECT_EQ(" 2 potential bugs found in search of 1 file", Stand_In::Status_Text());
+}
+
+// Stop ends the search between two files; the job then restores the
+// window.
+TEST_F(Searches, StopEndsTheSearchBetweenFiles)
+{
+    bool Stopped = false;
+    Stand_In::On_Status_Text([&](const std::string& Text) {
+        if (Text != "Searching... 3 files processed." || Stopped) return;
+        Stopped = true;
+        EXPECT_EQ("Stop", Stand_In::Button_Caption());
+        EXPECT_TRUE(Stand_In::Menu_Bar_Grayed());
+        Stand_In::Click_Button();
+        EXPECT_FALSE(Stand_In::Button_Enabled());
+        Stand_In::Click_Button(); // a disabled button takes no click
+    });
+    Search(Root);
+    EXPECT_TRUE(Stopped);
+    EXPECT_EQ("Search aborted by user", Stand_In::Status_Text());
+    EXPECT_EQ("Searching... 3 files processed.", Stand_In::Status_History().end()[-2]);
+    EXPECT_EQ(2, Error::Total_Count()); // broken.adb and calc.ada
+    EXPECT_EQ("Search", Stand_In::Button_Caption());
+    EXPECT_TRUE(Stand_In::Button_Enabled());
+    EXPECT_FALSE(Stand_In::Menu_Bar_Grayed());
+}
+
+// A Stop that arrives as the search ends neither starts a new search nor
+// leaves the button disabled.
+TEST_F(Searches, AStopMeetingTheEndOfASearchLeavesTheWindowReady)
+{
+    Stand_In::On_Status_Text([&](const std::string& Text) {
+        if (Text.find(" potential bug") != std::string::npos) Stand_In::Click_Button();
+    });
+    Search(Root);
+    Stand_In::On_Status_Text(nullptr);
+    const std::vector<std::string> History = Stand_In::Status_History();
+    EXPECT_EQ(1, std::count(History.begin(), History.end(), "Searching..."));
+    EXPECT_EQ(" 12 potential bugs found in search of 14 files", History.back());
+    EXPECT_EQ("Search", Stand_In::Button_Caption());
+    EXPECT_TRUE(Stand_In::Button_Enabled());
+    EXPECT_EQ(12, Error::Total_Count());
+    Search(Root);
+    const std::vector<std::string> After = Stand_In::Status_History();
+    EXPECT_EQ(2, std::count(After.begin(), After.end(), "Searching..."));
+}
+
+// Closing the window during a search: the search ends without further
+// work, the metrics are stored and the job ends.
+TEST_F(Searches, ClosingTheWindowEndsASearch)
+{
+    std::thread Closing;
+    std::promise<void> Closed;
+    Stand_In::Set_Geometry(10, 20, 640, 480, false, false);
+    Stand_In::On_Status_Text([&](const std::string& Text) {
+        if (Text != "Searching... 3 files processed." || Closing.joinable()) return;
+        Closing = std::thread(Stand_In::Close); // on the toolkit's termination task
+        while (Control::Running()) std::this_thread::yield();
+        Closed.set_value();
+    });
+    Gui_Stand_In::Set_Text("Look in:", Root);
+    Gui_Stand_In::Click_Button();
+    // The limit only keeps a broken run from hanging.
+    ASSERT_EQ(std::future_status::ready, Closed.get_future().wait_for(std::chrono::minutes(2)));
+    Closing.join(); // returns once the job has ended
+    EXPECT_EQ("Search aborted by user", Stand_In::Status_Text());
+    EXPECT_EQ("Search", Stand_In::Button_Caption());
+    EXPECT_EQ(640, Dword_Value(Root::Current_User, "Metrics", "Width"));
+    EXPECT_EQ(20, Dword_Value(Root::Current_User, "Metrics", "Y-Position"));
+    Control::Job().Start(); // the job has ended: no further search
+    EXPECT_EQ("Search aborted by user", Stand_In::Status_Text());
+}
+
+// An exception inside a search ends it with a message; the window stays
+// usable for the next search.
+TEST_F(Searches, AnExceptionEndsTheSearchAndTheWindowStaysUsable)
+{
+    Stand_In::On_Status_Text([&](const std::string& Text) {
+        if (Text == "Searching... 3 files processed.") throw std::runtime_error("broken window");
+    });
+    Search(Root);
+    EXPECT_EQ("Search aborted by an internal error", Stand_In::Status_Text());
+    EXPECT_EQ("Search", Stand_In::Button_Caption());
+    EXPECT_TRUE(Stand_In::Button_Enabled());
+    EXPECT_FALSE(Stand_In::Menu_Bar_Grayed());
+    Stand_In::On_Status_Text(nullptr);
+    Search(Root);
+    EXPECT_EQ(" 12 potential bugs found in search of 14 files", Stand_In::Status_Text());
+}
+
+} // namespace
