@@ -9,6 +9,8 @@
 #include "windowed/windowed_driver.hpp"
 
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <stdexcept>
 
 namespace Control {
@@ -22,7 +24,22 @@ struct Job_State {
     std::atomic<int> Skipped_Count{0};
     bool Preparing = false;
     std::string Last_Reference_Path;
+    // When the progress was shown last; none yet in this walk.
+    std::optional<std::chrono::steady_clock::time_point> Last_Progress;
 };
+
+// The progress of a walk is shown at most this often: every update is a
+// message to the window task, which also repaints the status line, and a
+// search runs through thousands of files a second.
+constexpr std::chrono::milliseconds Progress_Interval{50};
+
+bool Progress_Due(Job_State& S)
+{
+    const auto Now = std::chrono::steady_clock::now();
+    if (S.Last_Progress && Now - *S.Last_Progress < Progress_Interval) return false;
+    S.Last_Progress = Now;
+    return true;
+}
 
 Job_State& State()
 {
@@ -94,7 +111,8 @@ void Process_Entry(const std::string& Folder, const Files::Find_Entry& Entry)
         return;
     }
     Process_Source(Folder + "\\" + Files::Entry_Name(Entry));
-    if (S.Files_Count > 1) Gui::Set_Status_Text(Progress_Text(S.Preparing, S.Files_Count, S.Skipped_Count));
+    if (S.Files_Count > 1 && Progress_Due(S))
+        Gui::Set_Status_Text(Progress_Text(S.Preparing, S.Files_Count, S.Skipped_Count));
 }
 
 void Walk(const std::string& Folder, const std::string& Pattern, int Depth)
@@ -304,11 +322,13 @@ bool Search(const std::string& Look_In)
     Scrutor::Start_Search();
     if (Option_Set(Option::PREPARATION_PHASE)) {
         S.Preparing = true;
+        S.Last_Progress.reset();
         Walk(Root.Folder, Root.Pattern, 0);
     }
     S.Preparing = false;
     S.Files_Count = 0;
     S.Skipped_Count = 0;
+    S.Last_Progress.reset();
     Walk(Root.Folder, Root.Pattern, 0);
     Scrutor::Finish_Search();
     return true;

@@ -6,7 +6,8 @@
 // preparation pass when PREPARATION_PHASE is on and once for the checks,
 // pairs each specification with its body by file name within its folder,
 // hands each file or pair to the windowed check driver, shows its progress
-// in the status line and ends with a summary there.
+// in the status line (the first progress of a walk at once, later ones at
+// most every 50 milliseconds) and ends with a summary there.
 
 #include "foundation/named_error.hpp"
 #include "foundation/windows_files.hpp"

@@ -74,8 +74,8 @@ TEST_F(Searches, ASearchShowsItsFindingsAndSummary)
     const std::vector<std::string> History = Stand_In::Status_History();
     ASSERT_LE(3u, History.size());
     EXPECT_EQ("Searching...", History[0]);
-    EXPECT_EQ("Searching... 3 files processed.", History[1]); // broken.adb, calc.ada alone nothing, the calc pair
-    EXPECT_EQ("Searching... 5 files processed.", History[2]); // frozen.adb checks its read-only specification
+    // The first progress: broken.adb, calc.ada with nothing of its own, the calc pair.
+    EXPECT_EQ("Searching... 3 files processed.", History[1]);
     std::string Top = Stand_In::Tree_Image();
     Top = Top.substr(0, Top.find("        X := X + 1;"));
     std::string Tree_Start = Fixture_Tree;

@@ -1,0 +1,159 @@
+#!/bin/sh
+# The windowed program under Wine: starts marlock.exe on the generated
+# fixture folder and works it from a second process with the probe: a first
+# run, a search with its summary, the result tree, both reports through
+# File > Save As... compared with the expected files, a finding opened in a
+# stand-in editor registered for the extension, a stopped search, the
+# window closed during a search, and the settings the program stored, read
+# back from the registry and by a second run. A screenshot of each step is
+# kept in WORK_DIR.
+#   marlock_test.sh MARLOCK PROBE EDITOR SOURCE_DIR WORK_DIR   (with DISPLAY set, see tools/with-xvfb)
+set -u
+absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
+mkdir -p "$5" || exit 1
+marlock=$(absolute "$1")
+probe=$(absolute "$2")
+editor=$(absolute "$3")
+source=$(cd "$4" && pwd)
+work=$(cd "$5" && pwd)
+cd "$work" || exit 1
+rm -f ./*.png tree.txt report.txt report.csv editor-trace.txt
+
+# A private Wine prefix, so that this test's wineserver and desktop belong to
+# this test and its X server alone.
+WINEPREFIX=$work/wineprefix
+WINEDEBUG=-all
+WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+trap 'wineserver -k 2>/dev/null' EXIT
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "== creating the Wine prefix $WINEPREFIX"
+  timeout 300 wineboot -i >/dev/null 2>&1
+  # No window manager runs: Wine draws the window frames itself.
+  timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+fi
+reg() { timeout 60 wine reg "$@" 2>/dev/null | tr -d '\r'; }
+windows_name() { timeout 60 winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+
+failed=0
+fail() { printf 'FAILED: %s\n' "$1"; failed=1; }
+step=0
+screenshot() {
+  step=$((step + 1))
+  sleep 1 # lets the windows finish painting
+  name=$(printf '%02d-%s.png' "$step" "$1")
+  import -window root "$name" 2>/dev/null || echo "no screenshot $name"
+  echo "== screenshot $work/$name"
+}
+probe() {
+  echo "== probe $1"
+  timeout 300 wine "$probe" "$@" || failed=1
+}
+
+echo "== the fixture folders"
+sh "$source/make_fixture.sh" "$work/fixture" || exit 1
+# A long search: many folders of small sources.
+big=$work/big
+if [ ! -f "$big/done" ]; then
+  rm -rf "$big"
+  for d in $(seq 1 30); do
+    mkdir -p "$big/f$d"
+    for i in $(seq 1 100); do
+      printf 'procedure P%s_%s is\r\n   X : Integer := 0;\r\nbegin\r\n   X := X + 1;\r\nend P%s_%s;\r\n' \
+        "$d" "$i" "$d" "$i" > "$big/f$d/p$i.adb"
+    done
+  done
+  touch "$big/done"
+fi
+# Texts with backslashes go through printf '%s', never through echo, and
+# into sed's replacements escaped.
+say() { printf '%s\n' "$*"; }
+for_sed() { printf '%s' "$1" | sed 's/[\\&|]/\\&/g'; }
+root=$(windows_name "$work/fixture")
+big_root=$(windows_name "$big")
+say "fixture $root, long search $big_root"
+
+echo "== a fresh registry, and the stand-in editor for .adb files"
+reg delete 'HKCU\Software\Ossory\Marlock' /f >/dev/null
+reg add 'HKCR\.adb' /ve /d MarlockTest.AdaBody /f >/dev/null
+reg add 'HKCR\MarlockTest.AdaBody\shell\open\command' /ve /d "\"$(windows_name "$editor")\" \"%1\" %*" /f >/dev/null
+MARLOCK_TEST_EDITOR_TRACE=$(windows_name "$work")'\editor-trace.txt'
+export MARLOCK_TEST_EDITOR_TRACE
+
+start_marlock() {
+  timeout 600 wine "$marlock" &
+  marlock_pid=$!
+}
+end_marlock() {
+  wait $marlock_pid || { echo "marlock ended with status $?"; failed=1; }
+}
+
+echo "== first run"
+start_marlock
+probe first-run "$(windows_name "$work")"
+screenshot first-run
+
+probe search "$root" " 11 potential bugs found in search of 13 files ( 1 Read-Only file skipped )"
+screenshot search
+
+probe tree tree.txt
+sed "s|@ROOT@|$(for_sed "$root")|g" "$source/expected_tree.txt" > expected_tree.txt
+diff -u expected_tree.txt tree.txt || fail "the result tree"
+screenshot tree
+
+probe save "$(windows_name "$work")\\report.txt"
+probe save "$(windows_name "$work")\\report.csv"
+sed "s|@ROOT@|$(for_sed "$root")|g" "$source/expected_report.csv" > expected_report.csv
+diff -u expected_report.csv report.csv || fail "the comma-separated report"
+sed "s|@ROOT@|$(for_sed "$root")|g" "$source/expected_report.txt" > expected_report.txt
+head -n 1 report.txt | tr -d '\r' | grep -q '^Report created on .* by Marlock version 1\.0\.0$' ||
+  fail "the plain-text report's first line"
+[ "$(sed -n 2p report.txt | tr -d '\r')" = "Copyright Ossory. All rights reserved." ] || fail "the plain-text report's copyright"
+tail -n +3 report.txt | diff -u expected_report.txt - || fail "the plain-text report"
+screenshot reports
+
+probe open "Line 8 at position 12" "$work/editor-trace.txt" "$root\\pair.adb" "/8/12"
+screenshot editor
+
+probe stop "$big_root"
+screenshot stop
+
+probe close "$big_root"
+end_marlock
+screenshot closed
+
+echo "== the settings stored"
+settings=$(reg query 'HKCU\Software\Ossory\Marlock' /s)
+say "$settings"
+expect_value() { # SECTION NAME TYPE DATA
+  key='HKEY_CURRENT_USER\Software\Ossory\Marlock'
+  [ -n "$1" ] && key="$key\\$1"
+  # awk takes the texts from its environment, where backslashes stay as they are.
+  say "$settings" | KEY=$key LINE="    $2    $3    $4" awk '
+    $0 == ENVIRON["KEY"] { inside = 1; next }
+    /^HKEY_/ { inside = 0 }
+    inside && ($0 == ENVIRON["LINE"] || $0 == ENVIRON["LINE"] "    ") { found = 1 }
+    END { exit found ? 0 : 1 }' || fail "the registry value $1 $2 = $4"
+}
+expect_value "" "Search Root" REG_SZ "$big_root"
+expect_value "" "Reference Path" REG_SZ ""
+expect_value Options "Gnat Extensions" REG_DWORD 0x0
+expect_value Options "Preparation Phase" REG_DWORD 0x0
+expect_value Options "Skip Read Only Files" REG_DWORD 0x1
+expect_value Options "Search Subfolders" REG_DWORD 0x1
+expect_value Options "List Unchecked Style" REG_DWORD 0x1
+expect_value Options "Relaxed Styles" REG_DWORD 0x0
+expect_value Options "Default Rule Book" REG_DWORD 0x1
+expect_value Style "Character Not Portable" REG_DWORD 0x0
+expect_value Style "Wrong Mode" REG_DWORD 0x0
+expect_value Metrics "Width" REG_DWORD 0x1f4
+expect_value Metrics "Height" REG_DWORD 0x12c
+
+echo "== a second run with the stored settings"
+start_marlock
+probe restart "$big_root"
+end_marlock
+screenshot restarted
+
+[ $failed -eq 0 ] && echo "== the windowed program passed its checks under Wine"
+exit $failed

@@ -1,0 +1,480 @@
+// Probe of the windowed program: a second process that finds Marlock's
+// main window and works it through Win32 alone, as a user would: it types
+// into the "Look in:" box, chooses menu items, clicks Search and Stop,
+// answers the save dialog, double-clicks a finding and closes the window;
+// it reads the status line, the button and the result tree (from the other
+// process's memory). Built with the tests, not shipped.
+//
+//   marlock_probe first-run DIR           the window as a first run shows it; DIR is the current folder
+//   marlock_probe search ROOT SUMMARY     Skip Read Only Files on, a search of ROOT ending with SUMMARY
+//   marlock_probe tree OUT                the result tree, expanded, written to OUT
+//   marlock_probe save FILE               File > Save As... FILE
+//   marlock_probe open TEXT TRACE ARGS... double-clicks the finding TEXT; the editor's trace holds ARGS
+//   marlock_probe stop ROOT               a search of ROOT stopped at its first progress
+//   marlock_probe close ROOT              the window closed while a search of ROOT runs
+//   marlock_probe restart ROOT            the settings of the last run shown again, then File > Close
+//   marlock_probe quit                    File > Close
+//   marlock_probe time ROOT               a search of ROOT; prints the seconds up to its summary
+//
+// Prints one line per check; exit status 1 when a check failed.
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const Title = "Marlock 1.0.0";
+int failures = 0;
+
+void Check(bool ok, const std::string& what)
+{
+    std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
+    std::fflush(stdout);
+    if (!ok) ++failures;
+}
+
+// Polls Condition until it holds; false when it still fails after Limit
+// milliseconds (the limit only keeps a broken run from hanging).
+bool Await(const std::function<bool()>& condition, DWORD limit = 60000)
+{
+    for (DWORD waited = 0;; waited += 50) {
+        if (condition()) return true;
+        if (waited >= limit) return false;
+        Sleep(50);
+    }
+}
+
+LRESULT Call(HWND window, UINT message, WPARAM w = 0, LPARAM l = 0)
+{
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(window, message, w, l, SMTO_NORMAL, 20000, &result)) return 0;
+    return static_cast<LRESULT>(result);
+}
+
+std::string Narrow(const std::wstring& text)
+{
+    if (text.empty()) return std::string();
+    const int length = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &result[0], length, nullptr, nullptr);
+    return result;
+}
+
+std::string Text_Of(HWND window)
+{
+    wchar_t buffer[4096];
+    DWORD_PTR length = 0;
+    if (!window || !SendMessageTimeoutW(window, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buffer), SMTO_NORMAL, 20000, &length))
+        return "<no answer>";
+    return Narrow(std::wstring(buffer, length));
+}
+
+void Set_Text(HWND window, const std::string& text)
+{
+    std::wstring wide(text.size() + 1, L'\0');
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0],
+                                           static_cast<int>(wide.size()));
+    wide.resize(static_cast<size_t>(length > 0 ? length : 0));
+    Call(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+std::string Read_File(const std::string& path)
+{
+    std::string text;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+        std::fclose(file);
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------------------
+// The program's windows
+
+HWND Find_Main(DWORD limit = 180000)
+{
+    HWND main = nullptr;
+    Await([&] { return (main = FindWindowA(Title, Title)) != nullptr && IsWindowVisible(main); }, limit);
+    return main;
+}
+
+DWORD Process_Of(HWND window)
+{
+    DWORD id = 0;
+    GetWindowThreadProcessId(window, &id);
+    return id;
+}
+
+// The children of Main of one window class, in the order they were made.
+std::vector<HWND> Children(HWND main, const char* window_class)
+{
+    std::vector<HWND> found;
+    for (HWND child = GetWindow(main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[64] = "";
+        GetClassNameA(child, name, sizeof name);
+        if (lstrcmpiA(name, window_class) == 0) found.push_back(child);
+    }
+    std::sort(found.begin(), found.end(), [](HWND a, HWND b) { return GetDlgCtrlID(a) < GetDlgCtrlID(b); });
+    return found;
+}
+
+HWND Child(HWND main, const char* window_class, size_t index = 0)
+{
+    const std::vector<HWND> all = Children(main, window_class);
+    return index < all.size() ? all[index] : nullptr;
+}
+
+HWND Status_Line(HWND main) { return GetDlgItem(main, 50); }
+HWND Button(HWND main) { return Child(main, "Button"); }
+HWND Look_In(HWND main) { return Child(main, "Edit", 0); }
+HWND Tree(HWND main) { return Child(main, "SysTreeView32"); }
+
+// The commands of the menu items, numbered from 1000 in the order the
+// program adds them: File, then the Style items of kinds 0 to 6, then the
+// Options items, then Help (when the settings hold no rule book).
+enum Command_Id {
+    Save_As = 1000,
+    Close_Item = 1001,
+    Skip_Read_Only_Files = 1011,
+    About_Item = 1014,
+};
+
+// Chooses a menu item as a click on it does.
+void Choose(HWND main, int command)
+{
+    PostMessageW(main, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+}
+
+// Clicks the button (its notification, as the button sends it).
+void Click(HWND main)
+{
+    HWND button = Button(main);
+    PostMessageW(main, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+}
+
+std::string Status(HWND main) { return Text_Of(Status_Line(main)); }
+
+bool Status_Is(HWND main, const std::string& text, DWORD limit = 120000)
+{
+    return Await([&] { return Status(main) == text; }, limit);
+}
+
+bool Idle(HWND main)
+{
+    return Text_Of(Button(main)) == "Search" && IsWindowEnabled(Button(main));
+}
+
+// Memory in the program's process, for the messages whose data Windows
+// does not carry between processes.
+class Remote {
+public:
+    Remote(HWND window, size_t size)
+    {
+        process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, Process_Of(window));
+        if (process_) base_ = static_cast<char*>(VirtualAllocEx(process_, nullptr, size, MEM_COMMIT, PAGE_READWRITE));
+    }
+    ~Remote()
+    {
+        if (base_) VirtualFreeEx(process_, base_, 0, MEM_RELEASE);
+        if (process_) CloseHandle(process_);
+    }
+    Remote(const Remote&) = delete;
+    Remote& operator=(const Remote&) = delete;
+
+    bool Valid() const { return base_ != nullptr; }
+    char* At(size_t offset) const { return base_ + offset; }
+    LPARAM Address(size_t offset = 0) const { return reinterpret_cast<LPARAM>(base_ + offset); }
+    void Write(const void* data, size_t length, size_t offset = 0) const
+    {
+        WriteProcessMemory(process_, base_ + offset, data, length, nullptr);
+    }
+    void Read(void* data, size_t length, size_t offset = 0) const
+    {
+        ReadProcessMemory(process_, base_ + offset, data, length, nullptr);
+    }
+    std::wstring Read_Text(size_t offset, size_t length) const
+    {
+        std::vector<wchar_t> text(length + 1, L'\0');
+        Read(text.data(), length * sizeof(wchar_t), offset);
+        return std::wstring(text.data());
+    }
+
+private:
+    HANDLE process_ = nullptr;
+    char* base_ = nullptr;
+};
+
+constexpr size_t Text_Offset = 512;
+constexpr size_t Text_Length = 1024;
+
+std::string Item_Text(HWND tree, const Remote& memory, HTREEITEM item)
+{
+    TVITEMW data{};
+    data.mask = TVIF_HANDLE | TVIF_TEXT;
+    data.hItem = item;
+    data.pszText = reinterpret_cast<wchar_t*>(memory.At(Text_Offset));
+    data.cchTextMax = Text_Length;
+    memory.Write(&data, sizeof data);
+    Call(tree, TVM_GETITEMW, 0, memory.Address());
+    return Narrow(memory.Read_Text(Text_Offset, Text_Length));
+}
+
+HTREEITEM Next(HWND tree, HTREEITEM item, WPARAM how)
+{
+    return reinterpret_cast<HTREEITEM>(Call(tree, TVM_GETNEXTITEM, how, reinterpret_cast<LPARAM>(item)));
+}
+
+// Walks the items below First depth first, expanding each; Visit gets the
+// item, its text and its depth and returns false to stop the walk.
+bool Walk(HWND tree, const Remote& memory, HTREEITEM first, int depth,
+          const std::function<bool(HTREEITEM, const std::string&, int)>& visit)
+{
+    for (HTREEITEM item = first; item; item = Next(tree, item, TVGN_NEXT)) {
+        if (!visit(item, Item_Text(tree, memory, item), depth)) return false;
+        Call(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
+        if (!Walk(tree, memory, Next(tree, item, TVGN_CHILD), depth + 1, visit)) return false;
+    }
+    return true;
+}
+
+std::string Tree_Outline(HWND tree)
+{
+    Remote memory(tree, Text_Offset + (Text_Length + 1) * sizeof(wchar_t));
+    if (!memory.Valid()) return "<no memory in the other process>";
+    std::string out;
+    Walk(tree, memory, Next(tree, nullptr, TVGN_ROOT), 0, [&](HTREEITEM, const std::string& text, int depth) {
+        out += std::string(static_cast<size_t>(depth) * 2, ' ') + text + "\n";
+        return true;
+    });
+    return out;
+}
+
+// A dialog box of the program's process.
+HWND Find_Dialog(DWORD process, const std::function<bool(HWND)>& wanted)
+{
+    struct Search {
+        DWORD process;
+        const std::function<bool(HWND)>* wanted;
+        HWND found;
+    } search{process, &wanted, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            char name[64];
+            GetClassNameA(window, name, sizeof name);
+            if (Process_Of(window) == s->process && std::string(name) == "#32770" && IsWindowVisible(window) &&
+                (*s->wanted)(window)) {
+                s->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+void Press(HWND dialog, int button)
+{
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+}
+
+// Types Root into the "Look in:" box and clicks Search.
+void Start_Search(HWND main, const std::string& root)
+{
+    Set_Text(Look_In(main), root);
+    Click(main);
+    Check(Await([&] { return Text_Of(Button(main)) == "Stop"; }), "the button shows \"Stop\" while the search runs");
+}
+
+// Waits for the first progress text of a search.
+bool Await_Progress(HWND main)
+{
+    return Await([&] {
+        const std::string text = Status(main);
+        return text.rfind("Searching... ", 0) == 0 && text.size() > 13;
+    });
+}
+
+// ---------------------------------------------------------------------------
+// The checks
+
+void First_Run(HWND main, const std::string& folder)
+{
+    Check(Text_Of(Look_In(main)) == folder, "\"Look in:\" shows the current folder: " + Text_Of(Look_In(main)));
+    Check(Children(main, "Edit").size() == 1, "there is no \"Reference Path:\" box");
+    Check(Idle(main), "the button shows \"Search\", enabled");
+    Check(Next(Tree(main), nullptr, TVGN_ROOT) == nullptr, "the result tree is empty");
+    Check(Status(main).empty(), "the status line is empty");
+}
+
+void Search(HWND main, const std::string& root, const std::string& summary)
+{
+    Choose(main, Skip_Read_Only_Files);
+    Sleep(500);
+    Start_Search(main, root);
+    const bool ended = Status_Is(main, summary);
+    Check(ended, "the summary \"" + summary + "\" (status \"" + Status(main) + "\")");
+    Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
+}
+
+void Write_Tree(HWND main, const std::string& out)
+{
+    const std::string outline = Tree_Outline(Tree(main));
+    FILE* file = std::fopen(out.c_str(), "wb");
+    if (file) {
+        std::fwrite(outline.data(), 1, outline.size(), file);
+        std::fclose(file);
+    }
+    Check(file != nullptr && !outline.empty(), "the result tree read from the program's memory into " + out);
+}
+
+void Save(HWND main, const std::string& name)
+{
+    DeleteFileA(name.c_str());
+    Choose(main, Save_As);
+    auto save_dialog = [](HWND w) { return GetDlgItem(w, IDOK) && (GetDlgItem(w, 0x480) || GetDlgItem(w, 0x47c)); };
+    HWND dialog = nullptr;
+    Check(Await([&] { return (dialog = Find_Dialog(Process_Of(main), save_dialog)) != nullptr; }), "the save dialog opens");
+    if (!dialog) return;
+    Sleep(300);
+    SetDlgItemTextA(dialog, GetDlgItem(dialog, 0x480) ? 0x480 : 0x47c, name.c_str());
+    Press(dialog, IDOK);
+    Check(Await([&] { return !IsWindow(dialog); }), "the save dialog closes");
+    // The report is complete once the action has ended and a new one can run.
+    Check(Await([&] {
+              WIN32_FILE_ATTRIBUTE_DATA data;
+              return GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data) != 0;
+          }),
+          "the report " + name + " exists");
+    Sleep(500);
+}
+
+void Open(HWND main, const std::string& text, const std::string& trace, const std::vector<std::string>& arguments)
+{
+    DeleteFileA(trace.c_str());
+    HWND tree = Tree(main);
+    Remote memory(tree, Text_Offset + (Text_Length + 1) * sizeof(wchar_t));
+    HTREEITEM found = nullptr;
+    Walk(tree, memory, Next(tree, nullptr, TVGN_ROOT), 0, [&](HTREEITEM item, const std::string& item_text, int) {
+        if (item_text != text) return true;
+        found = item;
+        return false;
+    });
+    Check(found != nullptr, "the tree holds the finding \"" + text + "\"");
+    if (!found) return;
+    Call(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(found));
+    Call(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
+    memory.Write(&found, sizeof found); // TVM_GETITEMRECT takes the item in the rectangle's place
+    RECT r{};
+    Call(tree, TVM_GETITEMRECT, TRUE, memory.Address());
+    memory.Read(&r, sizeof r);
+    const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    PostMessageW(tree, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(tree, WM_LBUTTONUP, 0, at);
+    PostMessageW(tree, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    PostMessageW(tree, WM_LBUTTONUP, 0, at);
+    std::string expected;
+    for (const std::string& a : arguments) expected += a + "\n";
+    const bool started = Await([&] { return Read_File(trace) == expected; }, 60000);
+    Check(started, "the editor was started with the file, line and column; it got:\n" + Read_File(trace));
+}
+
+void Stop(HWND main, const std::string& root)
+{
+    Start_Search(main, root);
+    const bool progress = Await_Progress(main);
+    Check(progress, "the search shows its progress: " + Status(main));
+    Click(main);
+    const bool stopped = Status_Is(main, "Search aborted by user");
+    Check(stopped, "Stop ends the search (status \"" + Status(main) + "\")");
+    Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
+}
+
+void Close_During_Search(HWND main, const std::string& root)
+{
+    const DWORD process_id = Process_Of(main);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, process_id);
+    Start_Search(main, root);
+    const bool progress = Await_Progress(main);
+    Check(progress, "the search shows its progress: " + Status(main));
+    PostMessageW(main, WM_CLOSE, 0, 0); // as the window's close button does
+    Check(process && WaitForSingleObject(process, 120000) == WAIT_OBJECT_0, "the program ends while its search ran");
+    if (process) CloseHandle(process);
+}
+
+void Restart(HWND main, const std::string& root)
+{
+    Check(Text_Of(Look_In(main)) == root, "\"Look in:\" shows the stored search root: " + Text_Of(Look_In(main)));
+    Check(Children(main, "Edit").size() == 2, "the rule book came with the style command: a \"Reference Path:\" box");
+    const DWORD process_id = Process_Of(main);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, process_id);
+    Choose(main, Close_Item);
+    Check(process && WaitForSingleObject(process, 60000) == WAIT_OBJECT_0, "File > Close ends the program");
+    if (process) CloseHandle(process);
+}
+
+void Quit(HWND main)
+{
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, Process_Of(main));
+    Choose(main, Close_Item);
+    Check(process && WaitForSingleObject(process, 60000) == WAIT_OBJECT_0, "File > Close ends the program");
+    if (process) CloseHandle(process);
+}
+
+void Time_Search(HWND main, const std::string& root)
+{
+    LARGE_INTEGER frequency, start, end;
+    QueryPerformanceFrequency(&frequency);
+    Set_Text(Look_In(main), root);
+    QueryPerformanceCounter(&start);
+    Click(main);
+    const bool done = Await([&] { return Status(main).find(" potential bug") != std::string::npos; }, 600000);
+    QueryPerformanceCounter(&end);
+    Check(done, "the search ends with its summary: " + Status(main));
+    std::printf("seconds from the click on Search to the summary: %.2f\n",
+                static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const std::vector<std::string> args(argv + std::min(argc, 2), argv + argc);
+    HWND main = Find_Main();
+    // The result tree is the last control the start-up makes.
+    Check(main != nullptr && Await([&] { return Tree(main) != nullptr; }),
+          std::string("the main window \"") + Title + "\" is shown with its controls");
+    if (!main) return 1;
+    if (mode == "first-run" && args.size() == 1)
+        First_Run(main, args[0]);
+    else if (mode == "search" && args.size() == 2)
+        Search(main, args[0], args[1]);
+    else if (mode == "tree" && args.size() == 1)
+        Write_Tree(main, args[0]);
+    else if (mode == "save" && args.size() == 1)
+        Save(main, args[0]);
+    else if (mode == "open" && args.size() >= 2)
+        Open(main, args[0], args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+    else if (mode == "stop" && args.size() == 1)
+        Stop(main, args[0]);
+    else if (mode == "close" && args.size() == 1)
+        Close_During_Search(main, args[0]);
+    else if (mode == "restart" && args.size() == 1)
+        Restart(main, args[0]);
+    else if (mode == "quit" && args.empty())
+        Quit(main);
+    else if (mode == "time" && args.size() == 1)
+        Time_Search(main, args[0]);
+    else {
+        std::fputs("usage: marlock_probe first-run|search|tree|save|open|stop|close|restart|quit|time ...\n", stderr);
+        return 2;
+    }
+    return failures == 0 ? 0 : 1;
+}
