@@ -55,8 +55,8 @@ for tree in clean findings; do
   root=$(winepath -w "$work/$tree" 2>/dev/null | tr -d '\r')
   timeout 900 wine "$build/windowed/marlock.exe" &
   pid=$!
-  timeout 900 wine "$build/windowed/marlock_probe.exe" time "$root" || status=1
-  timeout 120 wine "$build/windowed/marlock_probe.exe" quit >/dev/null || status=1
+  timeout 900 wine "$build/tests/windowed/marlock_probe.exe" time "$root" || status=1
+  timeout 120 wine "$build/tests/windowed/marlock_probe.exe" quit >/dev/null || status=1
   wait $pid || status=1
 done
 exit $status
