@@ -56,7 +56,7 @@ sh "$source/make_fixture.sh" "$work/fixture" || exit 1
 big=$work/big
 if [ ! -f "$big/done" ]; then
   rm -rf "$big"
-  for d in $(seq 1 30); do
+  for d in $(seq 1 60); do
     mkdir -p "$big/f$d"
     for i in $(seq 1 100); do
       printf 'procedure P%s_%s is\r\n   X : Integer := 0;\r\nbegin\r\n   X := X + 1;\r\nend P%s_%s;\r\n' \
