@@ -48,7 +48,17 @@ void Prepare_Actions::Report_Problem(Prepare_Parser&) { Ignore_Problem(); }
 void Prepare_Actions::At_Box_Default(Prepare_Parser& P) { Units::Add_Box_Default_Name(P.Operand_Name()); }
 
 Checks_Parser& A95() { return *The_Instances().A95; }
-Prepare_Parser& A95_Prepare() { return *The_Instances().A95_Prepare; }
+
+Prepare_Parser& A95_Prepare()
+{
+    // Made on first use: a run that never prepares (the console program)
+    // does not pay for its tables at start-up.
+    Instances& i = The_Instances();
+    if (!i.A95_Prepare)
+        i.A95_Prepare = std::make_unique<Prepare_Parser>(i.Prepare, Word_Tables(), "SCRUTOR.VORN.A95_PREPARE");
+    return *i.A95_Prepare;
+}
+
 Comment_Parser& Cmd() { return *The_Instances().Cmd; }
 
 void Create_Instances()
@@ -56,7 +66,7 @@ void Create_Instances()
     Instances& i = The_Instances();
     // Each parser copies the word lists into tables of its own.
     i.A95 = std::make_unique<Checks_Parser>(i.Checks, Word_Tables(), "SCRUTOR.VORN.A95");
-    i.A95_Prepare = std::make_unique<Prepare_Parser>(i.Prepare, Word_Tables(), "SCRUTOR.VORN.A95_PREPARE");
+    i.A95_Prepare.reset();
     i.Cmd = std::make_unique<Comment_Parser>("SCRUTOR.VORN.CMD");
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's parser instances: the checks parser A95, the preparation
-// parser A95_Prepare and the comment-command tokenizer Cmd, all created by
-// Scrutor::Initialise, and the actions bound to each.
+// parser A95_Prepare and the comment-command tokenizer Cmd, and the actions
+// bound to each. Scrutor::Initialise creates A95 and Cmd; A95_Prepare is
+// created on its first use.
 
 #include "engine/comment_commands.hpp"
 #include "parser/ada95_parser.hpp"
@@ -108,11 +109,12 @@ using Comment_Parser = Ada95::Keyword_Parser<Comment_Words>;
 
 Comment_Parser& Cmd();
 
-// Creates the three instances (by Scrutor::Initialise).
+// Creates A95 and Cmd anew and drops A95_Prepare, which its next use
+// creates anew (by Scrutor::Initialise).
 void Create_Instances();
 
-// The word lists of an Ada parser instance.
-Ada95::Word_Lists Word_Tables();
+// The word lists of an Ada parser instance (made once, on first use).
+const Ada95::Word_Lists& Word_Tables();
 
 } // namespace Scrutor::Vorn
 

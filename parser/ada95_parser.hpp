@@ -63,6 +63,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ada95 {
 
@@ -164,13 +165,28 @@ public:
     static constexpr int Capacity = 255;
     int Count() const { return count_; }
     // Name I, from 1 to Count.
-    const std::string& operator[](int i) const { return slots_[i - 1]; }
-    const std::string* begin() const { return slots_; }
-    const std::string* end() const { return slots_ + count_; }
+    const std::string& operator[](int i) const { return slots_[static_cast<std::size_t>(i - 1)]; }
+    const std::string* begin() const { return slots_.data(); }
+    const std::string* end() const { return slots_.data() + count_; }
 
 private:
     template <class> friend class Ada95_Parser;
-    std::string slots_[Capacity];
+    // Slot I (1 .. Capacity) for writing. The slots grow as names come and
+    // are kept for the next entry, so that recording a name allocates only
+    // while a parse is at its widest.
+    std::string& Slot(int i)
+    {
+        if (static_cast<std::size_t>(i) > slots_.size()) slots_.resize(static_cast<std::size_t>(i));
+        return slots_[static_cast<std::size_t>(i - 1)];
+    }
+    // Makes the first N slots (0 .. Capacity) the names; a slot never
+    // written holds the empty name.
+    void Set_Count(int n)
+    {
+        if (static_cast<std::size_t>(n) > slots_.size()) slots_.resize(static_cast<std::size_t>(n));
+        count_ = n;
+    }
+    std::vector<std::string> slots_;
     int count_ = 0;
 };
 
@@ -616,11 +632,9 @@ template <class A>
 Ada95_Parser<A>::Ada95_Parser(A& actions, const Word_Lists& words, std::string instance_name)
     : Kernel(instance_name + ".AP"), actions_(actions), name_(std::move(instance_name))
 {
-    for (const auto& w : words.Attribute_Names) {
-        attribute_names_.Add(w);
-        all_attribute_names_.Add(w);
-    }
-    for (const auto& w : words.Extended_Attribute_Names) all_attribute_names_.Add(w);
+    attribute_names_.Add_List(words.Attribute_Names);
+    all_attribute_names_.Add_List(words.Attribute_Names);
+    all_attribute_names_.Add_List(words.Extended_Attribute_Names);
     boolean_literal_names_ = Word_Set(words.Boolean_Literal_Names);
     predefined_type_names_ = Word_Set(words.Predefined_Type_Names);
     for (int i = 0; i < 5; ++i) sql_words_[i] = Word_Set(words.SQL_Words[i]);
@@ -654,7 +668,8 @@ void Ada95_Parser<A>::Parse(std::uint8_t mode, const Style_Options& options,
     st_.Mode = mode;
     style_ = options;
     st_.Gnat_Extensions = gnat_extensions;
-    irregular_names_ = Word_Set(irregular_names);
+    irregular_names_.Clear();
+    irregular_names_.Add_List(irregular_names);
     st_.Is_Adq = is_adq;
     Reset_Transient_State();
 

@@ -69,16 +69,35 @@ bool Is_Regular_Name(std::string_view name)
     return true;
 }
 
+void Word_Set::Append(std::string_view word)
+{
+    const auto offset = static_cast<std::uint32_t>(text_.size());
+    const auto length = static_cast<std::uint32_t>(word.size());
+    text_.append(word.data(), word.size());
+    for (char c : word) text_ += To_Lower(c);
+    exact_.push_back({offset, length});
+    lower_.push_back({offset + length, length});
+}
+
+void Word_Set::Sort_Lower()
+{
+    std::sort(lower_.begin(), lower_.end(), [this](Word a, Word b) { return View(a) < View(b); });
+}
+
 void Word_Set::Add(std::string_view word)
 {
-    exact_.emplace_back(word);
-    std::string lower(word);
-    for (char& c : lower) c = To_Lower(c);
-    lower_.insert(std::lower_bound(lower_.begin(), lower_.end(), lower), std::move(lower));
+    Append(word);
+    // Moves the new lower-case form to its place.
+    const Word added = lower_.back();
+    lower_.pop_back();
+    auto place = std::upper_bound(lower_.begin(), lower_.end(), added,
+                                  [this](Word a, Word b) { return View(a) < View(b); });
+    lower_.insert(place, added);
 }
 
 void Word_Set::Clear()
 {
+    text_.clear();
     exact_.clear();
     lower_.clear();
 }
@@ -98,14 +117,14 @@ bool Word_Set::Contains_Ignoring_Case(std::string_view word) const
         key = long_key;
     }
     auto it = std::lower_bound(lower_.begin(), lower_.end(), key,
-                               [](const std::string& a, std::string_view b) { return a < b; });
-    return it != lower_.end() && *it == key;
+                               [this](Word a, std::string_view b) { return View(a) < b; });
+    return it != lower_.end() && View(*it) == key;
 }
 
 bool Word_Set::Contains_Exactly(std::string_view word) const
 {
-    for (const std::string& w : exact_)
-        if (w == word) return true;
+    for (Word w : exact_)
+        if (View(w) == word) return true;
     return false;
 }
 

@@ -2,6 +2,7 @@
 // Latin-1 letter classes and the casing tests of the in-parser style rules,
 // and Word_Set, the lookup table into which the parser copies a word list.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,23 +25,48 @@ bool Equal_Ignoring_Case(std::string_view left, std::string_view right);
 // text_io, TeXt, Abc_def and A1b2C are not.
 bool Is_Regular_Name(std::string_view name);
 
-// A set of words, looked up exactly or ignoring case.
+// A set of words, looked up exactly or ignoring case. The words and their
+// lower-case forms are kept in one text, so that a set of a hundred words
+// is a few small blocks rather than two strings per word.
 class Word_Set {
 public:
     Word_Set() = default;
-    template <class List> explicit Word_Set(const List& words)
-    {
-        for (const auto& w : words) Add(std::string_view(w.data(), w.size()));
-    }
+    template <class List> explicit Word_Set(const List& words) { Add_List(words); }
     void Add(std::string_view word);
+    // Adds every word of Words (strings or string views).
+    template <class List> void Add_List(const List& words)
+    {
+        std::size_t count = 0, length = 0;
+        for (const auto& w : words) {
+            ++count;
+            length += w.size();
+        }
+        text_.reserve(text_.size() + 2 * length);
+        exact_.reserve(exact_.size() + count);
+        lower_.reserve(lower_.size() + count);
+        for (const auto& w : words) Append(std::string_view(w.data(), w.size()));
+        Sort_Lower();
+    }
     void Clear();
     bool Contains_Ignoring_Case(std::string_view word) const;
     bool Contains_Exactly(std::string_view word) const;
     bool Empty() const { return exact_.empty(); }
 
 private:
-    std::vector<std::string> exact_;
-    std::vector<std::string> lower_; // sorted
+    // A word of text_.
+    struct Word {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+    std::string_view View(Word w) const { return std::string_view(text_.data() + w.offset, w.length); }
+    // Stores Word and its lower-case form; the lower-case form goes to the
+    // end of lower_, whose order the caller restores.
+    void Append(std::string_view word);
+    void Sort_Lower();
+
+    std::string text_;        // each word as given, then its lower-case form
+    std::vector<Word> exact_; // in the order added
+    std::vector<Word> lower_; // the lower-case forms, sorted
 };
 
 } // namespace Ada95

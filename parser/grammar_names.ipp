@@ -88,7 +88,7 @@ bool Ada95_Parser<A>::Name_Continuation()
         Signal_Name_Use();
         break;
     }
-    st_.Entry_Parameter_Names.count_ = count < Entry_Names::Capacity ? count : Entry_Names::Capacity;
+    st_.Entry_Parameter_Names.Set_Count(count < Entry_Names::Capacity ? count : Entry_Names::Capacity);
     return true;
 }
 
@@ -135,7 +135,7 @@ int Ada95_Parser<A>::Parameter_List(bool record)
             }
             if (this->Accept_Symbol(S::Arrow)) {
                 if (record && count <= Entry_Names::Capacity)
-                    names.slots_[count - 1] = st_.Last_Name;
+                    names.Slot(count) = st_.Last_Name;
                 named = true;
                 association_check();
                 if (!Actual_Parameter()) this->Syntax_Error("Syntax error");
@@ -157,7 +157,7 @@ int Ada95_Parser<A>::Parameter_List(bool record)
         }
         Signal_Operand();
         Signal_Name_Use();
-        if (record && !named && count <= Entry_Names::Capacity) names.slots_[count - 1].clear();
+        if (record && !named && count <= Entry_Names::Capacity) names.Slot(count).clear();
         if (!this->Accept_Symbol(S::Comma)) break;
         ++count;
         actions_.Granularity_Check(*this);

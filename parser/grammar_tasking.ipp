@@ -175,7 +175,7 @@ template <class A>
 bool Ada95_Parser<A>::Entry_Declaration()
 {
     if (!this->Lead_Keyword(K::KEYWORD_ENTRY)) return false;
-    st_.Entry_Parameter_Names.count_ = 0;
+    st_.Entry_Parameter_Names.Set_Count(0);
     st_.Function_Profile = false;
     st_.Operator_Profile = false;
     this->Expect_Identifier();

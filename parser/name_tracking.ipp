@@ -206,8 +206,8 @@ void Ada95_Parser<A>::Record_Entry_Parameter(std::string_view name)
 {
     Entry_Names& names = st_.Entry_Parameter_Names;
     if (names.count_ >= Entry_Names::Capacity) return;
-    names.slots_[names.count_].assign(name.data(), name.size());
     ++names.count_;
+    names.Slot(names.count_).assign(name.data(), name.size());
 }
 
 // --- Word tests of embedded SQL ----------------------------------------------
