@@ -169,8 +169,9 @@ void Log_Object::Open(const std::string& Product_Name, bool Flush, bool& Just_Op
     bool Found = false;
     for (Registry::Root_Key Root : {Registry::Root_Key::Current_User, Registry::Root_Key::Local_Machine}) {
         try {
+            // Without the key there is no log, which is the usual case.
             Registry::Set_Root(Root);
-            Registry::Open_Key(Key);
+            if (!Registry::Try_Open_Key(Key)) continue;
             Log_File_Name = Registry::Get_String("Log");
             Found = true;
             break;

@@ -11,9 +11,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <locale.h>
 #include <vector>
 
@@ -26,6 +26,23 @@ std::string Read_Link(const std::string& Path)
     std::vector<char> Buffer(4096);
     ssize_t N = ::readlink(Path.c_str(), Buffer.data(), Buffer.size() - 1);
     return N > 0 ? std::string(Buffer.data(), static_cast<std::size_t>(N)) : std::string();
+}
+
+// The whole text of a file; what could be read of it on an error.
+std::string Read_Text(const std::string& Path)
+{
+    std::string Text;
+    const int File = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (File < 0) return Text;
+    char Buffer[4096];
+    for (;;) {
+        const ssize_t N = ::read(File, Buffer, sizeof Buffer);
+        if (N < 0 && errno == EINTR) continue;
+        if (N <= 0) break;
+        Text.append(Buffer, static_cast<std::size_t>(N));
+    }
+    ::close(File);
+    return Text;
 }
 
 std::string Base_Name(const std::string& Path)
@@ -84,10 +101,13 @@ Module_Information Program_Of(std::uint32_t Process_Id)
     Info.Exe_Path = Read_Link(Proc + "/exe");
     if (Info.Exe_Path.empty()) throw No_Module_Information();
     Info.Module = Base_Name(Info.Exe_Path);
-    std::ifstream Maps(Proc + "/maps");
-    std::string Line;
+    const std::string Maps = Read_Text(Proc + "/maps");
     std::uintptr_t Low = UINTPTR_MAX, High = 0;
-    while (std::getline(Maps, Line)) {
+    for (std::size_t Start = 0; Start < Maps.size();) {
+        std::size_t End_Of_Line = Maps.find('\n', Start);
+        if (End_Of_Line == std::string::npos) End_Of_Line = Maps.size();
+        const std::string Line = Maps.substr(Start, End_Of_Line - Start);
+        Start = End_Of_Line + 1;
         std::size_t Path = Line.find('/');
         if (Path == std::string::npos || Line.compare(Path, std::string::npos, Info.Exe_Path) != 0) continue;
         char* End;

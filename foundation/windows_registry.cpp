@@ -37,6 +37,20 @@ void Make_Current(const System::Current& Key)
     The_State().Key = Key;
 }
 
+// Open_Key_Wide; false when the key cannot be opened.
+bool Open_Current(const std::u16string& Key_Name)
+{
+    Guard Hold;
+    System::Current Key = Root_Of(The_State().Root);
+    if (!Key_Name.empty()) {
+        if (!System::Open(Key.Root, Key_Name, Key.Handle)) return false;
+        Key.Is_Root = false;
+        Key.Path = Key_Name;
+    }
+    Make_Current(Key);
+    return true;
+}
+
 } // namespace
 
 Guard::Guard() { The_State().Lock.lock(); }
@@ -60,15 +74,10 @@ void Open_Key(const std::string& Key_Name) { Open_Key_Wide(System::Wide_Of(Key_N
 
 void Open_Key_Wide(const std::u16string& Key_Name)
 {
-    Guard Hold;
-    System::Current Key = Root_Of(The_State().Root);
-    if (!Key_Name.empty()) {
-        if (!System::Open(Key.Root, Key_Name, Key.Handle)) throw Key_Not_Found();
-        Key.Is_Root = false;
-        Key.Path = Key_Name;
-    }
-    Make_Current(Key);
+    if (!Open_Current(Key_Name)) throw Key_Not_Found();
 }
+
+bool Try_Open_Key(const std::string& Key_Name) { return Open_Current(System::Wide_Of(Key_Name)); }
 
 void Close_Current_Key()
 {

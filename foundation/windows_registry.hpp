@@ -55,6 +55,10 @@ Root_Key Current_Root();
 void Open_Key(const std::string& Key_Name);
 void Open_Key_Wide(const std::u16string& Key_Name);
 
+// Open_Key that answers false where Open_Key raises Key_Not_Found, for a
+// caller to whom a missing key is the usual case.
+bool Try_Open_Key(const std::string& Key_Name);
+
 // Closes the current key unless it is the root, which becomes current.
 void Close_Current_Key();
 

@@ -108,6 +108,20 @@ TEST_F(Windows_Registry, KeysOpenBelowTheRootNotBelowTheCurrentKey)
     EXPECT_EQ(u"", Registry::Current_Key_Name());
 }
 
+TEST_F(Windows_Registry, TryOpenKeyAnswersWhereOpenKeyWouldRaise)
+{
+    Registry::Create_Key(Test_Key + "\\A");
+    Registry::Set_String("Here", "A");
+    Registry::Open_Key("");
+    EXPECT_TRUE(Registry::Try_Open_Key(Test_Key + "\\a"));
+    EXPECT_EQ(Wide(Test_Key + "\\a"), Registry::Current_Key_Name());
+    EXPECT_EQ("A", Registry::Get_String("Here"));
+    EXPECT_FALSE(Registry::Try_Open_Key(Test_Key + "\\Missing"));
+    EXPECT_EQ(Wide(Test_Key + "\\a"), Registry::Current_Key_Name()); // the previous key stays current
+    EXPECT_TRUE(Registry::Try_Open_Key(""));
+    EXPECT_EQ(u"", Registry::Current_Key_Name());
+}
+
 TEST_F(Windows_Registry, TheCurrentKeyNameOpensTheSameKeyAgain)
 {
     for (Root_Key Root : {Root_Key::Current_User, Root_Key::Local_Machine}) {

@@ -8,9 +8,11 @@
 #include "foundation/posix_names.hpp"
 
 #include <elf.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -23,20 +25,27 @@ constexpr const char* Block_Marker = "SCRUTOR VERSION BLOCK 1";
 constexpr std::uint64_t Largest_Block = 1 << 20;
 
 template <typename T>
-bool Read_At(std::ifstream& File, std::uint64_t Offset, T* Data, std::size_t Count = 1)
+bool Read_At(int File, std::uint64_t Offset, T* Data, std::size_t Count = 1)
 {
-    File.seekg(static_cast<std::streamoff>(Offset));
-    File.read(reinterpret_cast<char*>(Data), static_cast<std::streamsize>(sizeof(T) * Count));
-    return static_cast<bool>(File);
+    char* Into = reinterpret_cast<char*>(Data);
+    std::size_t Left = sizeof(T) * Count;
+    while (Left > 0) {
+        const ssize_t N = ::pread(File, Into, Left, static_cast<off_t>(Offset));
+        if (N < 0 && errno == EINTR) continue;
+        if (N <= 0) return false;
+        Into += N;
+        Offset += static_cast<std::uint64_t>(N);
+        Left -= static_cast<std::size_t>(N);
+    }
+    return true;
 }
 
 // The bytes of the version section of an ELF file; empty when it has none.
-std::vector<char> Read_Block(const std::string& Path)
+std::vector<char> Read_Sections(int File)
 {
     std::vector<char> Block;
-    std::ifstream File(Path, std::ios::binary);
     Elf64_Ehdr Header;
-    if (!File || !Read_At(File, 0, &Header) || std::memcmp(Header.e_ident, ELFMAG, SELFMAG) != 0
+    if (!Read_At(File, 0, &Header) || std::memcmp(Header.e_ident, ELFMAG, SELFMAG) != 0
         || Header.e_ident[EI_CLASS] != ELFCLASS64 || Header.e_shentsize != sizeof(Elf64_Shdr)
         || Header.e_shnum == 0 || Header.e_shstrndx >= Header.e_shnum)
         return Block;
@@ -54,6 +63,15 @@ std::vector<char> Read_Block(const std::string& Path)
         if (!Read_At(File, Section.sh_offset, Block.data(), Block.size())) Block.clear();
         break;
     }
+    return Block;
+}
+
+std::vector<char> Read_Block(const std::string& Path)
+{
+    const int File = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (File < 0) return std::vector<char>();
+    std::vector<char> Block = Read_Sections(File);
+    ::close(File);
     return Block;
 }
 
