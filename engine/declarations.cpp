@@ -3,7 +3,6 @@
 #include "engine/engine_state.hpp"
 #include "engine/reporting.hpp"
 
-#include <array>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -80,7 +79,9 @@ struct Declaration_State {
     // Regions opened past Max_Depth and not yet closed: they share the
     // deepest depth, and their closes only count down.
     int Regions_Beyond = 0;
-    std::array<Region, Max_Depth + 1> Regions;
+    // The regions of depth 0 up to the deepest opened since the program
+    // started; a region is made when its depth is first opened.
+    std::vector<Region> Regions = std::vector<Region>(1);
     // The identifiers of the declaration being parsed, waiting for its class.
     std::vector<Name_Entry> Pending_Names;
     std::string Key; // lookup buffer
@@ -147,6 +148,7 @@ void Open_Scope()
         return;
     }
     ++s.Scope_Depth;
+    if (static_cast<size_t>(s.Scope_Depth) == s.Regions.size()) s.Regions.emplace_back();
     s.Current().In_Private_Part = false;
     s.Pending_Names.clear();
 }

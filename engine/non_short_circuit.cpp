@@ -5,7 +5,6 @@
 #include "engine/reporting.hpp"
 #include "foundation/text.hpp"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -42,11 +41,17 @@ struct Expression_State {
     // the left side.
     Pending_Operand Relation_Operand;
     Pending_Operand Last_Left_Operand;
-    std::array<Operand, Max_Operands> Operands; // slot N at index N - 1
+    // Slot N at index N - 1; the slots are made as they are first used
+    // and kept for later expressions.
+    std::vector<Operand> Operands;
     std::vector<std::string> Null_Names;     // "=" NULL since the last OR ELSE
     std::vector<std::string> Non_Null_Names; // "/=" NULL since the last AND THEN
 
-    Operand& Slot(int N) { return Operands[static_cast<size_t>(N - 1)]; }
+    Operand& Slot(int N)
+    {
+        if (static_cast<size_t>(N) > Operands.size()) Operands.resize(static_cast<size_t>(N));
+        return Operands[static_cast<size_t>(N - 1)];
+    }
 
     // Sets a pending operand, taking a new slot for it when it has none.
     void Keep(Pending_Operand& Pending, std::string_view Name)

@@ -3,7 +3,6 @@
 #include "engine/reporting.hpp"
 #include "foundation/text.hpp"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -33,7 +32,9 @@ constexpr int Max_Levels = 300;
 
 struct Null_Pointer_State {
     int Level_Count = 0;
-    std::array<Condition_Level, Max_Levels> Levels; // level N at index N - 1
+    // Level N at index N - 1; a level is made when its depth is first
+    // reached and kept for the levels opened there later.
+    std::vector<Condition_Level> Levels;
     // The levels opened past the table, innermost last: only whether each
     // is chained, so that their END IFs close them and not the levels of
     // the table. They record no names.
@@ -50,6 +51,7 @@ struct Null_Pointer_State {
             return;
         }
         ++Level_Count;
+        if (static_cast<size_t>(Level_Count) > Levels.size()) Levels.emplace_back();
         Innermost().State = Level_State::In_Condition;
         Innermost().Chained = Chained;
     }
