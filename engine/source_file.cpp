@@ -10,6 +10,8 @@ void Source_File::Open(const std::string& Name)
     Close();
     std::FILE* f = Open_For_Reading(Name);
     if (f == nullptr) throw Source_Name_Error();
+    // Read in large chunks: the stream needs no buffer of its own.
+    std::setvbuf(f, nullptr, _IONBF, 0);
     char chunk[65536];
     size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) Data_.append(chunk, n);

@@ -175,8 +175,9 @@ void Parser::Set_Keywords(const Options& With, const std::string& Keywords)
         }
         start = end + 1;
     }
+    // At most three keys for four slots: short probe runs in a small table.
     std::size_t slots = 8;
-    while (slots < keys.size() * 2) slots *= 2;
+    while (slots * 3 < keys.size() * 4) slots *= 2;
     Keyword_Table_.assign(slots, Keyword_Slot{});
     for (const Key& k : keys) {
         const std::string_view key(Keywords_.data() + k.Offset, static_cast<std::size_t>(k.Length));

@@ -638,9 +638,6 @@ Ada95_Parser<A>::Ada95_Parser(A& actions, const Word_Lists& words, std::string i
     boolean_literal_names_ = Word_Set(words.Boolean_Literal_Names);
     predefined_type_names_ = Word_Set(words.Predefined_Type_Names);
     for (int i = 0; i < 5; ++i) sql_words_[i] = Word_Set(words.SQL_Words[i]);
-    for (std::string* s : {&st_.Last_Name, &st_.Saved_Name, &st_.Current_Name, &st_.Operand_Name,
-                           &st_.Pending_Access_Name, &st_.Hook_Name, &st_.Entry_Name})
-        s->reserve(Ada_Words::Line_Limit + 16);
 }
 
 template <class A>

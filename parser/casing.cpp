@@ -74,7 +74,8 @@ void Word_Set::Append(std::string_view word)
     const auto offset = static_cast<std::uint32_t>(text_.size());
     const auto length = static_cast<std::uint32_t>(word.size());
     text_.append(word.data(), word.size());
-    for (char c : word) text_ += To_Lower(c);
+    text_.append(word.data(), word.size());
+    for (auto i = text_.begin() + offset + length; i != text_.end(); ++i) *i = To_Lower(*i);
     exact_.push_back({offset, length});
     lower_.push_back({offset + length, length});
 }

@@ -30,7 +30,8 @@
 // Speed: the lookahead's kind and keyword or symbol index are cached as one
 // integer, so Is_Keyword and Is_Symbol are one comparison; the text of the
 // last accepted token is copied into a buffer whose capacity is kept, so no
-// operation allocates per token.
+// operation allocates per token (a buffer grows only when a text longer
+// than any before it comes).
 
 #include "foundation/named_error.hpp"
 #include "foundation/text_parser.hpp"
@@ -245,10 +246,6 @@ Keyword_Parser<W, O>::Keyword_Parser(std::string instance_name)
               W::Latin_1 ? Text_Parser::Alphabet::LATIN_1_ALPHABET
                          : Text_Parser::Alphabet::BASIC_ALPHABET)
 {
-    token_text_.reserve(W::Line_Limit + 16);
-    string_value_.reserve(W::Line_Limit + 16);
-    line_.reserve(W::Line_Limit + 16);
-    previous_line_.reserve(W::Line_Limit + 16);
     Text_Parser::Options options;
     options.Whole_Item_Match = true;
     options.Case_Sensitive = false;
