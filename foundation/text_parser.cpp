@@ -106,7 +106,6 @@ Parser::Parser(int Max_Line_Length, Number_Style Style, Alphabet Letters)
                                       : digit;
         if (number_digit) bits |= C_NUMBER_DIGIT;
         Class_[c] = bits;
-        Single_Index_[c] = -1;
     }
     // A token of a line from the reader never needs more room than this.
     Grow_Token(static_cast<std::size_t>(Max_Line_Length));
@@ -145,6 +144,7 @@ void Parser::Set_Keywords(const Options& With, const std::string& Keywords)
     const int size = static_cast<int>(Keywords_.size());
     if (size < 3 || Keywords_.back() != Keyword_Separator_) throw Incorrect_Keyword_List();
     int item_end = size - 1;
+    std::size_t items = 0;
     for (int i = size - 2; i >= 0; --i) {
         const char ch = Keywords_[i];
         if (ch == ' ') throw Incorrect_Keyword_List();
@@ -152,6 +152,7 @@ void Parser::Set_Keywords(const Options& With, const std::string& Keywords)
             if (item_end == i + 1) throw Incorrect_Keyword_List();
             if (Keywords_[i + 1] >= '0' && Keywords_[i + 1] <= '9') throw Incorrect_Keyword_List();
             item_end = i;
+            ++items;
         }
     }
     if (!Options_.Case_Sensitive) {
@@ -164,6 +165,7 @@ void Parser::Set_Keywords(const Options& With, const std::string& Keywords)
         int Offset, Length, Index;
     };
     std::vector<Key> keys;
+    keys.reserve(Options_.Whole_Item_Match ? items : Keywords_.size());
     int index = 0;
     for (int start = 1; start < size; ++index) {
         const int end = static_cast<int>(Keywords_.find(Keyword_Separator_, start));
@@ -204,9 +206,8 @@ void Parser::Set_Keywords(const Options& With, const std::string& Keywords)
 void Parser::Set_Symbols(const std::string& Symbols)
 {
     for (std::uint16_t& bits : Class_) bits &= static_cast<std::uint16_t>(~(C_SYMBOL_START | C_SINGLE_SYMBOL));
-    std::fill(std::begin(Single_Index_), std::end(Single_Index_), std::int32_t{-1});
-    std::fill(std::begin(Symbol_First_), std::end(Symbol_First_), std::uint32_t{0});
-    std::fill(std::begin(Symbol_Count_), std::end(Symbol_Count_), std::uint32_t{0});
+    std::fill(std::begin(Symbol_Group_Of_), std::end(Symbol_Group_Of_), std::uint8_t{0});
+    Symbol_Groups_.clear();
     Symbol_Items_.clear();
     Symbols_ = Symbols;
     Longest_Symbol_ = 0;
@@ -249,13 +250,17 @@ void Parser::Set_Symbols(const std::string& Symbols)
     for (const Symbol_Item& item : items) {
         if (!Symbol_Items_.empty() && chars_of(Symbol_Items_.back()) == chars_of(item)) continue;
         const unsigned char first = first_of(item);
-        if (Symbol_Count_[first] == 0) Symbol_First_[first] = static_cast<std::uint32_t>(Symbol_Items_.size());
-        ++Symbol_Count_[first];
+        if (Symbol_Group_Of_[first] == 0) {
+            Symbol_Groups_.push_back({static_cast<std::uint32_t>(Symbol_Items_.size()), 0, -1});
+            Symbol_Group_Of_[first] = static_cast<std::uint8_t>(Symbol_Groups_.size());
+        }
+        Symbol_Group& group = Symbol_Groups_.back();
+        ++group.Count;
         Symbol_Items_.push_back(item);
         Class_[first] |= C_SYMBOL_START;
         if (item.Length == 1) {
             Class_[first] |= C_SINGLE_SYMBOL;
-            Single_Index_[first] = item.Index;
+            group.Single_Index = item.Index;
         }
         Longest_Symbol_ = std::max(Longest_Symbol_, static_cast<int>(item.Length));
         if (chars_of(item) == "..") Double_Point_Is_Symbol_ = true;
@@ -431,14 +436,15 @@ bool Parser::Match_Symbol(int& Length, int& Index) const
     const int n = std::min(Line_Length_ - Column_ + 1, Longest_Symbol_);
     if (n <= 0) return false;
     const char* at = Line_Data() + Column_ - 1;
+    const Symbol_Group& group = Symbol_Groups_[Symbol_Group_Of_[c] - 1u];
     if (n == 1 || at[1] == ' ' || Has(static_cast<unsigned char>(at[1]), C_LETTER_OR_DIGIT)) {
         if (!Has(c, C_SINGLE_SYMBOL)) return false;
         Length = 1;
-        Index = Single_Index_[c];
+        Index = group.Single_Index;
         return true;
     }
-    const Symbol_Item* item = Symbol_Items_.data() + Symbol_First_[c];
-    const Symbol_Item* end = item + Symbol_Count_[c];
+    const Symbol_Item* item = Symbol_Items_.data() + group.First;
+    const Symbol_Item* end = item + group.Count;
     for (; item != end; ++item) {
         const int length = static_cast<int>(item->Length);
         if (length > n) continue;

@@ -245,9 +245,18 @@ private:
     char Symbol_Separator_ = ' ';
     int Symbol_Index_ = 0;
     std::vector<Symbol_Item> Symbol_Items_; // by first character, longest first
-    std::uint32_t Symbol_First_[256] = {};
-    std::uint32_t Symbol_Count_[256] = {};
-    std::int32_t Single_Index_[256];
+    // The items that start with one character: Count items from First, and
+    // the index of the one-character symbol when it is one of them.
+    struct Symbol_Group {
+        std::uint32_t First;
+        std::uint32_t Count;
+        std::int32_t Single_Index;
+    };
+    std::vector<Symbol_Group> Symbol_Groups_;
+    // By character: 1 + the index of its group in Symbol_Groups_, 0 when no
+    // symbol starts with it. A symbol starts with none of the 62 letters
+    // and digits nor a blank, so the groups are fewer than 256.
+    std::uint8_t Symbol_Group_Of_[256] = {};
     int Longest_Symbol_ = 0;
     bool Double_Point_Is_Symbol_ = false;
 

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <locale.h>
@@ -23,9 +24,9 @@ namespace {
 
 std::string Read_Link(const std::string& Path)
 {
-    std::vector<char> Buffer(4096);
-    ssize_t N = ::readlink(Path.c_str(), Buffer.data(), Buffer.size() - 1);
-    return N > 0 ? std::string(Buffer.data(), static_cast<std::size_t>(N)) : std::string();
+    char Buffer[PATH_MAX];
+    ssize_t N = ::readlink(Path.c_str(), Buffer, sizeof Buffer - 1);
+    return N > 0 ? std::string(Buffer, static_cast<std::size_t>(N)) : std::string();
 }
 
 // The whole text of a file; what could be read of it on an error.

@@ -613,7 +613,7 @@ private:
     Actions& actions_;
     std::string name_;
     Word_Set attribute_names_;
-    Word_Set all_attribute_names_;
+    Word_Set extended_attribute_names_; // accepted with the GNAT extensions
     Word_Set boolean_literal_names_;
     Word_Set predefined_type_names_;
     Word_Set sql_words_[5];
@@ -633,11 +633,10 @@ Ada95_Parser<A>::Ada95_Parser(A& actions, const Word_Lists& words, std::string i
     : Kernel(instance_name + ".AP"), actions_(actions), name_(std::move(instance_name))
 {
     attribute_names_.Add_List(words.Attribute_Names);
-    all_attribute_names_.Add_List(words.Attribute_Names);
-    all_attribute_names_.Add_List(words.Extended_Attribute_Names);
-    boolean_literal_names_ = Word_Set(words.Boolean_Literal_Names);
-    predefined_type_names_ = Word_Set(words.Predefined_Type_Names);
-    for (int i = 0; i < 5; ++i) sql_words_[i] = Word_Set(words.SQL_Words[i]);
+    extended_attribute_names_.Add_List(words.Extended_Attribute_Names);
+    boolean_literal_names_.Add_List(words.Boolean_Literal_Names);
+    predefined_type_names_.Add_List(words.Predefined_Type_Names);
+    for (int i = 0; i < 5; ++i) sql_words_[i].Add_List(words.SQL_Words[i]);
 }
 
 template <class A>

@@ -71,35 +71,32 @@ bool Is_Regular_Name(std::string_view name)
 
 void Word_Set::Append(std::string_view word)
 {
-    const auto offset = static_cast<std::uint32_t>(text_.size());
-    const auto length = static_cast<std::uint32_t>(word.size());
+    const auto offset = static_cast<std::uint32_t>(text_.size() + word.size());
     text_.append(word.data(), word.size());
     text_.append(word.data(), word.size());
-    for (auto i = text_.begin() + offset + length; i != text_.end(); ++i) *i = To_Lower(*i);
-    exact_.push_back({offset, length});
-    lower_.push_back({offset + length, length});
+    for (auto i = text_.begin() + offset; i != text_.end(); ++i) *i = To_Lower(*i);
+    lower_.push_back({offset, static_cast<std::uint32_t>(word.size())});
 }
 
-void Word_Set::Sort_Lower()
+void Word_Set::Sort()
 {
-    std::sort(lower_.begin(), lower_.end(), [this](Word a, Word b) { return View(a) < View(b); });
+    std::sort(lower_.begin(), lower_.end(), [this](Word a, Word b) { return Lower(a) < Lower(b); });
 }
 
 void Word_Set::Add(std::string_view word)
 {
     Append(word);
-    // Moves the new lower-case form to its place.
+    // Moves the new word to its place.
     const Word added = lower_.back();
     lower_.pop_back();
     auto place = std::upper_bound(lower_.begin(), lower_.end(), added,
-                                  [this](Word a, Word b) { return View(a) < View(b); });
+                                  [this](Word a, Word b) { return Lower(a) < Lower(b); });
     lower_.insert(place, added);
 }
 
 void Word_Set::Clear()
 {
     text_.clear();
-    exact_.clear();
     lower_.clear();
 }
 
@@ -118,14 +115,14 @@ bool Word_Set::Contains_Ignoring_Case(std::string_view word) const
         key = long_key;
     }
     auto it = std::lower_bound(lower_.begin(), lower_.end(), key,
-                               [this](Word a, std::string_view b) { return View(a) < b; });
-    return it != lower_.end() && View(*it) == key;
+                               [this](Word a, std::string_view b) { return Lower(a) < b; });
+    return it != lower_.end() && Lower(*it) == key;
 }
 
 bool Word_Set::Contains_Exactly(std::string_view word) const
 {
-    for (Word w : exact_)
-        if (View(w) == word) return true;
+    for (Word w : lower_)
+        if (Exact(w) == word) return true;
     return false;
 }
 

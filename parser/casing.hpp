@@ -25,9 +25,9 @@ bool Equal_Ignoring_Case(std::string_view left, std::string_view right);
 // text_io, TeXt, Abc_def and A1b2C are not.
 bool Is_Regular_Name(std::string_view name);
 
-// A set of words, looked up exactly or ignoring case. The words and their
-// lower-case forms are kept in one text, so that a set of a hundred words
-// is a few small blocks rather than two strings per word.
+// A set of words, looked up exactly or ignoring case. Each word and its
+// lower-case form stand side by side in one text, so that a set of a
+// hundred words is three small blocks rather than two strings per word.
 class Word_Set {
 public:
     Word_Set() = default;
@@ -42,31 +42,34 @@ public:
             length += w.size();
         }
         text_.reserve(text_.size() + 2 * length);
-        exact_.reserve(exact_.size() + count);
         lower_.reserve(lower_.size() + count);
         for (const auto& w : words) Append(std::string_view(w.data(), w.size()));
-        Sort_Lower();
+        Sort();
     }
     void Clear();
     bool Contains_Ignoring_Case(std::string_view word) const;
     bool Contains_Exactly(std::string_view word) const;
-    bool Empty() const { return exact_.empty(); }
+    bool Empty() const { return lower_.empty(); }
 
 private:
-    // A word of text_.
+    // The lower-case form of a word in text_; the word as given stands
+    // right before it.
     struct Word {
         std::uint32_t offset;
         std::uint32_t length;
     };
-    std::string_view View(Word w) const { return std::string_view(text_.data() + w.offset, w.length); }
-    // Stores Word and its lower-case form; the lower-case form goes to the
-    // end of lower_, whose order the caller restores.
+    std::string_view Lower(Word w) const { return std::string_view(text_.data() + w.offset, w.length); }
+    std::string_view Exact(Word w) const
+    {
+        return std::string_view(text_.data() + w.offset - w.length, w.length);
+    }
+    // Stores Word and its lower-case form at the end of lower_, whose order
+    // the caller restores.
     void Append(std::string_view word);
-    void Sort_Lower();
+    void Sort();
 
     std::string text_;        // each word as given, then its lower-case form
-    std::vector<Word> exact_; // in the order added
-    std::vector<Word> lower_; // the lower-case forms, sorted
+    std::vector<Word> lower_; // sorted by lower-case form
 };
 
 } // namespace Ada95

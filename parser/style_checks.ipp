@@ -96,8 +96,9 @@ template <class A>
 bool Ada95_Parser<A>::Is_Attribute() const
 {
     if (this->Is_Word()) {
-        const Word_Set& list = st_.Gnat_Extensions ? all_attribute_names_ : attribute_names_;
-        return list.Contains_Ignoring_Case(this->Lookahead_Text());
+        const std::string_view word = this->Lookahead_Text();
+        return attribute_names_.Contains_Ignoring_Case(word)
+            || (st_.Gnat_Extensions && extended_attribute_names_.Contains_Ignoring_Case(word));
     }
     return this->Is_Keyword_In(
         {K::KEYWORD_ACCESS, K::KEYWORD_DELTA, K::KEYWORD_DIGITS, K::KEYWORD_RANGE});
