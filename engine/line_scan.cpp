@@ -8,6 +8,8 @@ Scanned_Line Scan_Line(char* Line, size_t Last, std::string_view Quotes)
     result.Length = Last;
     bool in_literal = false;
     const size_t n = Last;
+    // The parsers pass the quotation mark alone; compare with it directly.
+    const char quote = Quotes.size() == 1 ? Quotes[0] : '\0';
     for (size_t i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(Line[i]);
         if (c < ' ') {
@@ -26,7 +28,8 @@ Scanned_Line Scan_Line(char* Line, size_t Last, std::string_view Quotes)
             result.Length = i + 1;
             return result;
         }
-        if (Quotes.find(static_cast<char>(c)) != std::string_view::npos) {
+        if (quote != '\0' ? c == static_cast<unsigned char>(quote)
+                           : Quotes.find(static_cast<char>(c)) != std::string_view::npos) {
             // A quotation mark in column 1, or written as a character
             // literal after an apostrophe, opens no string.
             if (in_literal) in_literal = false;
