@@ -36,8 +36,11 @@
 #include "foundation/named_error.hpp"
 #include "foundation/text_parser.hpp"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -165,8 +168,8 @@ public:
     // --- The last accepted token ---------------------------------------------
     int Token_Line() const { return token_line_; }
     int Token_Column() const { return token_column_; }
-    std::string_view Token_Text() const { return token_text_; }
-    std::string Token_Unbounded_Text() const { return token_text_; }
+    std::string_view Token_Text() const { return std::string_view(token_text_.get(), token_length_); }
+    std::string Token_Unbounded_Text() const { return std::string(Token_Text()); }
     // The source line that holds the last accepted token.
     const std::string& Token_Line_Text() const;
     // The value of the string literal last recognised.
@@ -221,8 +224,12 @@ private:
     int la_line_ = 0;
     int la_column_ = 1;
 
-    // The last accepted token.
-    std::string token_text_;
+    // The last accepted token; its text is copied into a buffer that only
+    // grows (one copy per token is the kernel's main work, so it is a
+    // plain block rather than a string).
+    std::unique_ptr<char[]> token_text_;
+    std::size_t token_length_ = 0;
+    std::size_t token_capacity_ = 0;
     int token_line_ = 0;
     int token_column_ = 1;
 
@@ -344,7 +351,13 @@ void Keyword_Parser<W, O>::Scan()
 template <class W, class O>
 void Keyword_Parser<W, O>::Advance()
 {
-    token_text_.assign(la_text_.data(), la_text_.size());
+    const std::size_t length = la_text_.size();
+    if (length > token_capacity_) {
+        token_capacity_ = std::max(length, 2 * token_capacity_ + 16);
+        token_text_.reset(new char[token_capacity_]);
+    }
+    if (length > 0) std::memcpy(token_text_.get(), la_text_.data(), length);
+    token_length_ = length;
     token_line_ = la_line_;
     token_column_ = la_column_;
     Scan();
