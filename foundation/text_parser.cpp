@@ -43,15 +43,15 @@ constexpr Module_Classes Make_Module_Classes()
 
 constexpr Module_Classes Module_Class = Make_Module_Classes();
 
-inline bool Module_Has(unsigned char C, std::uint8_t Bits) { return (Module_Class.Of[C] & Bits) != 0; }
+constexpr bool Module_Has(unsigned char C, std::uint8_t Bits) { return (Module_Class.Of[C] & Bits) != 0; }
 
-bool Is_Basic_Letter(int c)
+constexpr bool Is_Basic_Letter(int c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 198 || c == 208 || c == 222
         || c == 223 || c == 230 || c == 240 || c == 254;
 }
 
-bool Is_Latin_1_Letter(int c)
+constexpr bool Is_Latin_1_Letter(int c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 192 && c <= 214)
         || (c >= 216 && c <= 246) || c >= 248;
@@ -82,31 +82,51 @@ std::uint32_t Hash_Of(std::string_view Key)
 
 // Creation ---------------------------------------------------------------------
 
+constexpr std::uint16_t Parser::Class_Of(int c, Number_Style Style, Alphabet Letters)
+{
+    const bool latin_1 = Letters == Alphabet::LATIN_1_ALPHABET;
+    std::uint16_t bits = 0;
+    const bool letter = latin_1 ? Is_Latin_1_Letter(c) : Is_Basic_Letter(c);
+    const bool digit = c >= '0' && c <= '9';
+    const bool lower = latin_1 ? (c >= 'a' && c <= 'z') || (c >= 223 && c <= 246) || c >= 248
+                               : (c >= 'a' && c <= 'z');
+    const bool upper = latin_1 ? (c >= 'A' && c <= 'Z') || (c >= 192 && c <= 214) || (c >= 216 && c <= 222)
+                               : (c >= 'A' && c <= 'Z');
+    if (lower) bits |= C_LOWER;
+    if (upper) bits |= C_UPPER;
+    if (letter) bits |= C_LETTER | C_WORD_START | C_WORD_BODY | C_LETTER_OR_DIGIT;
+    if (digit) bits |= C_LETTER_OR_DIGIT | C_WORD_BODY;
+    if (c == '_') bits |= C_WORD_START | C_WORD_BODY;
+    const bool number_digit = Style == Number_Style::BASED_LITERALS
+                                  ? Module_Has(static_cast<unsigned char>(c), M_DIGIT_UNDERSCORE)
+                                  : digit;
+    if (number_digit) bits |= C_NUMBER_DIGIT;
+    return bits;
+}
+
+const std::uint16_t* Parser::Initial_Classes(Number_Style Style, Alphabet Letters)
+{
+    // For each number style and alphabet, computed by the compiler.
+    struct Tables {
+        std::uint16_t Of[2][2][256];
+    };
+    static constexpr Tables Classes = [] {
+        Tables t{};
+        for (int style = 0; style < 2; ++style)
+            for (int letters = 0; letters < 2; ++letters)
+                for (int c = 0; c < 256; ++c)
+                    t.Of[style][letters][c] =
+                        Class_Of(c, static_cast<Number_Style>(style), static_cast<Alphabet>(letters));
+        return t;
+    }();
+    return Classes.Of[static_cast<int>(Style)][static_cast<int>(Letters)];
+}
+
 Parser::Parser(int Max_Line_Length, Number_Style Style, Alphabet Letters)
     : Literal_Style_(Style), Max_Line_Length_(Max_Line_Length)
 {
     if (Max_Line_Length < 1) Caller_Error("Text_Parser: Max_Line_Length must be positive");
-    const bool latin_1 = Letters == Alphabet::LATIN_1_ALPHABET;
-    for (int c = 0; c < 256; ++c) {
-        std::uint16_t bits = 0;
-        const bool letter = latin_1 ? Is_Latin_1_Letter(c) : Is_Basic_Letter(c);
-        const bool digit = c >= '0' && c <= '9';
-        const bool lower = latin_1 ? (c >= 'a' && c <= 'z') || (c >= 223 && c <= 246) || c >= 248
-                                   : (c >= 'a' && c <= 'z');
-        const bool upper = latin_1 ? (c >= 'A' && c <= 'Z') || (c >= 192 && c <= 214)
-                                         || (c >= 216 && c <= 222)
-                                   : (c >= 'A' && c <= 'Z');
-        if (lower) bits |= C_LOWER;
-        if (upper) bits |= C_UPPER;
-        if (letter) bits |= C_LETTER | C_WORD_START | C_WORD_BODY | C_LETTER_OR_DIGIT;
-        if (digit) bits |= C_LETTER_OR_DIGIT | C_WORD_BODY;
-        if (c == '_') bits |= C_WORD_START | C_WORD_BODY;
-        const bool number_digit = Style == Number_Style::BASED_LITERALS
-                                      ? Module_Has(static_cast<unsigned char>(c), M_DIGIT_UNDERSCORE)
-                                      : digit;
-        if (number_digit) bits |= C_NUMBER_DIGIT;
-        Class_[c] = bits;
-    }
+    std::memcpy(Class_, Initial_Classes(Style, Letters), sizeof Class_);
     // A token of a line from the reader never needs more room than this.
     Grow_Token(static_cast<std::size_t>(Max_Line_Length));
 }

@@ -167,6 +167,11 @@ private:
 
     [[noreturn]] static void No_Text_Set();
 
+    // The class bits of character C before any symbol list is installed,
+    // and the table of them for each character.
+    static constexpr std::uint16_t Class_Of(int C, Number_Style Style, Alphabet Letters);
+    static const std::uint16_t* Initial_Classes(Number_Style Style, Alphabet Letters);
+
     bool Has(unsigned char C, std::uint16_t Bits) const { return (Class_[C] & Bits) != 0; }
     const char* Line_Data() const { return Line_->data(); }
 

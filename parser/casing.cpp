@@ -71,11 +71,15 @@ bool Is_Regular_Name(std::string_view name)
 
 void Word_Set::Append(std::string_view word)
 {
-    const auto offset = static_cast<std::uint32_t>(text_.size() + word.size());
-    text_.append(word.data(), word.size());
-    text_.append(word.data(), word.size());
-    for (auto i = text_.begin() + offset; i != text_.end(); ++i) *i = To_Lower(*i);
-    lower_.push_back({offset, static_cast<std::uint32_t>(word.size())});
+    const std::size_t start = text_.size();
+    const std::size_t length = word.size();
+    text_.resize(start + 2 * length);
+    char* const exact = &text_[start];
+    for (std::size_t i = 0; i < length; ++i) {
+        exact[i] = word[i];
+        exact[length + i] = To_Lower(word[i]);
+    }
+    lower_.push_back({static_cast<std::uint32_t>(start + length), static_cast<std::uint32_t>(length)});
 }
 
 void Word_Set::Sort()
