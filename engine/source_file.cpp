@@ -10,12 +10,27 @@ void Source_File::Open(const std::string& Name)
     Close();
     std::FILE* f = Open_For_Reading(Name);
     if (f == nullptr) throw Source_Name_Error();
-    // Read in large chunks: the stream needs no buffer of its own.
+    // The file is read straight into the buffer, so the stream needs no
+    // buffer of its own. The size the stream tells, and one more so that
+    // the end shows at once, is read in one go; an input that tells none is
+    // read in growing pieces.
     std::setvbuf(f, nullptr, _IONBF, 0);
-    char chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) Data_.append(chunk, n);
-    bool failed = std::ferror(f) != 0;
+    bool failed = false;
+    std::size_t piece = 4096;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        const long size = std::ftell(f);
+        if (size >= 0) piece = static_cast<std::size_t>(size) + 1;
+        failed = std::fseek(f, 0, SEEK_SET) != 0;
+    }
+    while (!failed) {
+        const std::size_t used = Data_.size();
+        Data_.resize(used + piece);
+        const std::size_t n = std::fread(&Data_[used], 1, piece, f);
+        Data_.resize(used + n);
+        if (n < piece) break;
+        piece = Data_.size();
+    }
+    failed = failed || std::ferror(f) != 0;
     std::fclose(f);
     if (failed) {
         Data_.clear();

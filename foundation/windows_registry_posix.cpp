@@ -65,6 +65,23 @@ std::string Real_File(const std::string& Path)
     return Path;
 }
 
+// Appends what is left of the open file Fd to Text; false (with the
+// system's error code in Error) when it cannot be read.
+bool Read_Rest(int Fd, std::string& Text, int& Error)
+{
+    char Buffer[8192];
+    for (;;) {
+        ssize_t N = ::read(Fd, Buffer, sizeof Buffer);
+        if (N < 0 && errno == EINTR) continue;
+        if (N < 0) {
+            Error = errno;
+            return false;
+        }
+        if (N == 0) return true;
+        Text.append(Buffer, static_cast<std::size_t>(N));
+    }
+}
+
 // Reads the whole file; a missing file is empty. On failure Error is the
 // system's error code.
 bool Read_File(const std::string& Path, std::string& Text, int& Error)
@@ -76,20 +93,9 @@ bool Read_File(const std::string& Path, std::string& Text, int& Error)
         Error = errno;
         return Error == ENOENT || Error == ENOTDIR;
     }
-    char Buffer[8192];
-    for (;;) {
-        ssize_t N = ::read(Fd, Buffer, sizeof Buffer);
-        if (N < 0 && errno == EINTR) continue;
-        if (N < 0) {
-            Error = errno;
-            ::close(Fd);
-            return false;
-        }
-        if (N == 0) break;
-        Text.append(Buffer, static_cast<std::size_t>(N));
-    }
+    const bool Read = Read_Rest(Fd, Text, Error);
     ::close(Fd);
-    return true;
+    return Read;
 }
 
 // Reports the problems of a file once for each state of the file.
