@@ -2,8 +2,12 @@
 
 #include "engine/test_fixtures.hpp"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -27,6 +31,28 @@ TEST_F(Source_File_Names, Are_Resolved_As_On_Windows_And_Keep_Their_Spelling)
             << name;
         Sink.Trace.clear();
     }
+}
+
+// An input that cannot tell its size, such as a pipe, is read in pieces
+// to its end.
+TEST_F(Source_File_Names, A_Pipe_Is_Read_To_Its_End)
+{
+    const std::string Pipe = (Folder / "pipe.adb").string();
+    ASSERT_EQ(0, ::mkfifo(Pipe.c_str(), 0600));
+    const std::string Line(3000, 'p');
+    std::thread Writer([&] {
+        std::ofstream Out(Pipe, std::ios::binary);
+        for (int I = 0; I < 5; ++I) Out << Line << '\n';
+    });
+    Scrutor::Vorn::Source_File Source;
+    Source.Open(Pipe);
+    Writer.join();
+    int Lines = 0;
+    while (!Source.At_End()) {
+        EXPECT_EQ(Line, Source.Next_Line());
+        ++Lines;
+    }
+    EXPECT_EQ(5, Lines);
 }
 
 } // namespace
