@@ -12,6 +12,9 @@ Scanned_Line Scan_Line(char* Line, size_t Last, std::string_view Quotes)
     const char quote = Quotes.size() == 1 ? Quotes[0] : '\0';
     for (size_t i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(Line[i]);
+        // Letters, digits and most other characters need nothing: only a
+        // control character, '-' and a quotation mark do.
+        if (c > '-' && quote != '\0' && c != static_cast<unsigned char>(quote)) continue;
         if (c < ' ') {
             Line[i] = ' ';
             continue;

@@ -57,6 +57,9 @@ void Unit_Actions::Read_Source_Line(Unit_Parser&, int Max, std::string_view Quot
     const char Quote = Quotes.size() == 1 ? Quotes[0] : '\0';
     for (std::size_t I = 0; I < Last; ++I) {
         char& Ch = Line[I];
+        // Letters, digits and most other characters need nothing: only a
+        // control character, '-' and a quotation mark do.
+        if (static_cast<unsigned char>(Ch) > '-' && Quote != '\0' && Ch != Quote) continue;
         if (static_cast<unsigned char>(Ch) < ' ') {
             Ch = ' ';
         } else if (!In_Literal && Ch == '-' && I + 1 < Last && Line[I + 1] == '-') {
