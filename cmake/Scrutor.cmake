@@ -7,7 +7,9 @@
 #   x_main.cpp     a program's main; the folder's CMakeLists adds it itself
 #
 # The same suffixes apply to tests: x_win32_test.cpp runs only on Windows,
-# x_posix_test.cpp only on Linux.
+# x_posix_test.cpp only on Linux. The helpers of a folder's tests
+# (test_support*_test.cpp) form the object library <name>_test_support, which
+# the tests of other folders can link too (TEST_LIBS).
 
 set(SCRUTOR_WARNINGS -Wall -Wextra)
 
@@ -67,7 +69,16 @@ function(scrutor_subsystem name)
     endif()
   endif()
   if(SCRUTOR_TESTS AND test_sources)
-    scrutor_test_program(${name}_tests ${test_sources} LIBS ${name} ${S_TEST_LIBS})
+    set(support ${test_sources})
+    list(FILTER support INCLUDE REGEX "/test_support[^/]*_test[.]cpp$")
+    if(support)
+      list(REMOVE_ITEM test_sources ${support})
+      add_library(${name}_test_support OBJECT ${support})
+      target_link_libraries(${name}_test_support PUBLIC ${name})
+      scrutor_warnings(${name}_test_support)
+      set(support ${name}_test_support)
+    endif()
+    scrutor_test_program(${name}_tests ${test_sources} LIBS ${support} ${name} ${S_TEST_LIBS})
   endif()
 endfunction()
 

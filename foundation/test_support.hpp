@@ -1,9 +1,10 @@
 #pragma once
-// Helpers of the foundation tests: scratch folders and files, and a fresh
-// registry for each test. Tests never touch the user's real settings: on
-// Linux the registry roots are files in a scratch folder (named by
-// OSSORY_REGISTRY_CURRENT_USER and OSSORY_REGISTRY_LOCAL_MACHINE); on Windows
-// the tests use only the keys that Fresh_Registry empties.
+// Helpers of the tests (of the foundation and of the subsystems above it):
+// scratch folders and files, and a fresh registry for each test. Tests never
+// touch the user's real settings: on Linux the registry roots are files in a
+// scratch folder (named by OSSORY_REGISTRY_CURRENT_USER and
+// OSSORY_REGISTRY_LOCAL_MACHINE); on Windows the tests use only the keys
+// that Fresh_Registry empties.
 
 #include "foundation/windows_registry.hpp"
 
@@ -33,6 +34,11 @@ public:
     // system's callers join them.
     const std::string& Path() const { return Folder; }
     std::string operator/(const std::string& Name) const { return Folder + "\\" + Name; }
+
+    // Writes Lines (each ended by CR LF) to Name below the folder, making
+    // the folders on the way; returns the file's name.
+    std::string Write(const std::string& Name, const std::vector<std::string>& Lines) const;
+    void Make_Read_Only(const std::string& Name) const;
 
 private:
     std::string Folder;
@@ -71,9 +77,14 @@ inline bool Exists(const std::string& Name)
 // The lines of a text, split at CR LF.
 std::vector<std::string> Lines_Of(const std::string& Text);
 
-// Empties the test keys (Test_Key and Log_Key under both roots) and makes
-// HKEY_CURRENT_USER the current root. On Linux both roots become empty
-// files in a new scratch folder.
+// Empties Keys under both roots and makes HKEY_CURRENT_USER the current
+// root. On Linux both roots become empty files in a new scratch folder. Each
+// test program names only its own keys, so that test programs run at once
+// under one Windows registry leave each other's keys alone.
+void Fresh_Registry(const std::vector<std::string>& Keys);
+
+// The foundation tests' fresh registry: Test_Key and Log_Key emptied, and
+// on Windows the value "Ossory Test Value" of HKEY_CURRENT_USER deleted.
 void Fresh_Registry();
 
 // On Linux the files of the two roots after Fresh_Registry.

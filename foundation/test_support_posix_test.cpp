@@ -22,7 +22,7 @@ const bool Redirected = [] {
 
 } // namespace
 
-void Fresh_Registry()
+void Fresh_Registry(const std::vector<std::string>&)
 {
     (void)Redirected;
     Registry_Folder = std::make_unique<Scratch_Folder>();
@@ -30,6 +30,8 @@ void Fresh_Registry()
     ::setenv("OSSORY_REGISTRY_LOCAL_MACHINE", (Registry_Folder->Path() + "/local_machine.reg").c_str(), 1);
     Windows::Registry::Set_Root(Windows::Registry::Root_Key::Current_User);
 }
+
+void Fresh_Registry() { Fresh_Registry({Test_Key, Log_Key}); }
 
 std::string Registry_File(Windows::Registry::Root_Key Root)
 {

@@ -36,6 +36,23 @@ Scratch_Folder::~Scratch_Folder()
     std::filesystem::remove_all(Folder, Ignored);
 }
 
+std::string Scratch_Folder::Write(const std::string& Name, const std::vector<std::string>& Lines) const
+{
+    const std::string Full = *this / Name;
+    std::filesystem::create_directories(Native(Full).parent_path());
+    std::ofstream Out(Native(Full), std::ios::binary | std::ios::trunc);
+    for (const std::string& Line : Lines) Out << Line << "\r\n";
+    return Full;
+}
+
+void Scratch_Folder::Make_Read_Only(const std::string& Name) const
+{
+    std::filesystem::permissions(Native(*this / Name),
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+}
+
 std::vector<std::string> Lines_Of(const std::string& Text)
 {
     std::vector<std::string> Lines;

@@ -1,4 +1,5 @@
-// Test helpers for Windows: the test keys of the (Wine) registry are emptied.
+// Test helpers for Windows: the test program's keys of the (Wine) registry
+// are emptied.
 
 #include "foundation/test_support.hpp"
 
@@ -6,14 +7,17 @@
 
 namespace Test_Support {
 
+void Fresh_Registry(const std::vector<std::string>& Keys)
+{
+    for (HKEY Root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
+        for (const std::string& Key : Keys) RegDeleteTreeA(Root, Key.c_str());
+    Windows::Registry::Set_Root(Windows::Registry::Root_Key::Current_User);
+}
+
 void Fresh_Registry()
 {
-    for (HKEY Root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
-        RegDeleteTreeA(Root, Test_Key.c_str());
-        RegDeleteTreeA(Root, Log_Key.c_str());
-    }
     RegDeleteValueA(HKEY_CURRENT_USER, "Ossory Test Value");
-    Windows::Registry::Set_Root(Windows::Registry::Root_Key::Current_User);
+    Fresh_Registry({Test_Key, Log_Key});
 }
 
 std::string Registry_File(Windows::Registry::Root_Key) { return std::string(); }

@@ -1,78 +1,20 @@
-// The helpers of test_support.hpp common to both targets.
+// The windowed tests' readers and writers of the test product's settings.
 
 #include "windowed/test_support.hpp"
 
 #include "foundation/windows_registry.hpp"
 
-#include <atomic>
-#include <fstream>
-#include <iterator>
-#include <random>
+#include <cstdint>
 
 namespace Windowed_Test {
 
 namespace Registry = Windows::Registry;
 
-std::filesystem::path Native(const std::string& Name)
-{
-#ifdef _WIN32
-    return std::filesystem::path(Name);
-#else
-    std::string Slashed = Name;
-    for (char& Ch : Slashed)
-        if (Ch == '\\') Ch = '/';
-    return std::filesystem::path(Slashed);
-#endif
-}
-
-Scratch_Folder::Scratch_Folder()
-{
-    static std::atomic<int> Count{0};
-    std::random_device Seed;
-    const std::filesystem::path P = std::filesystem::temp_directory_path() /
-        ("marlock-test-" + std::to_string(Seed()) + "-" + std::to_string(Count++));
-    std::filesystem::create_directories(P);
-    Folder = P.string();
-}
-
-Scratch_Folder::~Scratch_Folder()
-{
-    std::error_code Ignored;
-    // Read-only files must be writable again before they can go (Windows).
-    for (auto& E : std::filesystem::recursive_directory_iterator(Native(Folder), Ignored))
-        std::filesystem::permissions(E.path(), std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::add, Ignored);
-    std::filesystem::remove_all(Native(Folder), Ignored);
-}
-
-std::string Scratch_Folder::Write(const std::string& Name, const std::vector<std::string>& Lines) const
-{
-    const std::string Full = *this / Name;
-    std::filesystem::create_directories(Native(Full).parent_path());
-    std::ofstream Out(Native(Full), std::ios::binary | std::ios::trunc);
-    for (const std::string& L : Lines) Out << L << "\r\n";
-    return Full;
-}
-
-void Scratch_Folder::Make_Read_Only(const std::string& Name) const
-{
-    std::filesystem::permissions(Native(*this / Name),
-                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                     std::filesystem::perms::others_write,
-                                 std::filesystem::perm_options::remove);
-}
-
-std::string Read_File(const std::string& Name)
-{
-    std::ifstream In(Native(Name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
-}
-
 namespace {
 
 std::string Path_Of(const std::string& Section)
 {
-    return "Software\\Ossory\\" + Product + (Section.empty() ? "" : "\\" + Section);
+    return Product_Key + (Section.empty() ? "" : "\\" + Section);
 }
 
 Registry::Root_Key Key_Of(Root R) { return R == Root::Current_User ? Registry::Root_Key::Current_User : Registry::Root_Key::Local_Machine; }
