@@ -13,63 +13,20 @@
 //
 // Prints one line per check; exit status 1 when a check failed.
 
+#include "tests/probe/window_probe_win32.hpp"
 #include "toolkit/demo_protocol.hpp"
 
 #include <windows.h>
 #include <commctrl.h>
 
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-int failures = 0;
-
-void Check(bool ok, const std::string& what)
-{
-    std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
-    std::fflush(stdout);
-    if (!ok) ++failures;
-}
-
-// Polls Condition until it holds; false when it still fails after the limit
-// (the limit only keeps a broken run from hanging).
-bool Await(const std::function<bool()>& condition, DWORD limit = 30000)
-{
-    for (DWORD waited = 0;; waited += 50) {
-        if (condition()) return true;
-        if (waited >= limit) return false;
-        Sleep(50);
-    }
-}
-
-std::string Utf8(const std::wstring& text)
-{
-    if (text.empty()) return std::string();
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &result[0], length, nullptr, nullptr);
-    return result;
-}
-
-LRESULT Call(HWND window, UINT message, WPARAM w = 0, LPARAM l = 0)
-{
-    DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(window, message, w, l, SMTO_NORMAL, 20000, &result)) return 0;
-    return static_cast<LRESULT>(result);
-}
-
-std::string Text_Of(HWND window)
-{
-    wchar_t buffer[4096];
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buffer), SMTO_NORMAL, 20000, &length))
-        return "<no answer>";
-    return Utf8(std::wstring(buffer, length));
-}
+using namespace Probe;
 
 // ---------------------------------------------------------------------------
 // The trace file of the demonstration
@@ -79,18 +36,15 @@ std::string trace_path;
 std::vector<std::string> Trace_Lines()
 {
     std::vector<std::string> lines;
-    FILE* file = std::fopen(trace_path.c_str(), "rb");
-    if (!file) return lines;
     std::string line;
-    for (int c; (c = std::fgetc(file)) != EOF;) {
+    for (const char c : Read_File(trace_path)) {
         if (c == '\n') {
             lines.push_back(line);
             line.clear();
         } else if (c != '\r') {
-            line += static_cast<char>(c);
+            line += c;
         }
     }
-    std::fclose(file);
     return lines;
 }
 
@@ -125,13 +79,6 @@ void Command(HWND main, int command)
 // ---------------------------------------------------------------------------
 // Windows of the demonstration
 
-HWND Find_Main()
-{
-    HWND main = nullptr;
-    Await([&] { return (main = FindWindowA(Demo::Title, Demo::Title)) != nullptr && IsWindowVisible(main); });
-    return main;
-}
-
 struct Box {
     int left = 0, top = 0, right = 0, bottom = 0;
     int Width() const { return right - left; }
@@ -154,86 +101,23 @@ Box Place_Of(HWND main, HWND child)
                static_cast<int>(r.right - origin.x), static_cast<int>(r.bottom - origin.y)};
 }
 
-// Memory in the demonstration's process, for the messages whose data Windows
-// does not carry between processes.
-class Remote {
-public:
-    Remote(HWND window, size_t size) : size_(size)
-    {
-        DWORD id = 0;
-        GetWindowThreadProcessId(window, &id);
-        process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
-        if (process_) base_ = static_cast<char*>(VirtualAllocEx(process_, nullptr, size, MEM_COMMIT, PAGE_READWRITE));
-    }
-    ~Remote()
-    {
-        if (base_) VirtualFreeEx(process_, base_, 0, MEM_RELEASE);
-        if (process_) CloseHandle(process_);
-    }
-    Remote(const Remote&) = delete;
-    Remote& operator=(const Remote&) = delete;
-
-    bool Valid() const { return base_ != nullptr; }
-    char* At(size_t offset) const { return base_ + offset; }
-    LPARAM Address(size_t offset = 0) const { return reinterpret_cast<LPARAM>(base_ + offset); }
-    void Write(const void* data, size_t length, size_t offset = 0) const
-    {
-        WriteProcessMemory(process_, base_ + offset, data, length, nullptr);
-    }
-    void Read(void* data, size_t length, size_t offset = 0) const
-    {
-        ReadProcessMemory(process_, base_ + offset, data, length, nullptr);
-    }
-    std::wstring Read_Text(size_t offset, size_t length) const
-    {
-        std::vector<wchar_t> text(length + 1, L'\0');
-        Read(text.data(), length * sizeof(wchar_t), offset);
-        return std::wstring(text.data());
-    }
-
-private:
-    HANDLE process_ = nullptr;
-    char* base_ = nullptr;
-    size_t size_;
-};
-
-constexpr size_t Text_Offset = 512;
-constexpr size_t Text_Length = 256;
-
 // Tree items as an outline: text, [data], "+" when marked as having children.
-void Outline(HWND tree, const Remote& memory, HTREEITEM first, int depth, std::string& out)
-{
-    for (HTREEITEM item = first; item;
-         item = reinterpret_cast<HTREEITEM>(Call(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)))) {
-        TVITEMW data{};
-        data.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN;
-        data.hItem = item;
-        data.pszText = reinterpret_cast<wchar_t*>(memory.At(Text_Offset));
-        data.cchTextMax = Text_Length;
-        memory.Write(&data, sizeof data);
-        Call(tree, TVM_GETITEMW, 0, memory.Address());
-        memory.Read(&data, sizeof data);
-        out += std::string(static_cast<size_t>(depth) * 2, ' ') + Utf8(memory.Read_Text(Text_Offset, Text_Length)) + " [" +
-               std::to_string(data.lParam) + "]" + (data.cChildren ? " +" : "") + "\n";
-        Outline(tree, memory,
-                reinterpret_cast<HTREEITEM>(Call(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item))),
-                depth + 1, out);
-    }
-}
-
 std::string Tree_Outline(HWND tree)
 {
-    Remote memory(tree, 4096);
-    if (!memory.Valid()) return "<no memory in the other process>";
     std::string out;
-    Outline(tree, memory, reinterpret_cast<HTREEITEM>(Call(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)), 0, out);
+    if (!Walk_Tree(tree, false, [&](const Tree_Item& item) {
+            out += std::string(static_cast<size_t>(item.depth) * 2, ' ') + item.text + " [" + std::to_string(item.data) + "]" +
+                   (item.has_children ? " +" : "") + "\n";
+            return true;
+        }))
+        return "<no memory in the other process>";
     return out;
 }
 
 // The cells of a list view's rows, "|" between the cells.
 std::string List_Rows(HWND list, int columns)
 {
-    Remote memory(list, 4096);
+    Remote memory(list, Text_Block);
     if (!memory.Valid()) return "<no memory in the other process>";
     std::string out;
     const int rows = static_cast<int>(Call(list, LVM_GETITEMCOUNT));
@@ -247,7 +131,7 @@ std::string List_Rows(HWND list, int columns)
             memory.Write(&nothing, sizeof nothing, Text_Offset);
             memory.Write(&item, sizeof item);
             Call(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), memory.Address());
-            out += (column ? "|" : "") + Utf8(memory.Read_Text(Text_Offset, Text_Length));
+            out += (column ? "|" : "") + Narrow(memory.Read_Text(Text_Offset, Text_Length));
         }
         out += "\n";
     }
@@ -300,14 +184,15 @@ void Click_In(HWND window, int x, int y)
     Click_Screen(point.x, point.y);
 }
 
-// A double click posted to a control at a point of its client area.
-void Double_Click(HWND window, int x, int y)
+// Clicks the middle of item Index of Control, whose rectangle Message
+// (TCM_GETITEMRECT, HDM_GETITEMRECT) gives.
+void Click_Item(HWND control, UINT message, WPARAM index)
 {
-    const LPARAM at = MAKELPARAM(x, y);
-    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageW(window, WM_LBUTTONUP, 0, at);
-    PostMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-    PostMessageW(window, WM_LBUTTONUP, 0, at);
+    Remote memory(control, sizeof(RECT));
+    Call(control, message, index, memory.Address());
+    RECT item{};
+    memory.Read(&item, sizeof item);
+    Click_In(control, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
 }
 
 // Opens the first popup of the menu bar with the mouse and clicks its first item.
@@ -325,39 +210,6 @@ void Click_First_Menu_Item(HWND main)
     Click_Screen(r.left + 20, r.top + 8);
 }
 
-DWORD Process_Of(HWND window)
-{
-    DWORD id = 0;
-    GetWindowThreadProcessId(window, &id);
-    return id;
-}
-
-// A dialog box (message box or common dialog) of the demonstration's process.
-HWND Find_Dialog(DWORD process, const std::function<bool(HWND)>& wanted)
-{
-    struct Search {
-        DWORD process;
-        const std::function<bool(HWND)>* wanted;
-        HWND found;
-    } search{process, &wanted, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            char name[64];
-            GetClassNameA(window, name, sizeof name);
-            DWORD id = 0;
-            GetWindowThreadProcessId(window, &id);
-            if ((s->process == 0 || id == s->process) && std::string(name) == "#32770" && IsWindowVisible(window) &&
-                (*s->wanted)(window)) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // Whether one of Window's children shows Text (or a text containing it).
 bool Shows(HWND window, const std::string& text)
 {
@@ -366,34 +218,12 @@ bool Shows(HWND window, const std::string& text)
     return false;
 }
 
-HWND Await_Dialog(DWORD process, const std::function<bool(HWND)>& wanted, const std::string& what)
-{
-    HWND dialog = nullptr;
-    Check(Await([&] { return (dialog = Find_Dialog(process, wanted)) != nullptr; }), what);
-    return dialog;
-}
-
-void Press(HWND dialog, int button)
-{
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
-}
-
-std::string Read_File(const std::string& path)
-{
-    std::string text;
-    if (FILE* file = std::fopen(path.c_str(), "rb")) {
-        for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
-        std::fclose(file);
-    }
-    return text;
-}
-
 // ---------------------------------------------------------------------------
 // The checks
 
 void Check_Layout()
 {
-    HWND main = Find_Main();
+    HWND main = Find_Main(Demo::Title);
     Check(main != nullptr, "the main window exists, found by its class and title");
     if (!main) return;
     Expect_Trace("built");
@@ -476,16 +306,8 @@ void Check_Layout()
           "the button's caption was changed by its action");
     {
         HWND findings = GetDlgItem(main, Demo::Findings_Tree);
-        HTREEITEM file = reinterpret_cast<HTREEITEM>(Call(findings, TVM_GETNEXTITEM, TVGN_CHILD,
-                                                          Call(findings, TVM_GETNEXTITEM, TVGN_ROOT, 0)));
-        HTREEITEM twelve = reinterpret_cast<HTREEITEM>(Call(findings, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(file)));
-        Remote memory(findings, sizeof(RECT));
-        // TVM_GETITEMRECT takes the item in the rectangle's place.
-        memory.Write(&twelve, sizeof twelve);
-        RECT item{};
-        Call(findings, TVM_GETITEMRECT, TRUE, memory.Address());
-        memory.Read(&item, sizeof item);
-        Double_Click(findings, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
+        const HTREEITEM file = Next_Item(findings, Next_Item(findings, nullptr, TVGN_ROOT), TVGN_CHILD);
+        Double_Click_Item(findings, Next_Item(findings, file, TVGN_CHILD));
         Expect_Trace("tree item opened: data 12 on the action task");
     }
 
@@ -514,19 +336,13 @@ void Check_Layout()
 
 void Check_Second_Page()
 {
-    HWND main = Find_Main();
+    HWND main = Find_Main(Demo::Title);
     if (!main) {
         Check(false, "the main window exists");
         return;
     }
     HWND tab = GetDlgItem(main, 51);
-    {
-        Remote memory(tab, sizeof(RECT));
-        Call(tab, TCM_GETITEMRECT, 1, memory.Address());
-        RECT item{};
-        memory.Read(&item, sizeof item);
-        Click_In(tab, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
-    }
+    Click_Item(tab, TCM_GETITEMRECT, 1);
     Check(Await([&] {
               return IsWindowVisible(GetDlgItem(main, Demo::Log_Rich)) && !IsWindowVisible(GetDlgItem(main, Demo::Search_Button));
           }),
@@ -586,13 +402,6 @@ void Check_Second_Page()
     HWND header = reinterpret_cast<HWND>(Call(counts, LVM_GETHEADER));
     Check(Call(header, HDM_GETITEMCOUNT) == 2, "the list view has two columns");
     Check(List_Rows(counts, 2) == "Gamma|3\nAlpha|7\nBeta|10\n", "the list view's rows:\n" + List_Rows(counts, 2));
-    auto click_header = [&](int column) {
-        Remote memory(header, sizeof(RECT));
-        Call(header, HDM_GETITEMRECT, static_cast<WPARAM>(column), memory.Address());
-        RECT item{};
-        memory.Read(&item, sizeof item);
-        Click_In(header, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
-    };
     // Each click changes the order, so that a click that did nothing shows.
     const struct {
         int column;
@@ -604,7 +413,7 @@ void Check_Second_Page()
         {1, "Beta|10\nAlpha|7\nGamma|3\n"},
     };
     for (const auto& sort : sorts) {
-        click_header(sort.column);
+        Click_Item(header, HDM_GETITEMRECT, static_cast<WPARAM>(sort.column));
         Check(Await([&] { return List_Rows(counts, 2) == sort.rows; }),
               "a click on header " + std::to_string(sort.column + 1) + " sorts the rows:\n" + List_Rows(counts, 2));
         Sleep(600); // keeps the next click from making a double click
@@ -627,7 +436,7 @@ void Check_Second_Page()
 
 void Check_Actions()
 {
-    HWND main = Find_Main();
+    HWND main = Find_Main(Demo::Title);
     if (!main) {
         Check(false, "the main window exists");
         return;
@@ -658,10 +467,9 @@ void Check_Actions()
     // The save dialog: an existing file is confirmed before its path returns.
     if (FILE* file = std::fopen("report.txt", "w")) std::fclose(file);
     Command(main, Demo::Save_As);
-    auto save_dialog = [](HWND w) { return GetDlgItem(w, IDOK) && (GetDlgItem(w, 0x480) || GetDlgItem(w, 0x47c)); };
-    HWND dialog = Await_Dialog(process, save_dialog, "the save dialog opens");
+    HWND dialog = Await_Dialog(process, Is_Save_Dialog, "the save dialog opens");
     if (dialog) {
-        SetDlgItemTextA(dialog, GetDlgItem(dialog, 0x480) ? 0x480 : 0x47c, "report.txt");
+        Set_File_Name(dialog, "report.txt");
         Press(dialog, IDOK);
         HWND confirm = Await_Dialog(process, [](HWND w) { return GetDlgItem(w, IDYES) != nullptr; },
                                     "choosing an existing file asks for confirmation");
@@ -669,7 +477,7 @@ void Check_Actions()
     }
     Expect_Trace("save dialog 1 returned [full path of report.txt]");
     Command(main, Demo::Cancel_Save);
-    dialog = Await_Dialog(process, save_dialog, "the save dialog opens again");
+    dialog = Await_Dialog(process, Is_Save_Dialog, "the save dialog opens again");
     if (dialog) Press(dialog, IDCANCEL);
     Expect_Trace("save dialog 2 returned []");
 
@@ -708,12 +516,12 @@ void Check_Actions()
 
 void Check_Close()
 {
-    HWND main = Find_Main();
+    HWND main = Find_Main(Demo::Title);
     if (!main) {
         Check(false, "the main window exists");
         return;
     }
-    HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, Process_Of(main));
+    const Watched_Process demo(main);
     HANDLE release = OpenEventA(EVENT_MODIFY_STATE, FALSE, Demo::Release_Event);
     Click_First_Menu_Item(main);
     Expect_Trace("slow action (tag 7) begins on the action task", 2);
@@ -721,12 +529,9 @@ void Check_Close()
     Command(main, Demo::Quick_Action);
     Check(IsWindow(main) && IsWindowVisible(main), "the window stays while the running action finishes");
     SetEvent(release);
-    Check(process && WaitForSingleObject(process, 30000) == WAIT_OBJECT_0, "the demonstration ends after closing");
-    DWORD status = 1;
-    GetExitCodeProcess(process, &status);
-    Check(status == 0, "its exit status is 0");
+    Check(demo.Ends(30000), "the demonstration ends after closing");
+    Check(demo.Exit_Status() == 0, "its exit status is 0");
     Check(Trace_Count("quick action (tag 42) on the action task") == 2, "the click after the close request was dropped");
-    if (process) CloseHandle(process);
     if (release) CloseHandle(release);
 }
 
@@ -771,5 +576,5 @@ int main(int argc, char** argv)
         std::fputs("usage: toolkit_probe layout|page2|actions|close TRACE | dismiss | touch FILE\n", stderr);
         return 2;
     }
-    return failures == 0 ? 0 : 1;
+    return Exit_Status();
 }

@@ -18,98 +18,33 @@
 //
 // Prints one line per check; exit status 1 when a check failed.
 
+#include "tests/probe/window_probe_win32.hpp"
+
 #include <windows.h>
 #include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
+using namespace Probe;
+
 const char* const Title = "Marlock 1.0.0";
-int failures = 0;
-
-void Check(bool ok, const std::string& what)
-{
-    std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
-    std::fflush(stdout);
-    if (!ok) ++failures;
-}
-
-// Polls Condition until it holds; false when it still fails after Limit
-// milliseconds (the limit only keeps a broken run from hanging).
-bool Await(const std::function<bool()>& condition, DWORD limit = 60000)
-{
-    for (DWORD waited = 0;; waited += 50) {
-        if (condition()) return true;
-        if (waited >= limit) return false;
-        Sleep(50);
-    }
-}
-
-LRESULT Call(HWND window, UINT message, WPARAM w = 0, LPARAM l = 0)
-{
-    DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(window, message, w, l, SMTO_NORMAL, 20000, &result)) return 0;
-    return static_cast<LRESULT>(result);
-}
-
-std::string Narrow(const std::wstring& text)
-{
-    if (text.empty()) return std::string();
-    const int length = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &result[0], length, nullptr, nullptr);
-    return result;
-}
-
-std::string Text_Of(HWND window)
-{
-    wchar_t buffer[4096];
-    DWORD_PTR length = 0;
-    if (!window || !SendMessageTimeoutW(window, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buffer), SMTO_NORMAL, 20000, &length))
-        return "<no answer>";
-    return Narrow(std::wstring(buffer, length));
-}
 
 void Set_Text(HWND window, const std::string& text)
 {
     std::wstring wide(text.size() + 1, L'\0');
-    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0],
+    const int length = MultiByteToWideChar(Code_Page, 0, text.data(), static_cast<int>(text.size()), &wide[0],
                                            static_cast<int>(wide.size()));
     wide.resize(static_cast<size_t>(length > 0 ? length : 0));
     Call(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
-std::string Read_File(const std::string& path)
-{
-    std::string text;
-    if (FILE* file = std::fopen(path.c_str(), "rb")) {
-        for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
-        std::fclose(file);
-    }
-    return text;
-}
-
 // ---------------------------------------------------------------------------
 // The program's windows
-
-HWND Find_Main(DWORD limit = 180000)
-{
-    HWND main = nullptr;
-    Await([&] { return (main = FindWindowA(Title, Title)) != nullptr && IsWindowVisible(main); }, limit);
-    return main;
-}
-
-DWORD Process_Of(HWND window)
-{
-    DWORD id = 0;
-    GetWindowThreadProcessId(window, &id);
-    return id;
-}
 
 // The children of Main of one window class, in the order they were made.
 std::vector<HWND> Children(HWND main, const char* window_class)
@@ -170,118 +105,16 @@ bool Idle(HWND main)
     return Text_Of(Button(main)) == "Search" && IsWindowEnabled(Button(main));
 }
 
-// Memory in the program's process, for the messages whose data Windows
-// does not carry between processes.
-class Remote {
-public:
-    Remote(HWND window, size_t size)
-    {
-        process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, Process_Of(window));
-        if (process_) base_ = static_cast<char*>(VirtualAllocEx(process_, nullptr, size, MEM_COMMIT, PAGE_READWRITE));
-    }
-    ~Remote()
-    {
-        if (base_) VirtualFreeEx(process_, base_, 0, MEM_RELEASE);
-        if (process_) CloseHandle(process_);
-    }
-    Remote(const Remote&) = delete;
-    Remote& operator=(const Remote&) = delete;
-
-    bool Valid() const { return base_ != nullptr; }
-    char* At(size_t offset) const { return base_ + offset; }
-    LPARAM Address(size_t offset = 0) const { return reinterpret_cast<LPARAM>(base_ + offset); }
-    void Write(const void* data, size_t length, size_t offset = 0) const
-    {
-        WriteProcessMemory(process_, base_ + offset, data, length, nullptr);
-    }
-    void Read(void* data, size_t length, size_t offset = 0) const
-    {
-        ReadProcessMemory(process_, base_ + offset, data, length, nullptr);
-    }
-    std::wstring Read_Text(size_t offset, size_t length) const
-    {
-        std::vector<wchar_t> text(length + 1, L'\0');
-        Read(text.data(), length * sizeof(wchar_t), offset);
-        return std::wstring(text.data());
-    }
-
-private:
-    HANDLE process_ = nullptr;
-    char* base_ = nullptr;
-};
-
-constexpr size_t Text_Offset = 512;
-constexpr size_t Text_Length = 1024;
-
-std::string Item_Text(HWND tree, const Remote& memory, HTREEITEM item)
-{
-    TVITEMW data{};
-    data.mask = TVIF_HANDLE | TVIF_TEXT;
-    data.hItem = item;
-    data.pszText = reinterpret_cast<wchar_t*>(memory.At(Text_Offset));
-    data.cchTextMax = Text_Length;
-    memory.Write(&data, sizeof data);
-    Call(tree, TVM_GETITEMW, 0, memory.Address());
-    return Narrow(memory.Read_Text(Text_Offset, Text_Length));
-}
-
-HTREEITEM Next(HWND tree, HTREEITEM item, WPARAM how)
-{
-    return reinterpret_cast<HTREEITEM>(Call(tree, TVM_GETNEXTITEM, how, reinterpret_cast<LPARAM>(item)));
-}
-
-// Walks the items below First depth first, expanding each; Visit gets the
-// item, its text and its depth and returns false to stop the walk.
-bool Walk(HWND tree, const Remote& memory, HTREEITEM first, int depth,
-          const std::function<bool(HTREEITEM, const std::string&, int)>& visit)
-{
-    for (HTREEITEM item = first; item; item = Next(tree, item, TVGN_NEXT)) {
-        if (!visit(item, Item_Text(tree, memory, item), depth)) return false;
-        Call(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
-        if (!Walk(tree, memory, Next(tree, item, TVGN_CHILD), depth + 1, visit)) return false;
-    }
-    return true;
-}
-
+// The result tree, expanded, as an outline indented by two spaces a level.
 std::string Tree_Outline(HWND tree)
 {
-    Remote memory(tree, Text_Offset + (Text_Length + 1) * sizeof(wchar_t));
-    if (!memory.Valid()) return "<no memory in the other process>";
     std::string out;
-    Walk(tree, memory, Next(tree, nullptr, TVGN_ROOT), 0, [&](HTREEITEM, const std::string& text, int depth) {
-        out += std::string(static_cast<size_t>(depth) * 2, ' ') + text + "\n";
-        return true;
-    });
+    if (!Walk_Tree(tree, true, [&](const Tree_Item& item) {
+            out += std::string(static_cast<size_t>(item.depth) * 2, ' ') + item.text + "\n";
+            return true;
+        }))
+        return "<no memory in the other process>";
     return out;
-}
-
-// A dialog box of the program's process.
-HWND Find_Dialog(DWORD process, const std::function<bool(HWND)>& wanted)
-{
-    struct Search {
-        DWORD process;
-        const std::function<bool(HWND)>* wanted;
-        HWND found;
-    } search{process, &wanted, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            char name[64];
-            GetClassNameA(window, name, sizeof name);
-            if (Process_Of(window) == s->process && std::string(name) == "#32770" && IsWindowVisible(window) &&
-                (*s->wanted)(window)) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-void Press(HWND dialog, int button)
-{
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
 }
 
 // Types Root into the "Look in:" box and clicks Search.
@@ -309,7 +142,7 @@ void First_Run(HWND main, const std::string& folder)
     Check(Text_Of(Look_In(main)) == folder, "\"Look in:\" shows the current folder: " + Text_Of(Look_In(main)));
     Check(Children(main, "Edit").size() == 1, "there is no \"Reference Path:\" box");
     Check(Idle(main), "the button shows \"Search\", enabled");
-    Check(Next(Tree(main), nullptr, TVGN_ROOT) == nullptr, "the result tree is empty");
+    Check(Next_Item(Tree(main), nullptr, TVGN_ROOT) == nullptr, "the result tree is empty");
     Check(Status(main).empty(), "the status line is empty");
 }
 
@@ -338,12 +171,10 @@ void Save(HWND main, const std::string& name)
 {
     DeleteFileA(name.c_str());
     Choose(main, Save_As);
-    auto save_dialog = [](HWND w) { return GetDlgItem(w, IDOK) && (GetDlgItem(w, 0x480) || GetDlgItem(w, 0x47c)); };
-    HWND dialog = nullptr;
-    Check(Await([&] { return (dialog = Find_Dialog(Process_Of(main), save_dialog)) != nullptr; }), "the save dialog opens");
+    HWND dialog = Await_Dialog(Process_Of(main), Is_Save_Dialog, "the save dialog opens");
     if (!dialog) return;
     Sleep(300);
-    SetDlgItemTextA(dialog, GetDlgItem(dialog, 0x480) ? 0x480 : 0x47c, name.c_str());
+    Set_File_Name(dialog, name);
     Press(dialog, IDOK);
     Check(Await([&] { return !IsWindow(dialog); }), "the save dialog closes");
     // The report is complete once the action has ended and a new one can run.
@@ -359,26 +190,17 @@ void Open(HWND main, const std::string& text, const std::string& trace, const st
 {
     DeleteFileA(trace.c_str());
     HWND tree = Tree(main);
-    Remote memory(tree, Text_Offset + (Text_Length + 1) * sizeof(wchar_t));
     HTREEITEM found = nullptr;
-    Walk(tree, memory, Next(tree, nullptr, TVGN_ROOT), 0, [&](HTREEITEM item, const std::string& item_text, int) {
-        if (item_text != text) return true;
-        found = item;
+    Walk_Tree(tree, true, [&](const Tree_Item& item) {
+        if (item.text != text) return true;
+        found = item.handle;
         return false;
     });
     Check(found != nullptr, "the tree holds the finding \"" + text + "\"");
     if (!found) return;
     Call(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(found));
     Call(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
-    memory.Write(&found, sizeof found); // TVM_GETITEMRECT takes the item in the rectangle's place
-    RECT r{};
-    Call(tree, TVM_GETITEMRECT, TRUE, memory.Address());
-    memory.Read(&r, sizeof r);
-    const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    PostMessageW(tree, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageW(tree, WM_LBUTTONUP, 0, at);
-    PostMessageW(tree, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-    PostMessageW(tree, WM_LBUTTONUP, 0, at);
+    Double_Click_Item(tree, found);
     std::string expected;
     for (const std::string& a : arguments) expected += a + "\n";
     const bool started = Await([&] { return Read_File(trace) == expected; }, 60000);
@@ -398,33 +220,26 @@ void Stop(HWND main, const std::string& root)
 
 void Close_During_Search(HWND main, const std::string& root)
 {
-    const DWORD process_id = Process_Of(main);
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, process_id);
+    const Watched_Process program(main);
     Start_Search(main, root);
     const bool progress = Await_Progress(main);
     Check(progress, "the search shows its progress: " + Status(main));
     PostMessageW(main, WM_CLOSE, 0, 0); // as the window's close button does
-    Check(process && WaitForSingleObject(process, 120000) == WAIT_OBJECT_0, "the program ends while its search ran");
-    if (process) CloseHandle(process);
+    Check(program.Ends(120000), "the program ends while its search ran");
+}
+
+void Quit(HWND main)
+{
+    const Watched_Process program(main);
+    Choose(main, Close_Item);
+    Check(program.Ends(60000), "File > Close ends the program");
 }
 
 void Restart(HWND main, const std::string& root)
 {
     Check(Text_Of(Look_In(main)) == root, "\"Look in:\" shows the stored search root: " + Text_Of(Look_In(main)));
     Check(Children(main, "Edit").size() == 2, "the rule book came with the style command: a \"Reference Path:\" box");
-    const DWORD process_id = Process_Of(main);
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, process_id);
-    Choose(main, Close_Item);
-    Check(process && WaitForSingleObject(process, 60000) == WAIT_OBJECT_0, "File > Close ends the program");
-    if (process) CloseHandle(process);
-}
-
-void Quit(HWND main)
-{
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, Process_Of(main));
-    Choose(main, Close_Item);
-    Check(process && WaitForSingleObject(process, 60000) == WAIT_OBJECT_0, "File > Close ends the program");
-    if (process) CloseHandle(process);
+    Quit(main);
 }
 
 void Time_Search(HWND main, const std::string& root)
@@ -447,7 +262,9 @@ int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
     const std::vector<std::string> args(argv + std::min(argc, 2), argv + argc);
-    HWND main = Find_Main();
+    Wait_Limit = 60000;
+    Code_Page = CP_ACP;
+    HWND main = Find_Main(Title, 180000);
     // The result tree is the last control the start-up makes.
     Check(main != nullptr && Await([&] { return Tree(main) != nullptr; }),
           std::string("the main window \"") + Title + "\" is shown with its controls");
@@ -476,5 +293,5 @@ int main(int argc, char** argv)
         std::fputs("usage: marlock_probe first-run|search|tree|save|open|stop|close|restart|quit|time ...\n", stderr);
         return 2;
     }
-    return failures == 0 ? 0 : 1;
+    return Exit_Status();
 }

@@ -1,0 +1,119 @@
+#pragma once
+// What the probes of the window tests share: checks printed one a line,
+// waiting for a condition, texts and tree items read from the other
+// process's windows (its memory, for the messages whose data Windows does not
+// carry between processes), double clicks, its dialog boxes and its end.
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace Probe {
+
+// How long Await waits by default, in milliseconds (the limit only keeps a
+// broken run from hanging), and the code page of the texts read from the
+// other process; a probe sets them for its program before it starts.
+extern DWORD Wait_Limit;
+extern UINT Code_Page;
+
+// Prints "ok: What" or "FAILED: What".
+void Check(bool ok, const std::string& what);
+// 0 when every check held, else 1.
+int Exit_Status();
+
+// Polls Condition until it holds; false when it still fails after Limit.
+bool Await(const std::function<bool()>& condition, DWORD limit = Wait_Limit);
+
+// Sends a message and waits for its answer (0 when none comes).
+LRESULT Call(HWND window, UINT message, WPARAM w = 0, LPARAM l = 0);
+
+std::string Narrow(const std::wstring& text);
+// The window's text, or "<no answer>".
+std::string Text_Of(HWND window);
+std::string Read_File(const std::string& path);
+
+DWORD Process_Of(HWND window);
+
+// The visible main window whose class and title are both Title.
+HWND Find_Main(const char* title, DWORD limit = Wait_Limit);
+
+// Memory in the process of a window.
+class Remote {
+public:
+    Remote(HWND window, std::size_t size);
+    ~Remote();
+    Remote(const Remote&) = delete;
+    Remote& operator=(const Remote&) = delete;
+
+    bool Valid() const { return base_ != nullptr; }
+    char* At(std::size_t offset) const { return base_ + offset; }
+    LPARAM Address(std::size_t offset = 0) const { return reinterpret_cast<LPARAM>(base_ + offset); }
+    void Write(const void* data, std::size_t length, std::size_t offset = 0) const;
+    void Read(void* data, std::size_t length, std::size_t offset = 0) const;
+    std::wstring Read_Text(std::size_t offset, std::size_t length) const;
+
+private:
+    HANDLE process_ = nullptr;
+    char* base_ = nullptr;
+};
+
+// A block of remote memory for a message's structure and, at Text_Offset,
+// the text of up to Text_Length characters that it asks for.
+constexpr std::size_t Text_Offset = 512;
+constexpr std::size_t Text_Length = 1024;
+constexpr std::size_t Text_Block = Text_Offset + (Text_Length + 1) * sizeof(wchar_t);
+
+// An item of a tree view as Walk_Tree visits it.
+struct Tree_Item {
+    HTREEITEM handle;
+    std::string text;
+    LPARAM data;
+    bool has_children; // marked as having children
+    int depth;         // 0 at the root
+};
+
+HTREEITEM Next_Item(HWND tree, HTREEITEM item, WPARAM how);
+
+// Visits the items of Tree depth first, from the root, until Visit returns
+// false; with Expand each item is expanded before its children are visited.
+// False when the other process's memory could not be had.
+bool Walk_Tree(HWND tree, bool expand, const std::function<bool(const Tree_Item&)>& visit);
+
+// A double click posted to a control at a point of its client area.
+void Double_Click(HWND window, int x, int y);
+// A double click on the middle of a tree item's text.
+void Double_Click_Item(HWND tree, HTREEITEM item);
+
+// A visible dialog box (message box or common dialog) of Process (0: of any
+// process) for which Wanted holds.
+HWND Find_Dialog(DWORD process, const std::function<bool(HWND)>& wanted);
+// Waits for it; checks that it came, as What says.
+HWND Await_Dialog(DWORD process, const std::function<bool(HWND)>& wanted, const std::string& what);
+// Clicks a button of a dialog box (its notification, as the button sends it).
+void Press(HWND dialog, int button);
+
+// Whether Dialog is a save dialog; puts Name into its file name box.
+bool Is_Save_Dialog(HWND dialog);
+void Set_File_Name(HWND dialog, const std::string& name);
+
+// The process of a window, held open to see it end.
+class Watched_Process {
+public:
+    explicit Watched_Process(HWND window);
+    ~Watched_Process();
+    Watched_Process(const Watched_Process&) = delete;
+    Watched_Process& operator=(const Watched_Process&) = delete;
+
+    // Whether it ends within Limit milliseconds.
+    bool Ends(DWORD limit) const;
+    // Its exit status; 1 when it cannot be had.
+    DWORD Exit_Status() const;
+
+private:
+    HANDLE process_ = nullptr;
+};
+
+} // namespace Probe
