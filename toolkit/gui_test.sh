@@ -14,19 +14,9 @@ work=$(cd "$4" && pwd)
 cd "$work" || exit 1
 rm -f trace.txt trace-failure.txt shell.txt report.txt page1.png page2.png
 
-# A private Wine prefix, so that this test's wineserver and desktop belong to
-# this test and its X server alone.
-WINEPREFIX=$work/wineprefix
-WINEDEBUG=-all
-WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
-trap 'wineserver -k 2>/dev/null' EXIT
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "== creating the Wine prefix $WINEPREFIX"
-  timeout 300 wineboot -i >/dev/null 2>&1
-  # No window manager runs: Wine draws the window frames itself.
-  timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-fi
+# A private Wine prefix: this test's wineserver and desktop are its own.
+. "$source/../tools/wine_prefix.sh"
+private_wine_prefix "$work/wineprefix"
 
 failed=0
 probe() {

@@ -19,19 +19,9 @@ work=$(cd "$5" && pwd)
 cd "$work" || exit 1
 rm -f ./*.png tree.txt report.txt report.csv editor-trace.txt
 
-# A private Wine prefix, so that this test's wineserver and desktop belong to
-# this test and its X server alone.
-WINEPREFIX=$work/wineprefix
-WINEDEBUG=-all
-WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
-trap 'wineserver -k 2>/dev/null' EXIT
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "== creating the Wine prefix $WINEPREFIX"
-  timeout 300 wineboot -i >/dev/null 2>&1
-  # No window manager runs: Wine draws the window frames itself.
-  timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-fi
+# A private Wine prefix: this test's wineserver and desktop are its own.
+. "$source/../../tools/wine_prefix.sh"
+private_wine_prefix "$work/wineprefix"
 reg() { timeout 60 wine reg "$@" 2>/dev/null | tr -d '\r'; }
 windows_name() { timeout 60 winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
