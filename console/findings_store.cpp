@@ -26,20 +26,6 @@ void Append(const char* Image, int Line, int Column)
     s.Errors.Append(Finding{s.Current_File, Strings::Image_To_Title(Image), Line, Column});
 }
 
-class Store_Sink final : public Findings_Sink {
-public:
-    void Set_Current_File(std::string_view File) override { Scrutor::Set_Current_File(File); }
-    void Add_Defect(Defect_Kind Kind, int Line, int Column, std::string_view Text) override
-    {
-        Scrutor::Add_Defect(Kind, Line, Column, Text);
-    }
-    void Add_Style_Violation(Style_Kind Kind, int Line, int Column, std::string_view Text) override
-    {
-        Scrutor::Add_Style_Violation(Kind, Line, Column, Text);
-    }
-    void Note_Style_Command() override { Scrutor::Note_Style_Command(); }
-};
-
 } // namespace
 
 void Set_Current_File(std::string_view File) { Store().Current_File.assign(File); }
@@ -59,7 +45,7 @@ void Note_Style_Command() {}
 
 Findings_Sink& Console_Sink()
 {
-    static Store_Sink sink;
+    static Function_Sink<Set_Current_File, Add_Defect, Add_Style_Violation, Note_Style_Command> sink;
     return sink;
 }
 

@@ -132,20 +132,6 @@ void Toggle_Unchecked_Style(int)
     Store_Unchecked_Style(State);
 }
 
-class Store_Sink final : public Scrutor::Findings_Sink {
-public:
-    void Set_Current_File(std::string_view File) override { Error::Set_Current_File(File); }
-    void Add_Defect(Defect_Kind Kind, int Line, int Column, std::string_view Text) override
-    {
-        Error::Add_Defect(Kind, Line, Column, Text);
-    }
-    void Add_Style_Violation(Style_Kind Kind, int Line, int Column, std::string_view Text) override
-    {
-        Error::Add_Style_Violation(Kind, Line, Column, Text);
-    }
-    void Note_Style_Command() override { Error::Note_Style_Command(); }
-};
-
 } // namespace
 
 void Set_Page(Gui::Tab_Page* Page)
@@ -257,7 +243,7 @@ void Note_Style_Command()
 
 Scrutor::Findings_Sink& Sink()
 {
-    static Store_Sink The_Sink;
+    static Scrutor::Function_Sink<Set_Current_File, Add_Defect, Add_Style_Violation, Note_Style_Command> The_Sink;
     return The_Sink;
 }
 
