@@ -74,7 +74,8 @@ inline bool Exists(const std::string& Name)
     return std::filesystem::exists(Native(Name), Ignored);
 }
 
-// The lines of a text, split at CR LF.
+// The lines of a text, each ended by CR LF; a last line without its CR LF
+// comes back as "no line end: " and its text, so that a check sees it.
 std::vector<std::string> Lines_Of(const std::string& Text);
 
 // Empties Keys under both roots and makes HKEY_CURRENT_USER the current

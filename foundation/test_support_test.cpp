@@ -60,7 +60,7 @@ std::vector<std::string> Lines_Of(const std::string& Text)
     while (Start < Text.size()) {
         std::size_t End = Text.find("\r\n", Start);
         if (End == std::string::npos) {
-            Lines.push_back(Text.substr(Start));
+            Lines.push_back("no line end: " + Text.substr(Start));
             break;
         }
         Lines.push_back(Text.substr(Start, End - Start));

@@ -2,6 +2,8 @@
 // OSSORY_REGISTRY_CURRENT_USER: the record form, rotation at the limit and
 // no more than two files.
 
+#include "foundation/test_support.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -23,23 +25,6 @@ std::string Read(const fs::path& File)
 {
     std::ifstream In(File, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
-}
-
-// Lines ended by CR LF; a line without its CR LF is reported as such.
-std::vector<std::string> Lines_Of(const std::string& Text)
-{
-    std::vector<std::string> Lines;
-    std::size_t Start = 0;
-    while (Start < Text.size()) {
-        std::size_t End = Text.find("\r\n", Start);
-        if (End == std::string::npos) {
-            Lines.push_back("no line end: " + Text.substr(Start));
-            break;
-        }
-        Lines.push_back(Text.substr(Start, End - Start));
-        Start = End + 2;
-    }
-    return Lines;
 }
 
 // The message of a record line; the line itself when it is no record.
@@ -79,7 +64,7 @@ protected:
     std::vector<std::string> Messages(const fs::path& File)
     {
         std::vector<std::string> Result;
-        for (const std::string& Line : Lines_Of(Read(File))) Result.push_back(Message_Of(Line));
+        for (const std::string& Line : Test_Support::Lines_Of(Read(File))) Result.push_back(Message_Of(Line));
         return Result;
     }
 
