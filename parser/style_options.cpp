@@ -1,6 +1,7 @@
 #include "parser/style_options.hpp"
 
 #include <cstring>
+#include <tuple>
 
 namespace Ada95 {
 
@@ -23,6 +24,19 @@ const char* const Problem_Images[] = {
 static_assert(sizeof Problem_Images / sizeof Problem_Images[0] == Parser_Problem_Count,
               "one image per problem code");
 
+// Every switch of the options, in their order, for comparing them whole.
+auto Fields(const Style_Options& o)
+{
+    return std::tie(o.Max_Line_Length, o.Attribute_Casing, o.Identifier_Casing, o.Keyword_Casing, o.Pragma_Casing,
+                    o.Function_Parameter_Modes, o.Procedure_Parameter_Modes, o.Generic_Object_Modes,
+                    o.Excuse_Empty_Comment, o.Operator_Parameter_Modes, o.Check_End_Names, o.Check_Package_Names,
+                    o.Relaxed_Package_Casing, o.Check_Parameter_Associations, o.No_Declaration_Overloading,
+                    o.No_Variable_In_Specification, o.Check_Portable_Characters, o.Check_Upper_Case_Names,
+                    o.No_Goto_Statements, o.No_Package_Use_Clause, o.Handle_Task_Exceptions, o.Extended_Type_Naming,
+                    o.Constant_Prefix, o.Enumeration_Literal_Prefix, o.Exception_Prefix, o.Access_Type_Prefix,
+                    o.Access_To_Subprogram_Prefix, o.Task_Type_Prefix, o.Protected_Type_Prefix, o.Type_Prefix);
+}
+
 } // namespace
 
 bool operator==(const Prefix_Rule& left, const Prefix_Rule& right)
@@ -32,33 +46,7 @@ bool operator==(const Prefix_Rule& left, const Prefix_Rule& right)
 
 bool operator!=(const Prefix_Rule& left, const Prefix_Rule& right) { return !(left == right); }
 
-bool operator==(const Style_Options& l, const Style_Options& r)
-{
-    return l.Max_Line_Length == r.Max_Line_Length && l.Attribute_Casing == r.Attribute_Casing
-        && l.Identifier_Casing == r.Identifier_Casing && l.Keyword_Casing == r.Keyword_Casing
-        && l.Pragma_Casing == r.Pragma_Casing
-        && l.Function_Parameter_Modes == r.Function_Parameter_Modes
-        && l.Procedure_Parameter_Modes == r.Procedure_Parameter_Modes
-        && l.Generic_Object_Modes == r.Generic_Object_Modes
-        && l.Excuse_Empty_Comment == r.Excuse_Empty_Comment
-        && l.Operator_Parameter_Modes == r.Operator_Parameter_Modes
-        && l.Check_End_Names == r.Check_End_Names && l.Check_Package_Names == r.Check_Package_Names
-        && l.Relaxed_Package_Casing == r.Relaxed_Package_Casing
-        && l.Check_Parameter_Associations == r.Check_Parameter_Associations
-        && l.No_Declaration_Overloading == r.No_Declaration_Overloading
-        && l.No_Variable_In_Specification == r.No_Variable_In_Specification
-        && l.Check_Portable_Characters == r.Check_Portable_Characters
-        && l.Check_Upper_Case_Names == r.Check_Upper_Case_Names
-        && l.No_Goto_Statements == r.No_Goto_Statements
-        && l.No_Package_Use_Clause == r.No_Package_Use_Clause
-        && l.Handle_Task_Exceptions == r.Handle_Task_Exceptions
-        && l.Extended_Type_Naming == r.Extended_Type_Naming && l.Constant_Prefix == r.Constant_Prefix
-        && l.Enumeration_Literal_Prefix == r.Enumeration_Literal_Prefix
-        && l.Exception_Prefix == r.Exception_Prefix && l.Access_Type_Prefix == r.Access_Type_Prefix
-        && l.Access_To_Subprogram_Prefix == r.Access_To_Subprogram_Prefix
-        && l.Task_Type_Prefix == r.Task_Type_Prefix
-        && l.Protected_Type_Prefix == r.Protected_Type_Prefix && l.Type_Prefix == r.Type_Prefix;
-}
+bool operator==(const Style_Options& left, const Style_Options& right) { return Fields(left) == Fields(right); }
 
 bool operator!=(const Style_Options& left, const Style_Options& right) { return !(left == right); }
 
