@@ -510,19 +510,18 @@ Item_Data* Item_Data_Of(Menu_Item item)
     return It == The_World().Item_Of.end() ? nullptr : It->second;
 }
 
+// Sets one mark (grayed, checked) of a menu item; nothing for an unknown item.
+void Set_Mark(Menu_Item item, bool Item_Data::*Mark, bool Value)
+{
+    Hold H(The_World().Lock);
+    if (Item_Data* I = Item_Data_Of(item)) I->*Mark = Value;
+}
+
 } // namespace
 
-void Enable_Menu_Item(Menu_Item item)
-{
-    Hold H(The_World().Lock);
-    if (Item_Data* I = Item_Data_Of(item)) I->Grayed = false;
-}
+void Enable_Menu_Item(Menu_Item item) { Set_Mark(item, &Item_Data::Grayed, false); }
 
-void Gray_Menu_Item(Menu_Item item)
-{
-    Hold H(The_World().Lock);
-    if (Item_Data* I = Item_Data_Of(item)) I->Grayed = true;
-}
+void Gray_Menu_Item(Menu_Item item) { Set_Mark(item, &Item_Data::Grayed, true); }
 
 bool Is_Checked(Menu_Item item)
 {
@@ -531,17 +530,9 @@ bool Is_Checked(Menu_Item item)
     return I && I->Checked;
 }
 
-void Check_Menu_Item(Menu_Item item)
-{
-    Hold H(The_World().Lock);
-    if (Item_Data* I = Item_Data_Of(item)) I->Checked = true;
-}
+void Check_Menu_Item(Menu_Item item) { Set_Mark(item, &Item_Data::Checked, true); }
 
-void Uncheck_Menu_Item(Menu_Item item)
-{
-    Hold H(The_World().Lock);
-    if (Item_Data* I = Item_Data_Of(item)) I->Checked = false;
-}
+void Uncheck_Menu_Item(Menu_Item item) { Set_Mark(item, &Item_Data::Checked, false); }
 
 void Enable_Menu_Bar()
 {

@@ -34,6 +34,17 @@ void Write_Findings(Handle& File, const Report_List& List)
     }
 }
 
+// A section of the plain-text report: the kind's title between blank lines,
+// then its findings; nothing when the kind has none.
+void Write_Section(Handle& File, const Report_List& List, const std::string& Title)
+{
+    if (List.Is_Empty()) return;
+    File.Put_Line("");
+    File.Put_Line(Title);
+    File.Put_Line("");
+    Write_Findings(File, List);
+}
+
 void Write_Csv_Lines(Handle& File, const Report_List& List, const std::string& Reason)
 {
     for (auto* N = List.First_Node(); N != nullptr; N = N->Next) {
@@ -67,22 +78,14 @@ void Write_Text_Report(Handle& File)
     Reading Lists;
     for (int K = 0; K < Scrutor::Defect_Kind_Count; ++K) {
         const Defect_Kind Kind = static_cast<Defect_Kind>(K);
-        if (Lists.Defects(Kind).Is_Empty()) continue;
-        File.Put_Line("");
-        File.Put_Line(Defect_Title(Kind));
-        File.Put_Line("");
-        Write_Findings(File, Lists.Defects(Kind));
+        Write_Section(File, Lists.Defects(Kind), Defect_Title(Kind));
     }
     if (Lists.Style_Total() == 0) return;
     File.Put_Line("");
     File.Put_Line("Style violations");
     for (int K = 0; K < Scrutor::Style_Kind_Count; ++K) {
         const Style_Kind Kind = static_cast<Style_Kind>(K);
-        if (Lists.Styles(Kind).Is_Empty()) continue;
-        File.Put_Line("");
-        File.Put_Line(Style_Title(Kind));
-        File.Put_Line("");
-        Write_Findings(File, Lists.Styles(Kind));
+        Write_Section(File, Lists.Styles(Kind), Style_Title(Kind));
     }
 }
 
