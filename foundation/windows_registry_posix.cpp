@@ -10,16 +10,18 @@
 #include "foundation/registry_file.hpp"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string_view>
 
 namespace Windows::Registry::System {
 
@@ -31,12 +33,21 @@ std::string Environment(const char* Name)
     return Value ? std::string(Value) : std::string();
 }
 
+// The user's home folder: HOME, or when it is unset the user's line of
+// /etc/passwd. (The file is read directly: the C library's user lookup would
+// load its name-service modules at run time, which a statically linked
+// program must not rely on.)
 std::string Home()
 {
     std::string Home_Dir = Environment("HOME");
     if (!Home_Dir.empty()) return Home_Dir;
-    if (const passwd* User = ::getpwuid(::getuid())) return User->pw_dir ? User->pw_dir : "";
-    return std::string();
+    std::string Passwd;
+    if (FILE* File = std::fopen("/etc/passwd", "r")) {
+        char Buffer[4096];
+        for (std::size_t Read; (Read = std::fread(Buffer, 1, sizeof Buffer, File)) > 0;) Passwd.append(Buffer, Read);
+        std::fclose(File);
+    }
+    return Home_In_Passwd(Passwd, static_cast<unsigned long>(::getuid()));
 }
 
 // The file that holds Root.
@@ -264,6 +275,28 @@ bool Set(const Current& Key, const std::string& Name, std::uint32_t Type, const 
         D.Set(Path, Name, V);
         return true;
     });
+}
+
+std::string Home_In_Passwd(const std::string& Passwd_Text, unsigned long Uid)
+{
+    // One user per line: name:password:uid:gid:comment:home:shell.
+    std::string_view Rest(Passwd_Text);
+    while (!Rest.empty()) {
+        const std::size_t End = std::min(Rest.find('\n'), Rest.size());
+        std::string_view Line = Rest.substr(0, End);
+        Rest.remove_prefix(std::min(End + 1, Rest.size()));
+        std::string_view Field[6];
+        std::size_t Count = 0;
+        for (; Count < 6 && !Line.empty(); ++Count) {
+            const std::size_t Colon = std::min(Line.find(':'), Line.size());
+            Field[Count] = Line.substr(0, Colon);
+            Line.remove_prefix(std::min(Colon + 1, Line.size()));
+        }
+        const std::string_view Id = Field[2];
+        if (Count < 6 || Id.empty() || Id.find_first_not_of("0123456789") != std::string_view::npos) continue;
+        if (std::strtoul(std::string(Id).c_str(), nullptr, 10) == Uid) return std::string(Field[5]);
+    }
+    return std::string();
 }
 
 } // namespace Windows::Registry::System

@@ -1,6 +1,7 @@
 // Linux only: the registry files behind Windows.Registry.
 
 #include "foundation/windows_registry.hpp"
+#include "foundation/windows_registry_system.hpp"
 
 #include "foundation/test_support.hpp"
 
@@ -155,6 +156,26 @@ TEST_F(Registry_Posix, TheUsersFileLivesInTheConfigurationFolder)
     Registry::Create_Key("Software");
     ::setenv("HOME", Old_Home.c_str(), 1);
     EXPECT_TRUE(Test_Support::Exists(Home.Path() + "/.config/ossory/registry/current_user.reg"));
+}
+
+// Without HOME the user's home folder comes from the user database.
+TEST(Registry_Posix_Home, TheUsersLineOfThePasswordFileGivesTheHomeFolder)
+{
+    const std::string Passwd = "root:x:0:0:root:/root:/bin/bash\n"
+                               "# a comment line\n"
+                               "short:x:7\n"
+                               "odd:x:12a:0::/odd:/bin/sh\n"
+                               "ada:x:1000:1000:Ada,,,:/home/ada:/bin/bash\n"
+                               "noshell:x:1001:1001::/home/noshell\n"
+                               "last:x:1002:1002::/home/last:/bin/sh";
+    struct Case {
+        unsigned long Uid;
+        const char* Home;
+    } const Cases[] = {{0, "/root"},   {1000, "/home/ada"}, {1001, "/home/noshell"},
+                       {1002, "/home/last"}, {7, ""},     {12, ""}, {4242, ""}};
+    for (const Case& C : Cases)
+        EXPECT_EQ(C.Home, Windows::Registry::System::Home_In_Passwd(Passwd, C.Uid)) << "uid " << C.Uid;
+    EXPECT_EQ("", Windows::Registry::System::Home_In_Passwd("", 0));
 }
 
 } // namespace

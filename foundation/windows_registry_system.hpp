@@ -51,4 +51,8 @@ bool Set(const Current& Key, const std::string& Name, std::uint32_t Type, const 
 // Records a problem of the store for Take_Problems.
 void Report_Problem(const std::string& Problem);
 
+// Linux backend: the home folder that the user database Passwd_Text (the
+// text of /etc/passwd) gives the user Uid; "" when no line names Uid.
+std::string Home_In_Passwd(const std::string& Passwd_Text, unsigned long Uid);
+
 } // namespace Windows::Registry::System
