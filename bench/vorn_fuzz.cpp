@@ -4,7 +4,11 @@
 // file alone, with the embedded-SQL switch for an .adq file).
 //
 // The first byte chooses the file: its low two bits the extension (.adb,
-// .ads, .ada, .adq), bit 2 a specification. With it, the bytes after the
+// .ads, .ada, .adq), bit 2 a specification. With bit 3 the file is checked
+// the way the windowed program's search checks it instead: unused marks
+// reported, bit 4 admits the implementation-defined attributes, bit 5 starts
+// from the TORVANE style rather than the console's; its findings are checked
+// for a sane position. With it, the bytes after the
 // first "\n@@SPEC@@\n" are the specification, written in the same folder as
 // the unit named after the first "body" of the file (a guess good enough to
 // make pairs). The rest of the bytes is the file.
@@ -17,7 +21,10 @@
 
 #include "console/vorn.hpp"
 
+#include "console/findings_store.hpp"
+#include "engine/check_driver.hpp"
 #include "engine/initialise.hpp"
+#include "unit_analysis/spec_search.hpp"
 #include "unit_analysis/torvane_unit.hpp"
 
 #include <unistd.h>
@@ -67,6 +74,47 @@ bool Is_Console_Line(std::string_view Line)
     return Line == "VORN completed successfully." || Line.substr(0, 6) == "VORN \"" || Line.substr(0, 6) == "VORN: ";
 }
 
+// A finding at a line before the first or a column before the first.
+void Check_Position(int Line, int Column)
+{
+    if (Line < 0 || (Column != Scrutor::No_Column && Column < 1)) {
+        std::fprintf(stderr, "finding at %d/%d\n", Line, Column);
+        std::abort();
+    }
+}
+
+class Checking_Sink final : public Scrutor::Findings_Sink {
+public:
+    void Set_Current_File(std::string_view) override {}
+    void Add_Defect(Scrutor::Defect_Kind, int Line, int Column, std::string_view) override
+    {
+        Check_Position(Line, Column);
+    }
+    void Add_Style_Violation(Scrutor::Style_Kind, int Line, int Column, std::string_view) override
+    {
+        Check_Position(Line, Column);
+    }
+    void Note_Style_Command() override {}
+};
+
+// The check of the windowed program's search, without its front end.
+void Windowed_Check(const std::string& File, bool Gnat_Extensions, bool Torvane)
+{
+    static Checking_Sink Sink;
+    Torvane_Unit::Analyse(File, Folder);
+    const bool Is_Adq = Torvane_Unit::Is_Adq_File(File);
+    const Ada95::Style_Options Options = Torvane ? Ada95::TORVANE : Scrutor::Console_Options();
+    Scrutor::Start(0, Sink);
+    if (Torvane_Unit::No_Body_Found() || Torvane_Unit::Is_Parameterless_Procedure() ||
+        Torvane_Unit::Specification_File().empty())
+        Scrutor::Check_File(File, Torvane_Unit::Irregular_Specification_Names(), Gnat_Extensions, true, Is_Adq,
+                            true, Options);
+    else
+        Scrutor::Check_Pair(Torvane_Unit::Specification_File(), File, Torvane_Unit::Irregular_Specification_Names(),
+                            Torvane_Unit::Irregular_Implementation_Names(), Gnat_Extensions, true, Is_Adq, true,
+                            Options);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -105,6 +153,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Write(File, Text);
     if (Spec_Written) Write(Spec_File, Spec);
 
+    if (Flags & 8) {
+        Windowed_Check(File, (Flags & 16) != 0, (Flags & 32) != 0);
+        unlink(File.c_str());
+        if (Spec_Written) unlink(Spec_File.c_str());
+        return 0;
+    }
     const int Status = Vorn::Main_Procedure({File, Folder}, [](std::string_view Line) {
         if (!Is_Console_Line(Line)) {
             std::fprintf(stderr, "not a console line: %.*s\n", static_cast<int>(Line.size()), Line.data());
