@@ -108,24 +108,24 @@ void Analyse(const std::string& File, const std::string& Search_Path)
         // with'ed units excuse its names.
         if (S.Collected_Names.Is_Empty()) return;
         Parse_Dependencies(Folder, Search_Path);
-        S.Specification_List = S.Referenced_Names;
+        S.Specification_List = S.Referenced_Names.List();
         return;
     }
 
     // A body checked with its specification.
     if (Spec.empty()) return;
-    const Text::List Saved_Names = S.Collected_Names;
+    const Name_List Saved_Names = S.Collected_Names;
     Text::List Saved_Units = S.Dependency_List;
     Parse_File(Spec, true, false);
     Saved_Units.Append_List(S.Dependency_List);
     if (!S.Collected_Names.Is_Empty()) Parse_Dependencies(Folder, Search_Path);
-    S.Specification_List = S.Referenced_Names;
+    S.Specification_List = S.Referenced_Names.List();
     if (!Saved_Names.Is_Empty()) {
         S.Collected_Names = Saved_Names;
         S.Dependency_List = Saved_Units;
         Parse_Dependencies(Folder, Search_Path);
     }
-    S.Implementation_List = S.Referenced_Names;
+    S.Implementation_List = S.Referenced_Names.List();
 }
 
 bool Is_Parameterless_Procedure() { return State().Flag_A; }
@@ -135,8 +135,8 @@ Text::List Irregular_Specification_Names() { return State().Specification_List; 
 Text::List Irregular_Implementation_Names() { return State().Implementation_List; }
 Text::List& Reference_Folders() { return State().Reference_Folders; }
 
-const Text::List& Collected_Names() { return State().Collected_Names; }
-const Text::List& Referenced_Names() { return State().Referenced_Names; }
+const Text::List& Collected_Names() { return State().Collected_Names.List(); }
+const Text::List& Referenced_Names() { return State().Referenced_Names.List(); }
 const Text::List& Dependency_List() { return State().Dependency_List; }
 bool Unit_Marked() { return State().Unit_Marked; }
 

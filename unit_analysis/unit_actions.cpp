@@ -12,9 +12,7 @@ void Unit_Actions::Report_Problem(Unit_Parser& P)
 {
     // Unit analysis reports no problems; syntax errors end the parse quietly.
     if (P.Problem_Code() != Ada95::Parser_Problem::Bad_Identifier_Case) return;
-    Unit_State& S = State();
-    const std::string& Name = P.Last_Name();
-    if (!S.Collected_Names.Contains(Name, true)) S.Collected_Names.Prepend(Name);
+    State().Collected_Names.Prepend(P.Last_Name());
 }
 
 void Unit_Actions::Declared_In_Specification(Unit_Parser& P)
@@ -29,15 +27,10 @@ void Unit_Actions::Declared_In_Specification(Unit_Parser& P)
     const std::string_view Name = P.Token_Text();
     if (P.Is_Regular_Name(Name)) return;
 
-    // Both tests are exact; the shorter list is searched first.
-    bool Moves;
-    if (S.Collected_Names.Length() < S.Referenced_Names.Length())
-        Moves = S.Collected_Names.Contains(Name, true) && !S.Referenced_Names.Contains(Name, true);
-    else
-        Moves = !S.Referenced_Names.Contains(Name, true) && S.Collected_Names.Contains(Name, true);
-    if (!Moves) return;
-    S.Referenced_Names.Prepend_String(Name);
-    S.Collected_Names.Delete(Name, true);
+    // Both tests are exact.
+    if (!S.Collected_Names.Contains(Name) || S.Referenced_Names.Contains(Name)) return;
+    S.Referenced_Names.Prepend(Name);
+    S.Collected_Names.Delete(Name);
 }
 
 void Unit_Actions::At_With_Clause_Name(Unit_Parser& P) { State().Dependency_List.Append(P.Operand_Name()); }

@@ -7,17 +7,69 @@
 #include "foundation/text_list.hpp"
 #include "engine/source_file.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 namespace Torvane_Unit {
+
+// A list of distinct names, newest first, whose membership test and
+// deletion take constant time: a file can collect tens of thousands of
+// names, and every identifier of the file and of its dependencies is looked
+// up. A deleted name stays in the list until the list is next read.
+class Name_List {
+public:
+    bool Contains(std::string_view Name) const { return Members.count(Key_Of(Name)) != 0; }
+    bool Is_Empty() const { return Members.empty(); }
+    // Adds Name at the front unless it is in the list.
+    void Prepend(std::string_view Name)
+    {
+        if (Members.emplace(Name).second) Items.Prepend_String(Name);
+    }
+    void Delete(std::string_view Name)
+    {
+        if (Members.erase(Key_Of(Name)) != 0) ++Stale;
+    }
+    void Clear()
+    {
+        Items.Clear();
+        Members.clear();
+        Stale = 0;
+    }
+    // The names, newest first.
+    const Text::List& List() const
+    {
+        if (Stale != 0) {
+            // A name deleted and added again is in front of its stale
+            // entries: the first entry of each member is kept.
+            Text::List Live;
+            std::unordered_set<std::string_view> Seen;
+            for (const std::string& Name : Items)
+                if (Members.count(Name) != 0 && Seen.insert(Name).second) Live.Append_String(Name);
+            Items = std::move(Live);
+            Stale = 0;
+        }
+        return Items;
+    }
+
+private:
+    // Name as a key, in a buffer kept from one lookup to the next.
+    const std::string& Key_Of(std::string_view Name) const { return Key.assign(Name); }
+
+    mutable std::string Key;
+    mutable Text::List Items;
+    std::unordered_set<std::string> Members;
+    mutable std::size_t Stale = 0;
+};
 
 struct Unit_State {
     // Identifiers that the casing rule rejected in the analysed file (and,
     // for a body, its specification): newest first, each spelling once.
-    Text::List Collected_Names;
+    Name_List Collected_Names;
     // Collected names that a dependency declares: newest first.
-    Text::List Referenced_Names;
+    Name_List Referenced_Names;
     // The with'ed units of the file parsed last, in source order.
     Text::List Dependency_List;
     Text::List Reference_Folders;
