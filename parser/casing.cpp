@@ -104,12 +104,12 @@ void Word_Set::Clear()
     lower_.clear();
 }
 
-bool Word_Set::Contains_Ignoring_Case(std::string_view word) const
+// The first word whose lower-case form is not below that of word; key
+// receives that form (in Buffer when it fits).
+std::vector<Word_Set::Word>::const_iterator Word_Set::First_Not_Below(std::string_view word, char (&buffer)[64],
+                                                                     std::string& long_key,
+                                                                     std::string_view& key) const
 {
-    if (lower_.empty()) return false;
-    char buffer[64];
-    std::string long_key;
-    std::string_view key;
     if (word.size() <= sizeof buffer) {
         for (std::size_t i = 0; i < word.size(); ++i) buffer[i] = To_Lower(word[i]);
         key = std::string_view(buffer, word.size());
@@ -118,15 +118,29 @@ bool Word_Set::Contains_Ignoring_Case(std::string_view word) const
         for (char& c : long_key) c = To_Lower(c);
         key = long_key;
     }
-    auto it = std::lower_bound(lower_.begin(), lower_.end(), key,
-                               [this](Word a, std::string_view b) { return Lower(a) < b; });
+    return std::lower_bound(lower_.begin(), lower_.end(), key,
+                            [this](Word a, std::string_view b) { return Lower(a) < b; });
+}
+
+bool Word_Set::Contains_Ignoring_Case(std::string_view word) const
+{
+    if (lower_.empty()) return false;
+    char buffer[64];
+    std::string long_key;
+    std::string_view key;
+    auto it = First_Not_Below(word, buffer, long_key, key);
     return it != lower_.end() && Lower(*it) == key;
 }
 
 bool Word_Set::Contains_Exactly(std::string_view word) const
 {
-    for (Word w : lower_)
-        if (Exact(w) == word) return true;
+    if (lower_.empty()) return false;
+    char buffer[64];
+    std::string long_key;
+    std::string_view key;
+    // The spellings of one lower-case form stand together.
+    for (auto it = First_Not_Below(word, buffer, long_key, key); it != lower_.end() && Lower(*it) == key; ++it)
+        if (Exact(*it) == word) return true;
     return false;
 }
 

@@ -67,6 +67,8 @@ private:
     // the caller restores.
     void Append(std::string_view word);
     void Sort();
+    std::vector<Word>::const_iterator First_Not_Below(std::string_view word, char (&buffer)[64],
+                                                     std::string& long_key, std::string_view& key) const;
 
     std::string text_;        // each word as given, then its lower-case form
     std::vector<Word> lower_; // sorted by lower-case form
