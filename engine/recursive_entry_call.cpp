@@ -2,10 +2,12 @@
 
 #include "engine/declarations.hpp"
 #include "engine/generic_list.hpp"
+#include "engine/name_entry.hpp"
 #include "engine/reporting.hpp"
 #include "foundation/text_list.hpp"
 
 #include <array>
+#include <unordered_map>
 
 namespace Scrutor::Vorn {
 
@@ -50,9 +52,14 @@ enum Task_Body_State : std::uint8_t {
 
 constexpr int Depths = Declarations::Max_Depth + 1;
 
+// The entries declared at one depth, by the lower-case form of their name:
+// a call is compared only with the entries of its name.
+using Entries_By_Name = std::unordered_map<std::string, Entry_List>;
+
 struct Entry_Call_State {
-    std::array<Entry_List, Depths> Entry_Lists; // entries declared at each depth
+    std::array<Entries_By_Name, Depths> Entry_Lists; // entries declared at each depth
     std::array<std::uint8_t, Depths> Task_States{};
+    std::string Key; // the buffer of Key_Of
 };
 
 Entry_Call_State& The_State()
@@ -74,7 +81,7 @@ Entry_Profile Profile_Of(std::string_view Name, Parameter_Names Parameters)
 void Reset()
 {
     Entry_Call_State& s = The_State();
-    for (Entry_List& l : s.Entry_Lists) l.Clear();
+    for (Entries_By_Name& l : s.Entry_Lists) l.clear();
     s.Task_States.fill(No_Task_Body);
 }
 
@@ -95,7 +102,8 @@ void At_Statements()
 
 void At_Entry(std::string_view Name, Parameter_Names Parameters)
 {
-    The_State().Entry_Lists[static_cast<size_t>(Declarations::Depth())].Append(Profile_Of(Name, Parameters));
+    Entry_Call_State& s = The_State();
+    s.Entry_Lists[static_cast<size_t>(Declarations::Depth())][Key_Of(Name, s.Key)].Append(Profile_Of(Name, Parameters));
 }
 
 void At_Call(std::string_view Name, Parameter_Names Parameters)
@@ -105,7 +113,9 @@ void At_Call(std::string_view Name, Parameter_Names Parameters)
     // Only calls among the statements of a task body itself: blocks, FOR
     // loops and nested bodies open depths of their own.
     if (s.Task_States[static_cast<size_t>(d)] != In_Task_Statements || d == 0) return;
-    if (s.Entry_Lists[static_cast<size_t>(d - 1)].Contains(Profile_Of(Name, Parameters)))
+    const Entries_By_Name& entries = s.Entry_Lists[static_cast<size_t>(d - 1)];
+    const auto named = entries.find(Key_Of(Name, s.Key));
+    if (named != entries.end() && named->second.Contains(Profile_Of(Name, Parameters)))
         Report_Defect_Here(Defect_Kind::RECURSIVE_ENTRY_CALL);
 }
 

@@ -21,6 +21,10 @@ TEST_F(Recursive_Entry_Call, A_Task_Calling_An_Entry_Of_Its_Region)
     Expect_Script("open entry:E(A,B) task begin call:E(_,B)!REC call:E(b,a) call:E(a,b)!REC call:E(_) endtask close");
     // Every entry of the region counts, whichever task declares it.
     Expect_Script("open entry:E entry:F task begin call:F!REC endtask close");
+    // Entries of one name in any case, overloaded, among others: a call
+    // meets each of them.
+    Expect_Script("open entry:E(X) entry:G entry:e(A,B) entry:F(A,B) task begin call:E(_,B)!REC call:E(Y) "
+                  "call:e(x)!REC call:H(_) call:f(a,b)!REC endtask close");
 }
 
 TEST_F(Recursive_Entry_Call, Only_The_Task_Bodys_Own_Statements_Are_Checked)
