@@ -62,8 +62,11 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         env = dict(os.environ, HOME=folder, XDG_CONFIG_HOME=folder)
         for name in sorted(os.listdir(corpus)):
-            with open(os.path.join(corpus, name), "rb") as f:
-                data = f.read()
+            try:
+                with open(os.path.join(corpus, name), "rb") as f:
+                    data = f.read()
+            except FileNotFoundError:  # a running fuzzer has replaced it
+                continue
             if not data:
                 continue
             path, written = unpack(data, folder)
