@@ -17,7 +17,13 @@ TEST(Windows_Posix, NotTheNtFamily) { EXPECT_FALSE(Windows::Is_Windows_NT()); }
 
 TEST(Windows_Posix, LibrariesAreDlls)
 {
-    Windows::Module_Information Library = Windows::Module_Info_At(reinterpret_cast<const void*>(&std::fopen));
+    // The C library's own fopen, looked up in it: a program built with a
+    // sanitizer has an fopen of the sanitizer's library in front of it.
+    void* c_library = ::dlopen("libc.so.6", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(nullptr, c_library);
+    const void* own_fopen = ::dlsym(c_library, "fopen");
+    ::dlclose(c_library);
+    Windows::Module_Information Library = Windows::Module_Info_At(own_fopen);
     EXPECT_TRUE(Windows::Is_Dll(Library.Module_Handle));
     EXPECT_NE(std::string::npos, Library.Module.find("libc"));
     EXPECT_EQ('/', Library.Exe_Path[0]);

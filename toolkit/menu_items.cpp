@@ -4,7 +4,7 @@ namespace Gui {
 
 Menu_Item Menu_Items::Add(Item_Action_Routine routine, int tag, void* popup)
 {
-    auto* record = new Menu_Record; // lives to the end of the program
+    auto* record = new Menu_Record; // freed with the list
     record->routine = std::move(routine);
     record->tag = tag;
     record->popup = popup;
@@ -13,6 +13,14 @@ Menu_Item Menu_Items::Add(Item_Action_Routine routine, int tag, void* popup)
     record->next = first_;
     first_ = record;
     return record;
+}
+
+Menu_Items::~Menu_Items()
+{
+    while (const Menu_Record* item = first_) {
+        first_ = item->next;
+        delete item;
+    }
 }
 
 Menu_Item Menu_Items::Find(int command_id) const
