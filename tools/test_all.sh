@@ -21,6 +21,13 @@ status=0
 echo "== native tests"
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 
+# In continuous integration also the native tests of a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer (tools/sanitize.sh; about
+# two minutes more).
+if [ "$CI" = true ]; then
+  sh tools/sanitize.sh --tests-only || status=1
+fi
+
 echo "== Windows tests under Wine"
 WINEPREFIX="$root/build-win/wineprefix"
 WINEDEBUG=-all
