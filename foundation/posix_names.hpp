@@ -3,7 +3,8 @@
 // A name may separate its folders with "\" or "/"; before a system call every
 // "\" becomes "/". Windows ignores letter case in names and the system relies
 // on that, so a name that does not exist as spelled is resolved folder by
-// folder ignoring case. Only the POSIX backends include this header.
+// folder ignoring case (Latin-1 letters, as Text folds them). Only the POSIX
+// backends include this header.
 
 #include <string>
 #include <string_view>
@@ -12,12 +13,6 @@ namespace Posix_Names {
 
 // Name with every "\" replaced by "/".
 std::string Slashed(std::string_view Name);
-
-// Latin-1 lower-case form of one character.
-char Lower_Of(char Ch);
-
-// True when Left and Right differ at most in Latin-1 letter case.
-bool Equal_Ignoring_Case(std::string_view Left, std::string_view Right);
 
 // Orders names as NTFS lists them: by their upper-case forms (so "_" comes
 // after the letters); names equal ignoring case by their bytes.

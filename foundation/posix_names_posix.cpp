@@ -1,5 +1,7 @@
 #include "foundation/posix_names.hpp"
 
+#include "foundation/text.hpp"
+
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -27,13 +29,6 @@ std::string Join(const std::string& Folder, std::string_view Component)
     return Result;
 }
 
-std::string Lower(std::string_view Name)
-{
-    std::string Result(Name);
-    for (char& Ch : Result) Ch = Lower_Of(Ch);
-    return Result;
-}
-
 // The entries of one folder by their lower-case forms, each the first in
 // name order of the entries that share that form.
 struct Listing {
@@ -58,7 +53,7 @@ bool Read_Listing(const std::string& Folder, const struct stat& Info, Listing& R
     Result.Changed = Info.st_mtim;
     while (const dirent* Entry = ::readdir(Dir)) {
         std::string_view Name(Entry->d_name);
-        std::string& Best = Result.By_Lower[Lower(Name)];
+        std::string& Best = Result.By_Lower[Text::To_Lower(Name)];
         if (Best.empty() || Name_Before(Name, Best)) Best.assign(Name);
     }
     ::closedir(Dir);
@@ -76,7 +71,7 @@ public:
     {
         struct stat Info;
         if (::stat(Folder.empty() ? "." : Folder.c_str(), &Info) != 0 || !S_ISDIR(Info.st_mode)) return std::string();
-        std::string Key = Lower(Component);
+        std::string Key = Text::To_Lower(Component);
         {
             std::lock_guard<std::mutex> Hold(Lock);
             auto Known = Listings.find(Folder);
@@ -127,39 +122,12 @@ std::string Slashed(std::string_view Name)
     return Result;
 }
 
-char Lower_Of(char Ch)
-{
-    unsigned char C = static_cast<unsigned char>(Ch);
-    if ((C >= 'A' && C <= 'Z') || (C >= 0xC0 && C <= 0xDE && C != 0xD7))
-        return static_cast<char>(C + 0x20);
-    return Ch;
-}
-
-namespace {
-
-char Upper_Of(char Ch)
-{
-    unsigned char C = static_cast<unsigned char>(Ch);
-    if ((C >= 'a' && C <= 'z') || (C >= 0xE0 && C <= 0xFE && C != 0xF7)) return static_cast<char>(C - 0x20);
-    return Ch;
-}
-
-} // namespace
-
-bool Equal_Ignoring_Case(std::string_view Left, std::string_view Right)
-{
-    if (Left.size() != Right.size()) return false;
-    for (std::size_t I = 0; I < Left.size(); ++I)
-        if (Lower_Of(Left[I]) != Lower_Of(Right[I])) return false;
-    return true;
-}
-
 bool Name_Before(std::string_view Left, std::string_view Right)
 {
     std::size_t N = Left.size() < Right.size() ? Left.size() : Right.size();
     for (std::size_t I = 0; I < N; ++I) {
-        unsigned char L = static_cast<unsigned char>(Upper_Of(Left[I]));
-        unsigned char R = static_cast<unsigned char>(Upper_Of(Right[I]));
+        unsigned char L = static_cast<unsigned char>(Text::Upper_Of(Left[I]));
+        unsigned char R = static_cast<unsigned char>(Text::Upper_Of(Right[I]));
         if (L != R) return L < R;
     }
     if (Left.size() != Right.size()) return Left.size() < Right.size();

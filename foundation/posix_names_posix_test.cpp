@@ -1,6 +1,7 @@
 #include "foundation/posix_names.hpp"
 
 #include "foundation/test_support.hpp"
+#include "foundation/text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +42,10 @@ TEST(Posix_Names, ResolvesEachComponentIgnoringCase)
 
 TEST(Posix_Names, ComparesLatin1LettersIgnoringCase)
 {
-    EXPECT_TRUE(Posix_Names::Equal_Ignoring_Case("Pkg-Util.ADS", "pkg-util.ads"));
-    EXPECT_TRUE(Posix_Names::Equal_Ignoring_Case("\xC9T\xC9", "\xE9t\xE9"));
-    EXPECT_FALSE(Posix_Names::Equal_Ignoring_Case("\xD7", "\xF7")); // the multiplication and division signs
-    EXPECT_FALSE(Posix_Names::Equal_Ignoring_Case("a", "ab"));
+    EXPECT_TRUE(Text::Equal("Pkg-Util.ADS", "pkg-util.ads", false));
+    EXPECT_TRUE(Text::Equal("\xC9T\xC9", "\xE9t\xE9", false));
+    EXPECT_FALSE(Text::Equal("\xD7", "\xF7", false)); // the multiplication and division signs
+    EXPECT_FALSE(Text::Equal("a", "ab", false));
     EXPECT_TRUE(Posix_Names::Name_Before("a", "B"));
     EXPECT_TRUE(Posix_Names::Name_Before("B", "b"));
     EXPECT_FALSE(Posix_Names::Name_Before("b", "B"));

@@ -1,6 +1,6 @@
 #include "foundation/registry_file.hpp"
 
-#include "foundation/posix_names.hpp"
+#include "foundation/text.hpp"
 
 namespace Registry_File {
 
@@ -107,14 +107,7 @@ bool Parse_Data(const std::string& Text, Value& Result)
     return false;
 }
 
-std::string Lower(const std::string& S)
-{
-    std::string Result = S;
-    for (char& Ch : Result) Ch = Posix_Names::Lower_Of(Ch);
-    return Result;
-}
-
-bool Same(const std::string& L, const std::string& R) { return Posix_Names::Equal_Ignoring_Case(L, R); }
+bool Same(const std::string& L, const std::string& R) { return Text::Equal(L, R, false); }
 
 std::string Quoted(const std::string& S)
 {
@@ -233,10 +226,10 @@ std::string Document::Text() const
 bool Document::Key_Exists(const std::string& Path) const
 {
     if (Path.empty()) return true;
-    std::string Below = Lower(Path) + "\\";
+    std::string Below = Text::To_Lower(Path) + "\\";
     for (const Line& L : Lines) {
         if (L.What != Kind::Header) continue;
-        if (Same(L.Key, Path) || Lower(L.Key).compare(0, Below.size(), Below) == 0) return true;
+        if (Same(L.Key, Path) || Text::To_Lower(L.Key).compare(0, Below.size(), Below) == 0) return true;
     }
     return false;
 }

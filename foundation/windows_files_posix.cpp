@@ -4,6 +4,7 @@
 #include "foundation/windows_files.hpp"
 
 #include "foundation/posix_names.hpp"
+#include "foundation/text.hpp"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -53,7 +54,7 @@ bool Wildcard_Match(std::string_view Name, std::string_view Pattern)
     std::size_t Star = std::string_view::npos, Star_Name = 0;
     while (N < Name.size()) {
         if (P < Pattern.size()
-            && (Pattern[P] == '?' || Posix_Names::Lower_Of(Pattern[P]) == Posix_Names::Lower_Of(Name[N]))) {
+            && (Pattern[P] == '?' || Text::Lower_Of(Pattern[P]) == Text::Lower_Of(Name[N]))) {
             ++N;
             ++P;
         } else if (P < Pattern.size() && Pattern[P] == '*') {

@@ -5,7 +5,7 @@
 
 #include "foundation/windows_version.hpp"
 
-#include "foundation/posix_names.hpp"
+#include "foundation/text.hpp"
 
 #include <elf.h>
 #include <fcntl.h>
@@ -90,7 +90,7 @@ std::string Value(const std::string& Key, const std::string& File)
     if (Strings.empty() || Strings[0] != Block_Marker) throw No_Version_Info();
     std::string Path = Query_Path(Key);
     for (std::size_t I = 1; I + 1 < Strings.size(); I += 2) {
-        if (!Posix_Names::Equal_Ignoring_Case(Strings[I], Path)) continue;
+        if (!Text::Equal(Strings[I], Path, false)) continue;
         if (Strings[I + 1].size() > 1000) throw std::length_error("version value longer than 1000 characters");
         return std::string(Strings[I + 1]);
     }
