@@ -20,7 +20,6 @@ struct Control_Block {
     char* Buffer = nullptr;  // null once the file is closed
     std::int32_t References = 0;
     bool Writing = false;
-    bool Dirty = false;
 };
 
 namespace {
@@ -64,7 +63,6 @@ void Write_Buffer(Control_Block& B)
         throw std::out_of_range("file larger than 2147483647 bytes");
     int Done = 0;
     if (!System::Write(B.File, B.Buffer, B.Count, Done) || Done < B.Count) throw End_Error();
-    B.Dirty = false;
     B.Start += B.Count;
     B.Offset = 0;
     B.Count = 0;
@@ -290,7 +288,6 @@ void Handle::Put(const std::string& Data)
     // A handle open for reading has no write access: its bytes could never
     // reach the file.
     if (!B.Writing) throw Wrong_Mode();
-    B.Dirty = true;
     const char* Next = Data.data();
     std::size_t Remaining = Data.size();
     while (Remaining > 0) {
