@@ -10,8 +10,7 @@ namespace {
 
 struct State {
     std::recursive_mutex Lock;
-    Root_Key Root = Root_Key::Current_User;
-    System::Current Key;
+    System::Current Key; // its Root is the current root
     std::mutex Problems_Lock;
     std::vector<std::string> Problems;
 };
@@ -41,7 +40,7 @@ void Make_Current(const System::Current& Key)
 bool Open_Current(const std::u16string& Key_Name)
 {
     Guard Hold;
-    System::Current Key = Root_Of(The_State().Root);
+    System::Current Key = Root_Of(The_State().Key.Root);
     if (!Key_Name.empty()) {
         if (!System::Open(Key.Root, Key_Name, Key.Handle)) return false;
         Key.Is_Root = false;
@@ -59,15 +58,13 @@ Guard::~Guard() { The_State().Lock.unlock(); }
 void Set_Root(Root_Key Root)
 {
     Guard Hold;
-    Close_Current_Key();
-    The_State().Root = Root;
-    The_State().Key = Root_Of(Root);
+    Make_Current(Root_Of(Root));
 }
 
 Root_Key Current_Root()
 {
     Guard Hold;
-    return The_State().Root;
+    return The_State().Key.Root;
 }
 
 void Open_Key(const std::string& Key_Name) { Open_Key_Wide(System::Wide_Of(Key_Name)); }
@@ -84,7 +81,7 @@ void Close_Current_Key()
     Guard Hold;
     State& S = The_State();
     if (!S.Key.Is_Root) System::Close(S.Key.Handle);
-    S.Key = Root_Of(S.Root);
+    S.Key = Root_Of(S.Key.Root);
 }
 
 std::u16string Current_Key_Name()
@@ -140,7 +137,7 @@ std::string Get_Whole_String(const std::string& Name)
 void Create_Key(const std::string& Path)
 {
     Guard Hold;
-    System::Current Key = Root_Of(The_State().Root);
+    System::Current Key = Root_Of(The_State().Key.Root);
     if (!Path.empty()) {
         if (!System::Create(Key.Root, Path, Key.Handle)) throw Key_Creation_Failure();
         Key.Is_Root = false;
