@@ -4,6 +4,8 @@
 
 #include "foundation/windows.hpp"
 
+#include "foundation/posix_names.hpp"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <link.h>
@@ -46,12 +48,6 @@ std::string Read_Text(const std::string& Path)
     return Text;
 }
 
-std::string Base_Name(const std::string& Path)
-{
-    std::size_t Slash = Path.rfind('/');
-    return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
-}
-
 Module_Information Info_Of(const dl_phdr_info& Object, bool Is_Program)
 {
     std::uintptr_t Low = UINTPTR_MAX, High = 0;
@@ -69,7 +65,7 @@ Module_Information Info_Of(const dl_phdr_info& Object, bool Is_Program)
     Info.Module_Handle = Low;
     Info.Exe_Path = Is_Program || !Object.dlpi_name || !*Object.dlpi_name ? Read_Link("/proc/self/exe")
                                                                           : std::string(Object.dlpi_name);
-    Info.Module = Base_Name(Info.Exe_Path);
+    Info.Module = Posix_Names::Last_Component(Info.Exe_Path);
     return Info;
 }
 
@@ -101,7 +97,7 @@ Module_Information Program_Of(std::uint32_t Process_Id)
     Module_Information Info;
     Info.Exe_Path = Read_Link(Proc + "/exe");
     if (Info.Exe_Path.empty()) throw No_Module_Information();
-    Info.Module = Base_Name(Info.Exe_Path);
+    Info.Module = Posix_Names::Last_Component(Info.Exe_Path);
     const std::string Maps = Read_Text(Proc + "/maps");
     std::uintptr_t Low = UINTPTR_MAX, High = 0;
     for (std::size_t Start = 0; Start < Maps.size();) {
