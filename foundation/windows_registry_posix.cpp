@@ -33,49 +33,6 @@ std::string Environment(const char* Name)
     return Value ? std::string(Value) : std::string();
 }
 
-// The user's home folder: HOME, or when it is unset the user's line of
-// /etc/passwd. (The file is read directly: the C library's user lookup would
-// load its name-service modules at run time, which a statically linked
-// program must not rely on.)
-std::string Home()
-{
-    std::string Home_Dir = Environment("HOME");
-    if (!Home_Dir.empty()) return Home_Dir;
-    std::string Passwd;
-    if (FILE* File = std::fopen("/etc/passwd", "r")) {
-        char Buffer[4096];
-        for (std::size_t Read; (Read = std::fread(Buffer, 1, sizeof Buffer, File)) > 0;) Passwd.append(Buffer, Read);
-        std::fclose(File);
-    }
-    return Home_In_Passwd(Passwd, static_cast<unsigned long>(::getuid()));
-}
-
-// The file that holds Root.
-std::string Root_File(Root_Key Root)
-{
-    if (Root == Root_Key::Local_Machine) {
-        std::string Named = Environment("OSSORY_REGISTRY_LOCAL_MACHINE");
-        return Named.empty() ? "/etc/ossory/registry/local_machine.reg" : Named;
-    }
-    std::string Named = Environment("OSSORY_REGISTRY_CURRENT_USER");
-    if (!Named.empty()) return Named;
-    std::string Config = Environment("XDG_CONFIG_HOME");
-    if (Config.empty() || Config[0] != '/') Config = Home() + "/.config";
-    return Config + "/ossory/registry/current_user.reg";
-}
-
-// The file to rewrite: a symbolic link is followed, so that a link to the
-// store stays a link.
-std::string Real_File(const std::string& Path)
-{
-    struct stat Info;
-    if (::lstat(Path.c_str(), &Info) == 0 && S_ISLNK(Info.st_mode)) {
-        char Target[PATH_MAX];
-        if (::realpath(Path.c_str(), Target)) return Target;
-    }
-    return Path;
-}
-
 // Appends what is left of the open file Fd to Text; false (with the
 // system's error code in Error) when it cannot be read.
 bool Read_Rest(int Fd, std::string& Text, int& Error)
@@ -107,6 +64,46 @@ bool Read_File(const std::string& Path, std::string& Text, int& Error)
     const bool Read = Read_Rest(Fd, Text, Error);
     ::close(Fd);
     return Read;
+}
+
+// The user's home folder: HOME, or when it is unset the user's line of
+// /etc/passwd. (The file is read directly: the C library's user lookup would
+// load its name-service modules at run time, which a statically linked
+// program must not rely on.)
+std::string Home()
+{
+    std::string Home_Dir = Environment("HOME");
+    if (!Home_Dir.empty()) return Home_Dir;
+    std::string Passwd;
+    int Error;
+    Read_File("/etc/passwd", Passwd, Error);
+    return Home_In_Passwd(Passwd, static_cast<unsigned long>(::getuid()));
+}
+
+// The file that holds Root.
+std::string Root_File(Root_Key Root)
+{
+    if (Root == Root_Key::Local_Machine) {
+        std::string Named = Environment("OSSORY_REGISTRY_LOCAL_MACHINE");
+        return Named.empty() ? "/etc/ossory/registry/local_machine.reg" : Named;
+    }
+    std::string Named = Environment("OSSORY_REGISTRY_CURRENT_USER");
+    if (!Named.empty()) return Named;
+    std::string Config = Environment("XDG_CONFIG_HOME");
+    if (Config.empty() || Config[0] != '/') Config = Home() + "/.config";
+    return Config + "/ossory/registry/current_user.reg";
+}
+
+// The file to rewrite: a symbolic link is followed, so that a link to the
+// store stays a link.
+std::string Real_File(const std::string& Path)
+{
+    struct stat Info;
+    if (::lstat(Path.c_str(), &Info) == 0 && S_ISLNK(Info.st_mode)) {
+        char Target[PATH_MAX];
+        if (::realpath(Path.c_str(), Target)) return Target;
+    }
+    return Path;
 }
 
 // Reports the problems of a file once for each state of the file.
