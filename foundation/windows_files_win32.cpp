@@ -14,12 +14,10 @@ namespace {
 std::uint64_t Join(DWORD High, DWORD Low) { return (static_cast<std::uint64_t>(High) << 32) | Low; }
 std::uint64_t Join(const FILETIME& Time) { return Join(Time.dwHighDateTime, Time.dwLowDateTime); }
 
-} // namespace
-
-File_Attributes Get_Attributes(const std::string& Name)
+// The attributes in a WIN32_FILE_ATTRIBUTE_DATA or a WIN32_FIND_DATAA.
+template <typename Data_Type>
+File_Attributes Attributes_Of(const Data_Type& Data)
 {
-    WIN32_FILE_ATTRIBUTE_DATA Data;
-    if (GetFileAttributesExA(Name.c_str(), GetFileExInfoStandard, &Data) == 0) throw File_Not_Found();
     File_Attributes Result;
     Result.Attributes = Data.dwFileAttributes;
     Result.Creation_Time = Join(Data.ftCreationTime);
@@ -27,6 +25,15 @@ File_Attributes Get_Attributes(const std::string& Name)
     Result.Last_Write_Time = Join(Data.ftLastWriteTime);
     Result.Size = Join(Data.nFileSizeHigh, Data.nFileSizeLow);
     return Result;
+}
+
+} // namespace
+
+File_Attributes Get_Attributes(const std::string& Name)
+{
+    WIN32_FILE_ATTRIBUTE_DATA Data;
+    if (GetFileAttributesExA(Name.c_str(), GetFileExInfoStandard, &Data) == 0) throw File_Not_Found();
+    return Attributes_Of(Data);
 }
 
 void Rename(const std::string& Old_Name, const std::string& New_Name)
@@ -81,11 +88,7 @@ bool Search::Next(Find_Entry& Entry)
     Data->Pending = false;
     const WIN32_FIND_DATAA& D = Data->Data;
     Entry.Name.assign(D.cFileName, strnlen(D.cFileName, sizeof D.cFileName));
-    Entry.Info.Attributes = D.dwFileAttributes;
-    Entry.Info.Creation_Time = Join(D.ftCreationTime);
-    Entry.Info.Last_Access_Time = Join(D.ftLastAccessTime);
-    Entry.Info.Last_Write_Time = Join(D.ftLastWriteTime);
-    Entry.Info.Size = Join(D.nFileSizeHigh, D.nFileSizeLow);
+    Entry.Info = Attributes_Of(D);
     return true;
 }
 
