@@ -2,6 +2,8 @@
 
 #include "unit_analysis/unit_state.hpp"
 
+#include "engine/line_scan.hpp"
+
 #include <algorithm>
 
 namespace Torvane_Unit {
@@ -48,33 +50,13 @@ void Unit_Actions::Read_Source_Line(Unit_Parser&, int Max, std::string_view Quot
     const std::string_view Piece = Next_Piece(S, static_cast<std::size_t>(std::max(Max, 1)));
     Line.assign(Piece.data(), Piece.size());
 
-    // Control characters become blanks; a comment outside a string literal
-    // is cut off, one blank standing in its place, and the text after "-->"
-    // goes to the command parser as read.
-    std::size_t Last = Line.size();
-    bool In_Literal = false;
-    // The parser passes the quotation mark alone; compare with it directly.
-    const char Quote = Quotes.size() == 1 ? Quotes[0] : '\0';
-    for (std::size_t I = 0; I < Last; ++I) {
-        char& Ch = Line[I];
-        // Letters, digits and most other characters need nothing: only a
-        // control character, '-' and a quotation mark do.
-        if (static_cast<unsigned char>(Ch) > '-' && Quote != '\0' && Ch != Quote) continue;
-        if (static_cast<unsigned char>(Ch) < ' ') {
-            Ch = ' ';
-        } else if (!In_Literal && Ch == '-' && I + 1 < Last && Line[I + 1] == '-') {
-            if (I + 3 < Last && Line[I + 2] == '>')
-                Parse_Command(std::string_view(Line).substr(I + 3, Last - (I + 3)));
-            Ch = ' ';
-            Last = I + 1;
-        } else if (Quote != '\0' ? Ch == Quote : Quotes.find(Ch) != std::string_view::npos) {
-            // A quotation mark in column 1, or written as a character
-            // literal, opens no string.
-            if (In_Literal) In_Literal = false;
-            else if (I > 0 && Line[I - 1] != '\'') In_Literal = true;
-        }
-    }
-    Line.resize(Last);
+    if (Line.empty()) return; // the end of the file
+
+    // The engine's line scan: control characters become blanks, a comment
+    // is cut off, and the text after "-->" goes to the command parser.
+    const Scrutor::Vorn::Scanned_Line Scan = Scrutor::Vorn::Scan_Line(Line.data(), Line.size(), Quotes);
+    if (Scan.Has_Command) Parse_Command(std::string_view(Line).substr(Scan.Command_Start));
+    Line.resize(Scan.Length);
 }
 
 void Parse_Command(std::string_view Text)
