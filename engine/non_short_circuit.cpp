@@ -87,13 +87,6 @@ Expression_State& The_State()
     return state;
 }
 
-bool Any_Leads_To(const std::vector<std::string>& List, std::string_view Name)
-{
-    for (const std::string& n : List)
-        if (Null_Pointer::Leads_To(n, Name)) return true;
-    return false;
-}
-
 } // namespace
 
 void Start_Condition()
@@ -155,7 +148,7 @@ void At_Access(std::string_view Name)
 {
     Expression_State& s = The_State();
     if (!s.Active) return;
-    if (Any_Leads_To(s.Null_Names, Name) || Any_Leads_To(s.Non_Null_Names, Name))
+    if (Null_Pointer::Any_Leads_To(s.Null_Names, Name) || Null_Pointer::Any_Leads_To(s.Non_Null_Names, Name))
         Report_Defect_Here(Defect_Kind::NON_SHORT_CIRCUIT);
 }
 

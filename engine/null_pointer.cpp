@@ -83,14 +83,6 @@ Null_Pointer_State& The_State()
     return state;
 }
 
-// The first name of List that leads to Name.
-bool Any_Leads_To(const Names& List, std::string_view Name)
-{
-    for (const std::string& n : List)
-        if (Leads_To(n, Name)) return true;
-    return false;
-}
-
 void Delete_First(Names& List, std::string_view Name)
 {
     for (auto i = List.begin(); i != List.end(); ++i) {
@@ -107,6 +99,13 @@ bool Leads_To(std::string_view Name, std::string_view Handed)
 {
     return Name.size() < Handed.size() && Handed.compare(0, Name.size(), Name) == 0 &&
            Handed[Name.size()] == '.';
+}
+
+bool Any_Leads_To(const std::vector<std::string>& List, std::string_view Handed)
+{
+    for (const std::string& n : List)
+        if (Leads_To(n, Handed)) return true;
+    return false;
 }
 
 void Start_File()

@@ -8,7 +8,9 @@
 // "." (P.Next.all as "P.Next.").
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Scrutor::Vorn::Null_Pointer {
 
@@ -30,5 +32,7 @@ void At_Name_Reference(std::string_view Name);
 // True when Name leads to Handed: Name is a proper prefix of Handed
 // (same letters, same case) followed by ".".
 bool Leads_To(std::string_view Name, std::string_view Handed);
+// True when some name of List leads to Handed.
+bool Any_Leads_To(const std::vector<std::string>& List, std::string_view Handed);
 
 } // namespace Scrutor::Vorn::Null_Pointer
