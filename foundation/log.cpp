@@ -43,13 +43,6 @@ std::string Type_Name(const std::exception& E)
     return Name;
 }
 
-// The exception's name, then the detail it carries.
-std::string Information(const std::exception& E)
-{
-    if (dynamic_cast<const Exceptions::Named_Error*>(&E)) return Exceptions::Name_Of(E);
-    return Type_Name(E) + ": " + E.what();
-}
-
 Log_Object& The_Log()
 {
     // Never destroyed, so that records written while the program ends find
@@ -63,6 +56,12 @@ Log_Object& The_Log()
 }
 
 } // namespace
+
+std::string Information(const std::exception& E)
+{
+    if (dynamic_cast<const Exceptions::Named_Error*>(&E)) return Exceptions::Name_Of(E);
+    return Type_Name(E) + ": " + E.what();
+}
 
 std::string Overflow_Name(const std::string& Path)
 {

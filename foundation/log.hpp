@@ -34,6 +34,10 @@ void Put(const std::string& Message);
 void Put_Exception(const std::string& Where, const std::exception& Occurrence);
 void Put_Exception(const std::string& Where, std::exception_ptr Occurrence);
 
+// The exception's name followed by the detail it carries: the full name of
+// a named error, otherwise the type's name, ": " and what().
+std::string Information(const std::exception& Occurrence);
+
 // The overflow file of a log file: "_2" before the extension of the file
 // name (D:\logs\check.log gives D:\logs\check_2.log), or at the end when
 // the file name has no extension; a "." in a folder name does not count.

@@ -1,11 +1,6 @@
 #include "toolkit/action_queue.hpp"
 
-#include "foundation/named_error.hpp"
-
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
-#include <typeinfo>
+#include "foundation/log.hpp"
 
 namespace Gui {
 
@@ -63,26 +58,12 @@ void Action_Queue::Done()
     if (!closed_) ready_ = true;
 }
 
-namespace {
-
-std::string Type_Name(const std::type_info& type)
-{
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? name.get() : type.name();
-}
-
-} // namespace
-
 std::string Describe(std::exception_ptr error)
 {
     try {
         if (error) std::rethrow_exception(error);
-    } catch (const Exceptions::Named_Error& e) {
-        return e.name();
     } catch (const std::exception& e) {
-        return Type_Name(typeid(e)) + ": " + e.what();
+        return Log::Information(e);
     } catch (...) {
     }
     return "unknown exception";
