@@ -107,7 +107,6 @@ void Toggle_Unchecked_Style(int);
 void Store_Unchecked_Style(bool State)
 {
     Settings::Guard Hold;
-    Settings::Set_Section("");
     Settings::Set_Section("Options");
     Settings::Write_Dword(Unchecked_Style_Caption, State ? 1 : 0);
     The_Store().Item_Present = true;
@@ -299,7 +298,6 @@ void Install_Unchecked_Style(Gui::Popup Options_Popup)
 void Save_Unchecked_Style()
 {
     Settings::Guard Hold;
-    Settings::Set_Section("");
     Settings::Set_Section("Options");
     if (Settings::Value_Exists(Unchecked_Style_Caption) || The_Store().Unchecked_Style)
         Settings::Write_Dword(Unchecked_Style_Caption, The_Store().Unchecked_Style ? 1 : 0);
