@@ -139,15 +139,11 @@ void Set_Page(Gui::Tab_Page* Page)
     The_Store().Page = Page;
 }
 
-void Reset()
+namespace {
+
+// The lists, the counts and the tree items of the last search forgotten.
+void Clear_Findings(Store& S)
 {
-    Store& S = The_Store();
-    std::lock_guard<std::mutex> Hold(S.Lock);
-    if (!S.Tree_Made) {
-        S.Tree = Gui::Tree_View::Create(S.Page, Open_In_Editor, nullptr);
-        S.Tree_Made = true;
-    }
-    S.Tree.Delete_All();
     S.Current_Count = 0;
     S.Earlier_Count = 0;
     S.Defect_Counts.fill(0);
@@ -164,18 +160,28 @@ void Reset()
     S.Style_File_Items.fill(None);
 }
 
+} // namespace
+
+void Reset()
+{
+    Store& S = The_Store();
+    std::lock_guard<std::mutex> Hold(S.Lock);
+    if (!S.Tree_Made) {
+        S.Tree = Gui::Tree_View::Create(S.Page, Open_In_Editor, nullptr);
+        S.Tree_Made = true;
+    }
+    S.Tree.Delete_All();
+    Clear_Findings(S);
+}
+
 void Reset_Package_State()
 {
     Store& S = The_Store();
-    {
-        std::lock_guard<std::mutex> Hold(S.Lock);
-        S.Page = nullptr;
-        S.Tree = Gui::Tree_View();
-        S.Tree_Made = false;
-    }
-    Reset();
     std::lock_guard<std::mutex> Hold(S.Lock);
+    S.Page = nullptr;
+    S.Tree = Gui::Tree_View();
     S.Tree_Made = false;
+    Clear_Findings(S);
     S.Unchecked_Style = false;
     S.Item_Present = false;
     S.Options_Popup = Gui::Popup();
