@@ -362,6 +362,9 @@ template <class A>
 bool Ada95_Parser<A>::Range_Constraint()
 {
     if (!this->Lead_Keyword(K::KEYWORD_RANGE)) return false;
+    // A discrete range may take a constraint of its own, so that RANGE
+    // can follow RANGE without a bracket between.
+    Nesting_Guard guard(*this);
     if (!this->Accept_Symbol(S::Box)) this->Must(&Self::Discrete_Range);
     return true;
 }

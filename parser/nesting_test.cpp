@@ -29,6 +29,15 @@ std::string Nested_Blocks(int depth)
     return source;
 }
 
+// A subtype whose range constraint holds Depth more, one a line.
+std::string Chained_Ranges(int depth)
+{
+    std::string source = "package P is\nsubtype S is Integer range 1";
+    for (int i = 0; i < depth; ++i) source += "\nrange 1";
+    source += ";\nend P;\n";
+    return source;
+}
+
 struct Silent_Recorder : Recorder {
     Silent_Recorder()
     {
@@ -48,6 +57,7 @@ TEST(Nesting, DeepButBoundedNestingParses)
     Silent_Recorder r;
     EXPECT_EQ("", r.Parse(Nested_Parentheses(Max_Nesting_Depth - 10)));
     EXPECT_EQ("", r.Parse(Nested_Blocks(Max_Nesting_Depth / 2 - 10)));
+    EXPECT_EQ("", r.Parse(Chained_Ranges(Max_Nesting_Depth - 10)));
 }
 
 TEST(Nesting, HostileNestingEndsTheParseWithoutACrash)
@@ -60,6 +70,7 @@ TEST(Nesting, HostileNestingEndsTheParseWithoutACrash)
     } catch (const Nesting_Too_Deep& e) {
         EXPECT_STREQ("TEST.A95.NESTING_TOO_DEEP", e.name());
     }
+    EXPECT_THROW(r.Parse(Chained_Ranges(100000)), Nesting_Too_Deep);
     EXPECT_EQ("", r.Parse("procedure B is begin X := ((1)); end B;\n"))
         << "the next parse starts at depth 0";
 }
