@@ -481,6 +481,8 @@ public:
     bool Type_Mark_Name();
     bool Type_Mark_Or_NP(bool& qualified);
     void Type_Mark(bool& qualified);
+    // A type mark where a qualified expression is a syntax error.
+    void Unqualified_Type_Mark();
     void Declared_In_Specification_Check();
     // Item, then while "," is taken: Granularity_Check and Must (Item).
     bool List_Of(bool (Self::*item)());

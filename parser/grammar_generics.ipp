@@ -53,9 +53,7 @@ bool Ada95_Parser<A>::Generic_Parameter_Declaration()
         }
         this->Expect_Symbol(S::Colon);
         (void)Generic_Parameter_Mode();
-        bool qualified = false;
-        Type_Mark(qualified);
-        if (qualified) this->Syntax_Error("Syntax error");
+        Unqualified_Type_Mark();
         if (this->Accept_Symbol(S::Assign)) this->Must(&Self::Expression);
     }
     this->Expect_Symbol(S::Semicolon);

@@ -36,9 +36,7 @@ Status Ada95_Parser<A>::Subprogram_Specification(bool& has_profile)
     }
     this->Optional(&Self::Formal_Part);
     this->Expect_Keyword(K::KEYWORD_RETURN);
-    bool qualified = false;
-    Type_Mark(qualified);
-    if (qualified) this->Syntax_Error("Syntax error");
+    Unqualified_Type_Mark();
     return Status::OK;
 }
 
@@ -114,9 +112,7 @@ bool Ada95_Parser<A>::Subprogram_Declaration_Or_Renaming()
         } else {
             this->Optional(&Self::Formal_Part);
             this->Expect_Keyword(K::KEYWORD_RETURN);
-            bool qualified = false;
-            Type_Mark(qualified);
-            if (qualified) this->Syntax_Error("Syntax error");
+            Unqualified_Type_Mark();
         }
     }
     this->Expect_Symbol(S::Semicolon);
@@ -209,9 +205,7 @@ template <class A>
 bool Ada95_Parser<A>::Parameter_Specification_Continuation()
 {
     if (!this->Accept_Keyword(K::KEYWORD_ACCESS)) (void)Parameter_Mode();
-    bool qualified = false;
-    Type_Mark(qualified);
-    if (qualified) this->Syntax_Error("Syntax error");
+    Unqualified_Type_Mark();
     if (this->Accept_Symbol(S::Assign)) this->Must(&Self::Expression);
     return true;
 }

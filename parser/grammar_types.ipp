@@ -268,9 +268,7 @@ bool Ada95_Parser<A>::Discriminant_Specification()
     }
     this->Expect_Symbol(S::Colon);
     this->Skip_Keyword(K::KEYWORD_ACCESS);
-    bool qualified = false;
-    Type_Mark(qualified);
-    if (qualified) this->Syntax_Error("Syntax error");
+    Unqualified_Type_Mark();
     if (this->Accept_Symbol(S::Assign)) this->Must(&Self::Expression);
     return true;
 }

@@ -175,6 +175,14 @@ void Ada95_Parser<A>::Type_Mark(bool& qualified)
 }
 
 template <class A>
+void Ada95_Parser<A>::Unqualified_Type_Mark()
+{
+    bool qualified = false;
+    Type_Mark(qualified);
+    if (qualified) this->Syntax_Error("Syntax error");
+}
+
+template <class A>
 void Ada95_Parser<A>::Declared_In_Specification_Check()
 {
     if (st_.Unit_Flag_2) actions_.Declared_In_Specification(*this);
