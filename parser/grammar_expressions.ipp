@@ -235,8 +235,9 @@ bool Ada95_Parser<A>::Highest_Precedence_Operator()
 }
 
 // primary ::= NULL | identifier name_continuation
-//           | name | allocator | aggregate | string_literal | numeric_literal
-// A parenthesised expression is an aggregate of one positional component.
+//           | name | allocator | aggregate | numeric_literal
+// A parenthesised expression is an aggregate of one positional component; a
+// string literal is a name.
 template <class A>
 bool Ada95_Parser<A>::Primary()
 {
@@ -249,8 +250,7 @@ bool Ada95_Parser<A>::Primary()
         actions_.Use_Name(*this);
         return true;
     }
-    return this->Any_Of(&Self::Name, &Self::Allocator, &Self::Aggregate, &Self::String_Literal,
-                        &Self::Numeric_Literal);
+    return this->Any_Of(&Self::Name, &Self::Allocator, &Self::Aggregate, &Self::Numeric_Literal);
 }
 
 // range_or_type_mark ::= simple_expression [".." simple_expression]

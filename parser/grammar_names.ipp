@@ -11,8 +11,8 @@
 
 namespace Ada95 {
 
-// name ::= (identifier | string_literal) name_continuation
-//        | character_literal | operator_symbol
+// name ::= (identifier | string_literal) name_continuation | character_literal
+// (an operator symbol is a string literal, read as such)
 template <class A>
 bool Ada95_Parser<A>::Name()
 {
@@ -21,7 +21,7 @@ bool Ada95_Parser<A>::Name()
         return Name_Continuation();
     }
     if (this->Accept_String_Literal()) return Name_Continuation();
-    return this->Any_Of(&Self::Character_Literal, &Self::Operator_Symbol);
+    return Character_Literal();
 }
 
 // name_continuation ::= {"." selector | "(" parameter {"," parameter} ")"
