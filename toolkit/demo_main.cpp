@@ -109,7 +109,8 @@ void Build_Menus()
     }, Demo::Quick_Tag);
     Gui::Add_Separator(file);
     auto save = [](int tag) {
-        const std::string path = Gui::Save_File_Dialog("txt", std::string("Comma Delimited\0*.csv\0Plain text", 31));
+        using namespace std::string_literals;
+        const std::string path = Gui::Save_File_Dialog("txt", "Comma Delimited\0*.csv\0Plain text"s);
         Trace("save dialog " + std::to_string(tag) + " returned " + Saved(path));
     };
     Gui::Add_Menu_Item("Save As...", file, save, 1);

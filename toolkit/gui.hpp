@@ -18,6 +18,7 @@
 #include "toolkit/controls.hpp"
 #include "toolkit/menu_items.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -332,8 +333,12 @@ void Message_Box(const std::string& text, bool error);
 
 // The common save dialog with the filter pairs of Filter (descriptions and
 // patterns separated by NUL characters, ending with the description of
-// Extension's own pattern, which is appended). Returns the chosen full path,
-// or the empty text when the user cancels or the dialog fails.
+// Extension's own pattern, which is appended). Returns the chosen full path
+// (of up to Save_Name_Room - 1 characters), or the empty text when the user
+// cancels. Save_Dialog_Failure when the dialog fails (it could not take the
+// name typed into it, for example).
+SCRUTOR_NAMED_ERROR(Save_Dialog_Failure, "GUI.SAVE_DIALOG_FAILURE");
+constexpr std::size_t Save_Name_Room = 32768;
 std::string Save_File_Dialog(const std::string& extension, const std::string& filter);
 
 // Opens File through the shell with Parameters (none when empty).

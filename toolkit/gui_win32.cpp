@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <future>
+#include <vector>
 
 namespace Gui {
 
@@ -389,6 +390,109 @@ void Message_Box(const std::string& text, bool error)
                 MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
 }
 
+namespace {
+
+// The common dialog copies the path of the name typed into it into buffers
+// of MAX_PATH characters (some versions without checking its length, so that
+// a long name ends the program). While Save_File_Dialog runs, a hook of the
+// calling thread puts a guard in front of the dialog: a name that makes a
+// path the dialog cannot take closes it as refused, and Save_File_Dialog
+// raises Save_Dialog_Failure.
+constexpr int file_name_edit = 0x480;  // the old-style dialog's file name box
+constexpr int file_name_combo = 0x47c; // the Explorer-style one's
+
+struct Save_Guard {
+    HWND dialog = nullptr;
+    WNDPROC procedure = nullptr;
+    size_t extension_length = 0;
+    bool refused = false;
+};
+thread_local Save_Guard* save_guard = nullptr;
+
+// A descendant of Window with the control identifier Id, or none.
+HWND Descendant(HWND window, int id)
+{
+    struct Search {
+        int id;
+        HWND found;
+    } search{id, nullptr};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (GetDlgCtrlID(child) != s->id) return TRUE;
+            s->found = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The edit box that holds the typed file name.
+HWND File_Name_Box(HWND dialog)
+{
+    if (HWND edit = Descendant(dialog, file_name_edit)) return edit;
+    HWND box = Descendant(dialog, file_name_combo);
+    for (HWND inner = box; inner; inner = GetWindow(inner, GW_CHILD)) {
+        wchar_t name[16] = L"";
+        GetClassNameW(inner, name, 16);
+        if (lstrcmpiW(name, L"Edit") == 0) return inner;
+    }
+    return box;
+}
+
+// Whether the name typed into Dialog, joined to the dialog's folder when it
+// is relative and with the default extension, makes a path of MAX_PATH
+// characters or more.
+bool Name_Too_Long(HWND dialog, size_t extension_length)
+{
+    HWND box = File_Name_Box(dialog);
+    if (!box) return false;
+    const size_t length = static_cast<size_t>(GetWindowTextLengthW(box));
+    if (length == 0) return false;
+    std::wstring name(length + 1, L'\0');
+    GetWindowTextW(box, &name[0], static_cast<int>(name.size()));
+    size_t path = length + 1 + extension_length;
+    const bool absolute = name[0] == L'\\' || name[0] == L'/' || (length > 1 && name[1] == L':');
+    if (!absolute) {
+        std::vector<wchar_t> folder(Save_Name_Room, L'\0');
+        const LRESULT size = SendMessageW(dialog, CDM_GETFOLDERPATH, folder.size(), reinterpret_cast<LPARAM>(folder.data()));
+        path += size > 0 ? static_cast<size_t>(size) : 0;
+    }
+    return path >= MAX_PATH;
+}
+
+LRESULT CALLBACK Guarded_Save_Dialog(HWND dialog, UINT message, WPARAM w, LPARAM l)
+{
+    Save_Guard& guard = *save_guard;
+    if (message == WM_COMMAND && LOWORD(w) == IDOK && Name_Too_Long(dialog, guard.extension_length)) {
+        guard.refused = true;
+        return CallWindowProcW(guard.procedure, dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
+    }
+    return CallWindowProcW(guard.procedure, dialog, message, w, l);
+}
+
+// Puts the guard in front of the save dialog when it is first activated
+// (after its controls are made; later boxes of the dialog are left alone).
+LRESULT CALLBACK Save_Dialog_Hook(int code, WPARAM w, LPARAM l)
+{
+    Save_Guard* guard = save_guard;
+    if (code == HCBT_ACTIVATE && guard && !guard->dialog) {
+        HWND window = reinterpret_cast<HWND>(w);
+        wchar_t name[16] = L"";
+        GetClassNameW(window, name, 16);
+        if (lstrcmpW(name, L"#32770") == 0 && File_Name_Box(window)) {
+            guard->dialog = window;
+            guard->procedure = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Guarded_Save_Dialog)));
+        }
+    }
+    return CallNextHookEx(nullptr, code, w, l);
+}
+
+} // namespace
+
 std::string Save_File_Dialog(const std::string& extension, const std::string& filter)
 {
     const Toolkit& s = State();
@@ -398,20 +502,31 @@ std::string Save_File_Dialog(const std::string& extension, const std::string& fi
     filters += "*." + extension;
     filters += '\0';
     filters += '\0';
-    char file[MAX_PATH] = {};
+    // Room for any path the dialog can return, so that a long name typed
+    // into it is never cut or refused for the buffer's size.
+    std::vector<char> file(Save_Name_Room, '\0');
     OPENFILENAMEA dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = s.main_window.load();
     dialog.hInstance = s.instance;
     dialog.lpstrFilter = filters.c_str();
     dialog.nFilterIndex = static_cast<DWORD>(std::count(filter.begin(), filter.end(), '\0') / 2);
-    dialog.lpstrFile = file;
-    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = static_cast<DWORD>(file.size());
     dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT;
     dialog.lpstrDefExt = extension.c_str();
-    if (!GetSaveFileNameA(&dialog)) return std::string();
-    const size_t start = std::min<size_t>(dialog.nFileOffset, MAX_PATH - 1);
-    return std::string(file, start + strnlen(file + start, MAX_PATH - start));
+    Save_Guard guard;
+    guard.extension_length = extension.size() + 1;
+    save_guard = &guard;
+    HHOOK hook = SetWindowsHookExW(WH_CBT, Save_Dialog_Hook, nullptr, GetCurrentThreadId());
+    const BOOL chosen = GetSaveFileNameA(&dialog);
+    const DWORD failure = chosen ? 0 : CommDlgExtendedError();
+    if (hook) UnhookWindowsHookEx(hook);
+    save_guard = nullptr;
+    if (guard.refused || failure != 0) throw Save_Dialog_Failure();
+    if (!chosen) return std::string(); // cancelled
+    const size_t start = std::min<size_t>(dialog.nFileOffset, file.size() - 1);
+    return std::string(file.data(), start + strnlen(file.data() + start, file.size() - start));
 }
 
 void Shell_Execute(const std::string& file, const std::string& parameters)

@@ -298,8 +298,16 @@ void End_Of_Search()
 
 void Save_As(int)
 {
+    using namespace std::string_literals; // the filter's length is the literal's, NUL characters and all
     const Gui::Menu_Item Item = The_Program().Window.Save_As_Item;
-    const std::string Name = Gui::Save_File_Dialog("txt", std::string("Comma Delimited\0*.csv\0Plain text", 31));
+    std::string Name;
+    try {
+        Name = Gui::Save_File_Dialog("txt", "Comma Delimited\0*.csv\0Plain text"s);
+    } catch (const Gui::Save_Dialog_Failure&) {
+        Log_Failure("Control.Save_As");
+        Gui::Message_Box("The name could not be used for the report", true);
+        return;
+    }
     if (Name.empty() || Name[0] == '\0') return;
     Gui::Gray_Menu_Item(Item);
     try {

@@ -2,7 +2,8 @@
 # The windowed program under Wine: starts marlock.exe on the generated
 # fixture folder and works it from a second process with the probe: a first
 # run, a search with its summary, the result tree, both reports through
-# File > Save As... compared with the expected files, a finding opened in a
+# File > Save As... compared with the expected files, the save dialog's file
+# types and a name too long for it, a finding opened in a
 # stand-in editor registered for the extension, a stopped search, the
 # window closed during a search, and the settings the program stored, read
 # back from the registry and by a second run. A screenshot of each step is
@@ -101,6 +102,15 @@ head -n 1 report.txt | tr -d '\r' | grep -q '^Report created on .* by Marlock ve
 [ "$(sed -n 2p report.txt | tr -d '\r')" = "Copyright Ossory. All rights reserved." ] || fail "the plain-text report's copyright"
 tail -n +3 report.txt | diff -u expected_report.txt - || fail "the plain-text report"
 screenshot reports
+
+# The save dialog as a user sees it: its file types, and a name of 300
+# letters, which the program refuses with a message and survives; a report
+# saved after it is whole.
+probe save-types "Comma Delimited" "Plain text"
+probe save-long "$(printf 'a%.0s' $(seq 1 300)).csv" "The name could not be used for the report" \
+  "$(windows_name "$work")\\after-long-name.csv"
+diff -u expected_report.csv after-long-name.csv || fail "the report saved after the long name"
+screenshot long-name
 
 probe open "Line 8 at position 12" "$work/editor-trace.txt" "$root\\pair.adb" "/8/12"
 screenshot editor

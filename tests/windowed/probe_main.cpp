@@ -9,6 +9,9 @@
 //   marlock_probe search ROOT SUMMARY     Skip Read Only Files on, a search of ROOT ending with SUMMARY
 //   marlock_probe tree OUT                the result tree, expanded, written to OUT
 //   marlock_probe save FILE               File > Save As... FILE
+//   marlock_probe save-types TYPE...      the save dialog lists the file types TYPE..., in order
+//   marlock_probe save-long NAME TEXT FILE NAME typed into the save dialog gets a message box
+//                                         beginning with TEXT; then File > Save As... FILE
 //   marlock_probe open TEXT TRACE ARGS... double-clicks the finding TEXT; the editor's trace holds ARGS
 //   marlock_probe stop ROOT               a search of ROOT stopped at its first progress
 //   marlock_probe close ROOT              the window closed while a search of ROOT runs
@@ -186,6 +189,114 @@ void Save(HWND main, const std::string& name)
     Sleep(500);
 }
 
+// ---------------------------------------------------------------------------
+// The save dialog as a user works it
+
+// The "Save as type" list of the save dialog, and the box a user types the
+// file name into: an edit box, or the edit box inside the combo box.
+constexpr int File_Type_List = 0x470;
+constexpr int File_Name_Edit = 0x480;
+constexpr int File_Name_Combo = 0x47c;
+
+HWND File_Name_Box(HWND dialog)
+{
+    if (HWND edit = GetDlgItem(dialog, File_Name_Edit)) return edit;
+    HWND box = GetDlgItem(dialog, File_Name_Combo);
+    // The combo box may sit inside an extended one.
+    for (HWND inner = box; inner; inner = GetWindow(inner, GW_CHILD)) {
+        char name[64] = "";
+        GetClassNameA(inner, name, sizeof name);
+        if (lstrcmpiA(name, "Edit") == 0) return inner;
+    }
+    return box;
+}
+
+// The entries of the "Save as type" list, read from the dialog's memory.
+std::vector<std::string> File_Types(HWND dialog)
+{
+    std::vector<std::string> types;
+    HWND list = GetDlgItem(dialog, File_Type_List);
+    if (!list) return types;
+    const LRESULT count = Call(list, CB_GETCOUNT);
+    for (LRESULT i = 0; i < count; ++i) {
+        // The system carries the text of this message between processes.
+        std::wstring text(static_cast<size_t>(Call(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(i))) + 1, L'\0');
+        Call(list, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&text[0]));
+        types.push_back(Narrow(text.c_str()));
+    }
+    return types;
+}
+
+// Types Name into the file name box key by key, then presses Return.
+void Type_File_Name(HWND dialog, const std::string& name)
+{
+    HWND box = File_Name_Box(dialog);
+    Call(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    for (const char c : name) PostMessageW(box, WM_CHAR, static_cast<unsigned char>(c), 1);
+    const bool typed = Await([&] { return Text_Of(box) == name; });
+    Check(typed, "the name of " + std::to_string(name.size()) + " characters typed into the save dialog: " +
+                     std::to_string(Text_Of(box).size()));
+    PostMessageW(box, WM_KEYDOWN, VK_RETURN, 1);
+    PostMessageW(box, WM_KEYUP, VK_RETURN, 0xC0000001);
+}
+
+// Opens File > Save As...; the dialog, or none when it did not come.
+HWND Open_Save_Dialog(HWND main)
+{
+    Choose(main, Save_As);
+    HWND dialog = Await_Dialog(Process_Of(main), Is_Save_Dialog, "the save dialog opens");
+    if (dialog) Sleep(300);
+    return dialog;
+}
+
+// The save dialog offers Types, in this order; cancelled.
+void Save_Types(HWND main, const std::vector<std::string>& types)
+{
+    HWND dialog = Open_Save_Dialog(main);
+    if (!dialog) return;
+    std::string expected, shown;
+    for (const std::string& t : types) expected += "[" + t + "]";
+    for (const std::string& t : File_Types(dialog)) shown += "[" + t + "]";
+    Check(shown == expected, "the file types of the save dialog are " + expected + ": " + shown);
+    Press(dialog, IDCANCEL);
+    Check(Await([&] { return !IsWindow(dialog); }), "the save dialog closes when cancelled");
+}
+
+// Whether the main window answers a message within a few seconds.
+bool Answers(HWND main)
+{
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) != 0;
+}
+
+// A name the file system cannot take typed into the save dialog: the
+// program says so in a message box, whose text begins with Message, and
+// stays usable; then a report saved as File.
+void Save_Long_Name(HWND main, const std::string& name, const std::string& message, const std::string& file)
+{
+    const Watched_Process program(main);
+    HWND dialog = Open_Save_Dialog(main);
+    if (!dialog) return;
+    Type_File_Name(dialog, name);
+    const auto is_box = [](HWND window) { return !Is_Save_Dialog(window) && GetDlgItem(window, 0xFFFF) != nullptr; };
+    HWND box = Await_Dialog(Process_Of(main), is_box, "a message box says the name cannot be used");
+    const std::string text = box ? Text_Of(GetDlgItem(box, 0xFFFF)) : "";
+    Check(text.rfind(message, 0) == 0, "the message begins \"" + message + "\": " + text);
+    if (box) {
+        Press(box, IDOK);
+        Check(Await([&] { return !IsWindow(box); }), "the message box closes");
+    }
+    // The dialog may stay open over a name it refuses itself.
+    if (IsWindow(dialog)) {
+        Press(dialog, IDCANCEL);
+        Check(Await([&] { return !IsWindow(dialog); }), "the save dialog closes when cancelled");
+    }
+    Check(!program.Ends(1000), "the program is still running");
+    Check(Answers(main), "its window answers");
+    Check(Await([&] { return Idle(main); }), "the button shows \"Search\", enabled");
+    Save(main, file);
+}
+
 void Open(HWND main, const std::string& text, const std::string& trace, const std::vector<std::string>& arguments)
 {
     DeleteFileA(trace.c_str());
@@ -277,6 +388,10 @@ int main(int argc, char** argv)
         Write_Tree(main, args[0]);
     else if (mode == "save" && args.size() == 1)
         Save(main, args[0]);
+    else if (mode == "save-types" && !args.empty())
+        Save_Types(main, args);
+    else if (mode == "save-long" && args.size() == 3)
+        Save_Long_Name(main, args[0], args[1], args[2]);
     else if (mode == "open" && args.size() >= 2)
         Open(main, args[0], args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     else if (mode == "stop" && args.size() == 1)
@@ -290,7 +405,7 @@ int main(int argc, char** argv)
     else if (mode == "time" && args.size() == 1)
         Time_Search(main, args[0]);
     else {
-        std::fputs("usage: marlock_probe first-run|search|tree|save|open|stop|close|restart|quit|time ...\n", stderr);
+        std::fputs("usage: marlock_probe first-run|search|tree|save|save-types|save-long|open|stop|close|restart|quit|time ...\n", stderr);
         return 2;
     }
     return Exit_Status();
