@@ -1,6 +1,9 @@
-// Windows backend of Windows.Files.Io: CreateFile, ReadFile, WriteFile.
+// Windows backend of Windows.Files.Io: CreateFileW (names of any length the
+// system allows), ReadFile, WriteFile.
 
 #include "foundation/windows_files_io_system.hpp"
+
+#include "foundation/win32_names.hpp"
 
 #include <windows.h>
 
@@ -18,30 +21,35 @@ DWORD Open_Access(bool Append) { return Append ? GENERIC_READ | GENERIC_WRITE : 
 
 DWORD Open_Share(bool Append) { return Append ? 0 : FILE_SHARE_READ; }
 
+std::wstring Wide_Name(const std::u16string& Name)
+{
+    return Win32_Names::For_System(std::wstring(Name.begin(), Name.end()));
+}
+
 } // namespace
 
 File Create(const std::string& Name, bool Fail_If_Exists, bool Share_Read)
 {
-    return Wrap(CreateFileA(Name.c_str(), GENERIC_WRITE, Share_Read ? FILE_SHARE_READ : 0, nullptr,
-                            Create_Disposition(Fail_If_Exists), FILE_ATTRIBUTE_NORMAL, nullptr));
+    return Wrap(CreateFileW(Win32_Names::For_System(Name).c_str(), GENERIC_WRITE, Share_Read ? FILE_SHARE_READ : 0,
+                            nullptr, Create_Disposition(Fail_If_Exists), FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 File Create_Wide(const std::u16string& Name, bool Fail_If_Exists, bool Share_Read)
 {
-    return Wrap(CreateFileW(reinterpret_cast<const wchar_t*>(Name.c_str()), GENERIC_WRITE,
+    return Wrap(CreateFileW(Wide_Name(Name).c_str(), GENERIC_WRITE,
                             Share_Read ? FILE_SHARE_READ : 0, nullptr, Create_Disposition(Fail_If_Exists),
                             FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 File Open(const std::string& Name, bool Append)
 {
-    return Wrap(CreateFileA(Name.c_str(), Open_Access(Append), Open_Share(Append), nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    return Wrap(CreateFileW(Win32_Names::For_System(Name).c_str(), Open_Access(Append), Open_Share(Append), nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 File Open_Wide(const std::u16string& Name, bool Append)
 {
-    return Wrap(CreateFileW(reinterpret_cast<const wchar_t*>(Name.c_str()), Open_Access(Append),
+    return Wrap(CreateFileW(Wide_Name(Name).c_str(), Open_Access(Append),
                             Open_Share(Append), nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/windows_files.hpp"
 
 #include "foundation/test_support.hpp"
+#include "foundation/windows_files_io.hpp"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,38 @@ TEST_F(Windows_Files, SearchMatchesPatternsIgnoringCase)
     EXPECT_FALSE(Files::Is_Read_Only_Entry(Entry));
     EXPECT_EQ(1u, Entry.Info.Size);
     EXPECT_FALSE(Search.Next(Entry));
+}
+
+// Names longer than the 260 characters of the system's short names: every
+// operation reaches the file 45 folders down, and a search lists its entries.
+TEST_F(Windows_Files, PathsOfAnyLength)
+{
+    std::string Folder = Scratch.Path();
+    for (int Level = 1; Level <= 45; ++Level) Folder += "\\level" + std::to_string(Level);
+    std::filesystem::create_directories(Test_Support::Native(Folder));
+    const std::string Name = Folder + "\\deep.adb";
+    ASSERT_GT(Name.size(), 300u);
+    {
+        Windows::Files::Io::Handle File = Windows::Files::Io::Handle::Create(Name, false, false);
+        File.Put_Line("procedure Deep is");
+        File.Close();
+    }
+    EXPECT_EQ("procedure Deep is\r\n", Test_Support::Read_File(Name));
+    EXPECT_EQ("procedure Deep is", Windows::Files::Io::Handle::Open(Name, false).Get_Line());
+    EXPECT_TRUE(Files::File_Exists(Name, false));
+    EXPECT_TRUE(Files::File_Exists(Name, true));
+    EXPECT_TRUE(Files::Directory_Exists(Folder, false));
+    EXPECT_TRUE(Files::Is_Directory(Folder));
+    EXPECT_EQ(19u, Files::Get_Attributes(Name).Size);
+    EXPECT_EQ((std::set<std::string>{".", "..", "deep.adb"}), Names_Found(Folder + "\\*.*"));
+    Files::Rename(Name, Folder + "\\renamed.adb");
+    EXPECT_FALSE(Files::File_Exists(Name, false));
+    Files::Delete(Folder + "\\renamed.adb");
+    EXPECT_FALSE(Files::File_Exists(Folder + "\\renamed.adb", false));
+    // The folders one by one from the bottom: a walk of the scratch folder
+    // by the standard library may stop at long names.
+    for (std::error_code Ignored; Folder.size() > Scratch.Path().size(); Folder.erase(Folder.rfind('\\')))
+        std::filesystem::remove(Test_Support::Native(Folder), Ignored);
 }
 
 TEST(Windows_Files_Entries, DotEntries)

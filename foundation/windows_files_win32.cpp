@@ -1,6 +1,10 @@
-// Windows backend of Windows.Files: the ANSI file functions.
+// Windows backend of Windows.Files: the wide-character file functions, with
+// names converted as the ANSI ones convert them, so that paths of any length
+// the system allows are reached.
 
 #include "foundation/windows_files.hpp"
+
+#include "foundation/win32_names.hpp"
 
 #include <windows.h>
 
@@ -14,7 +18,7 @@ namespace {
 std::uint64_t Join(DWORD High, DWORD Low) { return (static_cast<std::uint64_t>(High) << 32) | Low; }
 std::uint64_t Join(const FILETIME& Time) { return Join(Time.dwHighDateTime, Time.dwLowDateTime); }
 
-// The attributes in a WIN32_FILE_ATTRIBUTE_DATA or a WIN32_FIND_DATAA.
+// The attributes in a WIN32_FILE_ATTRIBUTE_DATA or a WIN32_FIND_DATAW.
 template <typename Data_Type>
 File_Attributes Attributes_Of(const Data_Type& Data)
 {
@@ -32,19 +36,20 @@ File_Attributes Attributes_Of(const Data_Type& Data)
 File_Attributes Get_Attributes(const std::string& Name)
 {
     WIN32_FILE_ATTRIBUTE_DATA Data;
-    if (GetFileAttributesExA(Name.c_str(), GetFileExInfoStandard, &Data) == 0) throw File_Not_Found();
+    if (GetFileAttributesExW(Win32_Names::For_System(Name).c_str(), GetFileExInfoStandard, &Data) == 0) throw File_Not_Found();
     return Attributes_Of(Data);
 }
 
 void Rename(const std::string& Old_Name, const std::string& New_Name)
 {
-    if (MoveFileExA(Old_Name.c_str(), New_Name.c_str(), MOVEFILE_REPLACE_EXISTING) == 0)
+    if (MoveFileExW(Win32_Names::For_System(Old_Name).c_str(), Win32_Names::For_System(New_Name).c_str(),
+                    MOVEFILE_REPLACE_EXISTING) == 0)
         throw File_Not_Found();
 }
 
 void Delete(const std::string& Name)
 {
-    if (DeleteFileA(Name.c_str()) == 1) return;
+    if (DeleteFileW(Win32_Names::For_System(Name).c_str()) == 1) return;
     if (GetLastError() == ERROR_FILE_NOT_FOUND) return;
     throw Access_Denied();
 }
@@ -62,13 +67,13 @@ std::string Current_Directory()
 
 struct Search::State {
     HANDLE Find = INVALID_HANDLE_VALUE;
-    WIN32_FIND_DATAA Data;
+    WIN32_FIND_DATAW Data;
     bool Pending = false; // Data holds an entry not yet returned
 };
 
 Search::Search(const std::string& Pattern, bool Directories_Only) : Data(new State)
 {
-    Data->Find = FindFirstFileExA(Pattern.c_str(), FindExInfoStandard, &Data->Data,
+    Data->Find = FindFirstFileExW(Win32_Names::For_System(Pattern).c_str(), FindExInfoStandard, &Data->Data,
                                   Directories_Only ? FindExSearchLimitToDirectories : FindExSearchNameMatch,
                                   nullptr, 0);
     Data->Pending = Data->Find != INVALID_HANDLE_VALUE;
@@ -83,11 +88,11 @@ Search::~Search()
 bool Search::Next(Find_Entry& Entry)
 {
     if (!Data->Pending) {
-        if (Data->Find == INVALID_HANDLE_VALUE || FindNextFileA(Data->Find, &Data->Data) == 0) return false;
+        if (Data->Find == INVALID_HANDLE_VALUE || FindNextFileW(Data->Find, &Data->Data) == 0) return false;
     }
     Data->Pending = false;
-    const WIN32_FIND_DATAA& D = Data->Data;
-    Entry.Name.assign(D.cFileName, strnlen(D.cFileName, sizeof D.cFileName));
+    const WIN32_FIND_DATAW& D = Data->Data;
+    Entry.Name = Win32_Names::Narrow(std::wstring_view(D.cFileName, wcsnlen(D.cFileName, MAX_PATH)));
     Entry.Info = Attributes_Of(D);
     return true;
 }

@@ -3,6 +3,8 @@
 
 #include "unit_analysis/folder_identity.hpp"
 
+#include "foundation/win32_names.hpp"
+
 #include <windows.h>
 
 namespace Torvane_Unit {
@@ -12,7 +14,7 @@ const char Folder_Separator = '\\';
 bool Identify_Folder(const std::string& Name, Folder_Id& Id)
 {
     const std::string Path = Name.empty() ? std::string(".") : Name;
-    HANDLE Folder = ::CreateFileA(Path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    HANDLE Folder = ::CreateFileW(Win32_Names::For_System(Path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (Folder == INVALID_HANDLE_VALUE) return false;
     BY_HANDLE_FILE_INFORMATION Info;

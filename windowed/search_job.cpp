@@ -124,12 +124,18 @@ void Walk(const std::string& Folder, const std::string& Pattern, int Depth)
     }
     // After Stop the walk ends without going further down: there is no
     // work left to find there.
-    if (!Option_Set(Option::SEARCH_SUBFOLDERS) || Depth >= Max_Walk_Depth || !Running()) return;
+    if (!Option_Set(Option::SEARCH_SUBFOLDERS) || !Running()) return;
     Files::Search Folders(Folder + "\\*.*", true);
     Files::Find_Entry Entry;
     while (Folders.Next(Entry) && Running()) {
         const std::string& Name = Files::Entry_Name(Entry);
-        if (Files::Is_Directory_Entry(Entry) && !Files::Is_Dot_Entry(Name)) Walk(Folder + "\\" + Name, Pattern, Depth + 1);
+        if (!Files::Is_Directory_Entry(Entry) || Files::Is_Dot_Entry(Name)) continue;
+        // A folder below the deepest level is not searched; the log says
+        // so, so that the count of files is never silently short.
+        if (Depth >= Max_Walk_Depth)
+            Log::Put("Folder not searched, deeper than " + std::to_string(Max_Walk_Depth) + " levels: " + Folder + "\\" + Name);
+        else
+            Walk(Folder + "\\" + Name, Pattern, Depth + 1);
     }
 }
 

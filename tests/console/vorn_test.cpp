@@ -117,6 +117,15 @@ protected:
 
 fs::path* Vorn_Program::Root = nullptr;
 
+// A folder 45 levels deep below the root, whose paths are longer than the
+// 260 characters of the system's short names.
+std::string Deep_Folder()
+{
+    std::string Folder = "deep";
+    for (int Level = 1; Level <= 45; ++Level) Folder += "/level" + std::to_string(Level);
+    return Folder;
+}
+
 struct Run_Case {
     std::vector<std::string> Arguments;
     std::vector<std::string> Expected;
@@ -201,6 +210,35 @@ TEST_F(Vorn_Program, Finding_Lines_In_The_Order_Of_The_Check)
                     {{"broken.adb", ""}, {"VORN \"broken.adb/4/1\" Syntax Error"}, 1},
                 },
                 Vorn_In, Lines);
+}
+
+TEST_F(Vorn_Program, Long_Paths)
+{
+    const std::string Deep = Deep_Folder();
+    Write(Deep + "/findings.ads", "package Findings is\n   Counter : Integer := 0;\n   procedure Run;\nend Findings;\n");
+    Write(Deep + "/findings.adb", "package body Findings is\n   procedure Run is\n   begin\n      <<Again>>\n"
+                                  "      goto Again;\n   end Run;\nend Findings;\n");
+    Write(Deep + "/rec.ads", Renamed(Clean_Spec, "Rec"));
+    const std::string Spec = At(Deep + "/findings.ads"), Body = At(Deep + "/findings.adb");
+    ASSERT_GT(Body.size(), 300u);
+    Expect_Runs(At("src"),
+                {
+                    // The file and its specification beside it.
+                    {{Body, ""},
+                     {"VORN \"" + Spec + "/2/14\" No Variable In Specification",
+                      "VORN \"" + Body + "/5/7\" No Goto Statements"},
+                     1},
+                    // A specification found in a long folder of the path, and down a tree to it.
+                    {{"rec.adb", At(Deep)}, {"VORN completed successfully."}, 0},
+                    {{"rec.adb", At("deep") + Sep + "*"}, {"VORN completed successfully."}, 0},
+                },
+                Vorn_In, Lines);
+    // Removed from the bottom, file by file: a walk of the fixture by the
+    // standard library may stop at long names.
+    std::error_code Ignored;
+    for (const char* File : {"/findings.ads", "/findings.adb", "/rec.ads"}) fs::remove(At(Deep + File), Ignored);
+    for (std::string Folder = Deep; Folder.find('/') != std::string::npos; Folder.erase(Folder.rfind('/')))
+        fs::remove(At(Folder), Ignored);
 }
 
 TEST_F(Vorn_Program, Marked_Unit_Names_Excused_By_Its_Dependencies)
