@@ -2,8 +2,7 @@
 # The windowed program under Wine: starts marlock.exe on the generated
 # fixture folder and works it from a second process with the probe: a first
 # run, a search with its summary, the result tree, both reports through
-# File > Save As... compared with the expected files, the save dialog's file
-# types and a name too long for it, a finding opened in a
+# File > Save As... compared with the expected files, a finding opened in a
 # stand-in editor registered for the extension, a stopped search, the
 # window closed during a search, and the settings the program stored, read
 # back from the registry and by a second run. A screenshot of each step is
@@ -114,6 +113,22 @@ screenshot long-name
 
 probe open "Line 8 at position 12" "$work/editor-trace.txt" "$root\\pair.adb" "/8/12"
 screenshot editor
+
+# A source 45 folders deep, whose path is far longer than 260 characters:
+# it is counted and its finding shown.
+long=$work/long
+deep=$long$(printf '/level%s' $(seq 1 45))
+if [ ! -f "$deep/deep.adb" ]; then
+  rm -rf "$long"
+  mkdir -p "$deep"
+  printf 'procedure Deep is\r\n   Left_Over : Boolean;\r\nbegin\r\n   null;\r\nend Deep;\r\n' > "$deep/deep.adb"
+fi
+long_root=$(windows_name "$long")
+deep_file=$long_root$(printf '\\level%s' $(seq 1 45))'\deep.adb'
+probe search-again "$long_root" " 2 potential bugs found in search of 1 file"
+probe tree long-tree.txt
+grep -qxF "  $deep_file" long-tree.txt || fail "the finding of the file of ${#deep_file} characters in the tree"
+screenshot long-path
 
 probe stop "$big_root"
 screenshot stop

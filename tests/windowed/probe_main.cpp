@@ -7,6 +7,7 @@
 //
 //   marlock_probe first-run DIR           the window as a first run shows it; DIR is the current folder
 //   marlock_probe search ROOT SUMMARY     Skip Read Only Files on, a search of ROOT ending with SUMMARY
+//   marlock_probe search-again ROOT SUMMARY  a search of ROOT with the options as they are
 //   marlock_probe tree OUT                the result tree, expanded, written to OUT
 //   marlock_probe save FILE               File > Save As... FILE
 //   marlock_probe save-types TYPE...      the save dialog lists the file types TYPE..., in order
@@ -153,6 +154,15 @@ void Search(HWND main, const std::string& root, const std::string& summary)
 {
     Choose(main, Skip_Read_Only_Files);
     Sleep(500);
+    Start_Search(main, root);
+    const bool ended = Status_Is(main, summary);
+    Check(ended, "the summary \"" + summary + "\" (status \"" + Status(main) + "\")");
+    Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
+}
+
+// A search of Root with the options as they are, ending with Summary.
+void Search_Again(HWND main, const std::string& root, const std::string& summary)
+{
     Start_Search(main, root);
     const bool ended = Status_Is(main, summary);
     Check(ended, "the summary \"" + summary + "\" (status \"" + Status(main) + "\")");
@@ -384,6 +394,8 @@ int main(int argc, char** argv)
         First_Run(main, args[0]);
     else if (mode == "search" && args.size() == 2)
         Search(main, args[0], args[1]);
+    else if (mode == "search-again" && args.size() == 2)
+        Search_Again(main, args[0], args[1]);
     else if (mode == "tree" && args.size() == 1)
         Write_Tree(main, args[0]);
     else if (mode == "save" && args.size() == 1)
@@ -405,7 +417,7 @@ int main(int argc, char** argv)
     else if (mode == "time" && args.size() == 1)
         Time_Search(main, args[0]);
     else {
-        std::fputs("usage: marlock_probe first-run|search|tree|save|save-types|save-long|open|stop|close|restart|quit|time ...\n", stderr);
+        std::fputs("usage: marlock_probe first-run|search|search-again|tree|save|save-types|save-long|open|stop|close|restart|quit|time ...\n", stderr);
         return 2;
     }
     return Exit_Status();
