@@ -28,9 +28,10 @@ struct Job_State {
     std::optional<std::chrono::steady_clock::time_point> Last_Progress;
 };
 
-// The progress of a walk is shown at most this often: every update is a
-// message to the window task, which also repaints the status line, and a
-// search runs through thousands of files a second.
+// The progress of a walk, and with it the findings so far, are shown at
+// most this often: every update is a message to the window task, which
+// also repaints the status line and the tree, and a search runs through
+// thousands of files a second.
 constexpr std::chrono::milliseconds Progress_Interval{50};
 
 bool Progress_Due(Job_State& S)
@@ -111,8 +112,11 @@ void Process_Entry(const std::string& Folder, const Files::Find_Entry& Entry)
         return;
     }
     Process_Source(Folder + "\\" + Files::Entry_Name(Entry));
-    if (S.Files_Count > 1 && Progress_Due(S))
+    if (S.Files_Count > 1 && Progress_Due(S)) {
+        // The tree holds the findings of the files the progress counts.
+        Error::Show_Findings();
         Gui::Set_Status_Text(Progress_Text(S.Preparing, S.Files_Count, S.Skipped_Count));
+    }
 }
 
 void Walk(const std::string& Folder, const std::string& Pattern, int Depth)
@@ -331,6 +335,7 @@ bool Search(const std::string& Look_In)
     S.Last_Progress.reset();
     Walk(Root.Folder, Root.Pattern, 0);
     Scrutor::Finish_Search();
+    Error::Show_Findings();
     return true;
 }
 
@@ -362,9 +367,15 @@ void Run_Search()
             Gui::Set_Status_Text("Invalid directory found in reference path");
         }
     } catch (...) {
-        // The search ends here; the window stays usable for the next one.
+        // The search ends here; the window stays usable for the next one,
+        // and the tree shows what the search found.
         Log::Put_Exception("Control.Scrutor", std::current_exception());
         S.Preparing = false;
+        try {
+            Error::Show_Findings();
+        } catch (...) {
+            Log::Put_Exception("Control.Scrutor", std::current_exception());
+        }
         Gui::Set_Status_Text("Search aborted by an internal error");
     }
     End_Of_Search();
