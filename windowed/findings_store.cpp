@@ -23,8 +23,6 @@ using Gui::Tree_View;
 namespace {
 
 constexpr Item None = Tree_View::Root;
-
-bool Missing(const Target& T) { return !T.Is_Made_By_Batch() && T.existing == None; }
 const std::string Unchecked_Style_Caption = "List Unchecked Style";
 const std::string Style_Violations_Title = "Style Violations";
 
@@ -66,7 +64,6 @@ struct Store {
     std::atomic<bool> Item_Present{false};
     Gui::Popup Options_Popup;
     Gui::Menu_Item Unchecked_Style_Item = nullptr;
-
 };
 
 Store& The_Store()
@@ -95,6 +92,8 @@ int Append(Store& S, Report_List& List, const Finding& F)
     return static_cast<int>(S.References.size());
 }
 
+bool Missing(const Target& T) { return !T.Is_Made_By_Batch() && T.existing == None; }
+
 // The text of a kind's item with its count: "Null Pointer (3)".
 std::string Counted(const std::string& Title, int Count) { return Title + " (" + Count_Text(Count); }
 
@@ -108,10 +107,10 @@ Target Kind_Item(Store& S, const std::string& Title, Target Parent, int Count, i
     return Made;
 }
 
-// The count of a kind's item rewritten when it shows an older one.
+// The count of a kind's item rewritten (when it shows an older one).
 void Update_Count(Store& S, const Target& Kind_Item, const std::string& Title, int Count, int& Shown)
 {
-    if (Count == Shown || Missing(Kind_Item)) return;
+    if (Missing(Kind_Item)) return;
     S.Pending.Set_Item_Text(Kind_Item, Counted(Title, Count));
     Shown = Count;
 }
@@ -286,12 +285,15 @@ void Show_Findings()
     Store& S = The_Store();
     std::lock_guard<std::mutex> Hold(S.Lock);
     for (int K = 0; K < Scrutor::Defect_Kind_Count; ++K)
-        Update_Count(S, S.Defect_Items[K], Defect_Title(static_cast<Defect_Kind>(K)), S.Defect_Counts[K],
-                     S.Shown_Defect_Counts[K]);
+        if (S.Defect_Counts[K] != S.Shown_Defect_Counts[K])
+            Update_Count(S, S.Defect_Items[K], Defect_Title(static_cast<Defect_Kind>(K)), S.Defect_Counts[K],
+                         S.Shown_Defect_Counts[K]);
     for (int K = 0; K < Scrutor::Style_Kind_Count; ++K)
-        Update_Count(S, S.Style_Items[K], Style_Title(static_cast<Style_Kind>(K)), S.Style_Counts[K],
-                     S.Shown_Style_Counts[K]);
-    Update_Count(S, S.Style_Violations_Item, Style_Violations_Title, S.Style_Total, S.Shown_Style_Total);
+        if (S.Style_Counts[K] != S.Shown_Style_Counts[K])
+            Update_Count(S, S.Style_Items[K], Style_Title(static_cast<Style_Kind>(K)), S.Style_Counts[K],
+                         S.Shown_Style_Counts[K]);
+    if (S.Style_Total != S.Shown_Style_Total)
+        Update_Count(S, S.Style_Violations_Item, Style_Violations_Title, S.Style_Total, S.Shown_Style_Total);
     if (S.Pending.Is_Empty()) return;
     Gui::Tree_Batch Batch;
     std::swap(Batch, S.Pending);
