@@ -237,7 +237,8 @@ std::string Without_Count(const std::string& text)
 }
 
 // The findings of the tree as "kind | file | position", in the tree's
-// order; every kind's count is checked against its findings.
+// order; every kind's count is checked against its findings. A file item
+// without children is a finding of the whole file ("At line 0").
 std::vector<std::string> Tree_Findings(HWND tree)
 {
     std::vector<std::string> found;
@@ -260,6 +261,10 @@ std::vector<std::string> Tree_Findings(HWND tree)
             counted = 0;
         } else if (depth == 1) {
             file = item.text;
+            if (!item.has_children) {
+                found.push_back(kind + " | " + file + " | At line 0");
+                ++counted;
+            }
         } else if (depth == 2) {
             found.push_back(kind + " | " + file + " | " + item.text);
             ++counted;
@@ -326,11 +331,20 @@ void Stop_With_Findings(HWND main, const std::string& root, const std::string& r
     std::vector<std::string> in_tree = Tree_Findings(Tree(main));
     Save(main, report);
     std::vector<std::string> in_report = Report_Findings(report);
-    // Each file checked has one finding: the progress counted at least as
-    // many files as the tree had findings when it was read.
-    const int files_counted = std::atoi(progress.c_str() + std::string("Searching... ").size());
-    Check(static_cast<int>(in_tree.size()) >= files_counted,
-          std::to_string(in_tree.size()) + " findings, from every file of \"" + progress + "\"");
+    // Each file has a finding: the tree has the findings of at least the
+    // files that the progress counted while the tree was read.
+    std::vector<std::string> files;
+    for (const std::string& finding : in_tree) {
+        const size_t from = finding.find(" | ") + 3;
+        files.push_back(finding.substr(from, finding.find(" | ", from) - from));
+    }
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    const std::string counting = "Searching... ";
+    const int files_counted =
+        progress.rfind(counting, 0) == 0 ? std::atoi(progress.c_str() + counting.size()) : 0;
+    Check(static_cast<int>(files.size()) >= files_counted,
+          "findings of " + std::to_string(files.size()) + " files, every file of \"" + progress + "\"");
     std::sort(in_tree.begin(), in_tree.end());
     std::sort(in_report.begin(), in_report.end());
     std::string difference;
