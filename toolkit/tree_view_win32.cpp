@@ -60,6 +60,29 @@ TVINSERTSTRUCTW Insertion(std::wstring& buffer, Tree_View::Item parent, Tree_Vie
     return insert;
 }
 
+// The tree does not repaint while an object lives, and repaints all of it
+// after. Turning redrawing back on may show a window (as DefWindowProc
+// does): a hidden tree is left alone, it does not paint anyway.
+class Redraw_Held {
+public:
+    explicit Redraw_Held(HWND tree) : tree_(tree), shown_((GetWindowLongW(tree, GWL_STYLE) & WS_VISIBLE) != 0)
+    {
+        if (shown_) SendMessageW(tree_, WM_SETREDRAW, FALSE, 0);
+    }
+    ~Redraw_Held()
+    {
+        if (!shown_) return;
+        SendMessageW(tree_, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(tree_, nullptr, TRUE);
+    }
+    Redraw_Held(const Redraw_Held&) = delete;
+    Redraw_Held& operator=(const Redraw_Held&) = delete;
+
+private:
+    HWND tree_;
+    bool shown_;
+};
+
 TVITEMW Text_Change(std::wstring& buffer, Tree_View::Item item)
 {
     TVITEMW data{};
@@ -169,7 +192,7 @@ void Apply_Tree_Batch(const Control_Record* record, const Tree_Batch_Request& re
     const Tree_Batch& batch = *request.batch;
     std::vector<Tree_View::Item>& made = *request.made;
     made.reserve(static_cast<size_t>(batch.Insertion_Count()));
-    SendMessageW(tree, WM_SETREDRAW, FALSE, 0);
+    const Redraw_Held held(tree);
     for (const Tree_Batch::Change& change : batch.Changes()) {
         const Tree_View::Item target = Tree_Batch::Resolve(change.item, made);
         // Below an insertion that failed nothing is inserted: a null parent
@@ -193,8 +216,6 @@ void Apply_Tree_Batch(const Control_Record* record, const Tree_Batch_Request& re
             SendMessageW(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&data));
         }
     }
-    SendMessageW(tree, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(tree, nullptr, TRUE);
 }
 
 LRESULT Tree_View_Notify(Control_Record* record, NMHDR* header)

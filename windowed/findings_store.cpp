@@ -118,7 +118,8 @@ void Update_Count(Store& S, const Target& Kind_Item, const std::string& Title, i
 // The file item of the current file under Kind_Item, made when missing.
 Target File_Item(Store& S, Target& Current, const Target& Kind_Item, int Data)
 {
-    if (Missing(Current)) Current = S.Pending.Insert_Item(S.Current_File_Text, Kind_Item, Tree_View::Position::Last, Data);
+    if (Missing(Current))
+        Current = S.Pending.Insert_Item(S.Current_File_Text, Kind_Item, Tree_View::Position::Last, Data);
     return Current;
 }
 

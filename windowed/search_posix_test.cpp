@@ -221,8 +221,8 @@ protected:
     {
         for (int I = 1; I <= Files; ++I) {
             const std::string Unit = "M" + std::to_string(I);
-            Scratch.Write("many\\f" + std::to_string(I % 10) + "\\" + Unit + ".adb",
-                          {"procedure " + Unit + " is", "   Spare : Integer;", "begin", "   null;", "end " + Unit + ";"});
+            const std::string Name = "many\\f" + std::to_string(I % 10) + "\\" + Unit + ".adb";
+            Scratch.Write(Name, {"procedure " + Unit + " is", "   Spare : Integer;", "begin", "   null;", "end " + Unit + ";"});
         }
         Many = Scratch / "many";
         Put_Dword(Root::Current_User, "Options", "Search Subfolders", 1);

@@ -433,7 +433,9 @@ int main(int argc, char** argv)
     else if (mode == "time" && args.size() == 1)
         Time_Search(main, args[0]);
     else {
-        std::fputs("usage: marlock_probe first-run|search|tree|save|open|stop|stop-findings|close|restart|quit|time ...\n", stderr);
+        std::fputs("usage: marlock_probe first-run|search|tree|save|open|stop|stop-findings|close|restart|quit|time"
+                   " ...\n",
+                   stderr);
         return 2;
     }
     return Exit_Status();
