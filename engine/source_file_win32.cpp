@@ -3,6 +3,8 @@
 #include <io.h>
 #include <windows.h>
 
+#include <initializer_list>
+
 namespace Scrutor::Vorn {
 
 namespace {
@@ -25,9 +27,14 @@ std::FILE* Open_For_Reading(const std::string& Name)
 bool Is_Special_File(const std::string& Name)
 {
     // No access asked for: the kind of file can be told without the right
-    // to read it. Backup semantics let a folder be opened too.
-    HANDLE handle = ::CreateFileA(Name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    // to read it. Backup semantics let a folder be opened too. A console
+    // opens only for reading or writing.
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    for (const DWORD access : {DWORD{0}, DWORD{GENERIC_READ}}) {
+        handle = ::CreateFileA(Name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) break;
+    }
     if (handle == INVALID_HANDLE_VALUE) return false;
     BY_HANDLE_FILE_INFORMATION info;
     const bool special = !Is_Disk_File(handle) || (::GetFileInformationByHandle(handle, &info) != 0 &&
