@@ -1,6 +1,6 @@
 // The platform-independent part of the test helpers.
 
-#include "foundation/test_support.hpp"
+#include "foundation/testing/test_support.hpp"
 
 #include "foundation/windows_registry_system.hpp"
 

@@ -1,6 +1,6 @@
 // Test helpers for Linux: the registry roots are scratch files.
 
-#include "foundation/test_support.hpp"
+#include "foundation/testing/test_support.hpp"
 
 #include <cstdlib>
 #include <memory>

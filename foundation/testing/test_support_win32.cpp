@@ -1,7 +1,7 @@
 // Test helpers for Windows: the test program's keys of the (Wine) registry
 // are emptied.
 
-#include "foundation/test_support.hpp"
+#include "foundation/testing/test_support.hpp"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 // OSSORY_REGISTRY_CURRENT_USER: the record form, rotation at the limit and
 // no more than two files.
 
-#include "foundation/test_support.hpp"
+#include "foundation/testing/test_support.hpp"
 
 #include <gtest/gtest.h>
 
