@@ -7,6 +7,8 @@
 
 namespace Test_Support {
 
+unsigned long Process_Id() { return GetCurrentProcessId(); }
+
 void Fresh_Registry(const std::vector<std::string>& Keys)
 {
     for (HKEY Root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
