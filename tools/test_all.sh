@@ -7,6 +7,10 @@ root=$(pwd)
 . tools/deps.sh
 scrutor_need $SCRUTOR_NATIVE_PACKAGES $SCRUTOR_WINDOWS_PACKAGES
 jobs=$(scrutor_jobs)
+status=0
+
+echo "== layers (README.md)"
+sh tools/check_layers.sh || status=1
 
 echo "== native build (build/)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -17,7 +21,6 @@ cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build build-win -j "$jobs"
 
-status=0
 echo "== native tests"
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 
