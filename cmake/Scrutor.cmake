@@ -14,6 +14,9 @@
 # link too (TEST_LIBS).
 
 set(SCRUTOR_WARNINGS -Wall -Wextra)
+if(SCRUTOR_WARNINGS_AS_ERRORS)
+  list(APPEND SCRUTOR_WARNINGS -Werror)
+endif()
 
 if(WIN32)
   set(SCRUTOR_OTHER_PLATFORM posix)
