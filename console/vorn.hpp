@@ -2,6 +2,11 @@
 // The console program's own package (Vorn): the main procedure that checks
 // the one file named on the command line with its specification, its
 // messages, and the helpers it shares with the windowed program.
+//
+// Not the engine's Scrutor::Vorn (engine/engine_state.hpp), whose checks
+// both programs run: this ::Vorn is the console's front end. The windowed
+// program uses only its Log_Irregular_Names, so that both programs write
+// the irregular-names records alike.
 
 #include "foundation/text_list.hpp"
 

@@ -3,7 +3,7 @@
 #include "foundation/windows_registry.hpp"
 #include "foundation/windows_registry_system.hpp"
 
-#include "foundation/test_support.hpp"
+#include "foundation/testing/test_support.hpp"
 
 #include <gtest/gtest.h>
 

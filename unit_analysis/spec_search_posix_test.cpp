@@ -4,7 +4,7 @@
 
 #include "unit_analysis/spec_search.hpp"
 
-#include "unit_analysis/test_tree.hpp"
+#include "unit_analysis/testing/test_tree.hpp"
 #include "unit_analysis/torvane_unit.hpp"
 
 #include <gtest/gtest.h>
