@@ -1,6 +1,6 @@
 #include "engine/source_file.hpp"
 
-#include "engine/test_fixtures.hpp"
+#include "engine/testing/test_fixtures.hpp"
 
 #include <windows.h>
 

@@ -5,6 +5,7 @@
 // with control characters. Each run is stopped at a time limit, so that a
 // run that would hang fails instead of holding the test up.
 
+#include "foundation/testing/test_support.hpp"
 #include "tests/console/program_runner.hpp"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <sys/stat.h>
 #endif
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -66,8 +66,6 @@ class Vorn_Odd_Files : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Root = fs::temp_directory_path() /
-               ("scrutor-vorn-odd-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         // The same sources, once plain and once after a byte-order mark.
         Write("src/plain.ads", Spec_With_Finding);
         Write("src/plain.adb", Body_With_Finding);
@@ -96,11 +94,6 @@ protected:
         fs::create_symlink("/dev/zero", At("registry/zero.reg"));
 #endif
     }
-    void TearDown() override
-    {
-        std::error_code Ignored;
-        fs::remove_all(Root, Ignored);
-    }
     void Write(const std::string& Name, const std::string& Content) const
     {
         const fs::path P = Root / fs::path(Name).make_preferred();
@@ -113,7 +106,8 @@ protected:
     // A name below the fixture root as the user types it on this platform.
     std::string At(const std::string& Name) const { return (Root / fs::path(Name).make_preferred()).string(); }
 
-    fs::path Root;
+    Test_Support::Scratch_Folder Scratch;
+    const fs::path Root = Scratch.Native_Path();
 };
 
 struct Odd_Case {
