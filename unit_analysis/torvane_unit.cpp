@@ -5,6 +5,7 @@
 
 #include "engine/instances.hpp"
 #include "foundation/log.hpp"
+#include "foundation/text.hpp"
 #include "foundation/text_parser.hpp"
 #include "parser/style_options.hpp"
 
@@ -134,6 +135,20 @@ const std::string& Specification_File() { return State().Specification_File; }
 Text::List Irregular_Specification_Names() { return State().Specification_List; }
 Text::List Irregular_Implementation_Names() { return State().Implementation_List; }
 Text::List& Reference_Folders() { return State().Reference_Folders; }
+
+void Set_Reference_Path(const std::string& Path)
+{
+    Text::List& Folders = Reference_Folders();
+    Folders.Clear();
+    size_t From = 0;
+    while (From <= Path.size()) {
+        size_t To = Path.find(';', From);
+        if (To == std::string::npos) To = Path.size();
+        const std::string Element = Text::Trimmed_String(Path.substr(From, To - From));
+        if (!Element.empty()) Folders.Append_String(Element);
+        From = To + 1;
+    }
+}
 
 const Text::List& Collected_Names() { return State().Collected_Names.List(); }
 const Text::List& Referenced_Names() { return State().Referenced_Names.List(); }

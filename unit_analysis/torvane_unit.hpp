@@ -48,6 +48,9 @@ Text::List Irregular_Implementation_Names();
 // when not empty. Empty in the console program; the windowed program fills
 // it at the start of a search.
 Text::List& Reference_Folders();
+// Fills the reference folders from Path: its elements between ";",
+// trimmed, empty ones left out, a trailing "\*" kept.
+void Set_Reference_Path(const std::string& Path);
 
 // Parses one file with the package's parser instance: with Casing_Rule the
 // identifiers that are not regularly cased are collected; with Stop_Mode
