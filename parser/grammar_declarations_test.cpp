@@ -23,26 +23,26 @@ TEST(Declarations, ObjectNumberAndExceptionDeclarationsAreClassified)
     Focused_Recorder r({"Declare_Name", "At_Declaration", "Granularity_Check", "Problem"});
     const Case cases[] = {
         {"X, Y : constant := 1;",
-         "Declare_Name(X) Granularity_Check Declare_Name(Y) At_Declaration(0)"},
-        {"X : constant;", "Declare_Name(X) At_Declaration(0)"},
-        {"X : constant Integer := 1;", "Declare_Name(X) At_Declaration(0)"},
-        {"X : aliased constant T := Y;", "Declare_Name(X) At_Declaration(0)"},
-        {"E : exception;", "Declare_Name(E) At_Declaration(1)"},
-        {"E : exception renames Other_E;", "Declare_Name(E) At_Declaration(2)"},
+         "Declare_Name(X) Granularity_Check Declare_Name(Y) At_Declaration(Constant)"},
+        {"X : constant;", "Declare_Name(X) At_Declaration(Constant)"},
+        {"X : constant Integer := 1;", "Declare_Name(X) At_Declaration(Constant)"},
+        {"X : aliased constant T := Y;", "Declare_Name(X) At_Declaration(Constant)"},
+        {"E : exception;", "Declare_Name(E) At_Declaration(Exception)"},
+        {"E : exception renames Other_E;", "Declare_Name(E) At_Declaration(Exception_Renaming)"},
         {"E1, E2 : exception renames X;",
-         "Declare_Name(E1) Granularity_Check Declare_Name(E2) At_Declaration(1) Problem(19@2:20) "
+         "Declare_Name(E1) Granularity_Check Declare_Name(E2) At_Declaration(Exception) Problem(19@2:20) "
          "[Symbol ; expected]"},
-        {"X : Integer;", "Declare_Name(X) At_Declaration(3)"},
-        {"X : Integer renames Y;", "Declare_Name(X) At_Declaration(3)"},
+        {"X : Integer;", "Declare_Name(X) At_Declaration(Variable)"},
+        {"X : Integer renames Y;", "Declare_Name(X) At_Declaration(Variable)"},
         {"X, Y : Integer renames Z;",
-         "Declare_Name(X) Granularity_Check Declare_Name(Y) At_Declaration(3) Problem(19@2:16) "
+         "Declare_Name(X) Granularity_Check Declare_Name(Y) At_Declaration(Variable) Problem(19@2:16) "
          "[Symbol ; expected]"},
-        {"X : T'Class := Y;", "Declare_Name(X) At_Declaration(3)"},
-        {"X : T'Nothing;", "Declare_Name(X) At_Declaration(3) Problem(19@2:6) [Syntax error]"},
-        {"X : aliased T;", "Declare_Name(X) At_Declaration(3)"},
-        {"X : Pkg.T := 0;", "Declare_Name(X) At_Declaration(3)"},
-        {"X : array (1 .. 3) of Integer;", "Declare_Name(X) At_Declaration(3)"},
-        {"X : constant array (Boolean) of T := (others => Y);", "Declare_Name(X) At_Declaration(0)"},
+        {"X : T'Class := Y;", "Declare_Name(X) At_Declaration(Variable)"},
+        {"X : T'Nothing;", "Declare_Name(X) At_Declaration(Variable) Problem(19@2:6) [Syntax error]"},
+        {"X : aliased T;", "Declare_Name(X) At_Declaration(Variable)"},
+        {"X : Pkg.T := 0;", "Declare_Name(X) At_Declaration(Variable)"},
+        {"X : array (1 .. 3) of Integer;", "Declare_Name(X) At_Declaration(Variable)"},
+        {"X : constant array (Boolean) of T := (others => Y);", "Declare_Name(X) At_Declaration(Constant)"},
     };
     Expect_Traces(r, cases);
 }

@@ -69,9 +69,9 @@ TEST(Embedded_Sql, HostVariablesCountAsUsedWhereTheirValueIsRead)
         {"exec;", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.trace, r.Trace(In_Procedure(c.source), NONE, 2, true)) << c.source;
+        EXPECT_EQ(c.trace, r.Trace(In_Procedure(c.source), NONE, Parse_Mode::Single_File, true)) << c.source;
     EXPECT_EQ("Use_Object(Y)",
-              r.Trace("exec sql select A into :X from T where B = :Y;\n", NONE, 2, true))
+              r.Trace("exec sql select A into :X from T where B = :Y;\n", NONE, Parse_Mode::Single_File, true))
         << "a library item";
 }
 
@@ -79,17 +79,17 @@ TEST(Embedded_Sql, TheStatementKeepsItsOwnSemicolonAndEndsAtTheEndOfTheFile)
 {
     Focused_Recorder r({"Use_Object", "Use_Exception", "At_Statement", "Problem"});
     const Case cases[] = {
-        {"exec sql whenever sqlerror raise;\nnull;", "At_Statement(14)"},
-        {"exec sql fetch C into :;\nnull;", "At_Statement(14)"},
-        {"exec sql insert;\nnull;", "At_Statement(14)"},
-        {"exec sql insert\ninto T values (:X); null;", "At_Statement(14)"},
+        {"exec sql whenever sqlerror raise;\nnull;", "At_Statement(Null)"},
+        {"exec sql fetch C into :;\nnull;", "At_Statement(Null)"},
+        {"exec sql insert;\nnull;", "At_Statement(Null)"},
+        {"exec sql insert\ninto T values (:X); null;", "At_Statement(Null)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.trace, r.Trace(In_Procedure(c.source), NONE, 2, true)) << c.source;
-    EXPECT_EQ("Use_Object(X)", r.Trace("exec sql update T set A = :X", NONE, 2, true))
+        EXPECT_EQ(c.trace, r.Trace(In_Procedure(c.source), NONE, Parse_Mode::Single_File, true)) << c.source;
+    EXPECT_EQ("Use_Object(X)", r.Trace("exec sql update T set A = :X", NONE, Parse_Mode::Single_File, true))
         << "the scan ends at the end of the file";
-    EXPECT_EQ("", r.Trace("exec sql update T set A = :", NONE, 2, true));
-    EXPECT_EQ("", r.Trace("exec sql whenever sqlerror raise", NONE, 2, true));
+    EXPECT_EQ("", r.Trace("exec sql update T set A = :", NONE, Parse_Mode::Single_File, true));
+    EXPECT_EQ("", r.Trace("exec sql whenever sqlerror raise", NONE, Parse_Mode::Single_File, true));
 }
 
 TEST(Embedded_Sql, ReservedWordsInsideAreNotCasingChecked)
@@ -98,15 +98,15 @@ TEST(Embedded_Sql, ReservedWordsInsideAreNotCasingChecked)
     s.Keyword_Casing = Casing_Mode::Lower_Case;
     Focused_Recorder r({"Problem"});
     EXPECT_EQ("", r.Trace(In_Procedure("exec sql SELECT A FROM T WHERE B IN (1) AND C IS NULL;"),
-                          s, 2, true));
-    EXPECT_EQ("Problem(2@3:1)", r.Trace(In_Procedure("NULL;"), s, 2, true))
+                          s, Parse_Mode::Single_File, true));
+    EXPECT_EQ("Problem(2@3:1)", r.Trace(In_Procedure("NULL;"), s, Parse_Mode::Single_File, true))
         << "the rule applies again after the statement";
 }
 
 TEST(Embedded_Sql, OutsideAnAdqSourceExecIsAnOrdinaryName)
 {
     Focused_Recorder r({"At_Statement", "Problem"});
-    EXPECT_EQ("At_Statement(15)", r.Trace(In_Procedure("exec;")));
-    EXPECT_EQ("At_Statement(15) Problem(19@3:6) [Symbol ; expected]",
+    EXPECT_EQ("At_Statement(Call)", r.Trace(In_Procedure("exec;")));
+    EXPECT_EQ("At_Statement(Call) Problem(19@3:6) [Symbol ; expected]",
               r.Trace(In_Procedure("exec sql commit;")));
 }

@@ -98,14 +98,14 @@ TEST(Tasking, AcceptStatementsAndTheirEndNames)
 {
     Focused_Recorder r({"At_Statement", "Problem"});
     const Case cases[] = {
-        {"accept E;", "At_Statement(1)"},
-        {"accept E (I) (X : Integer) do null; end E;", "At_Statement(1) At_Statement(14)"},
-        {"accept E (I) (X : Integer) do null; end F;", "At_Statement(1) At_Statement(14) Problem(9@3:41)"},
-        {"accept E do null; end;", "At_Statement(1) At_Statement(14) Problem(10@3:19)"},
-        {"accept E (X, Y : in T; Z : out T) do null; end e;", "At_Statement(1) At_Statement(14)"},
+        {"accept E;", "At_Statement(Accept)"},
+        {"accept E (I) (X : Integer) do null; end E;", "At_Statement(Accept) At_Statement(Null)"},
+        {"accept E (I) (X : Integer) do null; end F;", "At_Statement(Accept) At_Statement(Null) Problem(9@3:41)"},
+        {"accept E do null; end;", "At_Statement(Accept) At_Statement(Null) Problem(10@3:19)"},
+        {"accept E (X, Y : in T; Z : out T) do null; end e;", "At_Statement(Accept) At_Statement(Null)"},
     };
     Expect_Traces(r, cases, End_Names(), In_Procedure);
-    EXPECT_EQ("At_Statement(1) At_Statement(14)",
+    EXPECT_EQ("At_Statement(Accept) At_Statement(Null)",
               r.Trace(In_Procedure("accept E do null; end F;")))
         << "no END-name rule without the switch";
 }
@@ -115,26 +115,26 @@ TEST(Tasking, SelectStatements)
     Focused_Recorder r({"At_Statement", "Problem"});
     const Case cases[] = {
         {"select delay 1.0; then abort null; end select;",
-         "At_Statement(19) At_Statement(6) At_Statement(14)"},
+         "At_Statement(Select) At_Statement(Delay) At_Statement(Null)"},
         // The delay trigger may be followed by statements before THEN ABORT.
         {"select delay 1.0; Log; then abort Work; end select;",
-         "At_Statement(19) At_Statement(6) At_Statement(15) At_Statement(15)"},
-        {"select accept A; or terminate; end select;", "At_Statement(19) At_Statement(1)"},
+         "At_Statement(Select) At_Statement(Delay) At_Statement(Call) At_Statement(Call)"},
+        {"select accept A; or terminate; end select;", "At_Statement(Select) At_Statement(Accept)"},
         {"select when Ready => accept A do null; end A; X := 1; or delay 2.0; null; "
          "else null; end select;",
-         "At_Statement(19) At_Statement(1) At_Statement(14) At_Statement(2) At_Statement(6) "
-         "At_Statement(14) At_Statement(14)"},
+         "At_Statement(Select) At_Statement(Accept) At_Statement(Null) At_Statement(Assignment) At_Statement(Delay) "
+         "At_Statement(Null) At_Statement(Null)"},
         {"select delay 1.0; null; or accept A; end select;",
-         "At_Statement(19) At_Statement(6) At_Statement(14) At_Statement(1)"},
+         "At_Statement(Select) At_Statement(Delay) At_Statement(Null) At_Statement(Accept)"},
         {"select T.E (1); null; or delay 1.0; null; end select;",
-         "At_Statement(19) At_Statement(7) At_Statement(14) At_Statement(6) At_Statement(14)"},
-        {"select T.E; else null; end select;", "At_Statement(19) At_Statement(7) At_Statement(14)"},
+         "At_Statement(Select) At_Statement(Entry_Call) At_Statement(Null) At_Statement(Delay) At_Statement(Null)"},
+        {"select T.E; else null; end select;", "At_Statement(Select) At_Statement(Entry_Call) At_Statement(Null)"},
         {"select T.E; then abort null; end select;",
-         "At_Statement(19) At_Statement(7) At_Statement(14)"},
-        {"select or terminate; end select;", "At_Statement(19) Problem(19@3:8) [Syntax error]"},
-        {"abort T, U.all;", "At_Statement(0)"},
+         "At_Statement(Select) At_Statement(Entry_Call) At_Statement(Null)"},
+        {"select or terminate; end select;", "At_Statement(Select) Problem(19@3:8) [Syntax error]"},
+        {"abort T, U.all;", "At_Statement(Abort)"},
         {"requeue E with abort;", ""},
-        {"delay until Next;", "At_Statement(6)"},
+        {"delay until Next;", "At_Statement(Delay)"},
     };
     Expect_Traces(r, cases, NONE, In_Procedure);
 }

@@ -156,10 +156,10 @@ TEST(Units, ScopeActionsWrapTheirContinuationsInNestingOrder)
                        "At_Operand", "At_Access", "Declare_Name", "At_Declaration",
                        "Other_Content", "Problem"};
     EXPECT_EQ("Add_Declared_Unit(P) Subprogram_Body_Scope{ Add_Declared_Unit(Q) "
-              "Package_Body_Scope{ At_Statements Statements_Scope{ At_Statement(3) Block_Scope{ "
-              "At_Statements Statements_Scope{ At_Statement(9) Loop_Scope{ "
-              "Declare_Loop_Parameter(I) Statements_Scope{ At_Statement(14) } } } } } } "
-              "At_Statements Statements_Scope{ At_Statement(14) } }",
+              "Package_Body_Scope{ At_Statements Statements_Scope{ At_Statement(Block) Block_Scope{ "
+              "At_Statements Statements_Scope{ At_Statement(For_Loop) Loop_Scope{ "
+              "Declare_Loop_Parameter(I) Statements_Scope{ At_Statement(Null) } } } } } } "
+              "At_Statements Statements_Scope{ At_Statement(Null) } }",
               r.Parse("procedure P is\n package body Q is\n begin\n  declare\n   X : Integer;\n"
                       "  begin\n   for I in 1 .. 2 loop\n    null;\n   end loop;\n  end;\n"
                       " end Q;\nbegin\n null;\nend P;\n"));

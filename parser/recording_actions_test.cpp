@@ -146,7 +146,7 @@ std::string Recording_Actions::Entry_Text(Recording_Parser& p)
 Recorder::Recorder() : parser(actions, Standard_Word_Lists(), "TEST.A95") {}
 
 std::string Recorder::Parse(const std::string& source, const Style_Options& style,
-                            std::uint8_t mode, bool is_adq)
+                            Parse_Mode mode, bool is_adq)
 {
     actions.trace.clear();
     actions.Set_Source(source);

@@ -12,7 +12,7 @@ namespace {
 struct Checker : Recorder {
     Checker() { actions.muted = {"Add_Reference", "Use_Object", "Use_Name"}; }
     Recording_Parser& Start(const std::string& line, const Style_Options& style,
-                            const Text::List& irregular = Text::List(), std::uint8_t mode = 2)
+                            const Text::List& irregular = Text::List(), Parse_Mode mode = Parse_Mode::Single_File)
     {
         actions.trace.clear();
         actions.Set_Source("");
@@ -98,7 +98,7 @@ TEST(Style_Checks, KeywordsAndAttributes)
 
     Checker g;
     g.actions.Set_Source("");
-    g.parser.Parse(2, NONE, true, Text::List(), false);
+    g.parser.Parse(Parse_Mode::Single_File, NONE, true, Text::List(), false);
     g.parser.Set_Line("Img");
     EXPECT_TRUE(g.parser.Accept_Attribute());
 }
@@ -219,7 +219,7 @@ TEST(Style_Checks, KnownPackageNamesKeepTheirCasing)
               r.Parse("procedure A is begin other_pkg.Put; end A;\n", TORVANE))
         << "relaxed casing of unknown prefixes in a single file";
     EXPECT_EQ("Subprogram_Body_Scope{ At_Statements Statements_Scope{ Problem(1@1:22) } }",
-              r.Parse("procedure A is begin other_pkg.Put; end A;\n", TORVANE, 1));
+              r.Parse("procedure A is begin other_pkg.Put; end A;\n", TORVANE, Parse_Mode::Specification_Of_Pair));
 }
 
 TEST(Style_Checks, PortableCharacters)

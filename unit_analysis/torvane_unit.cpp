@@ -71,7 +71,7 @@ void Parse_File(const std::string& Name, bool Casing_Rule, bool Stop_Mode)
     S.Delivered = 0;
     try {
         S.Source.Open(Name);
-        S.A95->Parse(2, Options, false, Text::List(), Is_Adq_File(Name));
+        S.A95->Parse(Ada95::Parse_Mode::Single_File, Options, false, Text::List(), Is_Adq_File(Name));
     } catch (const Stop&) {
         // The dependency was read as far as needed.
     } catch (...) {
