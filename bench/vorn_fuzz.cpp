@@ -109,8 +109,7 @@ void Windowed_Check(const std::string& File, bool Gnat_Extensions, bool Torvane)
     Switches.Is_Adq = Is_Adq;
     Switches.Options = Torvane ? Ada95::TORVANE : Scrutor::Console_Options();
     Scrutor::Start(0, Sink);
-    if (Torvane_Unit::No_Body_Found() || Torvane_Unit::Is_Parameterless_Procedure() ||
-        Torvane_Unit::Specification_File().empty())
+    if (Torvane_Unit::Planned_Check() != Torvane_Unit::Check_Plan::With_Specification)
         Scrutor::Check_File(File, Torvane_Unit::Irregular_Specification_Names(), Switches);
     else
         Scrutor::Check_Pair(Torvane_Unit::Specification_File(), File, Torvane_Unit::Irregular_Specification_Names(),

@@ -88,21 +88,23 @@ void Check_Single_Windowed(const std::string& File, bool Is_Adq)
     }
     Torvane_Unit::Analyse(File, "");
     const Text::List S = Torvane_Unit::Irregular_Specification_Names();
-    if (Torvane_Unit::No_Body_Found() || Torvane_Unit::Is_Parameterless_Procedure()) {
+    switch (Torvane_Unit::Planned_Check()) {
+    case Torvane_Unit::Check_Plan::Alone:
         ::Vorn::Log_Irregular_Names("Specification", S);
         Single(File, S, Is_Adq);
-        return;
-    }
-    const std::string Spec = Torvane_Unit::Specification_File();
-    if (Spec.empty()) {
+        break;
+    case Torvane_Unit::Check_Plan::Specification_Missing:
         Log::Put("VORN: Specification for \"" + File + "\" not found!");
         Single(File, Text::List(), Is_Adq);
-        return;
+        break;
+    case Torvane_Unit::Check_Plan::With_Specification: {
+        const Text::List I = Torvane_Unit::Irregular_Implementation_Names();
+        ::Vorn::Log_Irregular_Names("Specification", S);
+        ::Vorn::Log_Irregular_Names("Implementation", I);
+        Pair(Torvane_Unit::Specification_File(), File, S, I, Is_Adq);
+        break;
     }
-    const Text::List I = Torvane_Unit::Irregular_Implementation_Names();
-    ::Vorn::Log_Irregular_Names("Specification", S);
-    ::Vorn::Log_Irregular_Names("Implementation", I);
-    Pair(Spec, File, S, I, Is_Adq);
+    }
 }
 
 void Finish_Search()
