@@ -40,12 +40,12 @@ TEST(Ada95_Parser, AFileWithoutTokensParsesNoUnit)
     EXPECT_FALSE(r.parser.Unit_Flag_2()) << "no compilation unit touched it";
 }
 
-TEST(Ada95_Parser, ASyntaxErrorIsProblem19AndEndsTheParse)
+TEST(Ada95_Parser, ASyntaxErrorIsReportedAndEndsTheParse)
 {
     Quiet_Recorder r;
     EXPECT_EQ("Add_Declared_Unit(A) Subprogram_Body_Scope{ At_Statements Statements_Scope{ "
               "At_Statement(Null) } } Add_Declared_Unit(B) Subprogram_Body_Scope{ At_Statements "
-              "Statements_Scope{ At_Statement(Null) At_Statement(Null) Problem(19@5:18)",
+              "Statements_Scope{ At_Statement(Null) At_Statement(Null) Problem(Syntax_Error_Found@5:18)",
               r.Parse("procedure A is\nbegin null;\nend A;\nprocedure B is\nbegin null; null ) ;\n"
                       "end B;\nprocedure C is begin null; end C;\n"));
     EXPECT_EQ(Parser_Problem::Syntax_Error_Found, r.parser.Problem_Code());
@@ -53,7 +53,7 @@ TEST(Ada95_Parser, ASyntaxErrorIsProblem19AndEndsTheParse)
     EXPECT_EQ(")", r.parser.Token_Text()) << "the offending token";
 }
 
-TEST(Ada95_Parser, EndExpectedIsProblem11)
+TEST(Ada95_Parser, AnEndExpectedFromTheKernelIsReportedAsItsOwnProblem)
 {
     Quiet_Recorder r;
     r.actions.muted.insert("At_Statement");
@@ -61,7 +61,7 @@ TEST(Ada95_Parser, EndExpectedIsProblem11)
         if (line == 2) throw End_Expected_Exception(p.End_Expected_Name());
     };
     EXPECT_EQ("Add_Declared_Unit(A) Subprogram_Body_Scope{ At_Statements Statements_Scope{ "
-              "Problem(11@1:26)",
+              "Problem(End_Expected@1:26)",
               r.Parse("procedure A is begin null;\nnull; end A;\n"));
     EXPECT_EQ(Parser_Problem::End_Expected, r.parser.Problem_Code());
 }
@@ -114,7 +114,7 @@ TEST(Ada95_Parser, SetParserStyleTakesEffectForTheNextToken)
         p.Set_Parser_Style(line == 2 ? TORVANE : NONE);
     };
     EXPECT_EQ("Add_Declared_Unit(A) Subprogram_Body_Scope{ At_Statements Statements_Scope{ "
-              "At_Statement(Null) Problem(2@2:1) At_Statement(Null) At_Statement(Null) } }",
+              "At_Statement(Null) Problem(Bad_Keyword_Case@2:1) At_Statement(Null) At_Statement(Null) } }",
               r.Parse("PROCEDURE A IS BEGIN NULL;\nNULL;\nNULL; END A;\n"))
         << "only the keyword on line 2 is checked";
 }
@@ -132,11 +132,11 @@ TEST(Ada95_Parser, ABodyOfAPairContinuesWithTheSpecificationsNames)
     r.actions.muted.insert("At_Operand");
     r.actions.muted.insert("At_Access");
     EXPECT_EQ("Add_Declared_Unit(A) Subprogram_Body_Scope{ At_Statements Statements_Scope{ "
-              "Problem(15@2:22) } }",
+              "Problem(Package_Name_Case_Differs@2:22) } }",
               r.Parse(body, style, Parse_Mode::Body_Of_Pair));
     r.Parse("package B is\nend B;\n", style, Parse_Mode::Specification_Of_Pair);
     EXPECT_EQ("Add_Declared_Unit(A) Subprogram_Body_Scope{ At_Statements Statements_Scope{ "
-              "Problem(15@2:22) } }",
+              "Problem(Package_Name_Case_Differs@2:22) } }",
               r.Parse(body, style, Parse_Mode::Single_File))
         << "the body's own with clause";
     EXPECT_EQ("Add_Declared_Unit(C) Subprogram_Body_Scope{ At_Statements Statements_Scope{ } }",

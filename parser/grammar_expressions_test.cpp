@@ -116,7 +116,7 @@ TEST(Expressions, TheLadderIsPermissiveWhereNoOperandIsRequired)
     // NOT, ABS and "**" need their primary.
     for (const char* source : {"not", "abs", "A **", "not )"}) {
         r.Expression(source);
-        EXPECT_NE(std::string::npos, r.actions.trace.find("Problem(19")) << source;
+        EXPECT_NE(std::string::npos, r.actions.trace.find("Problem(Syntax_Error_Found")) << source;
         EXPECT_EQ("Syntax error", r.parser.Syntax_Error_Message()) << source;
     }
 }
@@ -157,7 +157,7 @@ TEST(Expressions, AParenthesisedExpressionIsAnAggregate)
 TEST(Expressions, ASelectorMissingAfterTheLeadingNameIsASyntaxError)
 {
     Expression_Recorder r;
-    EXPECT_EQ("At_Operand(Y) Problem(19@2:8)", r.Expression("Y.;"));
+    EXPECT_EQ("At_Operand(Y) Problem(Syntax_Error_Found@2:8)", r.Expression("Y.;"));
     EXPECT_EQ("Syntax error", r.parser.Syntax_Error_Message());
     // RETURN takes its expression optionally: the failed relation ends it.
     EXPECT_EQ("At_Return At_Statement(Return) Start_Condition At_Operand(Y) End_Condition",

@@ -93,7 +93,7 @@ TEST(Names, AParameterListLongerThan255IsParsedAndRecordedUpTo255)
     EXPECT_EQ(255, r.parser.Entry_Parameter_Names().Count());
 }
 
-TEST(Names, MixedParameterAssociationsAreProblem14WhenChecked)
+TEST(Names, MixedParameterAssociationsAreReportedWhenChecked)
 {
     Style_Options checked = NONE;
     checked.Check_Parameter_Associations = true;
@@ -101,11 +101,12 @@ TEST(Names, MixedParameterAssociationsAreProblem14WhenChecked)
         const char* call;
         const char* problems;
     } cases[] = {
-        {"A (1, X => 2);", "Problem(14@2:9)"},  // at "=>"
-        {"A (X => 1, 2);", "Problem(14@2:12)"}, // at the element
+        {"A (1, X => 2);", "Problem(Mixed_Parameter_Association@2:9)"},  // at "=>"
+        {"A (X => 1, 2);", "Problem(Mixed_Parameter_Association@2:12)"}, // at the element
         {"A (X => 1, Y => 2);", ""},
         {"A (1, 2, 3);", ""},
-        {"A (1, X => 2, Y => 3);", "Problem(14@2:9) Problem(14@2:17)"},
+        {"A (1, X => 2, Y => 3);", "Problem(Mixed_Parameter_Association@2:9) "
+                                   "Problem(Mixed_Parameter_Association@2:17)"},
         // Each list is judged on its own.
         {"A (X => F (1), Y => 2);", ""},
         {"A (F (X => 1), 2);", ""},
@@ -161,8 +162,8 @@ TEST(Names, AttributesAndQualifiedExpressions)
         {"1 + E'Identity", "At_Adding_Operator Use_Name(E) Use_Exception(E) Use_Name(E)"},
         // No designator: problem 20, and the name ends (the word was the
         // last identifier).
-        {"1 + X'Foo", "At_Adding_Operator Use_Name(X) Problem(20@2:12) Use_Name(Foo)"},
-        {"1 + X'Img", "At_Adding_Operator Use_Name(X) Problem(20@2:12) Use_Name(Img)"},
+        {"1 + X'Foo", "At_Adding_Operator Use_Name(X) Problem(Unknown_Attribute@2:12) Use_Name(Foo)"},
+        {"1 + X'Img", "At_Adding_Operator Use_Name(X) Problem(Unknown_Attribute@2:12) Use_Name(Img)"},
     };
     Expect_Expressions(r, cases);
 
@@ -211,7 +212,7 @@ TEST(Names, Allocators)
         {"new T'Size", "At_Size_Attribute"},
     };
     Expect_Expressions(r, cases);
-    EXPECT_EQ("Problem(19@2:17)", r.Expression("new T'Class'Size")) << "at the second apostrophe";
+    EXPECT_EQ("Problem(Syntax_Error_Found@2:17)", r.Expression("new T'Class'Size")) << "at the second apostrophe";
     EXPECT_EQ("Syntax error", r.parser.Syntax_Error_Message());
 }
 

@@ -12,8 +12,8 @@ TEST(Pragmas, TheArgumentFormsOfInlineImportAndTheOthers)
     const Case cases[] = {
         {"pragma Elaborate_Body;", ""},
         {"pragma Inline (Proc, \"+\");", "Granularity_Enter Granularity_Check Granularity_Leave"},
-        {"pragma Inline (Pkg.Proc);", "Granularity_Enter Problem(19@2:19) [Symbol ) expected]"},
-        {"pragma Inline ();", "Granularity_Enter Problem(19@2:16) [Identifier expected]"},
+        {"pragma Inline (Pkg.Proc);", "Granularity_Enter Problem(Syntax_Error_Found@2:19) [Symbol ) expected]"},
+        {"pragma Inline ();", "Granularity_Enter Problem(Syntax_Error_Found@2:16) [Identifier expected]"},
         {"pragma Pack (T);", "Granularity_Enter Granularity_Leave"},
         {"pragma Import (Intrinsic, Func, Ext_Name, Link_Name);",
          "Granularity_Enter Granularity_Check At_Pragma(Func) Granularity_Check "
@@ -23,10 +23,10 @@ TEST(Pragmas, TheArgumentFormsOfInlineImportAndTheOthers)
         {"pragma Import (Convention => C, Entity => Func, External_Name => \"f\");",
          "Granularity_Enter Granularity_Check At_Pragma(Func) Granularity_Check "
          "At_Pragma_Argument Granularity_Leave"},
-        {"pragma Import (C);", "Granularity_Enter Problem(19@2:17) [Symbol , expected]"},
+        {"pragma Import (C);", "Granularity_Enter Problem(Syntax_Error_Found@2:17) [Symbol , expected]"},
         {"pragma Import (A, B, C, D, E);",
          "Granularity_Enter Granularity_Check At_Pragma(B) Granularity_Check "
-         "At_Pragma_Argument Granularity_Check Problem(19@2:26) [Symbol ) expected]"},
+         "At_Pragma_Argument Granularity_Check Problem(Syntax_Error_Found@2:26) [Symbol ) expected]"},
         {"pragma Import;", ""},
     };
     Expect_Traces(r, cases);
@@ -38,8 +38,8 @@ TEST(Pragmas, ThePragmaNameHasItsOwnCasingRule)
     s.Pragma_Casing = Casing_Mode::Upper_Case;
     Focused_Recorder r({"Problem"});
     EXPECT_EQ("", r.Trace(In_Package("pragma INLINE (P);"), s));
-    EXPECT_EQ("Problem(3@2:8)", r.Trace(In_Package("PRAGMA inline (P);"), s));
-    EXPECT_EQ("Problem(3@2:8) Problem(19@2:17) [Symbol ) expected]",
+    EXPECT_EQ("Problem(Bad_Pragma_Case@2:8)", r.Trace(In_Package("PRAGMA inline (P);"), s));
+    EXPECT_EQ("Problem(Bad_Pragma_Case@2:8) Problem(Syntax_Error_Found@2:17) [Symbol ) expected]",
               r.Trace(In_Package("PRAGMA inline (P.Q);"), s))
         << "read as pragma Inline all the same";
 }
@@ -99,7 +99,7 @@ TEST(Embedded_Sql, ReservedWordsInsideAreNotCasingChecked)
     Focused_Recorder r({"Problem"});
     EXPECT_EQ("", r.Trace(In_Procedure("exec sql SELECT A FROM T WHERE B IN (1) AND C IS NULL;"),
                           s, Parse_Mode::Single_File, true));
-    EXPECT_EQ("Problem(2@3:1)", r.Trace(In_Procedure("NULL;"), s, Parse_Mode::Single_File, true))
+    EXPECT_EQ("Problem(Bad_Keyword_Case@3:1)", r.Trace(In_Procedure("NULL;"), s, Parse_Mode::Single_File, true))
         << "the rule applies again after the statement";
 }
 
@@ -107,6 +107,6 @@ TEST(Embedded_Sql, OutsideAnAdqSourceExecIsAnOrdinaryName)
 {
     Focused_Recorder r({"At_Statement", "Problem"});
     EXPECT_EQ("At_Statement(Call)", r.Trace(In_Procedure("exec;")));
-    EXPECT_EQ("At_Statement(Call) Problem(19@3:6) [Symbol ; expected]",
+    EXPECT_EQ("At_Statement(Call) Problem(Syntax_Error_Found@3:6) [Symbol ; expected]",
               r.Trace(In_Procedure("exec sql commit;")));
 }

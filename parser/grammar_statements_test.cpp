@@ -101,9 +101,9 @@ TEST(Statements, NamedLoopsAndBlocksCheckTheirEndName)
     Statement_Recorder r;
     const Case cases[] = {
         {"L : loop null; end loop M;",
-         "At_Statement(Loop) Statements_Scope{ At_Statement(Null) } Problem(6@2:25)"},
+         "At_Statement(Loop) Statements_Scope{ At_Statement(Null) } Problem(Wrong_Statement_End_Name@2:25)"},
         {"L : loop null; end loop;",
-         "At_Statement(Loop) Statements_Scope{ At_Statement(Null) } Problem(7@2:20)"},
+         "At_Statement(Loop) Statements_Scope{ At_Statement(Null) } Problem(Missing_Statement_End_Name@2:20)"},
         {"l : loop null; end loop L;", "At_Statement(Loop) Statements_Scope{ At_Statement(Null) }"},
         {"L : while X loop null; end loop L;",
          "At_Statement(While_Loop) Start_Condition End_Condition Statements_Scope{ At_Statement(Null) }"},
@@ -111,16 +111,17 @@ TEST(Statements, NamedLoopsAndBlocksCheckTheirEndName)
          "At_Statement(Block) Block_Scope{ At_Statements Statements_Scope{ At_Statement(Null) } }"},
         {"B : begin null; end C;",
          "At_Statement(Block) Block_Scope{ At_Statements Statements_Scope{ At_Statement(Null) } } "
-         "Problem(6@2:21)"},
+         "Problem(Wrong_Statement_End_Name@2:21)"},
         {"B : begin null; end;",
          "At_Statement(Block) Block_Scope{ At_Statements Statements_Scope{ At_Statement(Null) } } "
-         "Problem(7@2:17)"},
+         "Problem(Missing_Statement_End_Name@2:17)"},
     };
     Expect_Statements(r, cases);
     // The check does not depend on the end-name switch.
     Style_Options unchecked = NONE;
     unchecked.Check_End_Names = false;
-    EXPECT_EQ("Problem(6@2:25)", Problems_Of(r.Statements("L : loop null; end loop M;", unchecked)));
+    EXPECT_EQ("Problem(Wrong_Statement_End_Name@2:25)",
+              Problems_Of(r.Statements("L : loop null; end loop M;", unchecked)));
     // A problem carries the label as its text.
     r.Statements("Outer : loop null; end loop Inner;");
     EXPECT_EQ("Outer", r.parser.Problem_Text());
@@ -129,13 +130,13 @@ TEST(Statements, NamedLoopsAndBlocksCheckTheirEndName)
     EXPECT_EQ("Symbol ; expected", r.parser.Syntax_Error_Message());
 }
 
-TEST(Statements, GotoIsProblem12WhenForbidden)
+TEST(Statements, GotoIsReportedWhenForbidden)
 {
     Statement_Recorder r;
     Style_Options no_goto = NONE;
     no_goto.No_Goto_Statements = true;
     EXPECT_EQ("At_Statement(Goto)", r.Statements("goto L;"));
-    EXPECT_EQ("Problem(12@2:1) At_Statement(Goto)", r.Statements("goto L;", no_goto));
+    EXPECT_EQ("Problem(Goto_Statement_Used@2:1) At_Statement(Goto)", r.Statements("goto L;", no_goto));
 }
 
 TEST(Statements, AssignmentsAndCallsReportTheirTarget)
@@ -186,10 +187,11 @@ TEST(Statements, AStatementSequenceMustHoldAStatement)
     for (const char* source :
          {"if X then end if;", "if X then null; else end if;", "loop end loop;",
           "case X is when 1 => end case;", "begin end;", "case X is end case;"}) {
-        EXPECT_EQ("Problem(19", Problems_Of(r.Statements(source)).substr(0, 10)) << source;
+        const std::string head = "Problem(Syntax_Error_Found@";
+        EXPECT_EQ(head, Problems_Of(r.Statements(source)).substr(0, head.size())) << source;
         EXPECT_EQ("Syntax error", r.parser.Syntax_Error_Message()) << source;
     }
-    EXPECT_EQ("Subprogram_Body_Scope{ At_Statements Statements_Scope{ } Problem(19@2:1)",
+    EXPECT_EQ("Subprogram_Body_Scope{ At_Statements Statements_Scope{ } Problem(Syntax_Error_Found@2:1)",
               Grammar_Recorder().Parse("procedure T is begin\nend T;\n"))
         << "a body needs a statement";
 }

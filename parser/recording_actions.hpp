@@ -8,8 +8,8 @@
 // name, followed by its data in parentheses where it has any:
 //   At_Statement(Call) At_If(If) At_Operand(P.X) At_Access(P.X) At_Relation(=)
 //                              codes by their names (event_codes.hpp)
-//   Problem(19@3:7) ...        code @ line : column of the problem's position
-//   Block_Scope{ ... }         the events of the continuation between braces
+//   Problem(Syntax_Error_Found@3:7)   problem @ line : column of its position
+//   Block_Scope{ ... }                the events of the continuation between braces
 // Actions listed in Muted are not recorded.
 
 #include "parser/ada95_parser.hpp"

@@ -102,7 +102,7 @@ void Recording_Actions::Report_Problem(Recording_Parser& p)
     const Parser_Problem code = p.Problem_Code();
     const bool at_name = At_Last_Name(code);
     std::ostringstream data;
-    data << static_cast<int>(code) << '@' << (at_name ? p.Last_Name_Line() : p.Token_Line())
+    data << Image(code) << '@' << (at_name ? p.Last_Name_Line() : p.Token_Line())
          << ':' << (at_name ? p.Last_Name_Column() : p.Token_Column());
     Record("Problem", data.str());
     if (on_problem) on_problem(p);
