@@ -4,6 +4,8 @@
 
 namespace Text {
 
+std::string Integer_Image(long long N) { return N < 0 ? std::to_string(N) : " " + std::to_string(N); }
+
 std::string Slice(const std::string& Source, int From, int Count)
 {
     const long long length = static_cast<long long>(Source.size());

@@ -133,6 +133,10 @@ inline bool Equal_String(const std::string& Left, std::string_view Right, bool C
 
 inline bool Is_Empty(const std::string& T) { return T.empty(); }
 
+// Integer'Image: the decimal text of N after one blank, or after its sign
+// when N is negative (" 17", "-3").
+std::string Integer_Image(long long N);
+
 // Position in Source of the first character of the match of Pattern, 0 when
 // there is none. From 0 searches the whole text; From > 0 searches the part
 // from From to the end (Forward) or from 1 to From (Backward). Index_Error

@@ -104,6 +104,14 @@ TEST(Text, LetterClassesAgreeWithTheCaseForms)
     EXPECT_EQ(Text::Upper_Of(char(255)), char(255));
 }
 
+TEST(Text, IntegerImageLeavesABlankWhereTheSignOfANegativeNumberStands)
+{
+    EXPECT_EQ(Text::Integer_Image(0), " 0");
+    EXPECT_EQ(Text::Integer_Image(17), " 17");
+    EXPECT_EQ(Text::Integer_Image(-3), "-3");
+    EXPECT_EQ(Text::Integer_Image(4294967295LL), " 4294967295");
+}
+
 TEST(Text, TrimRemovesOnlySpaces)
 {
     std::string t = "  a b \t";

@@ -47,9 +47,6 @@ Job_State& State()
     return S;
 }
 
-// Integer'Image: the decimal text after one blank (or after its sign).
-std::string Image(int N) { return N < 0 ? std::to_string(N) : " " + std::to_string(N); }
-
 bool Ends_With_Underscore(const std::string& Base) { return !Base.empty() && Base.back() == '_'; }
 
 bool Exists(const std::string& Name) { return Files::File_Exists(Name, false); }
@@ -212,19 +209,19 @@ std::string Plural(int N) { return N == 1 ? "" : "s"; }
 std::string Skipped_Text(int Skipped)
 {
     if (Skipped <= 0) return "";
-    return " (" + Image(Skipped) + " Read-Only file" + Plural(Skipped) + " skipped )";
+    return " (" + Text::Integer_Image(Skipped) + " Read-Only file" + Plural(Skipped) + " skipped )";
 }
 
 std::string Summary_Text(int Found, int Files, int Skipped)
 {
-    return Image(Found) + " potential bug" + Plural(Found) + " found in search of" + Image(Files) + " file" +
-           Plural(Files) + Skipped_Text(Skipped);
+    return Text::Integer_Image(Found) + " potential bug" + Plural(Found) + " found in search of" +
+           Text::Integer_Image(Files) + " file" + Plural(Files) + Skipped_Text(Skipped);
 }
 
 std::string Progress_Text(bool Preparing, int Files, int Skipped)
 {
-    return std::string(Preparing ? "Preparation..." : "Searching...") + Image(Files) + " file" + Plural(Files) +
-           " processed." + Skipped_Text(Skipped);
+    return std::string(Preparing ? "Preparation..." : "Searching...") + Text::Integer_Image(Files) + " file" +
+           Plural(Files) + " processed." + Skipped_Text(Skipped);
 }
 
 // --------------------------------------------------------------------------
