@@ -168,4 +168,10 @@ std::string Trimmed(std::string_view T);
 inline std::string To_Trimmed_Text(std::string_view S) { return Trimmed(S); }
 inline std::string Trimmed_String(std::string_view S) { return Trimmed(S); }
 
+// The elements of List between Separator characters (the ";" of a folder
+// list), each without blanks at its ends. Every element is given, an empty
+// one too: "" is one empty element and "a; ;b;" four. The views point into
+// List.
+std::vector<std::string_view> Trimmed_Elements(std::string_view List, char Separator);
+
 } // namespace Text

@@ -112,6 +112,22 @@ TEST(Text, IntegerImageLeavesABlankWhereTheSignOfANegativeNumberStands)
     EXPECT_EQ(Text::Integer_Image(4294967295LL), " 4294967295");
 }
 
+TEST(Text, TrimmedElementsGiveEveryElementOfAList)
+{
+    auto joined = [](std::string_view list) {
+        std::string out;
+        for (std::string_view e : Text::Trimmed_Elements(list, ';')) out += "[" + std::string(e) + "]";
+        return out;
+    };
+    EXPECT_EQ(joined(""), "[]");
+    EXPECT_EQ(joined("  "), "[]");
+    EXPECT_EQ(joined("a"), "[a]");
+    EXPECT_EQ(joined(" a b ; c\\* "), "[a b][c\\*]");
+    EXPECT_EQ(joined("a; ;b;"), "[a][][b][]");
+    EXPECT_EQ(joined(";a"), "[][a]");
+    EXPECT_EQ(joined("\ta ;"), "[\ta][]") << "only blanks are trimmed";
+}
+
 TEST(Text, TrimRemovesOnlySpaces)
 {
     std::string t = "  a b \t";

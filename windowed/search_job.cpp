@@ -259,15 +259,13 @@ bool Check_Folder(const std::string& Element)
 
 bool Check_Reference_Path(const std::string& Path)
 {
-    std::string Rest = Text::Trimmed_String(Path);
-    if (Rest.empty()) return true;
-    for (;;) {
-        const size_t I = Rest.find(';');
-        if (I == std::string::npos) return Check_Folder(Rest);
-        if (!Check_Folder(Text::Trimmed_String(Rest.substr(0, I)))) return false;
-        Rest = Text::Trimmed_String(Rest.substr(I + 1));
-        if (Rest.empty()) return true;
-    }
+    std::vector<std::string_view> Elements = Text::Trimmed_Elements(Path, ';');
+    // An empty last element (no path at all, or a ";" at its end) is no
+    // folder; an empty element before it is checked as any other.
+    if (Elements.back().empty()) Elements.pop_back();
+    for (const std::string_view Element : Elements)
+        if (!Check_Folder(std::string(Element))) return false;
+    return true;
 }
 
 // --------------------------------------------------------------------------

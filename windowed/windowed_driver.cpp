@@ -123,14 +123,8 @@ void Set_Reference_Path(const std::string& Path)
 {
     Text::List& Folders = Reference_Folders();
     Folders.Clear();
-    size_t From = 0;
-    while (From <= Path.size()) {
-        size_t To = Path.find(';', From);
-        if (To == std::string::npos) To = Path.size();
-        const std::string Element = Text::Trimmed_String(Path.substr(From, To - From));
+    for (const std::string_view Element : Text::Trimmed_Elements(Path, ';'))
         if (!Element.empty()) Folders.Append_String(Element);
-        From = To + 1;
-    }
 }
 
 } // namespace Torvane_Unit
