@@ -23,10 +23,10 @@
 // parser checks it) and lets every exception pass.
 //
 // Results of a parse: a syntax error ends the parse of the file and reaches
-// the problem action as problem 19, after which Parse returns normally. Every
-// other exception (the owner's stop exceptions, TEXT_PARSER.LINE_TOO_LONG,
-// and Nesting_Too_Deep when the nesting of the file passes Max_Nesting_Depth)
-// leaves Parse unchanged.
+// the problem action as Syntax_Error_Found, after which Parse returns
+// normally. Every other exception (the owner's stop exceptions,
+// TEXT_PARSER.LINE_TOO_LONG, and Nesting_Too_Deep when the nesting of the
+// file passes Max_Nesting_Depth) leaves Parse unchanged.
 //
 // How the source is laid out. This header holds the class with every
 // production declared, the kernel glue, Parse and the accessors. The member
@@ -148,8 +148,8 @@ public:
     using Instance_Error::Instance_Error;
 };
 
-// Thrown for the kernel exception END_EXPECTED; Parse reports it as
-// problem 11. No production raises it.
+// Thrown for the kernel exception END_EXPECTED; Parse reports it as the
+// problem End_Expected. No production raises it.
 class End_Expected_Exception : public Instance_Error {
 public:
     using Instance_Error::Instance_Error;
@@ -211,7 +211,12 @@ public:
                const Text::List& irregular_names, bool is_adq);
     void Set_Parser_Style(const Style_Options& options) { style_ = options; }
     const Style_Options& Parser_Style() const { return style_; }
+    // After Parse: the file holds only parameterless library procedures (no
+    // library package, private unit or subunit, and nowhere a generic, a
+    // subprogram renaming, a function or a procedure with a formal part).
     bool Unit_Flag_1() const { return st_.Unit_Flag_1; }
+    // The current (after Parse: the last) compilation unit holds no package,
+    // task or protected body.
     bool Unit_Flag_2() const { return st_.Unit_Flag_2; }
     Actions& Owner_Actions() { return actions_; }
 

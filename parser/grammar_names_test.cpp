@@ -160,7 +160,7 @@ TEST(Names, AttributesAndQualifiedExpressions)
                              "Use_Name(T)"},
         {"1 + X'Access", "At_Adding_Operator Use_Name(X) Use_Name(X)"},
         {"1 + E'Identity", "At_Adding_Operator Use_Name(E) Use_Exception(E) Use_Name(E)"},
-        // No designator: problem 20, and the name ends (the word was the
+        // No designator: Unknown_Attribute, and the name ends (the word was the
         // last identifier).
         {"1 + X'Foo", "At_Adding_Operator Use_Name(X) Problem(Unknown_Attribute@2:12) Use_Name(Foo)"},
         {"1 + X'Img", "At_Adding_Operator Use_Name(X) Problem(Unknown_Attribute@2:12) Use_Name(Img)"},

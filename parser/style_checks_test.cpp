@@ -214,7 +214,7 @@ TEST(Style_Checks, KnownPackageNamesKeepTheirCasing)
     const char* wrong = "with Text_IO;\nprocedure A is begin text_io.Put; end A;\n";
     EXPECT_EQ("Subprogram_Body_Scope{ At_Statements Statements_Scope{ Problem(Package_Name_Case_Differs@2:22) } }",
               r.Parse(wrong, TORVANE))
-        << "code 15 and no casing code";
+        << "the package name's problem and no casing problem";
     EXPECT_EQ("Subprogram_Body_Scope{ At_Statements Statements_Scope{ } }",
               r.Parse("with Text_IO;\nprocedure A is begin Text_IO.Put; end A;\n", TORVANE));
     EXPECT_EQ("Subprogram_Body_Scope{ At_Statements Statements_Scope{ } }",
