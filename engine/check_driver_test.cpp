@@ -1,6 +1,6 @@
 #include "engine/check_driver.hpp"
 
-#include "engine/test_fixtures.hpp"
+#include "engine/testing/test_fixtures.hpp"
 
 #include <stdexcept>
 #include <string>

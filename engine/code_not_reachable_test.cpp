@@ -1,6 +1,6 @@
 #include "engine/code_not_reachable.hpp"
 
-#include "engine/check_script.hpp"
+#include "engine/testing/check_script.hpp"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 // The word tables as the checks parser sees them.
 
-#include "engine/test_fixtures.hpp"
+#include "engine/testing/test_fixtures.hpp"
 
 #include <string>
 

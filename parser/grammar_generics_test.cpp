@@ -1,4 +1,4 @@
-#include "parser/focused_recorder.hpp"
+#include "parser/testing/focused_recorder.hpp"
 
 #include <gtest/gtest.h>
 

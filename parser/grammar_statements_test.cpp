@@ -1,4 +1,4 @@
-#include "parser/grammar_test_support.hpp"
+#include "parser/testing/grammar_test_support.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // with their subunits, a private child and a main procedure. The sources are
 // legal Ada 95; each must parse to its end without any problem.
 
-#include "parser/focused_recorder.hpp"
+#include "parser/testing/focused_recorder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "unit_analysis/folder_identity.hpp"
 #include "unit_analysis/torvane_unit.hpp"
 
+#include "engine/source_file.hpp"
 #include "foundation/text.hpp"
 #include "foundation/text_parser.hpp"
 #include "foundation/windows_files.hpp"
@@ -95,7 +96,9 @@ std::string Find_Spec_In_Folder(std::string_view Unit, std::string_view Folder)
     const std::string Stem = Joined(Folder, Unit_File_Name(Unit));
     for (const char* Suffix : Probe_Suffixes) {
         std::string Probe = Stem + Suffix;
-        if (Windows::Files::File_Exists(Probe, false)) return Probe;
+        // A FIFO or a device of the name is no specification: the source
+        // reader would refuse it.
+        if (Windows::Files::File_Exists(Probe, false) && !Scrutor::Vorn::Is_Special_File(Probe)) return Probe;
     }
     return {};
 }

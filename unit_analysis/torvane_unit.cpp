@@ -5,6 +5,7 @@
 
 #include "engine/instances.hpp"
 #include "foundation/log.hpp"
+#include "foundation/text.hpp"
 #include "foundation/text_parser.hpp"
 #include "parser/style_options.hpp"
 
@@ -142,6 +143,14 @@ Check_Plan Planned_Check()
 Text::List Irregular_Specification_Names() { return State().Specification_List; }
 Text::List Irregular_Implementation_Names() { return State().Implementation_List; }
 Text::List& Reference_Folders() { return State().Reference_Folders; }
+
+void Set_Reference_Path(const std::string& Path)
+{
+    Text::List& Folders = Reference_Folders();
+    Folders.Clear();
+    for (const std::string_view Element : Text::Trimmed_Elements(Path, ';'))
+        if (!Element.empty()) Folders.Append_String(Element);
+}
 
 const Text::List& Collected_Names() { return State().Collected_Names.List(); }
 const Text::List& Referenced_Names() { return State().Referenced_Names.List(); }

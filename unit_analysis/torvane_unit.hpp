@@ -54,6 +54,9 @@ Text::List Irregular_Implementation_Names();
 // when not empty. Empty in the console program; the windowed program fills
 // it at the start of a search.
 Text::List& Reference_Folders();
+// Fills the reference folders from Path: its elements between ";",
+// trimmed, empty ones left out, a trailing "\*" kept.
+void Set_Reference_Path(const std::string& Path);
 
 // How Parse_File reads a file.
 struct Parse_Switches {

@@ -5,7 +5,7 @@
 #include "unit_analysis/torvane_unit.hpp"
 
 #include "unit_analysis/folder_identity.hpp"
-#include "unit_analysis/test_tree.hpp"
+#include "unit_analysis/testing/test_tree.hpp"
 
 
 #include <gtest/gtest.h>
@@ -310,6 +310,28 @@ TEST_F(Unit_Analysis, File_That_Cannot_Be_Opened_Leaves_No_Earlier_Results)
     // It counts as a file without compilation units, checked alone (where
     // the check reports that it cannot be read).
     EXPECT_TRUE(Is_Parameterless_Procedure());
+}
+
+// The windowed program's "Reference Path:" text becomes the reference folders.
+TEST(Reference_Path, Elements_Are_Trimmed_And_Empty_Ones_Left_Out)
+{
+    Initialise();
+    const struct {
+        const char* Path;
+        const char* Folders; // joined with "|"
+    } Cases[] = {
+        {"", ""},
+        {"C:\\ref", "C:\\ref"},
+        {" C:\\a ; ;D:\\b\\* ;", "C:\\a|D:\\b\\*"},
+        {";;", ""},
+    };
+    for (const auto& C : Cases) {
+        Set_Reference_Path(C.Path);
+        std::string Got;
+        for (const std::string& F : Reference_Folders()) Got += (Got.empty() ? "" : "|") + F;
+        EXPECT_EQ(Got, C.Folders) << C.Path;
+    }
+    Set_Reference_Path("");
 }
 
 } // namespace

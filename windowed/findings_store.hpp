@@ -4,7 +4,9 @@
 // per style kind, shows each at once in the result tree on the program's
 // page, counts them, opens a finding in the editor on a double click, and
 // owns the "List Unchecked Style" switch, which decides whether the
-// NO_STYLE_CHECKS notes are kept.
+// NO_STYLE_CHECKS notes are kept. Its errors are the findings of the checks
+// (as in the console's Scrutor::Error_List), not failures of the program;
+// reports.hpp adds the report writers to the same package.
 //
 // Tree: the defect kinds found and "Style Violations" at the top, sorted by
 // their text; the style kinds found, sorted, below "Style Violations"; below
@@ -26,6 +28,9 @@
 
 namespace Error {
 
+// One finding of a search. Unlike the console's Scrutor::Finding, whose
+// Message is the kind's name, Message here is the text of the finding's
+// source line: the kind is that of the list that holds the finding.
 struct Finding {
     std::string Path; // the file current when the finding arrived
     int Line = 0;     // 0: the whole file

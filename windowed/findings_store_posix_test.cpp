@@ -1,7 +1,7 @@
 // The findings store and result tree, the editor launch and the reports,
 // fed through the engine's sink calls.
 
-#include "windowed/program_fixture.hpp"
+#include "windowed/testing/program_fixture.hpp"
 
 #include "engine/finding_kinds.hpp"
 #include "windowed/findings_store.hpp"

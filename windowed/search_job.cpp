@@ -3,6 +3,7 @@
 #include "foundation/log.hpp"
 #include "foundation/text.hpp"
 #include "foundation/text_parser.hpp"
+#include "unit_analysis/torvane_unit.hpp"
 #include "windowed/control.hpp"
 #include "windowed/findings_store.hpp"
 #include "windowed/options.hpp"

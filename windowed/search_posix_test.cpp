@@ -2,7 +2,7 @@
 // unit analysis, with the stand-in of the window toolkit, over the fixture
 // folder of the windowed tests (tests/windowed/make_fixture.sh).
 
-#include "windowed/program_fixture.hpp"
+#include "windowed/testing/program_fixture.hpp"
 
 #include "unit_analysis/spec_search.hpp"
 #include "windowed/findings_store.hpp"

@@ -116,15 +116,3 @@ void Finish_Search()
 }
 
 } // namespace Scrutor
-
-namespace Torvane_Unit {
-
-void Set_Reference_Path(const std::string& Path)
-{
-    Text::List& Folders = Reference_Folders();
-    Folders.Clear();
-    for (const std::string_view Element : Text::Trimmed_Elements(Path, ';'))
-        if (!Element.empty()) Folders.Append_String(Element);
-}
-
-} // namespace Torvane_Unit

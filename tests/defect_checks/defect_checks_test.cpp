@@ -6,7 +6,7 @@
 #include "engine/check_driver.hpp"
 #include "engine/engine_state.hpp"
 #include "engine/instances.hpp"
-#include "engine/test_fixtures.hpp"
+#include "engine/testing/test_fixtures.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // expression in a procedure body and gives only their own events, and the
 // checks of a table of such cases.
 
-#include "parser/recording_actions.hpp"
+#include "parser/testing/recording_actions.hpp"
 
 #include <gtest/gtest.h>
 

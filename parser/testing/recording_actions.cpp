@@ -1,4 +1,6 @@
-#include "parser/recording_actions.hpp"
+#include "parser/testing/recording_actions.hpp"
+
+template class Ada95::Ada95_Parser<Ada95::Testing::Recording_Actions>;
 
 namespace Ada95::Testing {
 

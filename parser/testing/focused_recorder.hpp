@@ -3,7 +3,7 @@
 // the events a test names, so that a trace shows what the test is about,
 // and the check of a table of cases against it.
 
-#include "parser/recording_actions.hpp"
+#include "parser/testing/recording_actions.hpp"
 
 #include <gtest/gtest.h>
 

@@ -146,3 +146,7 @@ struct Recorder {
 };
 
 } // namespace Ada95::Testing
+
+// The recording parser is compiled once, in recording_actions.cpp; the tests
+// only link it.
+extern template class Ada95::Ada95_Parser<Ada95::Testing::Recording_Actions>;

@@ -46,7 +46,7 @@
 #include "engine/non_short_circuit.hpp"
 #include "engine/null_pointer.hpp"
 #include "engine/recursive_entry_call.hpp"
-#include "engine/test_fixtures.hpp"
+#include "engine/testing/test_fixtures.hpp"
 #include "engine/units.hpp"
 #include "parser/event_codes.hpp"
 

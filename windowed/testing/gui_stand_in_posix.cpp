@@ -2,7 +2,7 @@
 // gui_stand_in.hpp): the operations of package Gui that the program uses,
 // over plain data.
 
-#include "windowed/gui_stand_in.hpp"
+#include "windowed/testing/gui_stand_in.hpp"
 
 #include "foundation/text.hpp"
 
