@@ -54,14 +54,18 @@ int Main_Procedure(const std::vector<std::string>& Arguments,
     } else {
         Torvane_Unit::Analyse(File, Search_Path);
         const bool Is_Adq = Torvane_Unit::Is_Adq_File(File);
-        if (Torvane_Unit::No_Body_Found() || Torvane_Unit::Is_Parameterless_Procedure()) {
+        switch (Torvane_Unit::Planned_Check()) {
+        case Torvane_Unit::Check_Plan::Alone: {
             const Text::List Names = Torvane_Unit::Irregular_Specification_Names();
             Log_Irregular_Names("Specification", Names);
             Failed = false;
             Scrutor::Console_Check_Single(File, Names, Is_Adq);
-        } else if (Torvane_Unit::Specification_File().empty()) {
+            break;
+        }
+        case Torvane_Unit::Check_Plan::Specification_Missing:
             Write_Line("VORN: Specification for \"" + Shown + "\" not found!");
-        } else {
+            break;
+        case Torvane_Unit::Check_Plan::With_Specification: {
             const std::string Spec = Torvane_Unit::Specification_File();
             const Text::List Spec_Names = Torvane_Unit::Irregular_Specification_Names();
             const Text::List Impl_Names = Torvane_Unit::Irregular_Implementation_Names();
@@ -70,6 +74,8 @@ int Main_Procedure(const std::vector<std::string>& Arguments,
             Failed = false;
             // The embedded-SQL switch of the body holds for both files.
             Scrutor::Console_Check_Pair(Spec, File, Spec_Names, Impl_Names, Is_Adq);
+            break;
+        }
         }
     }
 

@@ -23,7 +23,7 @@ TEST_F(Source_File_Names, Are_Resolved_As_On_Windows_And_Keep_Their_Spelling)
     Write("Sub/PKG.ADS", "garbage;\n");
     for (const std::string& name : {(Folder / "sub" / "pkg.ads").string(), Folder.string() + "\\SUB\\Pkg.ads"}) {
         Scrutor::Start(0, Sink);
-        Scrutor::Check_File(name, Text::List(), false, false, false, true, Ada95::NONE);
+        Scrutor::Check_File(name, Text::List(), Scrutor::Check_Switches{});
         EXPECT_EQ(Sink.Trace, "file " + std::filesystem::path(name).filename().string() +
                                   "\ndefect SYNTAX_ERROR 1:1 |garbage;|\n"
                                   "file " + std::filesystem::path(name).filename().string() +

@@ -69,15 +69,11 @@ std::string Find_Spec_On_Path(std::string_view Unit, std::string_view Folder, st
 
     // Every element is tried, an empty one too: "" is one empty element,
     // and a ";" at either end or twice in a row makes another.
-    std::size_t Start = 0;
-    for (;;) {
-        const std::size_t Stop = Search_Path.find(';', Start);
-        const std::string_view Element =
-            Search_Path.substr(Start, Stop == std::string_view::npos ? std::string_view::npos : Stop - Start);
-        Found = Find_Spec_In_Element(Unit, Text::Trimmed(Element));
-        if (!Found.empty() || Stop == std::string_view::npos) return Found;
-        Start = Stop + 1;
+    for (const std::string_view Element : Text::Trimmed_Elements(Search_Path, ';')) {
+        Found = Find_Spec_In_Element(Unit, Element);
+        if (!Found.empty()) return Found;
     }
+    return {};
 }
 
 std::string Find_Spec_In_Element(std::string_view Unit, std::string_view Element)

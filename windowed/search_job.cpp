@@ -49,9 +49,6 @@ Job_State& State()
     return S;
 }
 
-// Integer'Image: the decimal text after one blank (or after its sign).
-std::string Image(int N) { return N < 0 ? std::to_string(N) : " " + std::to_string(N); }
-
 bool Ends_With_Underscore(const std::string& Base) { return !Base.empty() && Base.back() == '_'; }
 
 bool Exists(const std::string& Name) { return Files::File_Exists(Name, false); }
@@ -217,19 +214,19 @@ std::string Plural(int N) { return N == 1 ? "" : "s"; }
 std::string Skipped_Text(int Skipped)
 {
     if (Skipped <= 0) return "";
-    return " (" + Image(Skipped) + " Read-Only file" + Plural(Skipped) + " skipped )";
+    return " (" + Text::Integer_Image(Skipped) + " Read-Only file" + Plural(Skipped) + " skipped )";
 }
 
 std::string Summary_Text(int Found, int Files, int Skipped)
 {
-    return Image(Found) + " potential bug" + Plural(Found) + " found in search of" + Image(Files) + " file" +
-           Plural(Files) + Skipped_Text(Skipped);
+    return Text::Integer_Image(Found) + " potential bug" + Plural(Found) + " found in search of" +
+           Text::Integer_Image(Files) + " file" + Plural(Files) + Skipped_Text(Skipped);
 }
 
 std::string Progress_Text(bool Preparing, int Files, int Skipped)
 {
-    return std::string(Preparing ? "Preparation..." : "Searching...") + Image(Files) + " file" + Plural(Files) +
-           " processed." + Skipped_Text(Skipped);
+    return std::string(Preparing ? "Preparation..." : "Searching...") + Text::Integer_Image(Files) + " file" +
+           Plural(Files) + " processed." + Skipped_Text(Skipped);
 }
 
 // --------------------------------------------------------------------------
@@ -267,15 +264,13 @@ bool Check_Folder(const std::string& Element)
 
 bool Check_Reference_Path(const std::string& Path)
 {
-    std::string Rest = Text::Trimmed_String(Path);
-    if (Rest.empty()) return true;
-    for (;;) {
-        const size_t I = Rest.find(';');
-        if (I == std::string::npos) return Check_Folder(Rest);
-        if (!Check_Folder(Text::Trimmed_String(Rest.substr(0, I)))) return false;
-        Rest = Text::Trimmed_String(Rest.substr(I + 1));
-        if (Rest.empty()) return true;
-    }
+    std::vector<std::string_view> Elements = Text::Trimmed_Elements(Path, ';');
+    // An empty last element (no path at all, or a ";" at its end) is no
+    // folder; an empty element before it is checked as any other.
+    if (Elements.back().empty()) Elements.pop_back();
+    for (const std::string_view Element : Elements)
+        if (!Check_Folder(std::string(Element))) return false;
+    return true;
 }
 
 // --------------------------------------------------------------------------
