@@ -93,10 +93,12 @@ int main(int argc, char** argv)
         body.replace_extension(".adb");
         if (f.extension() == ".ads" && fs::exists(body)) continue; // checked with its body
         Scrutor::Start(0, sink);
+        Scrutor::Check_Switches switches;
+        switches.Options = options;
         if (paired_body)
-            Scrutor::Check_Pair(spec.string(), f.string(), none, none, false, false, false, true, options);
+            Scrutor::Check_Pair(spec.string(), f.string(), none, none, switches);
         else
-            Scrutor::Check_File(f.string(), none, false, false, false, true, options);
+            Scrutor::Check_File(f.string(), none, switches);
         ++checks;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

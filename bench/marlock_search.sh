@@ -2,9 +2,11 @@
 # Times searches of the windowed program under Wine: two generated trees of
 # 10,000 small Ada files each (100 folders of 50 specifications and their
 # bodies), one without findings and one with two findings in every pair
-# (10,000 findings, each shown in the result tree at once), searched from a
-# click on Search to the summary in the status line, as the test probe
-# measures it. Prints the figures; asserts nothing about them.
+# (10,000 findings, shown in the result tree while the search runs),
+# searched from a click on Search to the summary in the status line, as the
+# test probe measures it. Prints both figures and their ratio (the search
+# with findings should take at most twice as long); asserts nothing about
+# them.
 #   bench/marlock_search.sh [BUILD_DIR]   (the Windows build; build-win by default)
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -55,8 +57,16 @@ for tree in clean findings; do
   root=$(winepath -w "$work/$tree" 2>/dev/null | tr -d '\r')
   timeout 900 wine "$build/windowed/marlock.exe" &
   pid=$!
-  timeout 900 wine "$build/tests/windowed/marlock_probe.exe" time "$root" || status=1
+  out=$(timeout 900 wine "$build/tests/windowed/marlock_probe.exe" time "$root") || status=1
+  out=$(printf '%s\n' "$out" | tr -d '\r')
+  printf '%s\n' "$out"
+  seconds=$(printf '%s\n' "$out" | sed -n 's/^seconds from the click on Search to the summary: //p')
+  eval "seconds_$tree=\${seconds:-?}"
   timeout 120 wine "$build/tests/windowed/marlock_probe.exe" quit >/dev/null || status=1
   wait $pid || status=1
 done
+echo "== 10000 files: $seconds_clean s without findings, $seconds_findings s with 10000 findings"
+awk -v clean="$seconds_clean" -v findings="$seconds_findings" 'BEGIN {
+  if (clean + 0 > 0 && findings + 0 > 0) printf "ratio with findings to without: %.2f\n", findings / clean
+  else print "ratio with findings to without: unknown" }'
 exit $status

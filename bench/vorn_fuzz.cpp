@@ -103,16 +103,17 @@ void Windowed_Check(const std::string& File, bool Gnat_Extensions, bool Torvane)
     static Checking_Sink Sink;
     Torvane_Unit::Analyse(File, Folder);
     const bool Is_Adq = Torvane_Unit::Is_Adq_File(File);
-    const Ada95::Style_Options Options = Torvane ? Ada95::TORVANE : Scrutor::Console_Options();
+    Scrutor::Check_Switches Switches;
+    Switches.Gnat_Extensions = Gnat_Extensions;
+    Switches.Report_Marks = true;
+    Switches.Is_Adq = Is_Adq;
+    Switches.Options = Torvane ? Ada95::TORVANE : Scrutor::Console_Options();
     Scrutor::Start(0, Sink);
-    if (Torvane_Unit::No_Body_Found() || Torvane_Unit::Is_Parameterless_Procedure() ||
-        Torvane_Unit::Specification_File().empty())
-        Scrutor::Check_File(File, Torvane_Unit::Irregular_Specification_Names(), Gnat_Extensions, true, Is_Adq,
-                            true, Options);
+    if (Torvane_Unit::Planned_Check() != Torvane_Unit::Check_Plan::With_Specification)
+        Scrutor::Check_File(File, Torvane_Unit::Irregular_Specification_Names(), Switches);
     else
         Scrutor::Check_Pair(Torvane_Unit::Specification_File(), File, Torvane_Unit::Irregular_Specification_Names(),
-                            Torvane_Unit::Irregular_Implementation_Names(), Gnat_Extensions, true, Is_Adq, true,
-                            Options);
+                            Torvane_Unit::Irregular_Implementation_Names(), Switches);
 }
 
 } // namespace

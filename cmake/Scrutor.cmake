@@ -7,11 +7,16 @@
 #   x_main.cpp     a program's main; the folder's CMakeLists adds it itself
 #
 # The same suffixes apply to tests: x_win32_test.cpp runs only on Windows,
-# x_posix_test.cpp only on Linux. The helpers of a folder's tests
-# (test_support*_test.cpp) form the object library <name>_test_support, which
-# the tests of other folders can link too (TEST_LIBS).
+# x_posix_test.cpp only on Linux. The helpers of a folder's tests live in its
+# testing/ folder, never in what ships: their sources (testing/*.cpp, with
+# the same platform suffixes) form the object library <name>_test_support,
+# which the folder's test program links, and the tests of other folders can
+# link too (TEST_LIBS).
 
 set(SCRUTOR_WARNINGS -Wall -Wextra)
+if(SCRUTOR_WARNINGS_AS_ERRORS)
+  list(APPEND SCRUTOR_WARNINGS -Werror)
+endif()
 
 if(WIN32)
   set(SCRUTOR_OTHER_PLATFORM posix)
@@ -23,17 +28,22 @@ function(scrutor_warnings target)
   target_compile_options(${target} PRIVATE ${SCRUTOR_WARNINGS})
 endfunction()
 
-# Collects the sources of the current folder that belong to this target.
-function(_scrutor_sources out_lib out_test)
+# Collects the sources of the current folder that belong to this target, and
+# those of its testing/ folder.
+function(_scrutor_sources out_lib out_test out_support)
   file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB testing CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/testing/*.cpp)
   set(lib)
   set(test)
-  foreach(f ${all})
+  set(support)
+  foreach(f ${all} ${testing})
     get_filename_component(n ${f} NAME_WE)
     if(n MATCHES "_${SCRUTOR_OTHER_PLATFORM}(_test)?$")
       continue()
     endif()
-    if(n MATCHES "_test$")
+    if(f MATCHES "/testing/[^/]*$")
+      list(APPEND support ${f})
+    elseif(n MATCHES "_test$")
       list(APPEND test ${f})
     elseif(n MATCHES "_main$")
       continue()
@@ -43,6 +53,7 @@ function(_scrutor_sources out_lib out_test)
   endforeach()
   set(${out_lib} ${lib} PARENT_SCOPE)
   set(${out_test} ${test} PARENT_SCOPE)
+  set(${out_support} ${support} PARENT_SCOPE)
 endfunction()
 
 # scrutor_subsystem(<name> [DEPS lib...] [LIBS syslib...] [TEST_LIBS lib...])
@@ -50,7 +61,7 @@ endfunction()
 # <name>_tests.
 function(scrutor_subsystem name)
   cmake_parse_arguments(S "" "" "DEPS;LIBS;TEST_LIBS" ${ARGN})
-  _scrutor_sources(lib_sources test_sources)
+  _scrutor_sources(lib_sources test_sources support_sources)
   if(lib_sources)
     add_library(${name} STATIC ${lib_sources})
     set(vis PUBLIC)
@@ -68,14 +79,14 @@ function(scrutor_subsystem name)
       target_compile_options(${name} PRIVATE -ffunction-sections -fdata-sections)
     endif()
   endif()
+  if(SCRUTOR_TESTS AND support_sources)
+    add_library(${name}_test_support OBJECT ${support_sources})
+    target_link_libraries(${name}_test_support PUBLIC ${name} ${S_TEST_LIBS} GTest::gmock GTest::gtest)
+    scrutor_warnings(${name}_test_support)
+  endif()
   if(SCRUTOR_TESTS AND test_sources)
-    set(support ${test_sources})
-    list(FILTER support INCLUDE REGEX "/test_support[^/]*_test[.]cpp$")
-    if(support)
-      list(REMOVE_ITEM test_sources ${support})
-      add_library(${name}_test_support OBJECT ${support})
-      target_link_libraries(${name}_test_support PUBLIC ${name})
-      scrutor_warnings(${name}_test_support)
+    set(support)
+    if(TARGET ${name}_test_support)
       set(support ${name}_test_support)
     endif()
     scrutor_test_program(${name}_tests ${test_sources} LIBS ${support} ${name} ${S_TEST_LIBS})

@@ -14,6 +14,10 @@
 
 namespace Scrutor {
 
+// One finding as the console prints it. The windowed program's store has a
+// record of the same name, Error::Finding (windowed/findings_store.hpp),
+// whose Message is the finding's source line instead: the console keeps the
+// kind's name here and no source text.
 struct Finding {
     std::string File;
     std::string Message; // the kind's name in title case, such as "Null Pointer"

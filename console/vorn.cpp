@@ -17,6 +17,16 @@ std::string Position_Image(int Value)
     return std::to_string(Value);
 }
 
+std::string Printable_Name(std::string_view Name)
+{
+    std::string Result(Name);
+    for (char& Ch : Result) {
+        const unsigned char Byte = static_cast<unsigned char>(Ch);
+        if (Byte < 32 || Byte == 127) Ch = '?';
+    }
+    return Result;
+}
+
 void Log_Irregular_Names(const std::string& Kind, const Text::List& Names)
 {
     for (const std::string& Name : Names) Log::Put("Irregular " + Kind + " Name => " + Name);
@@ -32,24 +42,30 @@ int Main_Procedure(const std::vector<std::string>& Arguments,
     }
     const std::string& File = Arguments[0];
     const std::string& Search_Path = Arguments[1];
+    // The names go to the log as given, to standard output printable.
+    const std::string Shown = Printable_Name(File);
 
     if (Torvane_Unit::File_Extension(File).empty()) {
-        Write_Line("VORN: Missing file extension for " + File);
+        Write_Line("VORN: Missing file extension for " + Shown);
     } else if (!Windows::Files::File_Exists(File, false)) {
-        Write_Line("VORN: File \"" + File + "\" not found!");
+        Write_Line("VORN: File \"" + Shown + "\" not found!");
     } else if (!Torvane_Unit::Is_Ada_Source(File)) {
-        Write_Line("VORN: Unknown file extension for " + File);
+        Write_Line("VORN: Unknown file extension for " + Shown);
     } else {
         Torvane_Unit::Analyse(File, Search_Path);
         const bool Is_Adq = Torvane_Unit::Is_Adq_File(File);
-        if (Torvane_Unit::No_Body_Found() || Torvane_Unit::Is_Parameterless_Procedure()) {
+        switch (Torvane_Unit::Planned_Check()) {
+        case Torvane_Unit::Check_Plan::Alone: {
             const Text::List Names = Torvane_Unit::Irregular_Specification_Names();
             Log_Irregular_Names("Specification", Names);
             Failed = false;
             Scrutor::Console_Check_Single(File, Names, Is_Adq);
-        } else if (Torvane_Unit::Specification_File().empty()) {
-            Write_Line("VORN: Specification for \"" + File + "\" not found!");
-        } else {
+            break;
+        }
+        case Torvane_Unit::Check_Plan::Specification_Missing:
+            Write_Line("VORN: Specification for \"" + Shown + "\" not found!");
+            break;
+        case Torvane_Unit::Check_Plan::With_Specification: {
             const std::string Spec = Torvane_Unit::Specification_File();
             const Text::List Spec_Names = Torvane_Unit::Irregular_Specification_Names();
             const Text::List Impl_Names = Torvane_Unit::Irregular_Implementation_Names();
@@ -58,12 +74,14 @@ int Main_Procedure(const std::vector<std::string>& Arguments,
             Failed = false;
             // The embedded-SQL switch of the body holds for both files.
             Scrutor::Console_Check_Pair(Spec, File, Spec_Names, Impl_Names, Is_Adq);
+            break;
+        }
         }
     }
 
     // The findings in the order the check added them.
     while (Scrutor::Next_Error()) {
-        Write_Line("VORN \"" + Scrutor::Error_File() + "/" + Position_Image(Scrutor::Error_Line()) + "/" +
+        Write_Line("VORN \"" + Printable_Name(Scrutor::Error_File()) + "/" + Position_Image(Scrutor::Error_Line()) + "/" +
                    Position_Image(Scrutor::Error_Column()) + "\" " + Scrutor::Error_Text());
         Failed = true;
     }

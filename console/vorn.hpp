@@ -2,6 +2,11 @@
 // The console program's own package (Vorn): the main procedure that checks
 // the one file named on the command line with its specification, its
 // messages, and the helpers it shares with the windowed program.
+//
+// Not the engine's Scrutor::Vorn (engine/engine_state.hpp), whose checks
+// both programs run: this ::Vorn is the console's front end. The windowed
+// program uses only its Log_Irregular_Names, so that both programs write
+// the irregular-names records alike.
 
 #include "foundation/text_list.hpp"
 
@@ -19,6 +24,11 @@ void Initialise();
 // "0" for No_Column (no column); otherwise the decimal image of Value
 // without a leading blank ("17", "-3").
 std::string Position_Image(int Value);
+
+// Name as the console prints it in its lines: each control character (below
+// 32, and 127) becomes "?", so that no name can break a line or add one of
+// its own; every other byte stays as given.
+std::string Printable_Name(std::string_view Name);
 
 // One log record "Irregular " & Kind & " Name => " & name per element of
 // Names, in list order.

@@ -71,15 +71,14 @@ void Start(int Limit, Findings_Sink& Sink)
 }
 
 void Check_Pair(const std::string& Spec, const std::string& Impl, const Text::List& Spec_Names,
-                const Text::List& Impl_Names, bool Gnat_Extensions, bool Report_Marks, bool Is_Adq,
-                bool Style_Checks, const Ada95::Style_Options& Options)
+                const Text::List& Impl_Names, const Check_Switches& Switches)
 {
     Log::Put("Check: " + Spec + " & " + Impl);
-    Start_Check(Style_Checks, Report_Marks);
+    Start_Check(Switches.Style_Checks, Switches.Report_Marks);
     try {
-        Check_Source(Spec, Options, Gnat_Extensions, Specification_Of_Pair, Spec_Names, Is_Adq);
+        Check_Source(Spec, Ada95::Parse_Mode::Specification_Of_Pair, Spec_Names, Switches);
         Closing_Reports("Scrutor.Check_Pair exception", [] { Units::End_Specification(); });
-        Check_Source(Impl, Options, Gnat_Extensions, Body_Of_Pair, Impl_Names, Is_Adq);
+        Check_Source(Impl, Ada95::Parse_Mode::Body_Of_Pair, Impl_Names, Switches);
         Closing_Reports("Scrutor.Check_Pair exception", [&] {
             Units::Report_Body();
             State().Sink->Set_Current_File(Spec);
@@ -92,20 +91,19 @@ void Check_Pair(const std::string& Spec, const std::string& Impl, const Text::Li
     }
 }
 
-void Check_File(const std::string& File, const Text::List& Names, bool Gnat_Extensions, bool Report_Marks,
-                bool Is_Adq, bool Style_Checks, const Ada95::Style_Options& Options)
+void Check_File(const std::string& File, const Text::List& Names, const Check_Switches& Switches)
 {
     Log::Put("Check: " + File);
-    Start_Check(Style_Checks, Report_Marks);
+    Start_Check(Switches.Style_Checks, Switches.Report_Marks);
     try {
-        Check_Source(File, Options, Gnat_Extensions, Single_File, Names, Is_Adq);
+        Check_Source(File, Ada95::Parse_Mode::Single_File, Names, Switches);
         Closing_Reports("Scrutor.Check_File exception", [] { Report_Unused_Marks(); });
     } catch (const Stop&) {
     }
 }
 
-void Check_Source(const std::string& File, const Ada95::Style_Options& Options, bool Gnat_Extensions,
-                  Source_Mode Mode, const Text::List& Names, bool Is_Adq)
+void Check_Source(const std::string& File, Ada95::Parse_Mode Mode, const Text::List& Names,
+                  const Check_Switches& Switches)
 {
     Engine_State& s = State();
     s.Line_Count = 0;
@@ -119,10 +117,10 @@ void Check_Source(const std::string& File, const Ada95::Style_Options& Options, 
         // early in one file cannot change the findings of the next.
         Null_Pointer::Start_File();
         Granularity::Start_File();
-        s.Current_Style = Options;
-        s.File_Style = Options;
+        s.Current_Style = Switches.Options;
+        s.File_Style = Switches.Options;
         s.Style_Command_Seen = false;
-        A95().Parse(static_cast<uint8_t>(Mode), s.Current_Style, Gnat_Extensions, Names, Is_Adq);
+        A95().Parse(Mode, s.Current_Style, Switches.Gnat_Extensions, Names, Switches.Is_Adq);
         if (s.Style_Command_Seen) s.Sink->Note_Style_Command();
         else s.Files_Without_Style.push_back(File);
         Report_No_Style_Checks();

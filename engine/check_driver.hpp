@@ -8,6 +8,7 @@
 
 #include "engine/findings_sink.hpp"
 #include "foundation/text_list.hpp"
+#include "parser/event_codes.hpp"
 #include "parser/style_options.hpp"
 
 #include <string>
@@ -18,25 +19,33 @@ namespace Scrutor {
 // have been counted (0: never).
 void Start(int Limit, Findings_Sink& Sink);
 
+// The switches of one check.
+struct Check_Switches {
+    // Admits the implementation-defined attributes.
+    bool Gnat_Extensions = false;
+    // Reports the marks that silenced no finding.
+    bool Report_Marks = false;
+    // The files are Ada with embedded SQL (for a pair, the body's switch
+    // holds for both files).
+    bool Is_Adq = false;
+    // Honours style commands and ends the check at a line over 400
+    // characters.
+    bool Style_Checks = true;
+    // The style the check starts from.
+    Ada95::Style_Options Options = Ada95::NONE;
+};
+
 // Checks a specification and its body: Spec_Names and Impl_Names are the
-// irregular names of each file, Gnat_Extensions admits the
-// implementation-defined attributes, Is_Adq marks Ada with embedded SQL,
-// Style_Checks honours style commands and ends the check at a line over 400
-// characters, Options is the style the check starts from.
+// irregular names of each file.
 void Check_Pair(const std::string& Spec, const std::string& Impl, const Text::List& Spec_Names,
-                const Text::List& Impl_Names, bool Gnat_Extensions, bool Report_Marks, bool Is_Adq,
-                bool Style_Checks, const Ada95::Style_Options& Options);
+                const Text::List& Impl_Names, const Check_Switches& Switches);
 
 // Checks one file alone.
-void Check_File(const std::string& File, const Text::List& Names, bool Gnat_Extensions, bool Report_Marks,
-                bool Is_Adq, bool Style_Checks, const Ada95::Style_Options& Options);
+void Check_File(const std::string& File, const Text::List& Names, const Check_Switches& Switches);
 
-// How Check_Source parses a file.
-enum Source_Mode : int { Body_Of_Pair = 0, Specification_Of_Pair = 1, Single_File = 2 };
-
-// Parses one file; used by the two above.
-void Check_Source(const std::string& File, const Ada95::Style_Options& Options, bool Gnat_Extensions,
-                  Source_Mode Mode, const Text::List& Names, bool Is_Adq);
+// Parses one file as Mode says; used by the two above.
+void Check_Source(const std::string& File, Ada95::Parse_Mode Mode, const Text::List& Names,
+                  const Check_Switches& Switches);
 
 // NO_STYLE_CHECKS for each file waiting for it.
 void Report_No_Style_Checks();

@@ -1,6 +1,6 @@
 #include "engine/check_driver.hpp"
 
-#include "engine/test_fixtures.hpp"
+#include "engine/testing/test_fixtures.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -17,7 +17,7 @@ protected:
                            int Limit = 0)
     {
         Scrutor::Start(Limit, Sink);
-        Scrutor::Check_File(Path, Text::List(), false, Report_Marks, false, Style_Checks, Ada95::NONE);
+        Scrutor::Check_File(Path, Text::List(), Switches(Style_Checks, Report_Marks));
         return Take();
     }
 
@@ -25,9 +25,16 @@ protected:
                            bool Report_Marks = false, int Limit = 0)
     {
         Scrutor::Start(Limit, Sink);
-        Scrutor::Check_Pair(Spec, Impl, Text::List(), Text::List(), false, Report_Marks, false, Style_Checks,
-                            Ada95::NONE);
+        Scrutor::Check_Pair(Spec, Impl, Text::List(), Text::List(), Switches(Style_Checks, Report_Marks));
         return Take();
+    }
+
+    static Scrutor::Check_Switches Switches(bool Style_Checks, bool Report_Marks)
+    {
+        Scrutor::Check_Switches S;
+        S.Style_Checks = Style_Checks;
+        S.Report_Marks = Report_Marks;
+        return S;
     }
 
     std::string Take()
@@ -161,9 +168,9 @@ TEST_F(Check_Driver_Limit, The_Nth_Counted_Finding_Reaches_The_Sink_Then_The_Che
     EXPECT_EQ(Check_Pair(spec, body, true, false, 2), spec_error + spec_note + body_error);
     // The count runs for the whole run, across checks.
     Scrutor::Start(3, Sink);
-    Scrutor::Check_File(spec, Text::List(), false, false, false, true, Ada95::NONE);
-    Scrutor::Check_File(spec, Text::List(), false, false, false, true, Ada95::NONE);
-    Scrutor::Check_File(body, Text::List(), false, false, false, true, Ada95::NONE);
+    Scrutor::Check_File(spec, Text::List(), Scrutor::Check_Switches{});
+    Scrutor::Check_File(spec, Text::List(), Scrutor::Check_Switches{});
+    Scrutor::Check_File(body, Text::List(), Scrutor::Check_Switches{});
     EXPECT_EQ(Take(), spec_error + spec_note + spec_error + spec_note + body_error);
 }
 

@@ -19,21 +19,17 @@ Flags& The_Flags()
     return flags;
 }
 
-constexpr std::uint8_t Label_Event = 12;
-constexpr std::uint8_t Exit_Event = 8;
-constexpr std::uint8_t Raise_Event = 16;
-constexpr std::uint8_t Return_Event = 18;
-
 } // namespace
 
-void At_Statement(std::uint8_t Event)
+void At_Statement(Ada95::Statement_Kind Event)
 {
+    using Ada95::Statement_Kind;
     Flags& f = The_Flags();
     // Each unreachable stretch is reported once, at its first statement.
-    if (Event == Label_Event) {
+    if (Event == Statement_Kind::Label) {
         f.Reachable = true;
         f.Return_Reachable = true;
-    } else if (Event == Return_Event) {
+    } else if (Event == Statement_Kind::Return) {
         if (!f.Return_Reachable) {
             f.Return_Reachable = true;
             Report_Defect_Here(Defect_Kind::CODE_NOT_REACHABLE);
@@ -43,9 +39,9 @@ void At_Statement(std::uint8_t Event)
         Report_Defect_Here(Defect_Kind::CODE_NOT_REACHABLE);
     }
 
-    if (Event == Raise_Event) {
+    if (Event == Statement_Kind::Raise) {
         f.Reachable = false;
-    } else if (Event == Exit_Event || Event == Return_Event) {
+    } else if (Event == Statement_Kind::Exit || Event == Statement_Kind::Return) {
         f.Reachable = false;
         f.Return_Reachable = false;
     }

@@ -3,13 +3,14 @@
 // after a raise statement, an exit statement without WHEN or a return
 // statement of the same sequence of statements.
 
-#include <cstdint>
+#include "parser/event_codes.hpp"
 
 namespace Scrutor::Vorn::Code_Not_Reachable {
 
-// The statement action; Event is the parser's statement event (12 a label,
-// 16 raise, 8 exit without WHEN, 18 return, others any statement).
-void At_Statement(std::uint8_t Event);
+// The statement action; Event is the parser's statement event. A label
+// makes the code after it reachable again; a raise, an exit without WHEN and
+// a return end what is reachable; every other kind is just a statement.
+void At_Statement(Ada95::Statement_Kind Event);
 
 // Held around the parse of one sequence of statements: the sequence starts
 // reachable, and the flags of the sequence around it come back however the

@@ -1,7 +1,7 @@
 #include "engine/comment_commands.hpp"
 
 #include "engine/engine_state.hpp"
-#include "engine/test_fixtures.hpp"
+#include "engine/testing/test_fixtures.hpp"
 
 #include <string>
 

@@ -191,8 +191,9 @@ void Declare_Name(const Token_Place& Identifier)
     s.Pending_Names.push_back(Identifier.Entry());
 }
 
-void At_Declaration(std::uint8_t Class)
+void At_Declaration(Ada95::Declaration_Kind Class)
 {
+    using Ada95::Declaration_Kind;
     Declaration_State& s = The_State();
     const int d = s.Scope_Depth;
     struct Empty_Pending {
@@ -200,11 +201,11 @@ void At_Declaration(std::uint8_t Class)
         ~Empty_Pending() { Names.clear(); }
     } empty{s.Pending_Names};
     if (s.Current().In_Private_Part) return;
-    enum : std::uint8_t { Constant = 0, Exception = 1, Exception_Renaming = 2, Variable = 3 };
-    if (d == 0 && Class == Variable && State().Current_Style.No_Variable_In_Specification)
+    if (d == 0 && Class == Declaration_Kind::Variable && State().Current_Style.No_Variable_In_Specification)
         Report_Style_Here(Style_Kind::NO_VARIABLE_IN_SPECIFICATION);
-    if (Class == Exception_Renaming && d == 0) return;
-    Category& into = Class == Exception || Class == Exception_Renaming ? s.Current().Exceptions : s.Current().Objects;
+    if (Class == Declaration_Kind::Exception_Renaming && d == 0) return;
+    const bool Is_Exception = Class == Declaration_Kind::Exception || Class == Declaration_Kind::Exception_Renaming;
+    Category& into = Is_Exception ? s.Current().Exceptions : s.Current().Objects;
     for (const Name_Entry& e : s.Pending_Names) into.Add(e, true, s.Key);
 }
 

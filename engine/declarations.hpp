@@ -14,6 +14,7 @@
 
 #include "engine/name_entry.hpp"
 #include "engine/recursive_entry_call.hpp"
+#include "parser/event_codes.hpp"
 
 #include <cstdint>
 #include <string_view>
@@ -32,9 +33,8 @@ int Depth();
 
 // Each defining identifier of an object, number or exception declaration.
 void Declare_Name(const Token_Place& Identifier);
-// The class of that declaration is known: 0 constant, 1 exception,
-// 2 exception renaming, 3 variable.
-void At_Declaration(std::uint8_t Class);
+// The class of that declaration is known.
+void At_Declaration(Ada95::Declaration_Kind Class);
 // PRIVATE of a package specification.
 void At_Private_Part();
 // The identifier of a FOR loop's parameter.

@@ -1,6 +1,6 @@
 #include "engine/declarations.hpp"
 
-#include "engine/check_script.hpp"
+#include "engine/testing/check_script.hpp"
 
 #include <stdexcept>
 

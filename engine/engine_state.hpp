@@ -3,6 +3,11 @@
 // Scrutor.Vorn), one object owned by the checking thread. It is reset at
 // three levels: per run (Scrutor::Start), per check (Check_Pair,
 // Check_File) and per file (Check_Source).
+//
+// Two namespaces bear the name Vorn: Scrutor::Vorn, here, is the engine's
+// inner package (its state, parser instances, line reader and checks),
+// which both programs run; ::Vorn (console/vorn.hpp) is the console
+// program's own package, its main procedure and messages.
 
 #include "engine/findings_sink.hpp"
 #include "engine/marks.hpp"

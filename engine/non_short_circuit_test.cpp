@@ -1,6 +1,6 @@
 #include "engine/non_short_circuit.hpp"
 
-#include "engine/check_script.hpp"
+#include "engine/testing/check_script.hpp"
 
 namespace {
 

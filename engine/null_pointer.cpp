@@ -114,28 +114,27 @@ void Start_File()
     while (s.Level_Count > 0 || !s.Beyond.empty()) s.Close();
 }
 
-void At_If(std::uint8_t Event)
+void At_If(Ada95::If_Point Event)
 {
+    using Ada95::If_Point;
     Null_Pointer_State& s = The_State();
     switch (Event) {
-    case 0: // IF
+    case If_Point::If:
         s.Open(false);
         break;
-    case 2: // THEN
+    case If_Point::Then:
         if (s.Recording() && s.Innermost().State != Level_State::In_Else_Part)
             s.Innermost().State = Level_State::In_Then_Part;
         break;
-    case 3: // ELSIF: the earlier conditions were false
+    case If_Point::Elsif: // the earlier conditions were false
         if (s.Recording()) s.Innermost().State = Level_State::In_Else_Part;
         s.Open(true);
         break;
-    case 4: // ELSE
+    case If_Point::Else:
         if (s.Recording()) s.Innermost().State = Level_State::In_Else_Part;
         break;
-    case 1: // END IF
+    case If_Point::End_If:
         s.Close();
-        break;
-    default:
         break;
     }
 }

@@ -7,7 +7,8 @@
 // in the source; a dereference through ALL is handed as its prefix and one
 // "." (P.Next.all as "P.Next.").
 
-#include <cstdint>
+#include "parser/event_codes.hpp"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,8 @@ namespace Scrutor::Vorn::Null_Pointer {
 // ended early inside an if statement cannot affect the next file.
 void Start_File();
 
-// The if-statement action; Event: 0 IF, 2 THEN, 3 ELSIF, 4 ELSE, 1 END IF.
-void At_If(std::uint8_t Event);
+// The if-statement action at each point of an if statement.
+void At_If(Ada95::If_Point Event);
 // Called by the shared flow actions.
 void At_And_Then();
 void At_Or_Else();

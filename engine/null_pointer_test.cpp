@@ -1,6 +1,6 @@
 #include "engine/null_pointer.hpp"
 
-#include "engine/check_script.hpp"
+#include "engine/testing/check_script.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/recursive_entry_call.hpp"
 
-#include "engine/check_script.hpp"
+#include "engine/testing/check_script.hpp"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 
 #include "engine/comment_commands.hpp"
 #include "engine/engine_state.hpp"
-#include "engine/test_fixtures.hpp"
+#include "engine/testing/test_fixtures.hpp"
 
 #include <string>
 
@@ -128,7 +128,7 @@ TEST_F(Reporting_Positions, Style_Findings_About_A_Name_Stand_At_The_Name)
                                             "   E_B);\n"
                                             "end P;\n");
     Scrutor::Start(0, Sink);
-    Scrutor::Check_File(file, Text::List(), false, false, false, true, Ada95::NONE);
+    Scrutor::Check_File(file, Text::List(), Scrutor::Check_Switches{});
     EXPECT_EQ(Sink.Trace, "file p.ads\n"
                           "style NO_PACKAGE_USE_CLAUSE 2:15 |with Text_IO; use Text_IO;|\n"
                           "style BAD_PREFIX 4:9 |   type Rec is|\n"

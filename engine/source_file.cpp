@@ -3,6 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+// The UTF-8 encoding of U+FEFF that some editors put before the text.
+constexpr char Byte_Order_Mark[] = "\xEF\xBB\xBF";
+constexpr std::size_t Mark_Size = sizeof Byte_Order_Mark - 1;
+
+} // namespace
+
 namespace Scrutor::Vorn {
 
 void Source_File::Open(const std::string& Name)
@@ -36,6 +44,7 @@ void Source_File::Open(const std::string& Name)
         Data_.clear();
         throw Source_Name_Error();
     }
+    if (Data_.compare(0, Mark_Size, Byte_Order_Mark) == 0) Position_ = Mark_Size;
     Open_ = true;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/source_file.hpp"
 
-#include "engine/test_fixtures.hpp"
+#include "engine/testing/test_fixtures.hpp"
 
 #include <string>
 
@@ -42,6 +42,35 @@ TEST_F(Source_Files, Deliver_Every_Line_Of_The_File)
         EXPECT_EQ(C.Lines, Lines_Of(Source)) << C.Content.substr(0, 20);
         Source.Close();
     }
+}
+
+// A UTF-8 byte-order mark is skipped as the first three bytes of a file
+// only: anywhere else, and cut short, it is text.
+TEST_F(Source_Files, Skip_A_Byte_Order_Mark_At_The_Start_Only)
+{
+    const std::string Mark = "\xEF\xBB\xBF";
+    struct Case {
+        std::string Content, Lines;
+    } const Cases[] = {
+        {Mark + "a\r\nb\n", "a|b|"},
+        {Mark, ""},
+        {Mark + "\n", "|"},
+        {Mark + Mark + "a", Mark + "a|"},
+        {"a\n" + Mark + "b", "a|" + Mark + "b|"},
+        {" " + Mark, " " + Mark + "|"},
+        {"\xEF\xBB", "\xEF\xBB|"},
+        {"\xEF\xBB\xBE", "\xEF\xBB\xBE|"},
+    };
+    Source_File Source;
+    for (const Case& C : Cases) {
+        Source.Open(Write("p.adb", C.Content));
+        EXPECT_EQ(C.Lines, Lines_Of(Source)) << ::testing::PrintToString(C.Content);
+        Source.Close();
+    }
+    // A file without a mark, opened after one with a mark, loses no byte.
+    Source.Open(Write("marked.adb", Mark + "x"));
+    Source.Open(Write("plain.adb", "y"));
+    EXPECT_EQ("y|", Lines_Of(Source));
 }
 
 TEST_F(Source_Files, Keep_Nothing_Of_The_File_Read_Before)

@@ -1,6 +1,6 @@
 // The word tables as the checks parser sees them.
 
-#include "engine/test_fixtures.hpp"
+#include "engine/testing/test_fixtures.hpp"
 
 #include <string>
 
@@ -14,7 +14,10 @@ protected:
     {
         const std::string file = Write("p.adb", "procedure P is\n" + Body + "end P;\n");
         Scrutor::Start(0, Sink);
-        Scrutor::Check_File(file, Text::List(), Gnat_Extensions, false, false, true, Options);
+        Scrutor::Check_Switches Switches;
+        Switches.Gnat_Extensions = Gnat_Extensions;
+        Switches.Options = Options;
+        Scrutor::Check_File(file, Text::List(), Switches);
         std::string t = Sink.Trace;
         Sink.Trace.clear();
         return t;

@@ -1,5 +1,6 @@
 #include "foundation/log.hpp"
 
+#include "foundation/text.hpp"
 #include "foundation/unsigned.hpp"
 #include "foundation/windows_files.hpp"
 #include "foundation/windows_registry.hpp"
@@ -29,9 +30,6 @@ std::string Address_Image(std::uint64_t Address)
     if (Address <= 0xFFFFFFFFu) return Low;
     return Unsigned::Hex_Image_32(static_cast<std::uint32_t>(Address >> 32)) + Low;
 }
-
-// Integer'Image of a natural number: a blank, then the digits.
-std::string Image(std::uint32_t N) { return " " + std::to_string(N); }
 
 std::string Type_Name(const std::exception& E)
 {
@@ -257,7 +255,8 @@ void Log_Object::Write_Record(const std::string& Message)
         Log_File.Close();
         Windows::Files::Rename(Log_File_Name, Overflow_File_Name);
         Log_File = Windows::Files::Io::Handle::Create(Log_File_Name, false, true);
-        Log_File.Put_Line("The log file reached it's maximum size of" + Image(Record_Limit) + " records");
+        Log_File.Put_Line("The log file reached it's maximum size of" + Text::Integer_Image(Record_Limit) +
+                          " records");
         Log_File.Put_Line("These records are now stored in the file " + Overflow_File_Name);
         Record_Count = 2;
     }

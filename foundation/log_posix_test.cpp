@@ -2,7 +2,7 @@
 
 #include "foundation/log.hpp"
 
-#include "foundation/test_support.hpp"
+#include "foundation/testing/test_support.hpp"
 #include "foundation/windows_registry.hpp"
 
 #include <gtest/gtest.h>

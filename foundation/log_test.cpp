@@ -1,6 +1,6 @@
 #include "foundation/log.hpp"
 
-#include "foundation/test_support.hpp"
+#include "foundation/testing/test_support.hpp"
 #include "foundation/unsigned.hpp"
 #include "foundation/windows_registry.hpp"
 

@@ -1,6 +1,6 @@
 #include "foundation/posix_names.hpp"
 
-#include "foundation/test_support.hpp"
+#include "foundation/testing/test_support.hpp"
 #include "foundation/text.hpp"
 
 #include <gtest/gtest.h>

@@ -4,24 +4,10 @@
 
 namespace Strings {
 
-namespace {
-
-bool Is_Upper_Letter(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 192 && c <= 214) || (c >= 216 && c <= 222);
-}
-
-bool Is_Lower_Letter(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 223 && c <= 246) || c >= 248;
-}
-
-} // namespace
-
 bool Has_No_Upper(std::string_view S)
 {
     for (char c : S) {
-        if (Is_Upper_Letter(static_cast<unsigned char>(c))) return false;
+        if (Text::Is_Upper_Letter(c)) return false;
     }
     return true;
 }
@@ -29,7 +15,7 @@ bool Has_No_Upper(std::string_view S)
 bool Has_No_Lower(std::string_view S)
 {
     for (char c : S) {
-        if (Is_Lower_Letter(static_cast<unsigned char>(c))) return false;
+        if (Text::Is_Lower_Letter(c)) return false;
     }
     return true;
 }

@@ -4,6 +4,8 @@
 
 namespace Text {
 
+std::string Integer_Image(long long N) { return N < 0 ? std::to_string(N) : " " + std::to_string(N); }
+
 std::string Slice(const std::string& Source, int From, int Count)
 {
     const long long length = static_cast<long long>(Source.size());
@@ -102,5 +104,17 @@ void Trim(std::string& T)
 }
 
 std::string Trimmed(std::string_view T) { return std::string(Trim_View(T)); }
+
+std::vector<std::string_view> Trimmed_Elements(std::string_view List, char Separator)
+{
+    std::vector<std::string_view> Elements;
+    std::size_t Start = 0;
+    for (;;) {
+        const std::size_t Stop = List.find(Separator, Start);
+        Elements.push_back(Trim_View(List.substr(Start, Stop == std::string_view::npos ? Stop : Stop - Start)));
+        if (Stop == std::string_view::npos) return Elements;
+        Start = Stop + 1;
+    }
+}
 
 } // namespace Text

@@ -42,7 +42,24 @@ using String_Access_Array = std::vector<const char*>;
 
 inline const std::string Empty_Text;
 
-// Latin-1 case mappings --------------------------------------------------------
+// Latin-1 letters and case mappings -------------------------------------------
+
+// An upper-case letter: 'A' .. 'Z' and 192 .. 222 but 215 (the multiplication
+// sign). Each has its lower-case form 32 above it.
+constexpr bool Is_Upper_Letter(char Ch)
+{
+    const auto c = static_cast<unsigned char>(Ch);
+    return (c >= 'A' && c <= 'Z') || (c >= 192 && c <= 222 && c != 215);
+}
+
+// A lower-case letter: 'a' .. 'z' and 223 .. 255 but 247 (the division
+// sign). All but 223 and 255, which have none, have an upper-case form 32
+// below them.
+constexpr bool Is_Lower_Letter(char Ch)
+{
+    const auto c = static_cast<unsigned char>(Ch);
+    return (c >= 'a' && c <= 'z') || (c >= 223 && c != 247);
+}
 
 namespace Detail {
 
@@ -54,8 +71,7 @@ constexpr Case_Map Make_Lower_Map()
 {
     Case_Map m{};
     for (int c = 0; c < 256; ++c) {
-        bool upper = (c >= 'A' && c <= 'Z') || (c >= 192 && c <= 214) || (c >= 216 && c <= 222);
-        m.Of[c] = static_cast<unsigned char>(upper ? c + 32 : c);
+        m.Of[c] = static_cast<unsigned char>(Is_Upper_Letter(static_cast<char>(c)) ? c + 32 : c);
     }
     return m;
 }
@@ -64,8 +80,8 @@ constexpr Case_Map Make_Upper_Map()
 {
     Case_Map m{};
     for (int c = 0; c < 256; ++c) {
-        bool lower = (c >= 'a' && c <= 'z') || (c >= 224 && c <= 246) || (c >= 248 && c <= 254);
-        m.Of[c] = static_cast<unsigned char>(lower ? c - 32 : c);
+        const bool has_upper = Is_Lower_Letter(static_cast<char>(c)) && c != 223 && c != 255;
+        m.Of[c] = static_cast<unsigned char>(has_upper ? c - 32 : c);
     }
     return m;
 }
@@ -117,6 +133,10 @@ inline bool Equal_String(const std::string& Left, std::string_view Right, bool C
 
 inline bool Is_Empty(const std::string& T) { return T.empty(); }
 
+// Integer'Image: the decimal text of N after one blank, or after its sign
+// when N is negative (" 17", "-3").
+std::string Integer_Image(long long N);
+
 // Position in Source of the first character of the match of Pattern, 0 when
 // there is none. From 0 searches the whole text; From > 0 searches the part
 // from From to the end (Forward) or from 1 to From (Backward). Index_Error
@@ -147,5 +167,11 @@ void Trim(std::string& T);
 std::string Trimmed(std::string_view T);
 inline std::string To_Trimmed_Text(std::string_view S) { return Trimmed(S); }
 inline std::string Trimmed_String(std::string_view S) { return Trimmed(S); }
+
+// The elements of List between Separator characters (the ";" of a folder
+// list), each without blanks at its ends. Every element is given, an empty
+// one too: "" is one empty element and "a; ;b;" four. The views point into
+// List.
+std::vector<std::string_view> Trimmed_Elements(std::string_view List, char Separator);
 
 } // namespace Text

@@ -53,8 +53,7 @@ constexpr bool Is_Basic_Letter(int c)
 
 constexpr bool Is_Latin_1_Letter(int c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 192 && c <= 214)
-        || (c >= 216 && c <= 246) || c >= 248;
+    return Text::Is_Upper_Letter(static_cast<char>(c)) || Text::Is_Lower_Letter(static_cast<char>(c));
 }
 
 // The hash of a lookup key, from its length and three of its characters so
@@ -88,10 +87,8 @@ constexpr std::uint16_t Parser::Class_Of(int c, Number_Style Style, Alphabet Let
     std::uint16_t bits = 0;
     const bool letter = latin_1 ? Is_Latin_1_Letter(c) : Is_Basic_Letter(c);
     const bool digit = c >= '0' && c <= '9';
-    const bool lower = latin_1 ? (c >= 'a' && c <= 'z') || (c >= 223 && c <= 246) || c >= 248
-                               : (c >= 'a' && c <= 'z');
-    const bool upper = latin_1 ? (c >= 'A' && c <= 'Z') || (c >= 192 && c <= 214) || (c >= 216 && c <= 222)
-                               : (c >= 'A' && c <= 'Z');
+    const bool lower = latin_1 ? Text::Is_Lower_Letter(static_cast<char>(c)) : (c >= 'a' && c <= 'z');
+    const bool upper = latin_1 ? Text::Is_Upper_Letter(static_cast<char>(c)) : (c >= 'A' && c <= 'Z');
     if (lower) bits |= C_LOWER;
     if (upper) bits |= C_UPPER;
     if (letter) bits |= C_LETTER | C_WORD_START | C_WORD_BODY | C_LETTER_OR_DIGIT;

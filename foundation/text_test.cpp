@@ -76,6 +76,58 @@ TEST(Text, CaseFormsKeepNonLetters)
     EXPECT_EQ("abc", Text::To_Lower_String("ABC"));
 }
 
+// The one definition of the Latin-1 letters, which the tokenizer, the
+// parser's casing rules and the string helpers all use.
+TEST(Text, LetterClassesAgreeWithTheCaseForms)
+{
+    std::string upper, lower;
+    for (int c = 0; c < 256; ++c) {
+        const char ch = static_cast<char>(c);
+        EXPECT_FALSE(Text::Is_Upper_Letter(ch) && Text::Is_Lower_Letter(ch)) << c;
+        if (Text::Is_Upper_Letter(ch)) upper += ch;
+        if (Text::Is_Lower_Letter(ch)) lower += ch;
+        // A character has a lower-case form exactly when it is an upper-case
+        // letter, and that form is a lower-case letter with it as its upper.
+        EXPECT_EQ(Text::Is_Upper_Letter(ch), Text::Lower_Of(ch) != ch) << c;
+        if (Text::Is_Upper_Letter(ch)) {
+            EXPECT_EQ(Text::Upper_Of(Text::Lower_Of(ch)), ch) << c;
+        }
+        if (Text::Upper_Of(ch) != ch) {
+            EXPECT_TRUE(Text::Is_Lower_Letter(ch)) << c;
+        }
+    }
+    EXPECT_EQ(upper.size(), 26u + 30u) << "A .. Z and 192 .. 222 but 215";
+    EXPECT_EQ(lower.size(), 26u + 32u) << "a .. z and 223 .. 255 but 247";
+    EXPECT_EQ(upper.find(char(215)), std::string::npos);
+    EXPECT_EQ(lower.find(char(247)), std::string::npos);
+    EXPECT_EQ(Text::Upper_Of(char(223)), char(223));
+    EXPECT_EQ(Text::Upper_Of(char(255)), char(255));
+}
+
+TEST(Text, IntegerImageLeavesABlankWhereTheSignOfANegativeNumberStands)
+{
+    EXPECT_EQ(Text::Integer_Image(0), " 0");
+    EXPECT_EQ(Text::Integer_Image(17), " 17");
+    EXPECT_EQ(Text::Integer_Image(-3), "-3");
+    EXPECT_EQ(Text::Integer_Image(4294967295LL), " 4294967295");
+}
+
+TEST(Text, TrimmedElementsGiveEveryElementOfAList)
+{
+    auto joined = [](std::string_view list) {
+        std::string out;
+        for (std::string_view e : Text::Trimmed_Elements(list, ';')) out += "[" + std::string(e) + "]";
+        return out;
+    };
+    EXPECT_EQ(joined(""), "[]");
+    EXPECT_EQ(joined("  "), "[]");
+    EXPECT_EQ(joined("a"), "[a]");
+    EXPECT_EQ(joined(" a b ; c\\* "), "[a b][c\\*]");
+    EXPECT_EQ(joined("a; ;b;"), "[a][][b][]");
+    EXPECT_EQ(joined(";a"), "[][a]");
+    EXPECT_EQ(joined("\ta ;"), "[\ta][]") << "only blanks are trimmed";
+}
+
 TEST(Text, TrimRemovesOnlySpaces)
 {
     std::string t = "  a b \t";

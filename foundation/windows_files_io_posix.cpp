@@ -46,17 +46,19 @@ std::string Utf8_Of(const std::u16string& Wide)
 }
 
 // Opens Path with Flags and takes the lock Lock without waiting; refuses
-// directories. No_File on any failure, with nothing left open.
+// directories, FIFOs and sockets, which are opened without waiting for
+// their other end. No_File on any failure, with nothing left open.
 File Open_Locked(const std::string& Path, int Flags, int Lock)
 {
     if (Path.empty()) return No_File;
     int Fd;
     do {
-        Fd = ::open(Path.c_str(), Flags | O_CLOEXEC, 0666);
+        Fd = ::open(Path.c_str(), Flags | O_NONBLOCK | O_CLOEXEC, 0666);
     } while (Fd < 0 && errno == EINTR);
     if (Fd < 0) return No_File;
     struct stat Info;
-    if (::fstat(Fd, &Info) != 0 || S_ISDIR(Info.st_mode) || ::flock(Fd, Lock | LOCK_NB) != 0) {
+    if (::fstat(Fd, &Info) != 0 || S_ISDIR(Info.st_mode) || S_ISFIFO(Info.st_mode) || S_ISSOCK(Info.st_mode)
+        || ::fcntl(Fd, F_SETFL, ::fcntl(Fd, F_GETFL) & ~O_NONBLOCK) != 0 || ::flock(Fd, Lock | LOCK_NB) != 0) {
         ::close(Fd);
         return No_File;
     }

@@ -1,8 +1,12 @@
-// Linux only: failures of the system calls must not leak the file.
+// Linux only: failures of the system calls must not leak the file, and a
+// FIFO cannot make an opening wait.
 
 #include "foundation/windows_files_io.hpp"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -46,6 +50,23 @@ TEST(Files_Io_Posix, TheLastHolderSwallowsAFailingClose)
         Full.Put("no room for this");
     }
     EXPECT_EQ(Before, Open_Files());
+}
+
+// A FIFO, such as a log path that names one, is refused at once for
+// writing and for reading: with nobody at its other end, a plain opening
+// would wait.
+TEST(Files_Io_Posix, AFifoIsRefusedWithoutWaiting)
+{
+    const std::filesystem::path Fifo =
+        std::filesystem::temp_directory_path() / ("scrutor-io-fifo-" + std::to_string(::getpid()));
+    std::filesystem::remove(Fifo);
+    ASSERT_EQ(0, ::mkfifo(Fifo.c_str(), 0600));
+    std::size_t Before = Open_Files();
+    EXPECT_THROW(Handle::Create(Fifo.string(), false, true), Io::Creation_Failure);
+    EXPECT_THROW(Handle::Open(Fifo.string(), false), Io::File_Not_Found);
+    EXPECT_THROW(Handle::Open(Fifo.string(), true), Io::File_Not_Found);
+    EXPECT_EQ(Before, Open_Files());
+    std::filesystem::remove(Fifo);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "foundation/windows_files_io.hpp"
 
-#include "foundation/test_support.hpp"
+#include "foundation/testing/test_support.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "foundation/windows_files.hpp"
 
-#include "foundation/test_support.hpp"
+#include "foundation/testing/test_support.hpp"
 
 #include <gtest/gtest.h>
 

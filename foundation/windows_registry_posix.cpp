@@ -50,21 +50,39 @@ bool Read_Rest(int Fd, std::string& Text, int& Error)
     }
 }
 
+// The Error of Read_File for a file that is not a store: a FIFO, a socket
+// or a device, which could block the reader or never end.
+constexpr int Not_A_Store = -1;
+
+// FIFOs, sockets and devices; a folder is left to fail as it reads.
+bool Is_Special(const struct stat& Info) { return !S_ISREG(Info.st_mode) && !S_ISDIR(Info.st_mode); }
+
 // Reads the whole file; a missing file is empty. On failure Error is the
-// system's error code.
+// system's error code, or Not_A_Store. The kind of file is told by the open
+// descriptor, and opening does not wait for a FIFO's writer.
 bool Read_File(const std::string& Path, std::string& Text, int& Error)
 {
     Text.clear();
     Error = 0;
-    int Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    int Fd = ::open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (Fd < 0) {
         Error = errno;
         return Error == ENOENT || Error == ENOTDIR;
     }
+    struct stat Info;
+    if (::fstat(Fd, &Info) != 0 || Is_Special(Info)) {
+        Error = Not_A_Store;
+        ::close(Fd);
+        return false;
+    }
+    const int Flags = ::fcntl(Fd, F_GETFL);
+    if (Flags >= 0) ::fcntl(Fd, F_SETFL, Flags & ~O_NONBLOCK);
     const bool Read = Read_Rest(Fd, Text, Error);
     ::close(Fd);
     return Read;
 }
+
+std::string Read_Failure(int Error) { return Error == Not_A_Store ? "not a regular file" : std::strerror(Error); }
 
 // The user's home folder: HOME, or when it is unset the user's line of
 // /etc/passwd. (The file is read directly: the C library's user lookup would
@@ -131,7 +149,7 @@ Registry_File::Document Load(Root_Key Root)
     std::string Text;
     int Error;
     std::vector<std::string> Problems;
-    if (!Read_File(Path, Text, Error)) Problems.push_back(std::string("cannot be read: ") + std::strerror(Error));
+    if (!Read_File(Path, Text, Error)) Problems.push_back("cannot be read: " + Read_Failure(Error));
     Registry_File::Document D = Registry_File::Document::Parse(Text, Problems);
     Report(Path, Problems);
     return D;
@@ -164,6 +182,10 @@ template <typename Change_Type>
 bool Modify(Root_Key Root, Change_Type Change)
 {
     std::string Path = Real_File(Root_File(Root));
+    // A FIFO or a device is no store: nothing is written, and no lock file
+    // is made beside it.
+    struct stat Existing;
+    if (::stat(Path.c_str(), &Existing) == 0 && Is_Special(Existing)) return false;
     bool Private = Root == Root_Key::Current_User;
     if (!Make_Folders(Posix_Names::Folder_Of(Path), Private ? 0700 : 0755)) return false;
     int Lock = ::open((Path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, Private ? 0600 : 0644);

@@ -3,7 +3,7 @@
 #include "foundation/windows_registry.hpp"
 #include "foundation/windows_registry_system.hpp"
 
-#include "foundation/test_support.hpp"
+#include "foundation/testing/test_support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -139,6 +143,34 @@ TEST_F(Registry_Posix, WritersFailWhenTheStoreCannotBeWritten)
     EXPECT_THROW(Registry::Create_Key("Software"), Registry::Key_Creation_Failure);
     Registry::Set_Root(Root_Key::Current_User);
     EXPECT_THROW(Registry::Set_Dword("At Root", 1), Registry::Entry_Creation_Failure);
+}
+
+// A FIFO, or a link to a device, in the store's place is a store that cannot
+// be read: it is reported, reading neither waits nor runs on, and writers
+// fail without writing anything or making a lock file beside it.
+TEST_F(Registry_Posix, AFifoOrADeviceIsAStoreThatCannotBeRead)
+{
+    const std::vector<std::pair<std::string, std::function<int()>>> Cases = {
+        {"FIFO", [&] { return ::mkfifo(User_File.c_str(), 0600); }},
+        {"link to /dev/zero", [&] { return ::symlink("/dev/zero", User_File.c_str()); }},
+    };
+    for (const auto& [Kind, Make] : Cases) {
+        std::filesystem::remove(User_File);
+        ASSERT_EQ(0, Make()) << Kind;
+        EXPECT_THROW(Registry::Open_Key("Software"), Registry::Key_Not_Found) << Kind;
+        EXPECT_EQ(std::vector<std::string>{"Registry file " + User_File + ", cannot be read: not a regular file"},
+                  Registry::Take_Problems())
+            << Kind;
+        EXPECT_THROW(Registry::Create_Key("Software"), Registry::Key_Creation_Failure) << Kind;
+        Registry::Set_Root(Root_Key::Current_User);
+        EXPECT_THROW(Registry::Set_Dword("At Root", 1), Registry::Entry_Creation_Failure) << Kind;
+        EXPECT_EQ(std::set<std::string>{"current_user.reg"}, Folder_Entries()) << Kind;
+        EXPECT_FALSE(std::filesystem::exists("/dev/zero.lock")) << Kind;
+        struct stat Info;
+        ASSERT_EQ(0, ::stat(User_File.c_str(), &Info)) << Kind;
+        EXPECT_FALSE(S_ISREG(Info.st_mode)) << Kind;
+    }
+    std::filesystem::remove(User_File);
 }
 
 TEST_F(Registry_Posix, TheUsersFileLivesInTheConfigurationFolder)

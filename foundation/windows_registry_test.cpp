@@ -1,6 +1,6 @@
 #include "foundation/windows_registry.hpp"
 
-#include "foundation/test_support.hpp"
+#include "foundation/testing/test_support.hpp"
 #include "foundation/windows_registry_system.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "foundation/windows_version.hpp"
 
-#include "foundation/test_support.hpp"
+#include "foundation/testing/test_support.hpp"
 #include "foundation/windows.hpp"
 
 #include <gtest/gtest.h>

@@ -23,10 +23,10 @@
 // parser checks it) and lets every exception pass.
 //
 // Results of a parse: a syntax error ends the parse of the file and reaches
-// the problem action as problem 19, after which Parse returns normally. Every
-// other exception (the owner's stop exceptions, TEXT_PARSER.LINE_TOO_LONG,
-// and Nesting_Too_Deep when the nesting of the file passes Max_Nesting_Depth)
-// leaves Parse unchanged.
+// the problem action as Syntax_Error_Found, after which Parse returns
+// normally. Every other exception (the owner's stop exceptions,
+// TEXT_PARSER.LINE_TOO_LONG, and Nesting_Too_Deep when the nesting of the
+// file passes Max_Nesting_Depth) leaves Parse unchanged.
 //
 // How the source is laid out. This header holds the class with every
 // production declared, the kernel glue, Parse and the accessors. The member
@@ -54,6 +54,7 @@
 
 #include "parser/ada_words.hpp"
 #include "parser/casing.hpp"
+#include "parser/event_codes.hpp"
 #include "parser/keyword_parser.hpp"
 #include "parser/style_options.hpp"
 
@@ -147,8 +148,8 @@ public:
     using Instance_Error::Instance_Error;
 };
 
-// Thrown for the kernel exception END_EXPECTED; Parse reports it as
-// problem 11. No production raises it.
+// Thrown for the kernel exception END_EXPECTED; Parse reports it as the
+// problem End_Expected. No production raises it.
 class End_Expected_Exception : public Instance_Error {
 public:
     using Instance_Error::Instance_Error;
@@ -206,12 +207,16 @@ public:
     Ada95_Parser(Actions& actions, const Word_Lists& words, std::string instance_name);
 
     // --- Operations for the owner ---------------------------------------------
-    // Mode: 0 body of a pair, 1 specification of a pair, 2 single file.
-    void Parse(std::uint8_t mode, const Style_Options& options, bool gnat_extensions,
+    void Parse(Parse_Mode mode, const Style_Options& options, bool gnat_extensions,
                const Text::List& irregular_names, bool is_adq);
     void Set_Parser_Style(const Style_Options& options) { style_ = options; }
     const Style_Options& Parser_Style() const { return style_; }
+    // After Parse: the file holds only parameterless library procedures (no
+    // library package, private unit or subunit, and nowhere a generic, a
+    // subprogram renaming, a function or a procedure with a formal part).
     bool Unit_Flag_1() const { return st_.Unit_Flag_1; }
+    // The current (after Parse: the last) compilation unit holds no package,
+    // task or protected body.
     bool Unit_Flag_2() const { return st_.Unit_Flag_2; }
     Actions& Owner_Actions() { return actions_; }
 
@@ -232,9 +237,9 @@ public:
     const std::string& Hook_Name() const { return st_.Hook_Name; }
     const std::string& Entry_Name() const { return st_.Entry_Name; }
     const Entry_Names& Entry_Parameter_Names() const { return st_.Entry_Parameter_Names; }
-    std::uint8_t Statement_Event() const { return st_.Statement_Event; }
-    std::uint8_t If_Event() const { return st_.If_Event; }
-    std::uint8_t Declaration_Class() const { return st_.Declaration_Class; }
+    Statement_Kind Statement_Event() const { return st_.Statement_Event; }
+    If_Point If_Event() const { return st_.If_Event; }
+    Declaration_Kind Declaration_Class() const { return st_.Declaration_Class; }
     const std::string& Opened_Name() const { return st_.Opened_Name; }
     static bool Is_Regular_Name(std::string_view name) { return Ada95::Is_Regular_Name(name); }
 
@@ -282,8 +287,7 @@ public:
     bool Subunit();
     bool Proper_Body();
     bool Handled_Statements();
-    // Kind: 0 block, 1 entry body, 2 package body, 3 task body, 4 subprogram body.
-    void Body_Part(int kind, bool end_without_begin);
+    void Body_Part(Body_Kind kind, bool end_without_begin);
 
     // --- Declarative parts and declarations (grammar_declarations.ipp) ------
     bool Declarative_Part();
@@ -462,9 +466,9 @@ public:
     // ==========================================================================
     // Name tracking (name_tracking.ipp)
     // ==========================================================================
-    void Signal_Statement(std::uint8_t event);
-    void Signal_If(std::uint8_t event);
-    void Signal_Declaration(std::uint8_t declaration_class);
+    void Signal_Statement(Statement_Kind event);
+    void Signal_If(If_Point event);
+    void Signal_Declaration(Declaration_Kind declaration_class);
     void Signal_Operand();
     void Signal_Name_Use();
     void Save_Last_Name();
@@ -527,7 +531,7 @@ protected:
     // The state of one parse that the productions share, named as the
     // grammar names it.
     struct State {
-        std::uint8_t Mode = 2;
+        Parse_Mode Mode = Parse_Mode::Single_File;
         bool Gnat_Extensions = false;
         bool Is_Adq = false;
         bool Unit_Flag_1 = false;
@@ -552,9 +556,9 @@ protected:
         std::string Hook_Name;
         std::string Entry_Name;
         Entry_Names Entry_Parameter_Names;
-        std::uint8_t Statement_Event = 0;
-        std::uint8_t If_Event = 0;
-        std::uint8_t Declaration_Class = 0;
+        Statement_Kind Statement_Event = Statement_Kind::Abort;
+        If_Point If_Event = If_Point::If;
+        Declaration_Kind Declaration_Class = Declaration_Kind::Constant;
         std::string Expected_End_Name;
         std::string Operator_Symbol_Text;
         int Name_Depth = 0;
@@ -660,7 +664,7 @@ void Ada95_Parser<A>::Reset_Transient_State()
 }
 
 template <class A>
-void Ada95_Parser<A>::Parse(std::uint8_t mode, const Style_Options& options,
+void Ada95_Parser<A>::Parse(Parse_Mode mode, const Style_Options& options,
                             bool gnat_extensions, const Text::List& irregular_names, bool is_adq)
 {
     st_.Mode = mode;
@@ -673,7 +677,7 @@ void Ada95_Parser<A>::Parse(std::uint8_t mode, const Style_Options& options,
 
     this->Restart();
     st_.Unit_Flag_1 = true;
-    if (mode != 0) {
+    if (mode != Parse_Mode::Body_Of_Pair) {
         With_List.Clear();
         st_.Function_Mode_State = 0;
         st_.Procedure_Mode_State = 0;

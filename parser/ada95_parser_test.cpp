@@ -1,4 +1,4 @@
-#include "parser/recording_actions.hpp"
+#include "parser/testing/recording_actions.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST(Ada95_Parser, ParsesAProcedureBodyThroughItsScopeActions)
 {
     Recorder r;
     EXPECT_EQ("Declared_In_Specification(Main) Add_Declared_Unit(Main) Subprogram_Body_Scope{ "
-              "At_Statements Statements_Scope{ At_Statement(14) } }",
+              "At_Statements Statements_Scope{ At_Statement(Null) } }",
               r.Parse("procedure Main is\nbegin\n   null;\nend Main;\n"));
     EXPECT_TRUE(r.parser.Unit_Flag_1());
     EXPECT_TRUE(r.parser.Unit_Flag_2());
@@ -40,12 +40,12 @@ TEST(Ada95_Parser, AFileWithoutTokensParsesNoUnit)
     EXPECT_FALSE(r.parser.Unit_Flag_2()) << "no compilation unit touched it";
 }
 
-TEST(Ada95_Parser, ASyntaxErrorIsProblem19AndEndsTheParse)
+TEST(Ada95_Parser, ASyntaxErrorIsReportedAndEndsTheParse)
 {
     Quiet_Recorder r;
     EXPECT_EQ("Add_Declared_Unit(A) Subprogram_Body_Scope{ At_Statements Statements_Scope{ "
-              "At_Statement(14) } } Add_Declared_Unit(B) Subprogram_Body_Scope{ At_Statements "
-              "Statements_Scope{ At_Statement(14) At_Statement(14) Problem(19@5:18)",
+              "At_Statement(Null) } } Add_Declared_Unit(B) Subprogram_Body_Scope{ At_Statements "
+              "Statements_Scope{ At_Statement(Null) At_Statement(Null) Problem(Syntax_Error_Found@5:18)",
               r.Parse("procedure A is\nbegin null;\nend A;\nprocedure B is\nbegin null; null ) ;\n"
                       "end B;\nprocedure C is begin null; end C;\n"));
     EXPECT_EQ(Parser_Problem::Syntax_Error_Found, r.parser.Problem_Code());
@@ -53,7 +53,7 @@ TEST(Ada95_Parser, ASyntaxErrorIsProblem19AndEndsTheParse)
     EXPECT_EQ(")", r.parser.Token_Text()) << "the offending token";
 }
 
-TEST(Ada95_Parser, EndExpectedIsProblem11)
+TEST(Ada95_Parser, AnEndExpectedFromTheKernelIsReportedAsItsOwnProblem)
 {
     Quiet_Recorder r;
     r.actions.muted.insert("At_Statement");
@@ -61,7 +61,7 @@ TEST(Ada95_Parser, EndExpectedIsProblem11)
         if (line == 2) throw End_Expected_Exception(p.End_Expected_Name());
     };
     EXPECT_EQ("Add_Declared_Unit(A) Subprogram_Body_Scope{ At_Statements Statements_Scope{ "
-              "Problem(11@1:26)",
+              "Problem(End_Expected@1:26)",
               r.Parse("procedure A is begin null;\nnull; end A;\n"));
     EXPECT_EQ(Parser_Problem::End_Expected, r.parser.Problem_Code());
 }
@@ -77,7 +77,7 @@ TEST(Ada95_Parser, OwnerExceptionsLeaveParseUnchanged)
         << "no problem is signalled for it";
     r.actions.on_line = nullptr;
     EXPECT_EQ("Add_Declared_Unit(B) Subprogram_Body_Scope{ At_Statements Statements_Scope{ "
-              "At_Statement(14) } }",
+              "At_Statement(Null) } }",
               r.Parse("procedure B is begin null; end B;\n"))
         << "the next parse starts afresh";
 }
@@ -114,7 +114,7 @@ TEST(Ada95_Parser, SetParserStyleTakesEffectForTheNextToken)
         p.Set_Parser_Style(line == 2 ? TORVANE : NONE);
     };
     EXPECT_EQ("Add_Declared_Unit(A) Subprogram_Body_Scope{ At_Statements Statements_Scope{ "
-              "At_Statement(14) Problem(2@2:1) At_Statement(14) At_Statement(14) } }",
+              "At_Statement(Null) Problem(Bad_Keyword_Case@2:1) At_Statement(Null) At_Statement(Null) } }",
               r.Parse("PROCEDURE A IS BEGIN NULL;\nNULL;\nNULL; END A;\n"))
         << "only the keyword on line 2 is checked";
 }
@@ -125,22 +125,22 @@ TEST(Ada95_Parser, ABodyOfAPairContinuesWithTheSpecificationsNames)
     Style_Options style = NONE;
     style.Check_Package_Names = true;
     const char* body = "with Text_IO;\nprocedure A is begin TEXT_IO.Put; end A;\n";
-    r.Parse("with Text_IO;\npackage A is\nend A;\n", style, 1);
+    r.Parse("with Text_IO;\npackage A is\nend A;\n", style, Parse_Mode::Specification_Of_Pair);
     r.actions.muted.insert("Add_With_Unit");
     r.actions.muted.insert("At_With_Clause_Name");
     r.actions.muted.insert("At_Statement");
     r.actions.muted.insert("At_Operand");
     r.actions.muted.insert("At_Access");
     EXPECT_EQ("Add_Declared_Unit(A) Subprogram_Body_Scope{ At_Statements Statements_Scope{ "
-              "Problem(15@2:22) } }",
-              r.Parse(body, style, 0));
-    r.Parse("package B is\nend B;\n", style, 1);
+              "Problem(Package_Name_Case_Differs@2:22) } }",
+              r.Parse(body, style, Parse_Mode::Body_Of_Pair));
+    r.Parse("package B is\nend B;\n", style, Parse_Mode::Specification_Of_Pair);
     EXPECT_EQ("Add_Declared_Unit(A) Subprogram_Body_Scope{ At_Statements Statements_Scope{ "
-              "Problem(15@2:22) } }",
-              r.Parse(body, style, 2))
+              "Problem(Package_Name_Case_Differs@2:22) } }",
+              r.Parse(body, style, Parse_Mode::Single_File))
         << "the body's own with clause";
     EXPECT_EQ("Add_Declared_Unit(C) Subprogram_Body_Scope{ At_Statements Statements_Scope{ } }",
-              r.Parse("procedure C is begin TEXT_IO.Put; end C;\n", style, 2))
+              r.Parse("procedure C is begin TEXT_IO.Put; end C;\n", style, Parse_Mode::Single_File))
         << "a single file starts with an empty list";
 }
 
@@ -172,7 +172,7 @@ template <class Actions> void Parse_Faulty(const char* source)
     Actions actions;
     actions.source = source;
     Ada95_Parser<Actions> parser(actions, Standard_Word_Lists(), "TEST.A95");
-    parser.Parse(2, NONE, false, Text::List(), false);
+    parser.Parse(Parse_Mode::Single_File, NONE, false, Text::List(), false);
 }
 
 TEST(Ada95_Parser, ScopeActionsMustCallTheirContinuationOnce)

@@ -1,25 +1,14 @@
 #include "parser/casing.hpp"
 
+#include "foundation/text.hpp"
+
 #include <algorithm>
 
 namespace Ada95 {
 
-bool Is_Upper_Letter(char c)
-{
-    auto u = static_cast<unsigned char>(c);
-    return (u >= 'A' && u <= 'Z') || (u >= 192 && u <= 222 && u != 215);
-}
-
-bool Is_Lower_Letter(char c)
-{
-    auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 223 && u != 247);
-}
-
-char To_Lower(char c)
-{
-    return Is_Upper_Letter(c) ? static_cast<char>(static_cast<unsigned char>(c) + 32) : c;
-}
+using Text::Is_Lower_Letter;
+using Text::Is_Upper_Letter;
+using Text::Lower_Of;
 
 bool Has_Upper_Letter(std::string_view name)
 {
@@ -39,7 +28,7 @@ bool Equal_Ignoring_Case(std::string_view left, std::string_view right)
 {
     if (left.size() != right.size()) return false;
     for (std::size_t i = 0; i < left.size(); ++i)
-        if (left[i] != right[i] && To_Lower(left[i]) != To_Lower(right[i])) return false;
+        if (left[i] != right[i] && Lower_Of(left[i]) != Lower_Of(right[i])) return false;
     return true;
 }
 
@@ -77,7 +66,7 @@ void Word_Set::Append(std::string_view word)
     char* const exact = &text_[start];
     for (std::size_t i = 0; i < length; ++i) {
         exact[i] = word[i];
-        exact[length + i] = To_Lower(word[i]);
+        exact[length + i] = Lower_Of(word[i]);
     }
     lower_.push_back({static_cast<std::uint32_t>(start + length), static_cast<std::uint32_t>(length)});
 }
@@ -111,11 +100,11 @@ std::vector<Word_Set::Word>::const_iterator Word_Set::First_Not_Below(std::strin
                                                                      std::string_view& key) const
 {
     if (word.size() <= sizeof buffer) {
-        for (std::size_t i = 0; i < word.size(); ++i) buffer[i] = To_Lower(word[i]);
+        for (std::size_t i = 0; i < word.size(); ++i) buffer[i] = Lower_Of(word[i]);
         key = std::string_view(buffer, word.size());
     } else {
         long_key.assign(word);
-        for (char& c : long_key) c = To_Lower(c);
+        for (char& c : long_key) c = Lower_Of(c);
         key = long_key;
     }
     return std::lower_bound(lower_.begin(), lower_.end(), key,

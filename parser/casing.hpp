@@ -1,6 +1,7 @@
 #pragma once
-// Latin-1 letter classes and the casing tests of the in-parser style rules,
-// and Word_Set, the lookup table into which the parser copies a word list.
+// The casing tests of the in-parser style rules (letters and case forms are
+// the Latin-1 ones of Text), and Word_Set, the lookup table into which the
+// parser copies a word list.
 
 #include <cstdint>
 #include <string>
@@ -8,10 +9,6 @@
 #include <vector>
 
 namespace Ada95 {
-
-bool Is_Upper_Letter(char c);
-bool Is_Lower_Letter(char c);
-char To_Lower(char c);
 
 bool Has_Upper_Letter(std::string_view name);
 bool Has_Lower_Letter(std::string_view name);

@@ -78,10 +78,10 @@ bool Ada95_Parser<A>::Basic_Identifier_Declaration()
     if (this->Accept_Keyword(K::KEYWORD_EXCEPTION)) {
         Check_Prefix(style_.Exception_Prefix, false);
         if (single && this->Accept_Keyword(K::KEYWORD_RENAMES)) {
-            Signal_Declaration(2);
+            Signal_Declaration(Declaration_Kind::Exception_Renaming);
             this->Must(&Self::Referenced_Name);
         } else {
-            Signal_Declaration(1);
+            Signal_Declaration(Declaration_Kind::Exception);
         }
         this->Expect_Symbol(S::Semicolon);
         return true;
@@ -93,7 +93,7 @@ bool Ada95_Parser<A>::Basic_Identifier_Declaration()
         st_.Last_Name_Line = st_.First_Declared_Line;
         st_.Last_Name_Column = st_.First_Declared_Column;
         Check_No_Prefix();
-        Signal_Declaration(3);
+        Signal_Declaration(Declaration_Kind::Variable);
         if (this->Accept_Symbol(S::Apostrophe) && !Accept_Attribute())
             this->Syntax_Error("Syntax error");
         if (single && this->Accept_Keyword(K::KEYWORD_RENAMES)) {
@@ -109,7 +109,7 @@ bool Ada95_Parser<A>::Basic_Identifier_Declaration()
     this->Skip_Keyword(K::KEYWORD_ALIASED);
     if (this->Accept_Keyword(K::KEYWORD_CONSTANT)) {
         Check_Prefix(style_.Constant_Prefix, false);
-        Signal_Declaration(0);
+        Signal_Declaration(Declaration_Kind::Constant);
         if (this->Accept_Symbol(S::Assign)) {
             // A named number.
             this->Must(&Self::Expression);
@@ -119,7 +119,7 @@ bool Ada95_Parser<A>::Basic_Identifier_Declaration()
         if (this->Accept_Symbol(S::Semicolon)) return true;
     } else {
         Check_No_Prefix();
-        Signal_Declaration(3);
+        Signal_Declaration(Declaration_Kind::Variable);
     }
     if (!Array_Type_Definition()) this->Must(&Self::Subtype_Indication);
     if (this->Accept_Symbol(S::Assign)) this->Must(&Self::Expression);

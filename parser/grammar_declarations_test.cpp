@@ -1,4 +1,4 @@
-#include "parser/focused_recorder.hpp"
+#include "parser/testing/focused_recorder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,26 +23,26 @@ TEST(Declarations, ObjectNumberAndExceptionDeclarationsAreClassified)
     Focused_Recorder r({"Declare_Name", "At_Declaration", "Granularity_Check", "Problem"});
     const Case cases[] = {
         {"X, Y : constant := 1;",
-         "Declare_Name(X) Granularity_Check Declare_Name(Y) At_Declaration(0)"},
-        {"X : constant;", "Declare_Name(X) At_Declaration(0)"},
-        {"X : constant Integer := 1;", "Declare_Name(X) At_Declaration(0)"},
-        {"X : aliased constant T := Y;", "Declare_Name(X) At_Declaration(0)"},
-        {"E : exception;", "Declare_Name(E) At_Declaration(1)"},
-        {"E : exception renames Other_E;", "Declare_Name(E) At_Declaration(2)"},
+         "Declare_Name(X) Granularity_Check Declare_Name(Y) At_Declaration(Constant)"},
+        {"X : constant;", "Declare_Name(X) At_Declaration(Constant)"},
+        {"X : constant Integer := 1;", "Declare_Name(X) At_Declaration(Constant)"},
+        {"X : aliased constant T := Y;", "Declare_Name(X) At_Declaration(Constant)"},
+        {"E : exception;", "Declare_Name(E) At_Declaration(Exception)"},
+        {"E : exception renames Other_E;", "Declare_Name(E) At_Declaration(Exception_Renaming)"},
         {"E1, E2 : exception renames X;",
-         "Declare_Name(E1) Granularity_Check Declare_Name(E2) At_Declaration(1) Problem(19@2:20) "
-         "[Symbol ; expected]"},
-        {"X : Integer;", "Declare_Name(X) At_Declaration(3)"},
-        {"X : Integer renames Y;", "Declare_Name(X) At_Declaration(3)"},
+         "Declare_Name(E1) Granularity_Check Declare_Name(E2) At_Declaration(Exception) "
+         "Problem(Syntax_Error_Found@2:20) [Symbol ; expected]"},
+        {"X : Integer;", "Declare_Name(X) At_Declaration(Variable)"},
+        {"X : Integer renames Y;", "Declare_Name(X) At_Declaration(Variable)"},
         {"X, Y : Integer renames Z;",
-         "Declare_Name(X) Granularity_Check Declare_Name(Y) At_Declaration(3) Problem(19@2:16) "
-         "[Symbol ; expected]"},
-        {"X : T'Class := Y;", "Declare_Name(X) At_Declaration(3)"},
-        {"X : T'Nothing;", "Declare_Name(X) At_Declaration(3) Problem(19@2:6) [Syntax error]"},
-        {"X : aliased T;", "Declare_Name(X) At_Declaration(3)"},
-        {"X : Pkg.T := 0;", "Declare_Name(X) At_Declaration(3)"},
-        {"X : array (1 .. 3) of Integer;", "Declare_Name(X) At_Declaration(3)"},
-        {"X : constant array (Boolean) of T := (others => Y);", "Declare_Name(X) At_Declaration(0)"},
+         "Declare_Name(X) Granularity_Check Declare_Name(Y) At_Declaration(Variable) "
+         "Problem(Syntax_Error_Found@2:16) [Symbol ; expected]"},
+        {"X : T'Class := Y;", "Declare_Name(X) At_Declaration(Variable)"},
+        {"X : T'Nothing;", "Declare_Name(X) At_Declaration(Variable) Problem(Syntax_Error_Found@2:6) [Syntax error]"},
+        {"X : aliased T;", "Declare_Name(X) At_Declaration(Variable)"},
+        {"X : Pkg.T := 0;", "Declare_Name(X) At_Declaration(Variable)"},
+        {"X : array (1 .. 3) of Integer;", "Declare_Name(X) At_Declaration(Variable)"},
+        {"X : constant array (Boolean) of T := (others => Y);", "Declare_Name(X) At_Declaration(Constant)"},
     };
     Expect_Traces(r, cases);
 }
@@ -51,20 +51,20 @@ TEST(Declarations, TheNamingRuleOfTheDeclaredKindIsApplied)
 {
     Focused_Recorder r({"Problem"});
     const Case cases[] = {
-        {"Max : constant := 1;", "Problem(4@2:1)"},
+        {"Max : constant := 1;", "Problem(Bad_Name_Prefix@2:1)"},
         {"C_Max : constant := 1;", ""},
         {"C_Max : constant T_Int := 1;", ""},
-        {"Error : exception;", "Problem(4@2:1)"},
+        {"Error : exception;", "Problem(Bad_Name_Prefix@2:1)"},
         {"X_Error : exception renames Y;", ""},
-        {"C_Count : T_Int;", "Problem(4@2:1)"},
+        {"C_Count : T_Int;", "Problem(Bad_Name_Prefix@2:1)"},
         {"Count : T_Int;", ""},
         // A list of names: the subtype-mark form checks the first name,
         // the other forms the last.
-        {"C_A, B : T_Int;", "Problem(4@2:1)"},
+        {"C_A, B : T_Int;", "Problem(Bad_Name_Prefix@2:1)"},
         {"A, C_B : T_Int;", ""},
-        {"A, C_B : aliased T_Int;", "Problem(4@2:4)"},
-        {"C_A, B : constant := 1;", "Problem(4@2:6)"},
-        {"T_Colour : T_Int;", "Problem(4@2:1)"},
+        {"A, C_B : aliased T_Int;", "Problem(Bad_Name_Prefix@2:4)"},
+        {"C_A, B : constant := 1;", "Problem(Bad_Name_Prefix@2:6)"},
+        {"T_Colour : T_Int;", "Problem(Bad_Name_Prefix@2:1)"},
     };
     Expect_Traces(r, cases, Prefixes());
 }
@@ -79,17 +79,19 @@ TEST(Declarations, TypeAndSubtypeDeclarations)
          "Declared_In_Specification(P) Declared_In_Specification(T) Declare_Type(T)"},
         {"subtype S is T;", "Declared_In_Specification(P) Declared_In_Specification(S)"},
         {"type T is new Integer;", "Declared_In_Specification(P) Declared_In_Specification(T) Declare_Type(T)"},
-        {"subtype S is;", "Declared_In_Specification(P) Declared_In_Specification(S) Problem(19@2:13) [Syntax error]"},
-        {"type T is;", "Declared_In_Specification(P) Declared_In_Specification(T) Declare_Type(T) Problem(19@2:10) [Syntax error]"},
+        {"subtype S is;", "Declared_In_Specification(P) Declared_In_Specification(S) "
+                          "Problem(Syntax_Error_Found@2:13) [Syntax error]"},
+        {"type T is;", "Declared_In_Specification(P) Declared_In_Specification(T) Declare_Type(T) "
+                       "Problem(Syntax_Error_Found@2:10) [Syntax error]"},
     };
     Expect_Traces(r, cases);
 
     Focused_Recorder prefixes({"Problem"});
     const Case named[] = {
         {"type T_Node;", ""},
-        {"type Node;", "Problem(4@2:6)"},
-        {"type Node (<>) is private;", "Problem(4@2:6)"},
-        {"subtype Index is T_Count;", "Problem(4@2:9)"},
+        {"type Node;", "Problem(Bad_Name_Prefix@2:6)"},
+        {"type Node (<>) is private;", "Problem(Bad_Name_Prefix@2:6)"},
+        {"subtype Index is T_Count;", "Problem(Bad_Name_Prefix@2:9)"},
         {"subtype T_Index is T_Count;", ""},
         {"type Count is new T_Integer;", ""}, // a derived type has no rule
     };
@@ -133,10 +135,10 @@ TEST(Declarations, RepresentationClauses)
         {"for X use at 16#40#;", ""},
         {"for X'Address use Y'Address + 4;", ""},
         {"for R use record A at 0 range 0 7; end record;",
-         "Problem(19@2:33) [Symbol .. expected]"},
+         "Problem(Syntax_Error_Found@2:33) [Symbol .. expected]"},
         // Components and representation clauses do not mix in a record.
         {"type R is record A : T; for A'Size use 8; end record;",
-         "Problem(19@2:25) [end expected]"},
+         "Problem(Syntax_Error_Found@2:25) [end expected]"},
     };
     Expect_Traces(r, cases);
 }

@@ -1,4 +1,4 @@
-#include "parser/grammar_test_support.hpp"
+#include "parser/testing/grammar_test_support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@ using namespace Ada95::Testing;
 TEST(Expressions, ANullTestGuardingADereferenceReportsItsEventsInOrder)
 {
     Grammar_Recorder r;
-    EXPECT_EQ("At_Statement(11) At_If(0) Start_Condition Add_Reference(P) Use_Object(P) "
+    EXPECT_EQ("At_Statement(If) At_If(If) Start_Condition Add_Reference(P) Use_Object(P) "
               "At_Operand(P) At_Access(P) At_Relation(/=) At_Not_Equal_Null(P) At_And_Then "
               "Add_Reference(P) Use_Object(P) Add_Reference(X) Use_Object(X) At_Operand(P.X) "
-              "At_Access(P.X) At_Relation(>) End_Condition At_If(2) Statements_Scope{ "
-              "At_Statement(14) } At_If(1)",
+              "At_Access(P.X) At_Relation(>) End_Condition At_If(Then) Statements_Scope{ "
+              "At_Statement(Null) } At_If(End_If)",
               r.Statements("if P /= null and then P.X > 0 then null; end if;"));
 }
 
@@ -116,7 +116,7 @@ TEST(Expressions, TheLadderIsPermissiveWhereNoOperandIsRequired)
     // NOT, ABS and "**" need their primary.
     for (const char* source : {"not", "abs", "A **", "not )"}) {
         r.Expression(source);
-        EXPECT_NE(std::string::npos, r.actions.trace.find("Problem(19")) << source;
+        EXPECT_NE(std::string::npos, r.actions.trace.find("Problem(Syntax_Error_Found")) << source;
         EXPECT_EQ("Syntax error", r.parser.Syntax_Error_Message()) << source;
     }
 }
@@ -157,9 +157,9 @@ TEST(Expressions, AParenthesisedExpressionIsAnAggregate)
 TEST(Expressions, ASelectorMissingAfterTheLeadingNameIsASyntaxError)
 {
     Expression_Recorder r;
-    EXPECT_EQ("At_Operand(Y) Problem(19@2:8)", r.Expression("Y.;"));
+    EXPECT_EQ("At_Operand(Y) Problem(Syntax_Error_Found@2:8)", r.Expression("Y.;"));
     EXPECT_EQ("Syntax error", r.parser.Syntax_Error_Message());
     // RETURN takes its expression optionally: the failed relation ends it.
-    EXPECT_EQ("At_Return At_Statement(18) Start_Condition At_Operand(Y) End_Condition",
+    EXPECT_EQ("At_Return At_Statement(Return) Start_Condition At_Operand(Y) End_Condition",
               r.Statements("return Y.;"));
 }

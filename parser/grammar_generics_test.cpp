@@ -1,4 +1,4 @@
-#include "parser/focused_recorder.hpp"
+#include "parser/testing/focused_recorder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +33,14 @@ TEST(Generics, FormalPartsParse)
         {"generic package P renames Q;", ""},
         {"generic\n type T is private;\nprocedure P renames Q;", ""},
         {"generic\n type T is private;\nprocedure P (X : T);", ""},
-        {"generic\n type T is (<);\npackage P is end P;", "Problem(19@2:13) [Symbol <> expected]"},
-        {"generic\n type T is range;\npackage P is end P;", "Problem(19@2:17) [Symbol <> expected]"},
+        {"generic\n type T is (<);\npackage P is end P;", "Problem(Syntax_Error_Found@2:13) [Symbol <> expected]"},
+        {"generic\n type T is range;\npackage P is end P;", "Problem(Syntax_Error_Found@2:17) [Symbol <> expected]"},
         {"generic\n type T is abstract limited private;\npackage P is end P;",
-         "Problem(19@2:21) [Syntax error]"},
-        {"generic\n X : out T;\npackage P is end P;", "Problem(19@2:4) [Syntax error]"},
-        {"generic\n X : T'(1);\npackage P is end P;", "Problem(19@2:7) [Syntax error]"},
-        {"generic\n with X;\npackage P is end P;", "Problem(19@2:7) [Syntax error]"},
-        {"generic\n type T is private;\n", "Problem(19@2:20) [Syntax error]"},
+         "Problem(Syntax_Error_Found@2:21) [Syntax error]"},
+        {"generic\n X : out T;\npackage P is end P;", "Problem(Syntax_Error_Found@2:4) [Syntax error]"},
+        {"generic\n X : T'(1);\npackage P is end P;", "Problem(Syntax_Error_Found@2:7) [Syntax error]"},
+        {"generic\n with X;\npackage P is end P;", "Problem(Syntax_Error_Found@2:7) [Syntax error]"},
+        {"generic\n type T is private;\n", "Problem(Syntax_Error_Found@2:20) [Syntax error]"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(c.source)) << c.source;
 }
@@ -51,7 +51,7 @@ TEST(Generics, AFormalUseClauseIsNoPackageUseClause)
     s.No_Package_Use_Clause = true;
     Focused_Recorder r({"Problem"});
     EXPECT_EQ("", r.Trace("generic\n use Ada.Text_IO;\npackage P is end P;", s));
-    EXPECT_EQ("Problem(21@2:2)", r.Trace("package P is\n use Ada.Text_IO;\nend P;", s));
+    EXPECT_EQ("Problem(Package_Use_Clause_Used@2:2)", r.Trace("package P is\n use Ada.Text_IO;\nend P;", s));
 }
 
 TEST(Generics, InstantiationsReportTheUnitAndTheActuals)
@@ -72,7 +72,7 @@ TEST(Generics, InstantiationsReportTheUnitAndTheActuals)
               "Add_Reference(Equal) Use_Name(Equal) Granularity_Check Add_Reference(Y) "
               "Use_Name(Y) Granularity_Leave",
               r.Trace(In_Package("function F is new G (Item => X, \"=\" => Equal, Y);")));
-    EXPECT_EQ("Add_Declared_Unit(P) Add_Declared_Unit(Q) Instantiation_Start Problem(19@2:17) "
+    EXPECT_EQ("Add_Declared_Unit(P) Add_Declared_Unit(Q) Instantiation_Start Problem(Syntax_Error_Found@2:17) "
               "[Syntax error]",
               r.Trace(In_Package("package Q is new;")));
 }
@@ -90,8 +90,8 @@ TEST(Generics, AFormalAccessTypeIsJudgedByItsOwnName)
         {"type P_Node is access Node;\n"
          "generic\n type P_Item_class is access Item'Class;\npackage G is end G;",
          ""},
-        {"generic\n type P_Item_class is access Item;\npackage G is end G;", "Problem(5@3:7)"},
-        {"generic\n type P_Item is access Item'Class;\npackage G is end G;", "Problem(5@3:7)"},
+        {"generic\n type P_Item_class is access Item;\npackage G is end G;", "Problem(Bad_Access_Type_Name@3:7)"},
+        {"generic\n type P_Item is access Item'Class;\npackage G is end G;", "Problem(Bad_Access_Type_Name@3:7)"},
     };
     Expect_Traces(r, cases, s);
 }

@@ -1,4 +1,4 @@
-#include "parser/grammar_test_support.hpp"
+#include "parser/testing/grammar_test_support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(Names, ANameBeforeAssignCommaOrParenthesisIsAReference)
     Expression_Recorder r;
     r.Mute({"Granularity_Enter", "Granularity_Leave", "Granularity_Check", "Open_Parenthesis",
             "Close_Parenthesis", "Use_Name"});
-    EXPECT_EQ("At_Operand(A.B) At_Name_Reference(A.B) At_Statement(2) Start_Condition "
+    EXPECT_EQ("At_Operand(A.B) At_Name_Reference(A.B) At_Statement(Assignment) Start_Condition "
               "At_Operand(F) At_Access(F) At_Operand(P) At_Name_Reference(P) At_Operand(Q.R) "
               "At_Name_Reference(Q.R) End_Condition",
               r.Statements("A.B := F (P, Q.R);"));
@@ -52,18 +52,18 @@ TEST(Names, CallsRecordTheFormalNamesOfTheirOutermostList)
         const char* events;
         int count;
     } cases[] = {
-        {"E (A, B => V);", "At_Call(E:,B) At_Statement(15)", 2},
-        {"E;", "At_Call(E:) At_Statement(15)", 0},
-        {"E (X => 1);", "At_Call(E:X) At_Statement(15)", 1},
+        {"E (A, B => V);", "At_Call(E:,B) At_Statement(Call)", 2},
+        {"E;", "At_Call(E:) At_Statement(Call)", 0},
+        {"E (X => 1);", "At_Call(E:X) At_Statement(Call)", 1},
         // Lists inside the parameters record nothing.
-        {"E (F (Y => 1), B => V);", "At_Call(E:,B) At_Statement(15)", 2},
+        {"E (F (Y => 1), B => V);", "At_Call(E:,B) At_Statement(Call)", 2},
         // Only the first list of the name counts.
-        {"E (1) (Y => 2);", "At_Call(E:) At_Statement(15)", 1},
+        {"E (1) (Y => 2);", "At_Call(E:) At_Statement(Call)", 1},
         // An indexed assignment target is judged like a call.
-        {"A (I) := 0;", "At_Call(A:) At_Statement(2) Start_Condition End_Condition", 1},
+        {"A (I) := 0;", "At_Call(A:) At_Statement(Assignment) Start_Condition End_Condition", 1},
         // Calls through dotted names and names in expressions are no calls.
-        {"P.Q (X => 1);", "At_Statement(15)", 1},
-        {"X := F (Y => 1);", "At_Statement(2) Start_Condition End_Condition", 1},
+        {"P.Q (X => 1);", "At_Statement(Call)", 1},
+        {"X := F (Y => 1);", "At_Statement(Assignment) Start_Condition End_Condition", 1},
     };
     for (const Call& c : cases) {
         EXPECT_EQ(c.events, r.Statements(c.source)) << c.source;
@@ -80,7 +80,7 @@ TEST(Names, AParameterListLongerThan255IsParsedAndRecordedUpTo255)
     std::string call = "E (P1 => 0";
     for (int i = 2; i <= 300; ++i) call += (i % 20 == 0 ? ",\n P" : ", P") + std::to_string(i) + " => 0";
     call += ");";
-    EXPECT_EQ("At_Statement(15)", r.Statements(call));
+    EXPECT_EQ("At_Statement(Call)", r.Statements(call));
     const Entry_Names& names = r.parser.Entry_Parameter_Names();
     ASSERT_EQ(255, names.Count());
     EXPECT_EQ("P1", names[1]);
@@ -89,11 +89,11 @@ TEST(Names, AParameterListLongerThan255IsParsedAndRecordedUpTo255)
     std::string positional = "E (0";
     for (int i = 2; i <= 300; ++i) positional += i % 20 == 0 ? ",\n 0" : ", 0";
     positional += ");";
-    EXPECT_EQ("At_Statement(15)", r.Statements(positional));
+    EXPECT_EQ("At_Statement(Call)", r.Statements(positional));
     EXPECT_EQ(255, r.parser.Entry_Parameter_Names().Count());
 }
 
-TEST(Names, MixedParameterAssociationsAreProblem14WhenChecked)
+TEST(Names, MixedParameterAssociationsAreReportedWhenChecked)
 {
     Style_Options checked = NONE;
     checked.Check_Parameter_Associations = true;
@@ -101,11 +101,12 @@ TEST(Names, MixedParameterAssociationsAreProblem14WhenChecked)
         const char* call;
         const char* problems;
     } cases[] = {
-        {"A (1, X => 2);", "Problem(14@2:9)"},  // at "=>"
-        {"A (X => 1, 2);", "Problem(14@2:12)"}, // at the element
+        {"A (1, X => 2);", "Problem(Mixed_Parameter_Association@2:9)"},  // at "=>"
+        {"A (X => 1, 2);", "Problem(Mixed_Parameter_Association@2:12)"}, // at the element
         {"A (X => 1, Y => 2);", ""},
         {"A (1, 2, 3);", ""},
-        {"A (1, X => 2, Y => 3);", "Problem(14@2:9) Problem(14@2:17)"},
+        {"A (1, X => 2, Y => 3);", "Problem(Mixed_Parameter_Association@2:9) "
+                                   "Problem(Mixed_Parameter_Association@2:17)"},
         // Each list is judged on its own.
         {"A (X => F (1), Y => 2);", ""},
         {"A (F (X => 1), 2);", ""},
@@ -159,16 +160,16 @@ TEST(Names, AttributesAndQualifiedExpressions)
                              "Use_Name(T)"},
         {"1 + X'Access", "At_Adding_Operator Use_Name(X) Use_Name(X)"},
         {"1 + E'Identity", "At_Adding_Operator Use_Name(E) Use_Exception(E) Use_Name(E)"},
-        // No designator: problem 20, and the name ends (the word was the
+        // No designator: Unknown_Attribute, and the name ends (the word was the
         // last identifier).
-        {"1 + X'Foo", "At_Adding_Operator Use_Name(X) Problem(20@2:12) Use_Name(Foo)"},
-        {"1 + X'Img", "At_Adding_Operator Use_Name(X) Problem(20@2:12) Use_Name(Img)"},
+        {"1 + X'Foo", "At_Adding_Operator Use_Name(X) Problem(Unknown_Attribute@2:12) Use_Name(Foo)"},
+        {"1 + X'Img", "At_Adding_Operator Use_Name(X) Problem(Unknown_Attribute@2:12) Use_Name(Img)"},
     };
     Expect_Expressions(r, cases);
 
     r.actions.trace.clear();
     r.actions.Set_Source("procedure T is begin\nX := 1 + X'Img;\nend T;\n");
-    r.parser.Parse(2, NONE, true, Text::List(), false);
+    r.parser.Parse(Parse_Mode::Single_File, NONE, true, Text::List(), false);
     EXPECT_EQ(std::string::npos, r.actions.trace.find("Problem")) << "with the extended attributes";
 }
 
@@ -211,7 +212,7 @@ TEST(Names, Allocators)
         {"new T'Size", "At_Size_Attribute"},
     };
     Expect_Expressions(r, cases);
-    EXPECT_EQ("Problem(19@2:17)", r.Expression("new T'Class'Size")) << "at the second apostrophe";
+    EXPECT_EQ("Problem(Syntax_Error_Found@2:17)", r.Expression("new T'Class'Size")) << "at the second apostrophe";
     EXPECT_EQ("Syntax error", r.parser.Syntax_Error_Message());
 }
 
@@ -222,11 +223,11 @@ TEST(Names, OperatorSymbolsAndCharacterLiteralsStartNames)
             "Granularity_Leave", "Granularity_Check", "Open_Parenthesis", "Close_Parenthesis"});
     // A call of an operator by its symbol is a call statement without a
     // call event (it has no identifier).
-    EXPECT_EQ("Use_Name(T) At_Statement(15)", r.Statements("\"+\" (A, B);"));
-    EXPECT_EQ("At_Statement(2) Start_Condition Use_Name(X) End_Condition",
+    EXPECT_EQ("Use_Name(T) At_Statement(Call)", r.Statements("\"+\" (A, B);"));
+    EXPECT_EQ("At_Statement(Assignment) Start_Condition Use_Name(X) End_Condition",
               r.Statements("X := \"*\" (A, B);"));
-    EXPECT_EQ("Use_Name(Put) At_Call(Put:) At_Statement(15)", r.Statements("Put ('x');"));
-    EXPECT_EQ("At_Statement(2) Start_Condition Other_Content End_Condition",
+    EXPECT_EQ("Use_Name(Put) At_Call(Put:) At_Statement(Call)", r.Statements("Put ('x');"));
+    EXPECT_EQ("At_Statement(Assignment) Start_Condition Other_Content End_Condition",
               r.Statements("X := C in 'a' .. 'z';"));
 }
 

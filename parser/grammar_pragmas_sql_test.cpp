@@ -1,4 +1,4 @@
-#include "parser/focused_recorder.hpp"
+#include "parser/testing/focused_recorder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ TEST(Pragmas, TheArgumentFormsOfInlineImportAndTheOthers)
     const Case cases[] = {
         {"pragma Elaborate_Body;", ""},
         {"pragma Inline (Proc, \"+\");", "Granularity_Enter Granularity_Check Granularity_Leave"},
-        {"pragma Inline (Pkg.Proc);", "Granularity_Enter Problem(19@2:19) [Symbol ) expected]"},
-        {"pragma Inline ();", "Granularity_Enter Problem(19@2:16) [Identifier expected]"},
+        {"pragma Inline (Pkg.Proc);", "Granularity_Enter Problem(Syntax_Error_Found@2:19) [Symbol ) expected]"},
+        {"pragma Inline ();", "Granularity_Enter Problem(Syntax_Error_Found@2:16) [Identifier expected]"},
         {"pragma Pack (T);", "Granularity_Enter Granularity_Leave"},
         {"pragma Import (Intrinsic, Func, Ext_Name, Link_Name);",
          "Granularity_Enter Granularity_Check At_Pragma(Func) Granularity_Check "
@@ -23,10 +23,10 @@ TEST(Pragmas, TheArgumentFormsOfInlineImportAndTheOthers)
         {"pragma Import (Convention => C, Entity => Func, External_Name => \"f\");",
          "Granularity_Enter Granularity_Check At_Pragma(Func) Granularity_Check "
          "At_Pragma_Argument Granularity_Leave"},
-        {"pragma Import (C);", "Granularity_Enter Problem(19@2:17) [Symbol , expected]"},
+        {"pragma Import (C);", "Granularity_Enter Problem(Syntax_Error_Found@2:17) [Symbol , expected]"},
         {"pragma Import (A, B, C, D, E);",
          "Granularity_Enter Granularity_Check At_Pragma(B) Granularity_Check "
-         "At_Pragma_Argument Granularity_Check Problem(19@2:26) [Symbol ) expected]"},
+         "At_Pragma_Argument Granularity_Check Problem(Syntax_Error_Found@2:26) [Symbol ) expected]"},
         {"pragma Import;", ""},
     };
     Expect_Traces(r, cases);
@@ -38,8 +38,8 @@ TEST(Pragmas, ThePragmaNameHasItsOwnCasingRule)
     s.Pragma_Casing = Casing_Mode::Upper_Case;
     Focused_Recorder r({"Problem"});
     EXPECT_EQ("", r.Trace(In_Package("pragma INLINE (P);"), s));
-    EXPECT_EQ("Problem(3@2:8)", r.Trace(In_Package("PRAGMA inline (P);"), s));
-    EXPECT_EQ("Problem(3@2:8) Problem(19@2:17) [Symbol ) expected]",
+    EXPECT_EQ("Problem(Bad_Pragma_Case@2:8)", r.Trace(In_Package("PRAGMA inline (P);"), s));
+    EXPECT_EQ("Problem(Bad_Pragma_Case@2:8) Problem(Syntax_Error_Found@2:17) [Symbol ) expected]",
               r.Trace(In_Package("PRAGMA inline (P.Q);"), s))
         << "read as pragma Inline all the same";
 }
@@ -69,9 +69,9 @@ TEST(Embedded_Sql, HostVariablesCountAsUsedWhereTheirValueIsRead)
         {"exec;", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.trace, r.Trace(In_Procedure(c.source), NONE, 2, true)) << c.source;
+        EXPECT_EQ(c.trace, r.Trace(In_Procedure(c.source), NONE, Parse_Mode::Single_File, true)) << c.source;
     EXPECT_EQ("Use_Object(Y)",
-              r.Trace("exec sql select A into :X from T where B = :Y;\n", NONE, 2, true))
+              r.Trace("exec sql select A into :X from T where B = :Y;\n", NONE, Parse_Mode::Single_File, true))
         << "a library item";
 }
 
@@ -79,17 +79,17 @@ TEST(Embedded_Sql, TheStatementKeepsItsOwnSemicolonAndEndsAtTheEndOfTheFile)
 {
     Focused_Recorder r({"Use_Object", "Use_Exception", "At_Statement", "Problem"});
     const Case cases[] = {
-        {"exec sql whenever sqlerror raise;\nnull;", "At_Statement(14)"},
-        {"exec sql fetch C into :;\nnull;", "At_Statement(14)"},
-        {"exec sql insert;\nnull;", "At_Statement(14)"},
-        {"exec sql insert\ninto T values (:X); null;", "At_Statement(14)"},
+        {"exec sql whenever sqlerror raise;\nnull;", "At_Statement(Null)"},
+        {"exec sql fetch C into :;\nnull;", "At_Statement(Null)"},
+        {"exec sql insert;\nnull;", "At_Statement(Null)"},
+        {"exec sql insert\ninto T values (:X); null;", "At_Statement(Null)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.trace, r.Trace(In_Procedure(c.source), NONE, 2, true)) << c.source;
-    EXPECT_EQ("Use_Object(X)", r.Trace("exec sql update T set A = :X", NONE, 2, true))
+        EXPECT_EQ(c.trace, r.Trace(In_Procedure(c.source), NONE, Parse_Mode::Single_File, true)) << c.source;
+    EXPECT_EQ("Use_Object(X)", r.Trace("exec sql update T set A = :X", NONE, Parse_Mode::Single_File, true))
         << "the scan ends at the end of the file";
-    EXPECT_EQ("", r.Trace("exec sql update T set A = :", NONE, 2, true));
-    EXPECT_EQ("", r.Trace("exec sql whenever sqlerror raise", NONE, 2, true));
+    EXPECT_EQ("", r.Trace("exec sql update T set A = :", NONE, Parse_Mode::Single_File, true));
+    EXPECT_EQ("", r.Trace("exec sql whenever sqlerror raise", NONE, Parse_Mode::Single_File, true));
 }
 
 TEST(Embedded_Sql, ReservedWordsInsideAreNotCasingChecked)
@@ -98,15 +98,15 @@ TEST(Embedded_Sql, ReservedWordsInsideAreNotCasingChecked)
     s.Keyword_Casing = Casing_Mode::Lower_Case;
     Focused_Recorder r({"Problem"});
     EXPECT_EQ("", r.Trace(In_Procedure("exec sql SELECT A FROM T WHERE B IN (1) AND C IS NULL;"),
-                          s, 2, true));
-    EXPECT_EQ("Problem(2@3:1)", r.Trace(In_Procedure("NULL;"), s, 2, true))
+                          s, Parse_Mode::Single_File, true));
+    EXPECT_EQ("Problem(Bad_Keyword_Case@3:1)", r.Trace(In_Procedure("NULL;"), s, Parse_Mode::Single_File, true))
         << "the rule applies again after the statement";
 }
 
 TEST(Embedded_Sql, OutsideAnAdqSourceExecIsAnOrdinaryName)
 {
     Focused_Recorder r({"At_Statement", "Problem"});
-    EXPECT_EQ("At_Statement(15)", r.Trace(In_Procedure("exec;")));
-    EXPECT_EQ("At_Statement(15) Problem(19@3:6) [Symbol ; expected]",
+    EXPECT_EQ("At_Statement(Call)", r.Trace(In_Procedure("exec;")));
+    EXPECT_EQ("At_Statement(Call) Problem(Syntax_Error_Found@3:6) [Symbol ; expected]",
               r.Trace(In_Procedure("exec sql commit;")));
 }

@@ -51,7 +51,7 @@ bool Ada95_Parser<A>::Label()
 {
     if (!this->Lead_Symbol(S::Left_Label)) return false;
     this->Expect_Identifier();
-    Signal_Statement(12);
+    Signal_Statement(Statement_Kind::Label);
     this->Expect_Symbol(S::Right_Label);
     return true;
 }
@@ -61,7 +61,7 @@ template <class A>
 bool Ada95_Parser<A>::Null_Statement()
 {
     if (!this->Lead_Keyword(K::KEYWORD_NULL)) return false;
-    Signal_Statement(14);
+    Signal_Statement(Statement_Kind::Null);
     return true;
 }
 
@@ -88,12 +88,12 @@ bool Ada95_Parser<A>::Assignment_Or_Procedure_Call_Statement()
         if (call) actions_.At_Call(*this);
     }
     if (this->Accept_Symbol(S::Assign)) {
-        Signal_Statement(2);
+        Signal_Statement(Statement_Kind::Assignment);
         actions_.Start_Condition(*this);
         this->Must(&Self::Expression);
         actions_.End_Condition(*this);
     } else {
-        Signal_Statement(15);
+        Signal_Statement(Statement_Kind::Call);
     }
     return true;
 }
@@ -105,10 +105,10 @@ bool Ada95_Parser<A>::Exit_Statement()
     if (!this->Lead_Keyword(K::KEYWORD_EXIT)) return false;
     this->Optional(&Self::Name);
     if (this->Accept_Keyword(K::KEYWORD_WHEN)) {
-        Signal_Statement(5);
+        Signal_Statement(Statement_Kind::Exit_When);
         this->Must(&Self::Condition);
     } else {
-        Signal_Statement(8);
+        Signal_Statement(Statement_Kind::Exit);
     }
     return true;
 }
@@ -119,7 +119,7 @@ bool Ada95_Parser<A>::Goto_Statement()
 {
     if (!this->Lead_Keyword(K::KEYWORD_GOTO)) return false;
     if (style_.No_Goto_Statements) Signal_Problem(Parser_Problem::Goto_Statement_Used, "");
-    Signal_Statement(10);
+    Signal_Statement(Statement_Kind::Goto);
     this->Must(&Self::Name);
     return true;
 }
@@ -130,7 +130,7 @@ bool Ada95_Parser<A>::Return_Statement()
 {
     if (!this->Lead_Keyword(K::KEYWORD_RETURN)) return false;
     actions_.At_Return(*this);
-    Signal_Statement(18);
+    Signal_Statement(Statement_Kind::Return);
     actions_.Start_Condition(*this);
     this->Optional(&Self::Expression);
     actions_.End_Condition(*this);
@@ -142,7 +142,7 @@ template <class A>
 bool Ada95_Parser<A>::Raise_Statement()
 {
     if (!this->Lead_Keyword(K::KEYWORD_RAISE)) return false;
-    Signal_Statement(16);
+    Signal_Statement(Statement_Kind::Raise);
     if (this->Accept_Identifier()) {
         // A simple exception name is raised; the prefix of an expanded name
         // is only referenced.
@@ -168,26 +168,26 @@ template <class A>
 bool Ada95_Parser<A>::If_Statement()
 {
     if (!this->Lead_Keyword(K::KEYWORD_IF)) return false;
-    Signal_Statement(11);
-    Signal_If(0);
+    Signal_Statement(Statement_Kind::If);
+    Signal_If(If_Point::If);
     this->Must(&Self::Condition);
     this->Expect_Keyword(K::KEYWORD_THEN);
-    Signal_If(2);
+    Signal_If(If_Point::Then);
     this->Must(&Self::Sequence_Of_Statements);
     while (this->Accept_Keyword(K::KEYWORD_ELSIF)) {
-        Signal_If(3);
+        Signal_If(If_Point::Elsif);
         this->Must(&Self::Condition);
         this->Expect_Keyword(K::KEYWORD_THEN);
-        Signal_If(2);
+        Signal_If(If_Point::Then);
         this->Must(&Self::Sequence_Of_Statements);
     }
     if (this->Accept_Keyword(K::KEYWORD_ELSE)) {
-        Signal_If(4);
+        Signal_If(If_Point::Else);
         this->Must(&Self::Sequence_Of_Statements);
     }
     this->Expect_Keyword(K::KEYWORD_END);
     this->Expect_Keyword(K::KEYWORD_IF);
-    Signal_If(1);
+    Signal_If(If_Point::End_If);
     return true;
 }
 
@@ -196,7 +196,7 @@ template <class A>
 bool Ada95_Parser<A>::Case_Statement()
 {
     if (!this->Lead_Keyword(K::KEYWORD_CASE)) return false;
-    Signal_Statement(4);
+    Signal_Statement(Statement_Kind::Case);
     this->Must(&Self::Expression);
     this->Expect_Keyword(K::KEYWORD_IS);
     this->One_Or_More(&Self::Case_Statement_Alternative);
@@ -223,16 +223,16 @@ template <class A>
 bool Ada95_Parser<A>::Loop_Statement()
 {
     if (this->Accept_Keyword(K::KEYWORD_WHILE)) {
-        Signal_Statement(20);
+        Signal_Statement(Statement_Kind::While_Loop);
         this->Must(&Self::Condition);
         this->Expect_Keyword(K::KEYWORD_LOOP);
         this->Must(&Self::Sequence_Of_Statements);
     } else if (this->Accept_Keyword(K::KEYWORD_FOR)) {
-        Signal_Statement(9);
+        Signal_Statement(Statement_Kind::For_Loop);
         Run_Scope(Scope_Kind::Loop, [this] { actions_.Loop_Scope(*this); });
     } else {
         if (!this->Lead_Keyword(K::KEYWORD_LOOP)) return false;
-        Signal_Statement(13);
+        Signal_Statement(Statement_Kind::Loop);
         this->Must(&Self::Sequence_Of_Statements);
     }
     this->Expect_Keyword(K::KEYWORD_END);
@@ -246,7 +246,7 @@ bool Ada95_Parser<A>::Block_Statement()
 {
     if (!this->Accept_Keyword(K::KEYWORD_DECLARE) && !this->Is_Keyword(K::KEYWORD_BEGIN))
         return false;
-    Signal_Statement(3);
+    Signal_Statement(Statement_Kind::Block);
     Run_Scope(Scope_Kind::Block, [this] { actions_.Block_Scope(*this); });
     return true;
 }

@@ -1,4 +1,4 @@
-#include "parser/grammar_test_support.hpp"
+#include "parser/testing/grammar_test_support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,38 +26,38 @@ TEST(Statements, EachFormSignalsItsStatementEvent)
 {
     Statement_Recorder r;
     const Case cases[] = {
-        {"null;", "At_Statement(14)"},
-        {"X := 1;", "At_Statement(2) Start_Condition End_Condition"},
-        {"P;", "At_Call(P:) At_Statement(15)"},
-        {"P.Q (1);", "At_Statement(15)"},
-        {"goto L;", "At_Statement(10)"},
-        {"exit;", "At_Statement(8)"},
-        {"exit Outer;", "At_Statement(8)"},
-        {"exit when Done;", "At_Statement(5) Start_Condition End_Condition"},
-        {"exit Outer when Done;", "At_Statement(5) Start_Condition End_Condition"},
-        {"return;", "At_Return At_Statement(18) Start_Condition End_Condition"},
-        {"return X + 1;", "At_Return At_Statement(18) Start_Condition At_Adding_Operator "
+        {"null;", "At_Statement(Null)"},
+        {"X := 1;", "At_Statement(Assignment) Start_Condition End_Condition"},
+        {"P;", "At_Call(P:) At_Statement(Call)"},
+        {"P.Q (1);", "At_Statement(Call)"},
+        {"goto L;", "At_Statement(Goto)"},
+        {"exit;", "At_Statement(Exit)"},
+        {"exit Outer;", "At_Statement(Exit)"},
+        {"exit when Done;", "At_Statement(Exit_When) Start_Condition End_Condition"},
+        {"exit Outer when Done;", "At_Statement(Exit_When) Start_Condition End_Condition"},
+        {"return;", "At_Return At_Statement(Return) Start_Condition End_Condition"},
+        {"return X + 1;", "At_Return At_Statement(Return) Start_Condition At_Adding_Operator "
                           "End_Condition"},
-        {"raise;", "At_Statement(16)"},
-        {"raise E;", "At_Statement(16) Use_Exception(E)"},
-        {"raise P.E;", "At_Statement(16)"},
-        {"<<L1>> <<L2>> null;", "At_Statement(12) At_Statement(12) At_Statement(14)"},
-        {"while X loop null; end loop;", "At_Statement(20) Start_Condition End_Condition "
-                                         "Statements_Scope{ At_Statement(14) }"},
-        {"loop exit; end loop;", "At_Statement(13) Statements_Scope{ At_Statement(8) }"},
+        {"raise;", "At_Statement(Raise)"},
+        {"raise E;", "At_Statement(Raise) Use_Exception(E)"},
+        {"raise P.E;", "At_Statement(Raise)"},
+        {"<<L1>> <<L2>> null;", "At_Statement(Label) At_Statement(Label) At_Statement(Null)"},
+        {"while X loop null; end loop;", "At_Statement(While_Loop) Start_Condition End_Condition "
+                                         "Statements_Scope{ At_Statement(Null) }"},
+        {"loop exit; end loop;", "At_Statement(Loop) Statements_Scope{ At_Statement(Exit) }"},
         {"for I in 1 .. 10 loop null; end loop;",
-         "At_Statement(9) Loop_Scope{ Declare_Loop_Parameter(I) Statements_Scope{ "
-         "At_Statement(14) } }"},
+         "At_Statement(For_Loop) Loop_Scope{ Declare_Loop_Parameter(I) Statements_Scope{ "
+         "At_Statement(Null) } }"},
         {"for I in reverse A'Range loop null; end loop;",
-         "At_Statement(9) Loop_Scope{ Declare_Loop_Parameter(I) Statements_Scope{ "
-         "At_Statement(14) } }"},
+         "At_Statement(For_Loop) Loop_Scope{ Declare_Loop_Parameter(I) Statements_Scope{ "
+         "At_Statement(Null) } }"},
         {"case X is when 1 | 2 => null; when others => P; end case;",
-         "At_Statement(4) Statements_Scope{ At_Statement(14) } Statements_Scope{ At_Call(P:) "
-         "At_Statement(15) }"},
+         "At_Statement(Case) Statements_Scope{ At_Statement(Null) } Statements_Scope{ At_Call(P:) "
+         "At_Statement(Call) }"},
         {"begin null; end;",
-         "At_Statement(3) Block_Scope{ At_Statements Statements_Scope{ At_Statement(14) } }"},
+         "At_Statement(Block) Block_Scope{ At_Statements Statements_Scope{ At_Statement(Null) } }"},
         {"declare begin null; end;",
-         "At_Statement(3) Block_Scope{ At_Statements Statements_Scope{ At_Statement(14) } }"},
+         "At_Statement(Block) Block_Scope{ At_Statements Statements_Scope{ At_Statement(Null) } }"},
     };
     Expect_Statements(r, cases);
 }
@@ -68,16 +68,16 @@ TEST(Statements, IfStatementsSignalTheirPartsInOrderAndNest)
     r.Mute({"Start_Condition", "End_Condition"});
     const Case cases[] = {
         {"if X then null; end if;",
-         "At_Statement(11) At_If(0) At_If(2) Statements_Scope{ At_Statement(14) } At_If(1)"},
+         "At_Statement(If) At_If(If) At_If(Then) Statements_Scope{ At_Statement(Null) } At_If(End_If)"},
         {"if X then null; elsif Y then null; elsif Z then null; else null; end if;",
-         "At_Statement(11) At_If(0) At_If(2) Statements_Scope{ At_Statement(14) } "
-         "At_If(3) At_If(2) Statements_Scope{ At_Statement(14) } "
-         "At_If(3) At_If(2) Statements_Scope{ At_Statement(14) } "
-         "At_If(4) Statements_Scope{ At_Statement(14) } At_If(1)"},
+         "At_Statement(If) At_If(If) At_If(Then) Statements_Scope{ At_Statement(Null) } "
+         "At_If(Elsif) At_If(Then) Statements_Scope{ At_Statement(Null) } "
+         "At_If(Elsif) At_If(Then) Statements_Scope{ At_Statement(Null) } "
+         "At_If(Else) Statements_Scope{ At_Statement(Null) } At_If(End_If)"},
         {"if X then if Y then null; end if; else null; end if;",
-         "At_Statement(11) At_If(0) At_If(2) Statements_Scope{ At_Statement(11) At_If(0) "
-         "At_If(2) Statements_Scope{ At_Statement(14) } At_If(1) } At_If(4) "
-         "Statements_Scope{ At_Statement(14) } At_If(1)"},
+         "At_Statement(If) At_If(If) At_If(Then) Statements_Scope{ At_Statement(If) At_If(If) "
+         "At_If(Then) Statements_Scope{ At_Statement(Null) } At_If(End_If) } At_If(Else) "
+         "Statements_Scope{ At_Statement(Null) } At_If(End_If)"},
     };
     Expect_Statements(r, cases);
 }
@@ -101,26 +101,27 @@ TEST(Statements, NamedLoopsAndBlocksCheckTheirEndName)
     Statement_Recorder r;
     const Case cases[] = {
         {"L : loop null; end loop M;",
-         "At_Statement(13) Statements_Scope{ At_Statement(14) } Problem(6@2:25)"},
+         "At_Statement(Loop) Statements_Scope{ At_Statement(Null) } Problem(Wrong_Statement_End_Name@2:25)"},
         {"L : loop null; end loop;",
-         "At_Statement(13) Statements_Scope{ At_Statement(14) } Problem(7@2:20)"},
-        {"l : loop null; end loop L;", "At_Statement(13) Statements_Scope{ At_Statement(14) }"},
+         "At_Statement(Loop) Statements_Scope{ At_Statement(Null) } Problem(Missing_Statement_End_Name@2:20)"},
+        {"l : loop null; end loop L;", "At_Statement(Loop) Statements_Scope{ At_Statement(Null) }"},
         {"L : while X loop null; end loop L;",
-         "At_Statement(20) Start_Condition End_Condition Statements_Scope{ At_Statement(14) }"},
+         "At_Statement(While_Loop) Start_Condition End_Condition Statements_Scope{ At_Statement(Null) }"},
         {"B : declare begin null; end B;",
-         "At_Statement(3) Block_Scope{ At_Statements Statements_Scope{ At_Statement(14) } }"},
+         "At_Statement(Block) Block_Scope{ At_Statements Statements_Scope{ At_Statement(Null) } }"},
         {"B : begin null; end C;",
-         "At_Statement(3) Block_Scope{ At_Statements Statements_Scope{ At_Statement(14) } } "
-         "Problem(6@2:21)"},
+         "At_Statement(Block) Block_Scope{ At_Statements Statements_Scope{ At_Statement(Null) } } "
+         "Problem(Wrong_Statement_End_Name@2:21)"},
         {"B : begin null; end;",
-         "At_Statement(3) Block_Scope{ At_Statements Statements_Scope{ At_Statement(14) } } "
-         "Problem(7@2:17)"},
+         "At_Statement(Block) Block_Scope{ At_Statements Statements_Scope{ At_Statement(Null) } } "
+         "Problem(Missing_Statement_End_Name@2:17)"},
     };
     Expect_Statements(r, cases);
     // The check does not depend on the end-name switch.
     Style_Options unchecked = NONE;
     unchecked.Check_End_Names = false;
-    EXPECT_EQ("Problem(6@2:25)", Problems_Of(r.Statements("L : loop null; end loop M;", unchecked)));
+    EXPECT_EQ("Problem(Wrong_Statement_End_Name@2:25)",
+              Problems_Of(r.Statements("L : loop null; end loop M;", unchecked)));
     // A problem carries the label as its text.
     r.Statements("Outer : loop null; end loop Inner;");
     EXPECT_EQ("Outer", r.parser.Problem_Text());
@@ -129,13 +130,13 @@ TEST(Statements, NamedLoopsAndBlocksCheckTheirEndName)
     EXPECT_EQ("Symbol ; expected", r.parser.Syntax_Error_Message());
 }
 
-TEST(Statements, GotoIsProblem12WhenForbidden)
+TEST(Statements, GotoIsReportedWhenForbidden)
 {
     Statement_Recorder r;
     Style_Options no_goto = NONE;
     no_goto.No_Goto_Statements = true;
-    EXPECT_EQ("At_Statement(10)", r.Statements("goto L;"));
-    EXPECT_EQ("Problem(12@2:1) At_Statement(10)", r.Statements("goto L;", no_goto));
+    EXPECT_EQ("At_Statement(Goto)", r.Statements("goto L;"));
+    EXPECT_EQ("Problem(Goto_Statement_Used@2:1) At_Statement(Goto)", r.Statements("goto L;", no_goto));
 }
 
 TEST(Statements, AssignmentsAndCallsReportTheirTarget)
@@ -144,17 +145,17 @@ TEST(Statements, AssignmentsAndCallsReportTheirTarget)
     r.Mute({"Use_Name", "Granularity_Enter", "Granularity_Leave", "Open_Parenthesis",
             "Close_Parenthesis"});
     EXPECT_EQ("Add_Reference(A) Use_Object(A) At_Operand(A) At_Access(A) Add_Reference(I) "
-              "Use_Object(I) At_Operand(I) At_Name_Reference(I) At_Call(A:) At_Statement(2) "
+              "Use_Object(I) At_Operand(I) At_Name_Reference(I) At_Call(A:) At_Statement(Assignment) "
               "Start_Condition End_Condition",
               r.Statements("A (I) := 0;"));
     EXPECT_EQ("Add_Reference(P) Use_Object(P) Add_Reference(Q) Use_Object(Q) At_Operand(P.Q) "
-              "At_Access(P.Q) At_Statement(15)",
+              "At_Access(P.Q) At_Statement(Call)",
               r.Statements("P.Q;"));
     // A statement identifier is no reference.
-    EXPECT_EQ("At_Statement(13) Statements_Scope{ At_Statement(14) }",
+    EXPECT_EQ("At_Statement(Loop) Statements_Scope{ At_Statement(Null) }",
               r.Statements("L : loop null; end loop L;"));
     // The raise statement references the prefix of an expanded name only.
-    EXPECT_EQ("At_Statement(16) Add_Reference(P) Add_Reference(E) Use_Object(E) At_Operand(E) "
+    EXPECT_EQ("At_Statement(Raise) Add_Reference(P) Add_Reference(E) Use_Object(E) At_Operand(E) "
               "At_Access(E)",
               r.Statements("raise P.E;"));
 }
@@ -163,16 +164,16 @@ TEST(Statements, ExceptionHandlersAndTheirChoices)
 {
     Grammar_Recorder r;
     r.Mute({"Use_Object", "At_Access", "At_Statements"});
-    EXPECT_EQ("At_Statement(3) Block_Scope{ Statements_Scope{ At_Statement(14) } "
-              "At_Exception_Part At_Exception_Handler Statements_Scope{ At_Statement(14) } "
+    EXPECT_EQ("At_Statement(Block) Block_Scope{ Statements_Scope{ At_Statement(Null) } "
+              "At_Exception_Part At_Exception_Handler Statements_Scope{ At_Statement(Null) } "
               "Add_Reference(Constraint_Error) At_Operand(Constraint_Error) Add_Reference(P) "
-              "At_Operand(P.E) At_Exception_Handler Statements_Scope{ At_Statement(14) } }",
+              "At_Operand(P.E) At_Exception_Handler Statements_Scope{ At_Statement(Null) } }",
               r.Statements("begin null;\nexception\n when E : others => null;\n"
                            " when Constraint_Error | P.E => null;\nend;"));
     // A choice parameter may stand before any choice.
-    EXPECT_EQ("At_Statement(3) Block_Scope{ Statements_Scope{ At_Statement(14) } "
+    EXPECT_EQ("At_Statement(Block) Block_Scope{ Statements_Scope{ At_Statement(Null) } "
               "At_Exception_Part Add_Reference(A) At_Operand(A) At_Operand(B) "
-              "At_Exception_Handler Statements_Scope{ At_Statement(14) } }",
+              "At_Exception_Handler Statements_Scope{ At_Statement(Null) } }",
               r.Statements("begin null; exception when A | E : B => null; end;"));
     r.Statements("begin null; exception when => null; end;");
     EXPECT_EQ("others expected", r.parser.Syntax_Error_Message());
@@ -186,10 +187,11 @@ TEST(Statements, AStatementSequenceMustHoldAStatement)
     for (const char* source :
          {"if X then end if;", "if X then null; else end if;", "loop end loop;",
           "case X is when 1 => end case;", "begin end;", "case X is end case;"}) {
-        EXPECT_EQ("Problem(19", Problems_Of(r.Statements(source)).substr(0, 10)) << source;
+        const std::string head = "Problem(Syntax_Error_Found@";
+        EXPECT_EQ(head, Problems_Of(r.Statements(source)).substr(0, head.size())) << source;
         EXPECT_EQ("Syntax error", r.parser.Syntax_Error_Message()) << source;
     }
-    EXPECT_EQ("Subprogram_Body_Scope{ At_Statements Statements_Scope{ } Problem(19@2:1)",
+    EXPECT_EQ("Subprogram_Body_Scope{ At_Statements Statements_Scope{ } Problem(Syntax_Error_Found@2:1)",
               Grammar_Recorder().Parse("procedure T is begin\nend T;\n"))
         << "a body needs a statement";
 }
@@ -197,7 +199,7 @@ TEST(Statements, AStatementSequenceMustHoldAStatement)
 TEST(Statements, ExecIsAnOrdinaryNameOutsideEmbeddedSql)
 {
     Statement_Recorder r;
-    EXPECT_EQ("At_Call(exec:) At_Statement(15)", r.Statements("exec;"));
+    EXPECT_EQ("At_Call(exec:) At_Statement(Call)", r.Statements("exec;"));
 }
 
 TEST(Statements, ADeclareBlockWithoutBeginNeedsIt)
@@ -228,7 +230,7 @@ struct Event_Token_Actions : Null_Actions {
     template <class P> void At_Statement(P& p)
     {
         if (!trace.empty()) trace += ' ';
-        trace += std::to_string(p.Statement_Event()) + ":" + std::string(p.Token_Text());
+        trace += std::string(Name_Of(p.Statement_Event())) + ":" + std::string(p.Token_Text());
     }
 };
 
@@ -239,27 +241,27 @@ TEST(Statements, EachEventIsSignalledAfterTheTokensItsStatementNames)
     Event_Token_Actions actions;
     Ada95_Parser<Event_Token_Actions> parser(actions, Standard_Word_Lists(), "TEST.A95");
     const Case cases[] = {
-        {"return; X := 1;", "18:return 2::="},
-        {"P (A);", "15:)"},
-        {"P;", "15:P"},
-        {"return; begin null; end;", "18:return 3:; 14:null"},
-        {"declare begin null; end;", "3:declare 14:null"},
-        {"if X then null; end if;", "11:if 14:null"},
-        {"case X is when others => null; end case;", "4:case 14:null"},
-        {"<<L>> null;", "12:L 14:null"},
-        {"loop exit; end loop;", "13:loop 8:exit"},
-        {"loop exit Outer; end loop;", "13:loop 8:Outer"},
-        {"loop exit when X; end loop;", "13:loop 5:when"},
-        {"while X loop null; end loop;", "20:while 14:null"},
-        {"for I in T loop null; end loop;", "9:for 14:null"},
-        {"goto L;", "10:goto"},
-        {"raise E;", "16:raise"},
+        {"return; X := 1;", "Return:return Assignment::="},
+        {"P (A);", "Call:)"},
+        {"P;", "Call:P"},
+        {"return; begin null; end;", "Return:return Block:; Null:null"},
+        {"declare begin null; end;", "Block:declare Null:null"},
+        {"if X then null; end if;", "If:if Null:null"},
+        {"case X is when others => null; end case;", "Case:case Null:null"},
+        {"<<L>> null;", "Label:L Null:null"},
+        {"loop exit; end loop;", "Loop:loop Exit:exit"},
+        {"loop exit Outer; end loop;", "Loop:loop Exit:Outer"},
+        {"loop exit when X; end loop;", "Loop:loop Exit_When:when"},
+        {"while X loop null; end loop;", "While_Loop:while Null:null"},
+        {"for I in T loop null; end loop;", "For_Loop:for Null:null"},
+        {"goto L;", "Goto:goto"},
+        {"raise E;", "Raise:raise"},
     };
     for (const Case& c : cases) {
         actions.lines = {"procedure T is begin", c.source, "end T;"};
         actions.next = 0;
         actions.trace.clear();
-        parser.Parse(2, NONE, false, Text::List(), false);
+        parser.Parse(Parse_Mode::Single_File, NONE, false, Text::List(), false);
         EXPECT_EQ(c.trace, actions.trace) << c.source;
     }
 }

@@ -1,23 +1,23 @@
-#include "parser/focused_recorder.hpp"
+#include "parser/testing/focused_recorder.hpp"
 
 #include <gtest/gtest.h>
 
 using namespace Ada95;
 using namespace Ada95::Testing;
 
-TEST(Subprograms, AnOperatorRenamedAsAnotherOperatorIsProblem13)
+TEST(Subprograms, AnOperatorRenamedAsAnotherOperatorIsReported)
 {
     Focused_Recorder r({"Problem"});
     const Case cases[] = {
-        {"function \"+\" (L, R : T) return T renames \"-\";", "Problem(13@2:45)"},
-        {"function \"+\" (L, R : T) return T renames P.\"-\";", "Problem(13@2:47)"},
+        {"function \"+\" (L, R : T) return T renames \"-\";", "Problem(Operator_Rename_Mismatch@2:45)"},
+        {"function \"+\" (L, R : T) return T renames P.\"-\";", "Problem(Operator_Rename_Mismatch@2:47)"},
         {"function \"+\" (L, R : T) return T renames \"+\";", ""},
         {"function \"+\" (L, R : T) return T renames P.\"+\";", ""},
         {"function \"+\" (L, R : T) return T renames Add;", ""},
         {"function \"and\" (L, R : T) return T renames \"AND\";", ""},
         {"function Add (L, R : T) return T renames \"-\";", ""},
         {"function \"-\" (L : T; R : T := \"+\") return T renames Sub;", ""},
-        {"generic function \"+\" renames \"-\";", "Problem(13@2:33)"},
+        {"generic function \"+\" renames \"-\";", "Problem(Operator_Rename_Mismatch@2:33)"},
         {"generic function \"+\" renames \"+\";", ""},
     };
     Expect_Traces(r, cases);
@@ -30,10 +30,10 @@ TEST(Subprograms, DeclarationsBodiesStubsAndRenamings)
         {"procedure P is abstract;", "Add_Declared_Unit(P)"},
         {"function F (X : T) return T is abstract;", "Add_Declared_Unit(F)"},
         {"procedure P renames Q.R;", "Add_Declared_Unit(P)"},
-        {"procedure P is separate;", "Add_Declared_Unit(P) Problem(19@2:13) [Syntax error]"},
+        {"procedure P is separate;", "Add_Declared_Unit(P) Problem(Syntax_Error_Found@2:13) [Syntax error]"},
         {"function F return T'Class;", "Add_Declared_Unit(F)"},
-        {"function F return T'(X);", "Add_Declared_Unit(F) Problem(19@2:20) [Syntax error]"},
-        {"function F (X : out T) return T;", "Add_Declared_Unit(F) Problem(19@2:15) [Syntax error]"},
+        {"function F return T'(X);", "Add_Declared_Unit(F) Problem(Syntax_Error_Found@2:20) [Syntax error]"},
+        {"function F (X : out T) return T;", "Add_Declared_Unit(F) Problem(Syntax_Error_Found@2:15) [Syntax error]"},
         {"procedure P (X : access T; Y : in out T := Z);", "Add_Declared_Unit(P)"},
     };
     for (const Case& c : cases)
@@ -48,7 +48,7 @@ TEST(Subprograms, DeclarationsBodiesStubsAndRenamings)
                       "begin null; end M;"));
     // An instantiation has no formal part: with one, IS begins a body.
     EXPECT_EQ("Add_Declared_Unit(M) Subprogram_Body_Scope{ Add_Declared_Unit(P) "
-              "Subprogram_Body_Scope{ Problem(19@2:25) [begin expected]",
+              "Subprogram_Body_Scope{ Problem(Syntax_Error_Found@2:25) [begin expected]",
               r.Trace("procedure M is\n procedure P (X : T) is new G;\nbegin null; end M;"));
 }
 
@@ -66,7 +66,7 @@ TEST(Subprograms, LibraryUnitsAndTheUnitFlags)
          "", false, true},
         {"procedure Main is\n procedure Q (X : T) renames R;\nbegin null; end Main;", "", false, true},
         {"procedure Swap_Int is new Swap (Integer);", "", true, true},
-        {"function F return T renames G;", "Problem(19@1:21) [is expected]", false, true},
+        {"function F return T renames G;", "Problem(Syntax_Error_Found@1:21) [is expected]", false, true},
         {"private function F return T renames G;", "", false, true},
         {"private procedure P is abstract;", "", false, true},
         {"package body P is end P;", "", false, false},
@@ -84,7 +84,7 @@ TEST(Subprograms, LibraryUnitsAndTheUnitFlags)
 TEST(Subprograms, AFunctionInstantiationIsNoProperBody)
 {
     Focused_Recorder r({"Problem"});
-    EXPECT_EQ("Problem(19@1:28) [Syntax error]", r.Trace("separate (P) function F is new G;"));
+    EXPECT_EQ("Problem(Syntax_Error_Found@1:28) [Syntax error]", r.Trace("separate (P) function F is new G;"));
 }
 
 TEST(Subprograms, PackagesTheirNamesAndTheirEnds)
@@ -95,11 +95,11 @@ TEST(Subprograms, PackagesTheirNamesAndTheirEnds)
                         "Renaming_Start", "Renaming_End", "Problem"});
     const Case cases[] = {
         {"package Q is end Q;", "Add_Declared_Unit(Q)"},
-        {"package Q is end R;", "Add_Declared_Unit(Q) Problem(9@2:18)"},
-        {"package Q is end;", "Add_Declared_Unit(Q) Problem(10@2:14)"},
+        {"package Q is end R;", "Add_Declared_Unit(Q) Problem(Wrong_Unit_End_Name@2:18)"},
+        {"package Q is end;", "Add_Declared_Unit(Q) Problem(Missing_Unit_End_Name@2:14)"},
         {"package Q is private end Q;", "Add_Declared_Unit(Q) At_Private_Part"},
         {"package Q renames R.S;", "Add_Declared_Unit(Q) Renaming_Start Renaming_End"},
-        {"package 1 is end;", "Problem(19@2:9) [Syntax error]"},
+        {"package 1 is end;", "Problem(Syntax_Error_Found@2:9) [Syntax error]"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(std::string("Add_Declared_Unit(P) ") + c.trace, r.Trace(In_Package(c.source), s))
@@ -120,13 +120,13 @@ TEST(Subprograms, APackageNameIsCheckedOnceAndRenamingsJoinTheKnownPackages)
     s.Check_Portable_Characters = true;
     Focused_Recorder r({"Problem"});
     const Case cases[] = {
-        {"package bad_name is end bad_name;", "Problem(1@2:9) Problem(1@2:25)"},
-        {"package bad_name renames Q;", "Problem(1@2:9)"},
-        {"package bad_name is new Q;", "Problem(1@2:9)"},
-        {"package Caf\xe9 is end Caf\xe9;", "Problem(8@2:9) Problem(8@2:21)"},
+        {"package bad_name is end bad_name;", "Problem(Bad_Identifier_Case@2:9) Problem(Bad_Identifier_Case@2:25)"},
+        {"package bad_name renames Q;", "Problem(Bad_Identifier_Case@2:9)"},
+        {"package bad_name is new Q;", "Problem(Bad_Identifier_Case@2:9)"},
+        {"package Caf\xe9 is end Caf\xe9;", "Problem(Non_Portable_Character@2:9) Problem(Non_Portable_Character@2:21)"},
         // A renaming makes its name a known package, whose casing a prefix
         // must repeat.
-        {"package Io renames Ada.Text_IO;\nX : IO.T;", "Problem(15@3:5)"},
+        {"package Io renames Ada.Text_IO;\nX : IO.T;", "Problem(Package_Name_Case_Differs@3:5)"},
         {"package Io is new G;\nX : Io.T;", ""},
     };
     Expect_Traces(r, cases, s);
@@ -134,7 +134,7 @@ TEST(Subprograms, APackageNameIsCheckedOnceAndRenamingsJoinTheKnownPackages)
     s.Relaxed_Package_Casing = true;
     EXPECT_EQ("", r.Trace(In_Package("package bad_name renames Q;"), s));
     EXPECT_EQ("", r.Trace(In_Package("package bad_name is new Q;"), s));
-    EXPECT_EQ("Problem(1@2:9) Problem(1@2:25)",
+    EXPECT_EQ("Problem(Bad_Identifier_Case@2:9) Problem(Bad_Identifier_Case@2:25)",
               r.Trace(In_Package("package bad_name is end bad_name;"), s));
 }
 
@@ -145,17 +145,17 @@ TEST(Subprograms, ParameterModesFollowTheProfileKind)
     s.Function_Parameter_Modes = Mode_Rule::Implicit_In;
     Focused_Recorder r({"Problem"});
     const Case cases[] = {
-        {"procedure P (X : T);", "Problem(22@2:16)"},
+        {"procedure P (X : T);", "Problem(Wrong_Parameter_Mode@2:16)"},
         {"procedure P (X : in T; Y : out T; Z : in out T);", ""},
-        {"function F (X : in T) return T;", "Problem(22@2:17)"},
+        {"function F (X : in T) return T;", "Problem(Wrong_Parameter_Mode@2:17)"},
         {"function F (X : T) return T;", ""},
         {"function \"+\" (X : in T) return T;", ""}, // operators are not checked
-        {"type F is access function (X : in T) return T;", "Problem(22@2:32)"},
-        {"type P is access procedure (X : T);", "Problem(22@2:31)"},
+        {"type F is access function (X : in T) return T;", "Problem(Wrong_Parameter_Mode@2:32)"},
+        {"type P is access procedure (X : T);", "Problem(Wrong_Parameter_Mode@2:31)"},
         {"procedure P (X : access T);", ""},
     };
     Expect_Traces(r, cases, s);
 
     s.Operator_Parameter_Modes = true;
-    EXPECT_EQ("Problem(22@2:19)", r.Trace(In_Package("function \"+\" (X : in T) return T;"), s));
+    EXPECT_EQ("Problem(Wrong_Parameter_Mode@2:19)", r.Trace(In_Package("function \"+\" (X : in T) return T;"), s));
 }

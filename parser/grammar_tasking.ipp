@@ -282,7 +282,7 @@ template <class A>
 bool Ada95_Parser<A>::Accept_Statement()
 {
     if (!this->Lead_Keyword(K::KEYWORD_ACCEPT)) return false;
-    Signal_Statement(1);
+    Signal_Statement(Statement_Kind::Accept);
     st_.Function_Profile = false;
     st_.Operator_Profile = false;
     this->Expect_Identifier();
@@ -339,7 +339,7 @@ template <class A>
 bool Ada95_Parser<A>::Select_Statement()
 {
     if (!this->Lead_Keyword(K::KEYWORD_SELECT)) return false;
-    Signal_Statement(19);
+    Signal_Statement(Statement_Kind::Select);
     if (this->Is_Keyword(K::KEYWORD_DELAY)) {
         // A delay alternative first, or the delay trigger of an
         // asynchronous select; either may be followed by statements.
@@ -403,7 +403,7 @@ template <class A>
 bool Ada95_Parser<A>::Delay_Statement()
 {
     if (!this->Lead_Keyword(K::KEYWORD_DELAY)) return false;
-    Signal_Statement(6);
+    Signal_Statement(Statement_Kind::Delay);
     this->Skip_Keyword(K::KEYWORD_UNTIL);
     this->Must(&Self::Expression);
     return true;
@@ -414,7 +414,7 @@ template <class A>
 bool Ada95_Parser<A>::Abort_Statement()
 {
     if (!this->Lead_Keyword(K::KEYWORD_ABORT)) return false;
-    Signal_Statement(0);
+    Signal_Statement(Statement_Kind::Abort);
     Must_List_Of(&Self::Name);
     return true;
 }
@@ -434,7 +434,7 @@ template <class A>
 bool Ada95_Parser<A>::Entry_Call_Statement()
 {
     if (!Referenced_Name()) return false;
-    Signal_Statement(7);
+    Signal_Statement(Statement_Kind::Entry_Call);
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "parser/focused_recorder.hpp"
+#include "parser/testing/focused_recorder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +27,13 @@ TEST(Tasking, TaskAndProtectedSpecifications)
         {"task type T is\n pragma Priority (1);\n entry A;\n pragma Inline (A);\n entry B (X : T);\n"
          "private\n entry C;\n for A use at 16#40#;\nend T;",
          "At_Entry_Declaration(A:) At_Entry_Declaration(B:X) At_Entry_Declaration(C:)"},
-        {"task T (D : Integer);", "Problem(19@2:8) [Symbol ; expected]"},
+        {"task T (D : Integer);", "Problem(Syntax_Error_Found@2:8) [Symbol ; expected]"},
         {"protected P is\n procedure Q;\n function F return T;\n entry E;\nprivate\n X : T := 0;\n"
          " entry G;\nend P;",
          "At_Entry_Declaration(E:) At_Entry_Declaration(G:)"},
         {"protected type P (D : Integer) is\n pragma Priority (1);\nend P;", ""},
         {"protected P (D : Integer) is end;", ""},
-        {"protected P is\n X : T;\nend P;", "Problem(19@3:2) [end expected]"},
+        {"protected P is\n X : T;\nend P;", "Problem(Syntax_Error_Found@3:2) [end expected]"},
     };
     Expect_Traces(r, cases);
 }
@@ -54,7 +54,7 @@ TEST(Tasking, EntryDeclarationsRecordTheirParameterNames)
         {"entry E (Index);", "Granularity_Enter Granularity_Leave At_Entry_Declaration(E:)"},
         {"entry E (Index range 1 .. 3);",
          "Granularity_Enter Granularity_Leave At_Entry_Declaration(E:)"},
-        {"entry E (1 .. 10);", "Granularity_Enter Problem(19@3:10) [Identifier expected]"},
+        {"entry E (1 .. 10);", "Granularity_Enter Problem(Syntax_Error_Found@3:10) [Identifier expected]"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.trace, r.Trace(In_Package(std::string("task T is\n") + c.source + "\nend;")))
@@ -76,7 +76,7 @@ TEST(Tasking, BodiesAndStubs)
     const Case cases[] = {
         {"task body T is separate;", ""},
         {"task body T is begin null; end T;", "Task_Body_Scope{ }"},
-        {"task body T is begin null; end U;", "Task_Body_Scope{ Problem(9@2:32) }"},
+        {"task body T is begin null; end U;", "Task_Body_Scope{ Problem(Wrong_Unit_End_Name@2:32) }"},
         {"protected body P is separate;", ""},
         {"protected body P is\n procedure Q is begin null; end Q;\n"
          " entry E when Ready is begin null; end E;\n entry F is begin null; end F;\n"
@@ -84,7 +84,7 @@ TEST(Tasking, BodiesAndStubs)
          " entry H (X : T) is begin null; end H;\nend P;",
          "Subprogram_Body_Scope{ } Entry_Body_Scope{ } Entry_Body_Scope{ } Entry_Body_Scope{ } "
          "Entry_Body_Scope{ }"},
-        {"protected body P is\nend Q;", "Problem(9@3:5)"},
+        {"protected body P is\nend Q;", "Problem(Wrong_Unit_End_Name@3:5)"},
     };
     for (const Case& c : cases) {
         const std::string source = "package body Outer is\n" + std::string(c.source) + "\nend Outer;";
@@ -98,14 +98,15 @@ TEST(Tasking, AcceptStatementsAndTheirEndNames)
 {
     Focused_Recorder r({"At_Statement", "Problem"});
     const Case cases[] = {
-        {"accept E;", "At_Statement(1)"},
-        {"accept E (I) (X : Integer) do null; end E;", "At_Statement(1) At_Statement(14)"},
-        {"accept E (I) (X : Integer) do null; end F;", "At_Statement(1) At_Statement(14) Problem(9@3:41)"},
-        {"accept E do null; end;", "At_Statement(1) At_Statement(14) Problem(10@3:19)"},
-        {"accept E (X, Y : in T; Z : out T) do null; end e;", "At_Statement(1) At_Statement(14)"},
+        {"accept E;", "At_Statement(Accept)"},
+        {"accept E (I) (X : Integer) do null; end E;", "At_Statement(Accept) At_Statement(Null)"},
+        {"accept E (I) (X : Integer) do null; end F;", "At_Statement(Accept) At_Statement(Null) "
+                                                       "Problem(Wrong_Unit_End_Name@3:41)"},
+        {"accept E do null; end;", "At_Statement(Accept) At_Statement(Null) Problem(Missing_Unit_End_Name@3:19)"},
+        {"accept E (X, Y : in T; Z : out T) do null; end e;", "At_Statement(Accept) At_Statement(Null)"},
     };
     Expect_Traces(r, cases, End_Names(), In_Procedure);
-    EXPECT_EQ("At_Statement(1) At_Statement(14)",
+    EXPECT_EQ("At_Statement(Accept) At_Statement(Null)",
               r.Trace(In_Procedure("accept E do null; end F;")))
         << "no END-name rule without the switch";
 }
@@ -115,26 +116,26 @@ TEST(Tasking, SelectStatements)
     Focused_Recorder r({"At_Statement", "Problem"});
     const Case cases[] = {
         {"select delay 1.0; then abort null; end select;",
-         "At_Statement(19) At_Statement(6) At_Statement(14)"},
+         "At_Statement(Select) At_Statement(Delay) At_Statement(Null)"},
         // The delay trigger may be followed by statements before THEN ABORT.
         {"select delay 1.0; Log; then abort Work; end select;",
-         "At_Statement(19) At_Statement(6) At_Statement(15) At_Statement(15)"},
-        {"select accept A; or terminate; end select;", "At_Statement(19) At_Statement(1)"},
+         "At_Statement(Select) At_Statement(Delay) At_Statement(Call) At_Statement(Call)"},
+        {"select accept A; or terminate; end select;", "At_Statement(Select) At_Statement(Accept)"},
         {"select when Ready => accept A do null; end A; X := 1; or delay 2.0; null; "
          "else null; end select;",
-         "At_Statement(19) At_Statement(1) At_Statement(14) At_Statement(2) At_Statement(6) "
-         "At_Statement(14) At_Statement(14)"},
+         "At_Statement(Select) At_Statement(Accept) At_Statement(Null) At_Statement(Assignment) At_Statement(Delay) "
+         "At_Statement(Null) At_Statement(Null)"},
         {"select delay 1.0; null; or accept A; end select;",
-         "At_Statement(19) At_Statement(6) At_Statement(14) At_Statement(1)"},
+         "At_Statement(Select) At_Statement(Delay) At_Statement(Null) At_Statement(Accept)"},
         {"select T.E (1); null; or delay 1.0; null; end select;",
-         "At_Statement(19) At_Statement(7) At_Statement(14) At_Statement(6) At_Statement(14)"},
-        {"select T.E; else null; end select;", "At_Statement(19) At_Statement(7) At_Statement(14)"},
+         "At_Statement(Select) At_Statement(Entry_Call) At_Statement(Null) At_Statement(Delay) At_Statement(Null)"},
+        {"select T.E; else null; end select;", "At_Statement(Select) At_Statement(Entry_Call) At_Statement(Null)"},
         {"select T.E; then abort null; end select;",
-         "At_Statement(19) At_Statement(7) At_Statement(14)"},
-        {"select or terminate; end select;", "At_Statement(19) Problem(19@3:8) [Syntax error]"},
-        {"abort T, U.all;", "At_Statement(0)"},
+         "At_Statement(Select) At_Statement(Entry_Call) At_Statement(Null)"},
+        {"select or terminate; end select;", "At_Statement(Select) Problem(Syntax_Error_Found@3:8) [Syntax error]"},
+        {"abort T, U.all;", "At_Statement(Abort)"},
         {"requeue E with abort;", ""},
-        {"delay until Next;", "At_Statement(6)"},
+        {"delay until Next;", "At_Statement(Delay)"},
     };
     Expect_Traces(r, cases, NONE, In_Procedure);
 }
@@ -146,10 +147,10 @@ TEST(Tasking, TaskAndProtectedTypeNamesCarryTheirPrefix)
     s.Protected_Type_Prefix = {'K', false};
     Focused_Recorder r({"Problem"});
     const Case cases[] = {
-        {"task type Worker;", "Problem(4@2:11)"},
+        {"task type Worker;", "Problem(Bad_Name_Prefix@2:11)"},
         {"task type J_Worker;", ""},
         {"task Worker;", ""}, // a single task has no rule
-        {"protected type Lock is end;", "Problem(4@2:16)"},
+        {"protected type Lock is end;", "Problem(Bad_Name_Prefix@2:16)"},
         {"protected type K_Lock is end;", ""},
         {"protected Lock is end;", ""},
     };

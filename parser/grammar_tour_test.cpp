@@ -3,7 +3,7 @@
 // with their subunits, a private child and a main procedure. The sources are
 // legal Ada 95; each must parse to its end without any problem.
 
-#include "parser/focused_recorder.hpp"
+#include "parser/testing/focused_recorder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -518,7 +518,7 @@ TEST(Grammar_Tour, EveryUnitOfTheTourParsesWithoutAProblem)
     Focused_Recorder r({"Problem"});
     for (const Source& s : Tour_Sources) {
         const std::string expected =
-            std::string(s.name) == "tour-child.ads" ? "Problem(13@3:54)" : "";
+            std::string(s.name) == "tour-child.ads" ? "Problem(Operator_Rename_Mismatch@3:54)" : "";
         EXPECT_EQ(expected, r.Trace(s.text)) << s.name;
     }
 }
@@ -529,8 +529,8 @@ TEST(Grammar_Tour, TheStrictestStyleFindsProblemsButNoSyntaxError)
     for (const Source& s : Tour_Sources) {
         for (const Style_Options* style : {&TORVANE, &TORVANE_95, &OSSORY}) {
             const std::string trace = r.Trace(s.text, *style);
-            EXPECT_EQ(std::string::npos, trace.find("Problem(19@")) << s.name << ": " << trace;
-            EXPECT_EQ(std::string::npos, trace.find("Problem(11@")) << s.name;
+            EXPECT_EQ(std::string::npos, trace.find("Problem(Syntax_Error_Found@")) << s.name << ": " << trace;
+            EXPECT_EQ(std::string::npos, trace.find("Problem(End_Expected@")) << s.name;
         }
     }
 }

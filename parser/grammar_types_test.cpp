@@ -1,4 +1,4 @@
-#include "parser/focused_recorder.hpp"
+#include "parser/testing/focused_recorder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,18 +41,18 @@ TEST(Types, TypeDefinitionsParse)
          "when others => case D is when C => null; when others => Z : T; end case; "
          "end case; end record;",
          ""},
-        {"type R is record end record;", "Problem(19@2:18) [Syntax error]"},
+        {"type R is record end record;", "Problem(Syntax_Error_Found@2:18) [Syntax error]"},
         {"type R is record pragma P; X : T; end record;", ""},
         {"type R is record null; pragma P; end record;", ""},
         {"type R (D : K) is record case D is when A => pragma P; X : T; when others => "
          "pragma Q; null; end case; end record;",
          ""},
-        {"type R is record pragma P; end record;", "Problem(19@2:28) [Syntax error]"},
+        {"type R is record pragma P; end record;", "Problem(Syntax_Error_Found@2:28) [Syntax error]"},
         {"type T is abstract tagged null record;", ""},
         {"type T is abstract tagged limited private;", ""},
         {"type T is tagged limited record X : T; end record;", ""},
         {"type T is limited record X : T; end record;", ""},
-        {"type T is abstract limited private;", "Problem(19@2:20) [tagged expected]"},
+        {"type T is abstract limited private;", "Problem(Syntax_Error_Found@2:20) [tagged expected]"},
         {"type D is new T with private;", ""},
         {"type D is abstract new T with null record;", ""},
         {"type D is new T with record X : Integer; end record;", ""},
@@ -63,13 +63,13 @@ TEST(Types, TypeDefinitionsParse)
         {"type F is access procedure (X : in out T);", ""},
         {"type F is access function (X : T) return Boolean;", ""},
         {"type F is access protected procedure;", ""},
-        {"type F is access protected;", "Problem(19@2:27) [Syntax error]"},
+        {"type F is access protected;", "Problem(Syntax_Error_Found@2:27) [Syntax error]"},
         {"subtype S is T range A .. B;", ""},
         {"subtype S is T (A | B => 1);", ""},
         {"subtype S is T (1 .. 3, X => 2);", ""},
         {"subtype S is Float digits 4;", ""},
         {"subtype S is T'Base range 1 .. 2;", ""},
-        {"subtype S is T'(1);", "Problem(19@2:15) [Syntax error]"},
+        {"subtype S is T'(1);", "Problem(Syntax_Error_Found@2:15) [Syntax error]"},
     };
     Expect_Traces(r, cases);
 }
@@ -78,25 +78,25 @@ TEST(Types, EachTypeKindChecksItsPrefix)
 {
     Focused_Recorder r({"Problem"});
     const Case cases[] = {
-        {"type Colour is (Red);", "Problem(4@2:6) Problem(4@2:17)"},
-        {"type T_Colour is (E_Red, Green);", "Problem(4@2:26)"},
-        {"type Vector is array (T_Index) of T_Item;", "Problem(4@2:6)"},
-        {"type Rec is record null; end record;", "Problem(4@2:6)"},
-        {"type Rec is tagged private;", "Problem(4@2:6)"},
-        {"type Rec is limited private;", "Problem(4@2:6)"},
+        {"type Colour is (Red);", "Problem(Bad_Name_Prefix@2:6) Problem(Bad_Name_Prefix@2:17)"},
+        {"type T_Colour is (E_Red, Green);", "Problem(Bad_Name_Prefix@2:26)"},
+        {"type Vector is array (T_Index) of T_Item;", "Problem(Bad_Name_Prefix@2:6)"},
+        {"type Rec is record null; end record;", "Problem(Bad_Name_Prefix@2:6)"},
+        {"type Rec is tagged private;", "Problem(Bad_Name_Prefix@2:6)"},
+        {"type Rec is limited private;", "Problem(Bad_Name_Prefix@2:6)"},
         {"type J_Rec is limited private;", ""}, // any type prefix will do
-        {"type Real is digits 6;", "Problem(4@2:6)"},
+        {"type Real is digits 6;", "Problem(Bad_Name_Prefix@2:6)"},
         {"type Count is range 1 .. 10;", ""}, // integer types have no rule
         {"type Byte is mod 256;", ""},
-        {"type Node_Ptr is access T_Node;", "Problem(4@2:6)"},
+        {"type Node_Ptr is access T_Node;", "Problem(Bad_Name_Prefix@2:6)"},
         {"type P_Node is access T_Node;", ""},
-        {"type Action is access procedure;", "Problem(4@2:6)"},
+        {"type Action is access procedure;", "Problem(Bad_Name_Prefix@2:6)"},
         {"type F_Action is access procedure;", ""},
-        {"type Child is new T_Parent with record X : T_Int; end record;", "Problem(4@2:6)"},
-        {"type Child is new T_Parent with private;", "Problem(4@2:6)"},
+        {"type Child is new T_Parent with record X : T_Int; end record;", "Problem(Bad_Name_Prefix@2:6)"},
+        {"type Child is new T_Parent with private;", "Problem(Bad_Name_Prefix@2:6)"},
         {"type Child is new T_Parent;", ""},
         // Record components, like objects, carry no prefix.
-        {"type T_Rec is record T_X : T_Int; end record;", "Problem(4@2:22)"},
+        {"type T_Rec is record T_X : T_Int; end record;", "Problem(Bad_Name_Prefix@2:22)"},
     };
     Expect_Traces(r, cases, Type_Prefixes());
 }
@@ -108,8 +108,8 @@ TEST(Types, TheClassWideAccessRule)
     s.Extended_Type_Naming = true;
     s.Access_Type_Prefix = {'P', false};
     const Case cases[] = {
-        {"type P_Node_class is access Node;", "Problem(5@2:6)"},
-        {"type P_Node is access Node'Class;", "Problem(5@2:6)"},
+        {"type P_Node_class is access Node;", "Problem(Bad_Access_Type_Name@2:6)"},
+        {"type P_Node is access Node'Class;", "Problem(Bad_Access_Type_Name@2:6)"},
         {"type P_Node_class is access Node'Class;", ""},
         {"type P_Node is access all Node;", ""},
         {"type T_PTR is access Node;", ""}, // the pointer form of the prefix
@@ -118,7 +118,7 @@ TEST(Types, TheClassWideAccessRule)
 
     s.Extended_Type_Naming = false;
     EXPECT_EQ("", r.Trace(In_Package("type P_Node_class is access Node;"), s));
-    EXPECT_EQ("Problem(4@2:6)", r.Trace(In_Package("type T_PTR is access Node;"), s));
+    EXPECT_EQ("Problem(Bad_Name_Prefix@2:6)", r.Trace(In_Package("type T_PTR is access Node;"), s));
 }
 
 TEST(Types, BracketsAndRangesReachTheGranularityActions)

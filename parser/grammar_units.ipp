@@ -174,7 +174,7 @@ bool Ada95_Parser<A>::Handled_Statements()
 
 // body_part ::= [declarative_part] (BEGIN handled_statements END | END) [closing_name]
 template <class A>
-void Ada95_Parser<A>::Body_Part(int kind, bool end_without_begin)
+void Ada95_Parser<A>::Body_Part(Body_Kind kind, bool end_without_begin)
 {
     std::string saved_end_name = st_.Expected_End_Name;
     st_.Expected_End_Name = st_.Opened_Name;
@@ -183,7 +183,7 @@ void Ada95_Parser<A>::Body_Part(int kind, bool end_without_begin)
         actions_.At_Statements(*this);
         this->Must(&Self::Handled_Statements);
         this->Expect_Keyword(K::KEYWORD_END);
-        if (kind == 3 && style_.Handle_Task_Exceptions && !st_.Others_Handler_Seen)
+        if (kind == Body_Kind::Task_Body && style_.Handle_Task_Exceptions && !st_.Others_Handler_Seen)
             Signal_Problem(Parser_Problem::Task_Body_Without_Handler, "");
     } else if (end_without_begin) {
         this->Expect_Keyword(K::KEYWORD_END);
@@ -209,14 +209,14 @@ void Ada95_Parser<A>::Block_Continuation()
 {
     Enter_Continuation(Scope_Kind::Block);
     st_.Opened_Name.clear();
-    Body_Part(0, false);
+    Body_Part(Body_Kind::Block, false);
 }
 
 template <class A>
 void Ada95_Parser<A>::Entry_Body_Continuation()
 {
     Enter_Continuation(Scope_Kind::Entry_Body);
-    Body_Part(1, false);
+    Body_Part(Body_Kind::Entry_Body, false);
 }
 
 // loop_parameter ::= identifier IN [REVERSE] discrete_range LOOP sequence_of_statements
@@ -237,21 +237,21 @@ template <class A>
 void Ada95_Parser<A>::Package_Body_Continuation()
 {
     Enter_Continuation(Scope_Kind::Package_Body);
-    Body_Part(2, true);
+    Body_Part(Body_Kind::Package_Body, true);
 }
 
 template <class A>
 void Ada95_Parser<A>::Task_Body_Continuation()
 {
     Enter_Continuation(Scope_Kind::Task_Body);
-    Body_Part(3, false);
+    Body_Part(Body_Kind::Task_Body, false);
 }
 
 template <class A>
 void Ada95_Parser<A>::Subprogram_Body_Continuation()
 {
     Enter_Continuation(Scope_Kind::Subprogram_Body);
-    Body_Part(4, false);
+    Body_Part(Body_Kind::Subprogram_Body, false);
 }
 
 } // namespace Ada95

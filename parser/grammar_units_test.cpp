@@ -1,4 +1,4 @@
-#include "parser/grammar_test_support.hpp"
+#include "parser/testing/grammar_test_support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +102,7 @@ TEST(Units, APackageBodyInALibraryPackageSpecificationEndsTheUnit)
 {
     Unit_Recorder r;
     // The body is parsed; the END of the specification then starts no unit.
-    EXPECT_EQ("Add_Declared_Unit(P) Add_Declared_Unit(Q) Package_Body_Scope{ } Problem(19@3:1)",
+    EXPECT_EQ("Add_Declared_Unit(P) Add_Declared_Unit(Q) Package_Body_Scope{ } Problem(Syntax_Error_Found@3:1)",
               r.Parse("package P is\n package body Q is end Q;\nend P;"));
 }
 
@@ -122,13 +122,13 @@ TEST(Units, WithClausesReportSimpleNamesAndEveryFullName)
     style.Check_Package_Names = true;
     r.actions.muted.insert({"Add_Reference", "Add_With_Unit", "At_With_Clause_Name",
                             "Granularity_Check", "At_Call", "Use_Name"});
-    EXPECT_EQ("Problem(15@3:22)",
+    EXPECT_EQ("Problem(Package_Name_Case_Differs@3:22)",
               r.Parse("with Ada.Text_IO, Lists;\nwith Maps;\n"
                       "procedure P is begin LISTS.Put; text_io.Put; Maps.Put; end P;",
                       style));
 }
 
-TEST(Units, UseClausesNamingPackagesAreProblem21Once)
+TEST(Units, EachUseClauseNamingPackagesIsReportedOnceWhenForbidden)
 {
     Recorder r;
     r.actions.muted = {"Declared_In_Specification", "Add_Declared_Unit", "Subprogram_Body_Scope",
@@ -139,9 +139,9 @@ TEST(Units, UseClausesNamingPackagesAreProblem21Once)
     style.No_Package_Use_Clause = true;
     const char* source = "with A, B;\nuse A, B;\nuse type B.T;\nuse A;\n"
                          "procedure P is begin null; end P;";
-    EXPECT_EQ("Granularity_Check Problem(21@2:1) Add_Reference(A) Add_Reference(A) "
+    EXPECT_EQ("Granularity_Check Problem(Package_Use_Clause_Used@2:1) Add_Reference(A) Add_Reference(A) "
               "Granularity_Check Add_Reference(B) Add_Reference(B) Add_Reference(B) "
-              "Add_Reference(T) Problem(21@4:1) Add_Reference(A) Add_Reference(A)",
+              "Add_Reference(T) Problem(Package_Use_Clause_Used@4:1) Add_Reference(A) Add_Reference(A)",
               r.Parse(source, style));
     EXPECT_EQ("", Problems_Of(r.Parse(source)));
     // Pragmas may stand between the clauses.
@@ -156,10 +156,10 @@ TEST(Units, ScopeActionsWrapTheirContinuationsInNestingOrder)
                        "At_Operand", "At_Access", "Declare_Name", "At_Declaration",
                        "Other_Content", "Problem"};
     EXPECT_EQ("Add_Declared_Unit(P) Subprogram_Body_Scope{ Add_Declared_Unit(Q) "
-              "Package_Body_Scope{ At_Statements Statements_Scope{ At_Statement(3) Block_Scope{ "
-              "At_Statements Statements_Scope{ At_Statement(9) Loop_Scope{ "
-              "Declare_Loop_Parameter(I) Statements_Scope{ At_Statement(14) } } } } } } "
-              "At_Statements Statements_Scope{ At_Statement(14) } }",
+              "Package_Body_Scope{ At_Statements Statements_Scope{ At_Statement(Block) Block_Scope{ "
+              "At_Statements Statements_Scope{ At_Statement(For_Loop) Loop_Scope{ "
+              "Declare_Loop_Parameter(I) Statements_Scope{ At_Statement(Null) } } } } } } "
+              "At_Statements Statements_Scope{ At_Statement(Null) } }",
               r.Parse("procedure P is\n package body Q is\n begin\n  declare\n   X : Integer;\n"
                       "  begin\n   for I in 1 .. 2 loop\n    null;\n   end loop;\n  end;\n"
                       " end Q;\nbegin\n null;\nend P;\n"));
@@ -191,10 +191,10 @@ TEST(Units, BodyEndNamesAreCheckedWhenAsked)
         const char* problems;
     } cases[] = {
         {"procedure P is begin null; end P;", ""},
-        {"procedure P is begin null; end Q;", "Problem(9@1:32)"},
-        {"procedure P is begin null; end;", "Problem(10@1:28)"},
+        {"procedure P is begin null; end Q;", "Problem(Wrong_Unit_End_Name@1:32)"},
+        {"procedure P is begin null; end;", "Problem(Missing_Unit_End_Name@1:28)"},
         {"package body a.b is end A.B;", ""},
-        {"package body A.B is end A;", "Problem(9@1:25)"},
+        {"package body A.B is end A;", "Problem(Wrong_Unit_End_Name@1:25)"},
         {"function \"+\" (L, R : T) return T is begin return L; end \"+\";", ""},
         // A block has no name to repeat.
         {"procedure P is begin begin null; end; end P;", ""},
@@ -205,7 +205,7 @@ TEST(Units, BodyEndNamesAreCheckedWhenAsked)
     }
 }
 
-TEST(Units, ATaskBodyWithoutAnOthersHandlerIsProblem17)
+TEST(Units, ATaskBodyWithoutAnOthersHandlerIsReportedWhenHandlersAreRequired)
 {
     Unit_Recorder r;
     Style_Options style = NONE;
@@ -217,8 +217,8 @@ TEST(Units, ATaskBodyWithoutAnOthersHandlerIsProblem17)
         const char* handlers;
         const char* problems;
     } cases[] = {
-        {"", "Problem(17@5:1)"},
-        {"exception when Constraint_Error => null;\n", "Problem(17@6:1)"},
+        {"", "Problem(Task_Body_Without_Handler@5:1)"},
+        {"exception when Constraint_Error => null;\n", "Problem(Task_Body_Without_Handler@6:1)"},
         {"exception when others => null;\n", ""},
         {"exception when E : others => null;\n", ""},
         {"exception when Constraint_Error => null; when others => null;\n", ""},
@@ -229,7 +229,7 @@ TEST(Units, ATaskBodyWithoutAnOthersHandlerIsProblem17)
          ""},
         {"exception when Constraint_Error =>\n begin null;\n"
          " exception when others => null; end;\n",
-         "Problem(17@8:1)"},
+         "Problem(Task_Body_Without_Handler@8:1)"},
         {"exception when others =>\n accept E do null; end E;\n", ""},
     };
     for (const auto& c : cases) {

@@ -34,6 +34,7 @@
 // than any before it comes).
 
 #include "foundation/named_error.hpp"
+#include "foundation/text.hpp"
 #include "foundation/text_parser.hpp"
 
 #include <algorithm>
@@ -271,14 +272,7 @@ std::string Keyword_Parser<W, O>::Keyword_Image(Keyword k, std::string_view pref
     std::string_view image = W::Keyword_Image(k);
     if (image.size() <= prefix.size()) return std::string();
     std::string result(image.substr(prefix.size()));
-    for (char& c : result) {
-        auto u = static_cast<unsigned char>(c);
-        if (upper) {
-            if ((u >= 'a' && u <= 'z') || (u >= 224 && u <= 254 && u != 247)) c = char(u - 32);
-        } else {
-            if ((u >= 'A' && u <= 'Z') || (u >= 192 && u <= 222 && u != 215)) c = char(u + 32);
-        }
-    }
+    for (char& c : result) c = upper ? Text::Upper_Of(c) : Text::Lower_Of(c);
     return result;
 }
 

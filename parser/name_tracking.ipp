@@ -6,21 +6,21 @@
 namespace Ada95 {
 
 template <class A>
-void Ada95_Parser<A>::Signal_Statement(std::uint8_t event)
+void Ada95_Parser<A>::Signal_Statement(Statement_Kind event)
 {
     st_.Statement_Event = event;
     actions_.At_Statement(*this);
 }
 
 template <class A>
-void Ada95_Parser<A>::Signal_If(std::uint8_t event)
+void Ada95_Parser<A>::Signal_If(If_Point event)
 {
     st_.If_Event = event;
     actions_.At_If(*this);
 }
 
 template <class A>
-void Ada95_Parser<A>::Signal_Declaration(std::uint8_t declaration_class)
+void Ada95_Parser<A>::Signal_Declaration(Declaration_Kind declaration_class)
 {
     st_.Declaration_Class = declaration_class;
     actions_.At_Declaration(*this);

@@ -1,4 +1,4 @@
-#include "parser/recording_actions.hpp"
+#include "parser/testing/recording_actions.hpp"
 
 #include <gtest/gtest.h>
 

@@ -42,7 +42,7 @@ void Ada95_Parser<A>::Check_Identifier()
                 Signal_Problem(Parser_Problem::Package_Name_Case_Differs, "");
             return;
         }
-        if (st_.Mode == 2 && style_.Relaxed_Package_Casing) return;
+        if (st_.Mode == Parse_Mode::Single_File && style_.Relaxed_Package_Casing) return;
     }
     Check_Identifier_Casing(name);
 }

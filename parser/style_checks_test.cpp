@@ -1,4 +1,4 @@
-#include "parser/recording_actions.hpp"
+#include "parser/testing/recording_actions.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 struct Checker : Recorder {
     Checker() { actions.muted = {"Add_Reference", "Use_Object", "Use_Name"}; }
     Recording_Parser& Start(const std::string& line, const Style_Options& style,
-                            const Text::List& irregular = Text::List(), std::uint8_t mode = 2)
+                            const Text::List& irregular = Text::List(), Parse_Mode mode = Parse_Mode::Single_File)
     {
         actions.trace.clear();
         actions.Set_Source("");
@@ -53,7 +53,7 @@ TEST(Style_Checks, EachCasingModeOfIdentifiers)
         Style_Options style = NONE;
         style.Identifier_Casing = k.mode;
         c.Start(k.name, style).Skip_Identifier();
-        EXPECT_EQ(k.passes ? "" : "Problem(1@0:1)", c.actions.trace) << k.name;
+        EXPECT_EQ(k.passes ? "" : "Problem(Bad_Identifier_Case@0:1)", c.actions.trace) << k.name;
     }
 }
 
@@ -69,7 +69,7 @@ TEST(Style_Checks, IrregularNamesPassOnlyAsWritten)
     Text::List upper;
     upper.Append("TEXT_IO");
     c.Start("text_io", style, upper).Skip_Identifier();
-    EXPECT_EQ("Problem(1@0:1)", c.actions.trace);
+    EXPECT_EQ("Problem(Bad_Identifier_Case@0:1)", c.actions.trace);
 }
 
 TEST(Style_Checks, KeywordsAndAttributes)
@@ -80,12 +80,13 @@ TEST(Style_Checks, KeywordsAndAttributes)
     style.Attribute_Casing = Casing_Mode::Upper_Case;
     auto& p = c.Start("Begin 'Range First Img Size Identity", style);
     EXPECT_TRUE(p.Accept_Keyword(Ada_Keyword::KEYWORD_BEGIN));
-    EXPECT_EQ("Problem(2@0:1)", c.actions.trace);
+    EXPECT_EQ("Problem(Bad_Keyword_Case@0:1)", c.actions.trace);
     c.actions.trace.clear();
     p.Advance();
     EXPECT_TRUE(p.Is_Attribute());
     EXPECT_TRUE(p.Accept_Attribute()) << "RANGE is a designator";
-    EXPECT_EQ("Problem(2@0:8) Problem(0@0:8)", c.actions.trace) << "keyword and attribute casing";
+    EXPECT_EQ("Problem(Bad_Keyword_Case@0:8) Problem(Bad_Attribute_Case@0:8)", c.actions.trace)
+        << "keyword and attribute casing";
     c.actions.trace.clear();
     EXPECT_TRUE(p.Accept_Attribute());
     EXPECT_FALSE(p.Is_Attribute()) << "Img only with the implementation-defined names";
@@ -93,12 +94,13 @@ TEST(Style_Checks, KeywordsAndAttributes)
     p.Advance();
     EXPECT_TRUE(p.Accept_Attribute());
     EXPECT_TRUE(p.Accept_Attribute());
-    EXPECT_EQ("Problem(0@0:14) Problem(0@0:24) At_Size_Attribute Problem(0@0:29) Use_Exception()",
+    EXPECT_EQ("Problem(Bad_Attribute_Case@0:14) Problem(Bad_Attribute_Case@0:24) At_Size_Attribute "
+              "Problem(Bad_Attribute_Case@0:29) Use_Exception()",
               c.actions.trace);
 
     Checker g;
     g.actions.Set_Source("");
-    g.parser.Parse(2, NONE, true, Text::List(), false);
+    g.parser.Parse(Parse_Mode::Single_File, NONE, true, Text::List(), false);
     g.parser.Set_Line("Img");
     EXPECT_TRUE(g.parser.Accept_Attribute());
 }
@@ -110,13 +112,13 @@ TEST(Style_Checks, PrefixLettersDecideTheCasingOfPrefixedNames)
         const char* name;
         const char* problems;
     } cases[] = {
-        {"E_Red", "Problem(18@0:1)"}, // the enumeration rule wants upper case
+        {"E_Red", "Problem(Not_Upper_Case@0:1)"},      // the enumeration rule wants upper case
         {"E_RED", ""},
-        {"X_Bad_name", ""},           // never casing-checked
-        {"C_max", "Problem(1@0:1)"},  // constants: regular case
-        {"True", "Problem(18@0:1)"},  // a Boolean literal name
+        {"X_Bad_name", ""},                            // never casing-checked
+        {"C_max", "Problem(Bad_Identifier_Case@0:1)"}, // constants: regular case
+        {"True", "Problem(Not_Upper_Case@0:1)"},       // a Boolean literal name
         {"TRUE", ""},
-        {"Q_Abc", ""},                // no rule has Q
+        {"Q_Abc", ""},                                 // no rule has Q
     };
     for (const Case& k : cases) {
         c.Start(k.name, TORVANE).Skip_Identifier();
@@ -125,7 +127,7 @@ TEST(Style_Checks, PrefixLettersDecideTheCasingOfPrefixedNames)
     c.Start("P_NODE_class", TORVANE_95).Skip_Identifier();
     EXPECT_EQ("", c.actions.trace) << "the class suffix is left out of the casing test";
     c.Start("P_Node_class", TORVANE_95).Skip_Identifier();
-    EXPECT_EQ("Problem(18@0:1)", c.actions.trace) << "the access-type rule wants upper case";
+    EXPECT_EQ("Problem(Not_Upper_Case@0:1)", c.actions.trace) << "the access-type rule wants upper case";
 }
 
 TEST(Style_Checks, NamingPrefixesOfDeclaredNames)
@@ -138,17 +140,17 @@ TEST(Style_Checks, NamingPrefixesOfDeclaredNames)
         const char* problems;
     } cases[] = {
         {&TORVANE, "E_RED", nullptr, ""},
-        {&TORVANE, "RED", nullptr, "Problem(4@0:1)"},
-        {&TORVANE, "c_Max", nullptr, "Problem(4@0:1)"}, // the letter is compared with case
-        {&TORVANE, "C_Max", &Recording_Parser::Check_No_Prefix, "Problem(4@0:1)"},
+        {&TORVANE, "RED", nullptr, "Problem(Bad_Name_Prefix@0:1)"},
+        {&TORVANE, "c_Max", nullptr, "Problem(Bad_Name_Prefix@0:1)"}, // the letter is compared with case
+        {&TORVANE, "C_Max", &Recording_Parser::Check_No_Prefix, "Problem(Bad_Name_Prefix@0:1)"},
         {&TORVANE, "X_Max", &Recording_Parser::Check_No_Prefix, ""},
         {&TORVANE, "Max", &Recording_Parser::Check_No_Prefix, ""},
         {&TORVANE, "My_Type", &Recording_Parser::Check_Type_Mark_Name, ""},
-        {&TORVANE_95, "My_Type", &Recording_Parser::Check_Type_Mark_Name, "Problem(4@0:1)"},
+        {&TORVANE_95, "My_Type", &Recording_Parser::Check_Type_Mark_Name, "Problem(Bad_Name_Prefix@0:1)"},
         {&TORVANE_95, "J_Guard", &Recording_Parser::Check_Type_Mark_Name, ""},
         {&TORVANE, "INTEGER", &Recording_Parser::Check_Type_Mark_Name, ""},
         {&TORVANE_95, "SP_Node", &Recording_Parser::Check_Any_Type_Prefix, ""},
-        {&TORVANE_95, "Node", &Recording_Parser::Check_Any_Type_Prefix, "Problem(4@0:1)"},
+        {&TORVANE_95, "Node", &Recording_Parser::Check_Any_Type_Prefix, "Problem(Bad_Name_Prefix@0:1)"},
     };
     for (const Case& k : cases) {
         auto& p = c.Start(k.name, *k.style);
@@ -170,7 +172,7 @@ TEST(Style_Checks, NamingPrefixesOfDeclaredNames)
     p.Skip_Identifier();
     c.actions.trace.clear();
     p.Check_Type_Mark_Name();
-    EXPECT_EQ("Problem(18@0:1)", c.actions.trace) << "a predefined type name in upper case";
+    EXPECT_EQ("Problem(Not_Upper_Case@0:1)", c.actions.trace) << "a predefined type name in upper case";
 }
 
 TEST(Style_Checks, TypeNameChecksUseTheSavedName)
@@ -183,7 +185,7 @@ TEST(Style_Checks, TypeNameChecksUseTheSavedName)
     p.Save_Last_Name();
     p.Skip_Identifier(); // a later name of the definition
     p.Check_Type_Name();
-    EXPECT_EQ("Problem(4@0:1)", c.actions.trace) << "at the type's own name";
+    EXPECT_EQ("Problem(Bad_Name_Prefix@0:1)", c.actions.trace) << "at the type's own name";
     EXPECT_EQ("Node", p.Last_Name());
     c.actions.trace.clear();
     p.Skip_Identifier();
@@ -196,7 +198,7 @@ TEST(Style_Checks, TypeNameChecksUseTheSavedName)
     plain.Extended_Type_Naming = false;
     p.Set_Parser_Style(plain);
     p.Check_Access_Type_Name();
-    EXPECT_EQ("Problem(4@0:13)", c.actions.trace) << "without extended naming P is wanted";
+    EXPECT_EQ("Problem(Bad_Name_Prefix@0:13)", c.actions.trace) << "without extended naming P is wanted";
     p.Forget_Saved_Name();
     c.actions.trace.clear();
     p.Check_Private_Type_Name();
@@ -210,16 +212,16 @@ TEST(Style_Checks, KnownPackageNamesKeepTheirCasing)
                        "At_With_Clause_Name", "At_Statement", "At_Operand", "At_Access",
                        "Add_Declared_Unit"};
     const char* wrong = "with Text_IO;\nprocedure A is begin text_io.Put; end A;\n";
-    EXPECT_EQ("Subprogram_Body_Scope{ At_Statements Statements_Scope{ Problem(15@2:22) } }",
+    EXPECT_EQ("Subprogram_Body_Scope{ At_Statements Statements_Scope{ Problem(Package_Name_Case_Differs@2:22) } }",
               r.Parse(wrong, TORVANE))
-        << "code 15 and no casing code";
+        << "the package name's problem and no casing problem";
     EXPECT_EQ("Subprogram_Body_Scope{ At_Statements Statements_Scope{ } }",
               r.Parse("with Text_IO;\nprocedure A is begin Text_IO.Put; end A;\n", TORVANE));
     EXPECT_EQ("Subprogram_Body_Scope{ At_Statements Statements_Scope{ } }",
               r.Parse("procedure A is begin other_pkg.Put; end A;\n", TORVANE))
         << "relaxed casing of unknown prefixes in a single file";
-    EXPECT_EQ("Subprogram_Body_Scope{ At_Statements Statements_Scope{ Problem(1@1:22) } }",
-              r.Parse("procedure A is begin other_pkg.Put; end A;\n", TORVANE, 1));
+    EXPECT_EQ("Subprogram_Body_Scope{ At_Statements Statements_Scope{ Problem(Bad_Identifier_Case@1:22) } }",
+              r.Parse("procedure A is begin other_pkg.Put; end A;\n", TORVANE, Parse_Mode::Specification_Of_Pair));
 }
 
 TEST(Style_Checks, PortableCharacters)
@@ -228,7 +230,8 @@ TEST(Style_Checks, PortableCharacters)
     Style_Options style = NONE;
     style.Check_Portable_Characters = true;
     c.Start("Gr\xFC\xDF", style).Skip_Identifier();
-    EXPECT_EQ("Problem(8@0:1) Problem(8@0:1)", c.actions.trace) << "once per character";
+    EXPECT_EQ("Problem(Non_Portable_Character@0:1) Problem(Non_Portable_Character@0:1)", c.actions.trace)
+        << "once per character";
 }
 
 TEST(Style_Checks, ParameterModes)
@@ -247,12 +250,15 @@ TEST(Style_Checks, ParameterModes)
         const char* source;
         const char* problems;
     } cases[] = {
-        {Mode_Rule::Explicit_In, "procedure P (A : in T; B : in out T; C : out T; D : T);", "Problem(22@2:51)"},
-        {Mode_Rule::Implicit_In, "procedure P (A : in T; B : in out T; C : out T; D : T);", "Problem(22@2:18)"},
-        {Mode_Rule::Consistent_Mode, "procedure P (A : in T; B : T);", "Problem(22@2:26)"},
-        {Mode_Rule::Consistent_Mode, "procedure P (A : in out T; B : T; C : in T);", "Problem(22@2:39)"},
-        {Mode_Rule::Explicit_In, "function F (A : T) return T;", "Problem(22@2:15)"},
-        {Mode_Rule::Implicit_In, "function F (A : in T) return T;", "Problem(22@2:17)"},
+        {Mode_Rule::Explicit_In, "procedure P (A : in T; B : in out T; C : out T; D : T);",
+         "Problem(Wrong_Parameter_Mode@2:51)"},
+        {Mode_Rule::Implicit_In, "procedure P (A : in T; B : in out T; C : out T; D : T);",
+         "Problem(Wrong_Parameter_Mode@2:18)"},
+        {Mode_Rule::Consistent_Mode, "procedure P (A : in T; B : T);", "Problem(Wrong_Parameter_Mode@2:26)"},
+        {Mode_Rule::Consistent_Mode, "procedure P (A : in out T; B : T; C : in T);",
+         "Problem(Wrong_Parameter_Mode@2:39)"},
+        {Mode_Rule::Explicit_In, "function F (A : T) return T;", "Problem(Wrong_Parameter_Mode@2:15)"},
+        {Mode_Rule::Implicit_In, "function F (A : in T) return T;", "Problem(Wrong_Parameter_Mode@2:17)"},
         {Mode_Rule::Any_Mode, "procedure P (A : in T; B : in out T; C : out T; D : T);", ""},
     };
     for (const Case& k : cases) {

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Gui {
 
@@ -217,6 +218,8 @@ public:
 // ---------------------------------------------------------------------------
 // Tree view
 
+class Tree_Batch; // toolkit/tree_batch.hpp
+
 class Tree_View : public Child {
 public:
     // A tree item (pointer-sized, as Windows has it).
@@ -246,6 +249,12 @@ public:
     void Delete_All() const;
     void Expand(Item item) const;
     void Ensure_Visible(Item item) const;
+    // Carries out the changes of Batch in their order in one message to the
+    // window task; the tree repaints once, after the last, and each parent
+    // is marked as having children once. Returns the items the insertions
+    // made, in their order (0 for one that failed; all 0 once the main
+    // window is gone).
+    std::vector<Item> Apply(const Tree_Batch& batch) const;
 };
 
 // ---------------------------------------------------------------------------

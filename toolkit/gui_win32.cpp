@@ -126,6 +126,11 @@ LRESULT Handle_Message(HWND window, UINT message, WPARAM w, LPARAM l)
         request->page = Add_Page(request->caption, request->layout, request->action);
         return 0;
     }
+    case Tree_Batch_Message:
+        if (l)
+            Apply_Tree_Batch(reinterpret_cast<const Control_Record*>(w),
+                             *reinterpret_cast<const Tree_Batch_Request*>(l));
+        return 0;
     case WM_MOVE:
         Remember_Window_Rectangle(window);
         return 0;

@@ -25,6 +25,7 @@ constexpr UINT Create_Control_Message = WM_USER + 0x453; // wParam page, lParam 
 constexpr UINT Visibility_Message = WM_USER + 0x454;     // wParam show, lParam record
 constexpr UINT Close_Confirmed_Message = WM_USER + 0x455;
 constexpr UINT Add_Page_Message = WM_USER + 0x456; // lParam the page's request
+constexpr UINT Tree_Batch_Message = WM_USER + 0x457; // wParam the tree's record, lParam the request
 
 constexpr int Status_Line_Id = 50;
 constexpr int Tab_Control_Id = 51;
@@ -125,6 +126,13 @@ void Select_Page();
 Control_Record* Find_On_Current_Page(int id);
 void Route_Command(int id, int code);
 LRESULT Tree_View_Notify(Control_Record* record, NMHDR* header);
+// What Tree_Batch_Message carries: the batch, and the items its insertions
+// make, which the window task fills in.
+struct Tree_Batch_Request {
+    const Tree_Batch* batch = nullptr;
+    std::vector<Tree_View::Item>* made = nullptr;
+};
+void Apply_Tree_Batch(const Control_Record* record, const Tree_Batch_Request& request);
 LRESULT List_View_Notify(Control_Record* record, NMHDR* header);
 void After_List_View_Created(Control_Record* record);
 

@@ -1,4 +1,5 @@
 #include "toolkit/gui_win32.hpp"
+#include "toolkit/tree_batch.hpp"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,13 @@ TEST(Gui_Win32, WithoutAMainWindowOperationsDoNothingAndReturnAtOnce)
     EXPECT_EQ(0u, tree.Insert_Item("item", Gui::Tree_View::Root, Gui::Tree_View::Position::Last, 1));
     EXPECT_EQ(Gui::Tree_View::Root, tree.Parent(5));
     EXPECT_THROW(tree.Parent(Gui::Tree_View::Root), Gui::Tree_Item_Is_Root);
+    Gui::Tree_Batch batch;
+    const Gui::Tree_Batch::Target kind =
+        batch.Insert_Item("kind", Gui::Tree_View::Root, Gui::Tree_View::Position::Sorted, 0);
+    batch.Insert_Item("file", kind, Gui::Tree_View::Position::Last, 1);
+    batch.Set_Item_Text(kind, "kind (1)");
+    EXPECT_EQ((std::vector<Gui::Tree_View::Item>{0, 0}), tree.Apply(batch));
+    EXPECT_TRUE(tree.Apply(Gui::Tree_Batch()).empty());
     const Gui::List_View list = Gui::List_View::Create(nullptr, nullptr, nullptr, nullptr, nullptr, false, false);
     list.Add_Item(1);
     EXPECT_EQ(0, list.Column_Count());

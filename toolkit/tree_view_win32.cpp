@@ -2,6 +2,7 @@
 // queues the program's action with the selected item's data.
 
 #include "toolkit/gui_win32.hpp"
+#include "toolkit/tree_batch.hpp"
 
 namespace Gui {
 
@@ -30,13 +31,65 @@ Tree_View::Item After_Of(Tree_View::Position position)
     return reinterpret_cast<Tree_View::Item>(TVI_SORT);
 }
 
-void Set_Has_Children(const Control_Record* tree, Tree_View::Item item, bool has_children)
+TVITEMW Children_Change(Tree_View::Item item, bool has_children)
 {
     TVITEMW data{};
     data.mask = TVIF_HANDLE | TVIF_CHILDREN;
     data.hItem = Handle(item);
     data.cChildren = has_children ? 1 : 0;
+    return data;
+}
+
+void Set_Has_Children(const Control_Record* tree, Tree_View::Item item, bool has_children)
+{
+    TVITEMW data = Children_Change(item, has_children);
     Send(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&data));
+}
+
+// An item with Text (in Buffer, which must outlive the insertion) and Data
+// below Parent after Insert_After; it has no children yet.
+TVINSERTSTRUCTW Insertion(std::wstring& buffer, Tree_View::Item parent, Tree_View::Item insert_after, int data)
+{
+    TVINSERTSTRUCTW insert{};
+    insert.hParent = Handle(parent);
+    insert.hInsertAfter = Handle(insert_after);
+    insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN;
+    insert.item.pszText = &buffer[0];
+    insert.item.cChildren = 0;
+    insert.item.lParam = data;
+    return insert;
+}
+
+// The tree does not repaint while an object lives, and repaints all of it
+// after. Turning redrawing back on may show a window (as DefWindowProc
+// does): a hidden tree is left alone, it does not paint anyway.
+class Redraw_Held {
+public:
+    explicit Redraw_Held(HWND tree) : tree_(tree), shown_((GetWindowLongW(tree, GWL_STYLE) & WS_VISIBLE) != 0)
+    {
+        if (shown_) SendMessageW(tree_, WM_SETREDRAW, FALSE, 0);
+    }
+    ~Redraw_Held()
+    {
+        if (!shown_) return;
+        SendMessageW(tree_, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(tree_, nullptr, TRUE);
+    }
+    Redraw_Held(const Redraw_Held&) = delete;
+    Redraw_Held& operator=(const Redraw_Held&) = delete;
+
+private:
+    HWND tree_;
+    bool shown_;
+};
+
+TVITEMW Text_Change(std::wstring& buffer, Tree_View::Item item)
+{
+    TVITEMW data{};
+    data.mask = TVIF_HANDLE | TVIF_TEXT;
+    data.hItem = Handle(item);
+    data.pszText = &buffer[0];
+    return data;
 }
 
 } // namespace
@@ -72,13 +125,7 @@ Tree_View::Item Tree_View::Insert_Item_After_Wide(const std::wstring& text, Item
                                                   Item insert_after, int data) const
 {
     std::wstring buffer = text;
-    TVINSERTSTRUCTW insert{};
-    insert.hParent = Handle(parent);
-    insert.hInsertAfter = Handle(insert_after);
-    insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN;
-    insert.item.pszText = &buffer[0];
-    insert.item.cChildren = 0;
-    insert.item.lParam = data;
+    TVINSERTSTRUCTW insert = Insertion(buffer, parent, insert_after, data);
     const Item item = Item_Of(Send(record_, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
     if (parent != Root) Set_Has_Children(record_, parent, true);
     return item;
@@ -99,10 +146,7 @@ void Tree_View::Set_Item_Text(Item item, const std::string& text) const
 void Tree_View::Set_Item_Text_Wide(Item item, const std::wstring& text) const
 {
     std::wstring buffer = text;
-    TVITEMW data{};
-    data.mask = TVIF_HANDLE | TVIF_TEXT;
-    data.hItem = Handle(item);
-    data.pszText = &buffer[0];
+    TVITEMW data = Text_Change(buffer, item);
     Send(record_, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&data));
 }
 
@@ -128,6 +172,50 @@ void Tree_View::Expand(Item item) const
 void Tree_View::Ensure_Visible(Item item) const
 {
     Send(record_, TVM_ENSUREVISIBLE, 0, static_cast<LPARAM>(item));
+}
+
+std::vector<Tree_View::Item> Tree_View::Apply(const Tree_Batch& batch) const
+{
+    std::vector<Item> made;
+    if (batch.Is_Empty()) return made;
+    Tree_Batch_Request request{&batch, &made};
+    Send(State().main_window.load(), Tree_Batch_Message, reinterpret_cast<WPARAM>(record_),
+         reinterpret_cast<LPARAM>(&request));
+    made.resize(static_cast<size_t>(batch.Insertion_Count()), 0);
+    return made;
+}
+
+void Apply_Tree_Batch(const Control_Record* record, const Tree_Batch_Request& request)
+{
+    HWND tree = Window_Of(record);
+    if (!tree || !request.batch || !request.made) return;
+    const Tree_Batch& batch = *request.batch;
+    std::vector<Tree_View::Item>& made = *request.made;
+    made.reserve(static_cast<size_t>(batch.Insertion_Count()));
+    const Redraw_Held held(tree);
+    for (const Tree_Batch::Change& change : batch.Changes()) {
+        const Tree_View::Item target = Tree_Batch::Resolve(change.item, made);
+        // Below an insertion that failed nothing is inserted: a null parent
+        // would make the item a top-level one.
+        std::wstring buffer = target ? Widen(change.text) : std::wstring();
+        if (change.insertion) {
+            Tree_View::Item item = 0;
+            if (target) {
+                TVINSERTSTRUCTW insert = Insertion(buffer, target, After_Of(change.position), change.data);
+                item = Item_Of(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+            }
+            made.push_back(item);
+        } else if (target) {
+            TVITEMW data = Text_Change(buffer, target);
+            SendMessageW(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&data));
+        }
+    }
+    for (const Tree_Batch::Target& parent : batch.Parents()) {
+        if (const Tree_View::Item item = Tree_Batch::Resolve(parent, made)) {
+            TVITEMW data = Children_Change(item, true);
+            SendMessageW(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&data));
+        }
+    }
 }
 
 LRESULT Tree_View_Notify(Control_Record* record, NMHDR* header)

@@ -8,11 +8,7 @@ scrutor_need $SCRUTOR_NATIVE_PACKAGES
 echo "== building (native, build/)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$(scrutor_jobs)"
-if [ -x build/console/vorn ]; then
-  echo "== build/console/vorn samples/greeting.adb samples"
-  status=0
-  build/console/vorn samples/greeting.adb samples || status=$?
-  echo "== exit status $status"
-else
-  echo "== built; the console program is not part of the build yet"
-fi
+echo "== build/console/vorn samples/greeting.adb samples"
+status=0
+build/console/vorn samples/greeting.adb samples || status=$?
+echo "== exit status $status"

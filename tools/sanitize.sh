@@ -24,8 +24,10 @@ case $sanitize in
 esac
 
 echo "== sanitized build ($sanitize, $(basename "$build")/)"
+werror=OFF
+[ "$CI" = true ] && werror=ON # a warning fails the build in continuous integration
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSCRUTOR_BENCH=OFF \
-  -DSCRUTOR_SANITIZE="$sanitize" >/dev/null
+  -DSCRUTOR_SANITIZE="$sanitize" -DSCRUTOR_WARNINGS_AS_ERRORS=$werror >/dev/null
 cmake --build "$build" -j "$jobs"
 
 ASAN_OPTIONS=detect_leaks=1

@@ -7,17 +7,24 @@ root=$(pwd)
 . tools/deps.sh
 scrutor_need $SCRUTOR_NATIVE_PACKAGES $SCRUTOR_WINDOWS_PACKAGES
 jobs=$(scrutor_jobs)
+status=0
+
+echo "== layers (README.md)"
+sh tools/check_layers.sh || status=1
+
+# In continuous integration a warning fails the build, on both targets.
+werror=OFF
+[ "$CI" = true ] && werror=ON
 
 echo "== native build (build/)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCRUTOR_WARNINGS_AS_ERRORS=$werror >/dev/null
 cmake --build build -j "$jobs"
 
 echo "== Windows build (build-win/)"
-cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCRUTOR_WARNINGS_AS_ERRORS=$werror \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build build-win -j "$jobs"
 
-status=0
 echo "== native tests"
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 

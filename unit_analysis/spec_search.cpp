@@ -3,6 +3,7 @@
 #include "unit_analysis/folder_identity.hpp"
 #include "unit_analysis/torvane_unit.hpp"
 
+#include "engine/source_file.hpp"
 #include "foundation/text.hpp"
 #include "foundation/text_parser.hpp"
 #include "foundation/windows_files.hpp"
@@ -68,15 +69,11 @@ std::string Find_Spec_On_Path(std::string_view Unit, std::string_view Folder, st
 
     // Every element is tried, an empty one too: "" is one empty element,
     // and a ";" at either end or twice in a row makes another.
-    std::size_t Start = 0;
-    for (;;) {
-        const std::size_t Stop = Search_Path.find(';', Start);
-        const std::string_view Element =
-            Search_Path.substr(Start, Stop == std::string_view::npos ? std::string_view::npos : Stop - Start);
-        Found = Find_Spec_In_Element(Unit, Text::Trimmed(Element));
-        if (!Found.empty() || Stop == std::string_view::npos) return Found;
-        Start = Stop + 1;
+    for (const std::string_view Element : Text::Trimmed_Elements(Search_Path, ';')) {
+        Found = Find_Spec_In_Element(Unit, Element);
+        if (!Found.empty()) return Found;
     }
+    return {};
 }
 
 std::string Find_Spec_In_Element(std::string_view Unit, std::string_view Element)
@@ -99,7 +96,9 @@ std::string Find_Spec_In_Folder(std::string_view Unit, std::string_view Folder)
     const std::string Stem = Joined(Folder, Unit_File_Name(Unit));
     for (const char* Suffix : Probe_Suffixes) {
         std::string Probe = Stem + Suffix;
-        if (Windows::Files::File_Exists(Probe, false)) return Probe;
+        // A FIFO or a device of the name is no specification: the source
+        // reader would refuse it.
+        if (Windows::Files::File_Exists(Probe, false) && !Scrutor::Vorn::Is_Special_File(Probe)) return Probe;
     }
     return {};
 }

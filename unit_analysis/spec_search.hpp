@@ -9,7 +9,8 @@
 // list of elements separated by ";" and trimmed of blanks; an element of
 // more than three characters that ends in "\*" (or "/*" where "/" separates
 // folders) stands for its folder and every folder below it, searched depth
-// first. An empty folder is the current folder. The first file found wins;
+// first. An empty folder is the current folder. Only a regular file counts
+// (a FIFO or a device of the name is passed over). The first file found wins;
 // its name is spelled from the folder and the unit name, whatever the letter
 // case of the file on the disk.
 //

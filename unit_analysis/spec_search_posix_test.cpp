@@ -1,13 +1,15 @@
 // The specification search on Linux: "\" separates folders as "/" does,
 // names resolve ignoring letter case, and links cannot make a tree walk
-// loop.
+// loop. A FIFO or a device of a candidate's name is no specification.
 
 #include "unit_analysis/spec_search.hpp"
 
-#include "unit_analysis/test_tree.hpp"
+#include "unit_analysis/testing/test_tree.hpp"
 #include "unit_analysis/torvane_unit.hpp"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -61,6 +63,28 @@ TEST(Spec_Search_Posix, Depth_Of_The_Walk_Is_Bounded)
     T.Write(Reachable + "/just_deep.ads");
     EXPECT_EQ(Find_Spec_On_Path("just_deep", "", T / "tree/*"), T / Reachable + "/just_deep.ads");
     EXPECT_EQ(Find_Spec_On_Path("too_deep", "", T / "tree/*"), "");
+}
+
+// The search goes on past a FIFO, a link to a device or a link to a FIFO:
+// to the next suffix in the folder, then to the next folder of the path.
+TEST(Spec_Search_Posix, Fifos_And_Devices_Are_Passed_Over)
+{
+    Initialise();
+    Test_Tree T;
+    namespace fs = std::filesystem;
+    T.Folder("src");
+    ASSERT_EQ(0, ::mkfifo((T / "src/pk.ads").c_str(), 0600));
+    T.Write("src/pk_.ada");
+    fs::create_symlink("/dev/zero", T / "src/dev.ads");
+    fs::create_symlink(T / "src/pk.ads", T / "src/piped.ads");
+    T.Write("lib/dev.ads");
+    T.Write("lib/piped.ads");
+    const std::string Src = T / "src", Lib = T / "lib";
+    EXPECT_EQ(Find_Spec_On_Path("pk", Src, ""), T / "src/pk_.ada");
+    EXPECT_EQ(Find_Spec_On_Path("dev", Src, Lib), T / "lib/dev.ads");
+    EXPECT_EQ(Find_Spec_On_Path("piped", Src, Lib), T / "lib/piped.ads");
+    EXPECT_EQ(Find_Spec_On_Path("dev", "", T.Root() + "/*"), T / "lib/dev.ads");
+    EXPECT_EQ(Find_Spec_On_Path("dev", Src, ""), "");
 }
 
 } // namespace

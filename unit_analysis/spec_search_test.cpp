@@ -5,7 +5,7 @@
 #include "unit_analysis/spec_search.hpp"
 
 #include "unit_analysis/folder_identity.hpp"
-#include "unit_analysis/test_tree.hpp"
+#include "unit_analysis/testing/test_tree.hpp"
 #include "unit_analysis/torvane_unit.hpp"
 
 #include "foundation/windows_files.hpp"

@@ -5,6 +5,7 @@
 
 #include "engine/instances.hpp"
 #include "foundation/log.hpp"
+#include "foundation/text.hpp"
 #include "foundation/text_parser.hpp"
 #include "parser/style_options.hpp"
 
@@ -28,8 +29,8 @@ void Parse_Dependencies(const std::string& Folder, const std::string& Search_Pat
 {
     const Text::Text_Array Units = State().Dependency_List.To_Array();
     for (const std::string& Unit : Units) {
-        const std::string Dependency = Find_Spec_On_Path(Unit, Folder, Search_Path);
-        if (!Dependency.empty()) Parse_File(Dependency, false, true);
+        const std::string Found = Find_Spec_On_Path(Unit, Folder, Search_Path);
+        if (!Found.empty()) Parse_File(Found, Dependency_File);
     }
 }
 
@@ -54,32 +55,32 @@ void Initialise()
     The_State() = std::move(s);
 }
 
-void Parse_File(const std::string& Name, bool Casing_Rule, bool Stop_Mode)
+void Parse_File(const std::string& Name, const Parse_Switches& Switches)
 {
     Unit_State& S = State();
     Ada95::Style_Options Options = Ada95::Default_Style;
-    if (Casing_Rule) Options.Identifier_Casing = Ada95::Casing_Mode::Regular_Case;
-    S.Stop_Mode = Stop_Mode;
+    if (Switches.Casing_Rule) Options.Identifier_Casing = Ada95::Casing_Mode::Regular_Case;
+    S.Stop_Mode = Switches.Stop_Mode;
     // Reset before the file is opened, so that a file that cannot be opened
     // leaves nothing of the previous parse behind: it counts as a file
     // without compilation units, which is checked alone.
     S.Unit_Marked = false;
     S.Dependency_List.Clear();
-    S.Parsed_Flag_1 = true;
-    S.Parsed_Flag_2 = false;
+    S.Parsed_Only_Parameterless_Procedures = true;
+    S.Parsed_Without_Body = false;
     S.Physical_Line = {};
     S.Delivered = 0;
     try {
         S.Source.Open(Name);
-        S.A95->Parse(2, Options, false, Text::List(), Is_Adq_File(Name));
+        S.A95->Parse(Ada95::Parse_Mode::Single_File, Options, false, Text::List(), Is_Adq_File(Name));
     } catch (const Stop&) {
         // The dependency was read as far as needed.
     } catch (...) {
         Log::Put_Exception("Torvane_Unit.Analyse (" + Name + ")", std::current_exception());
     }
     if (S.Source.Is_Open()) {
-        S.Parsed_Flag_1 = S.A95->Unit_Flag_1();
-        S.Parsed_Flag_2 = S.A95->Unit_Flag_2();
+        S.Parsed_Only_Parameterless_Procedures = S.A95->Unit_Flag_1();
+        S.Parsed_Without_Body = S.A95->Unit_Flag_2();
         S.Source.Close();
     }
 }
@@ -97,13 +98,13 @@ void Analyse(const std::string& File, const std::string& Search_Path)
     S.Specification_File = Spec;
     S.Collected_Names.Clear();
 
-    Parse_File(File, true, false);
-    S.Flag_A = S.Parsed_Flag_1;
-    S.Flag_B = S.Parsed_Flag_2;
+    Parse_File(File, Analysed_File);
+    S.Parameterless_Procedure = S.Parsed_Only_Parameterless_Procedures;
+    S.No_Body = S.Parsed_Without_Body;
     if (!S.Unit_Marked) return;
     S.Referenced_Names.Clear();
 
-    if (S.Flag_A || S.Flag_B) {
+    if (S.Parameterless_Procedure || S.No_Body) {
         // A specification, a subprogram body or a main procedure: its own
         // with'ed units excuse its names.
         if (S.Collected_Names.Is_Empty()) return;
@@ -116,7 +117,7 @@ void Analyse(const std::string& File, const std::string& Search_Path)
     if (Spec.empty()) return;
     const Name_List Saved_Names = S.Collected_Names;
     Text::List Saved_Units = S.Dependency_List;
-    Parse_File(Spec, true, false);
+    Parse_File(Spec, Analysed_File);
     Saved_Units.Append_List(S.Dependency_List);
     if (!S.Collected_Names.Is_Empty()) Parse_Dependencies(Folder, Search_Path);
     S.Specification_List = S.Referenced_Names.List();
@@ -128,12 +129,28 @@ void Analyse(const std::string& File, const std::string& Search_Path)
     S.Implementation_List = S.Referenced_Names.List();
 }
 
-bool Is_Parameterless_Procedure() { return State().Flag_A; }
-bool No_Body_Found() { return State().Flag_B; }
+bool Is_Parameterless_Procedure() { return State().Parameterless_Procedure; }
+bool No_Body_Found() { return State().No_Body; }
 const std::string& Specification_File() { return State().Specification_File; }
+
+Check_Plan Planned_Check()
+{
+    const Unit_State& S = State();
+    if (S.No_Body || S.Parameterless_Procedure) return Check_Plan::Alone;
+    if (S.Specification_File.empty()) return Check_Plan::Specification_Missing;
+    return Check_Plan::With_Specification;
+}
 Text::List Irregular_Specification_Names() { return State().Specification_List; }
 Text::List Irregular_Implementation_Names() { return State().Implementation_List; }
 Text::List& Reference_Folders() { return State().Reference_Folders; }
+
+void Set_Reference_Path(const std::string& Path)
+{
+    Text::List& Folders = Reference_Folders();
+    Folders.Clear();
+    for (const std::string_view Element : Text::Trimmed_Elements(Path, ';'))
+        if (!Element.empty()) Folders.Append_String(Element);
+}
 
 const Text::List& Collected_Names() { return State().Collected_Names.List(); }
 const Text::List& Referenced_Names() { return State().Referenced_Names.List(); }

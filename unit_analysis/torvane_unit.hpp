@@ -15,6 +15,7 @@
 #include "foundation/named_error.hpp"
 #include "foundation/text_list.hpp"
 
+#include <cstdint>
 #include <string>
 
 namespace Torvane_Unit {
@@ -39,6 +40,11 @@ bool Is_Parameterless_Procedure();
 bool No_Body_Found();
 // The specification found for the file; empty when there is none.
 const std::string& Specification_File();
+// How the file is checked, as the two flags and the specification found
+// decide: alone when either flag is set, otherwise (a body) with its
+// specification, unless none was found.
+enum class Check_Plan : std::uint8_t { Alone, With_Specification, Specification_Missing };
+Check_Plan Planned_Check();
 // The irregular names excused in the specification and in the body (the
 // second holds the first's names too); both empty for an unmarked unit.
 Text::List Irregular_Specification_Names();
@@ -48,13 +54,27 @@ Text::List Irregular_Implementation_Names();
 // when not empty. Empty in the console program; the windowed program fills
 // it at the start of a search.
 Text::List& Reference_Folders();
+// Fills the reference folders from Path: its elements between ";",
+// trimmed, empty ones left out, a trailing "\*" kept.
+void Set_Reference_Path(const std::string& Path);
 
-// Parses one file with the package's parser instance: with Casing_Rule the
-// identifiers that are not regularly cased are collected; with Stop_Mode
-// (a dependency) the parse ends at the first private part, and in a marked
-// dependency at its first declared name after the mark. A failure to open
-// or read the file is logged; the analysis goes on with what it has.
-void Parse_File(const std::string& Name, bool Casing_Rule, bool Stop_Mode);
+// How Parse_File reads a file.
+struct Parse_Switches {
+    // The identifiers that are not regularly cased are collected.
+    bool Casing_Rule = false;
+    // A dependency: the parse ends at the first private part, and in a
+    // marked dependency at its first declared name after the mark.
+    bool Stop_Mode = false;
+};
+// The analysed file and its specification; a unit they name in a with
+// clause.
+inline constexpr Parse_Switches Analysed_File{true, false};
+inline constexpr Parse_Switches Dependency_File{false, true};
+
+// Parses one file with the package's parser instance as Switches say. A
+// failure to open or read the file is logged; the analysis goes on with
+// what it has.
+void Parse_File(const std::string& Name, const Parse_Switches& Switches);
 
 // The package state that Parse_File leaves, for the tests.
 const Text::List& Collected_Names();

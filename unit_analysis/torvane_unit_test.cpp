@@ -5,7 +5,7 @@
 #include "unit_analysis/torvane_unit.hpp"
 
 #include "unit_analysis/folder_identity.hpp"
-#include "unit_analysis/test_tree.hpp"
+#include "unit_analysis/testing/test_tree.hpp"
 
 
 #include <gtest/gtest.h>
@@ -80,8 +80,8 @@ TEST_F(Unit_Analysis, Flags_Tell_How_A_File_Is_Checked)
 {
     struct Case {
         const char* Source;
-        bool Flag_A;
-        int Flag_B; // -1: either
+        bool Parameterless_Procedure;
+        int No_Body; // -1: either
     } Cases[] = {
         {"procedure Main is\nbegin\n   null;\nend Main;\n", true, true},
         {"with Lib;\nprocedure Main;\n", true, true},
@@ -96,10 +96,33 @@ TEST_F(Unit_Analysis, Flags_Tell_How_A_File_Is_Checked)
     for (const Case& C : Cases) {
         T.Write("f.adb", C.Source);
         Analyse(T / "f.adb", "");
-        EXPECT_EQ(Is_Parameterless_Procedure(), C.Flag_A) << C.Source;
-        if (C.Flag_B >= 0) {
-            EXPECT_EQ(No_Body_Found(), C.Flag_B == 1) << C.Source;
+        EXPECT_EQ(Is_Parameterless_Procedure(), C.Parameterless_Procedure) << C.Source;
+        if (C.No_Body >= 0) {
+            EXPECT_EQ(No_Body_Found(), C.No_Body == 1) << C.Source;
         }
+    }
+}
+
+TEST_F(Unit_Analysis, Plan_Checks_A_Body_With_Its_Specification_When_One_Is_Found)
+{
+    const std::string Body = "package body P is\nend P;\n";
+    struct Case {
+        const char* File;
+        const char* Source;
+        bool Specification_There;
+        Check_Plan Plan;
+    } Cases[] = {
+        {"m.adb", "procedure M is\nbegin\n   null;\nend M;\n", true, Check_Plan::Alone},
+        {"q.ads", "package Q is\nend Q;\n", true, Check_Plan::Alone},
+        {"p.adb", Body.c_str(), true, Check_Plan::With_Specification},
+        {"p.adb", Body.c_str(), false, Check_Plan::Specification_Missing},
+    };
+    for (const Case& C : Cases) {
+        std::filesystem::remove(T / "p.ads");
+        if (C.Specification_There) T.Write("p.ads", "package P is\nend P;\n");
+        T.Write(C.File, C.Source);
+        Analyse(T / C.File, "");
+        EXPECT_EQ(Planned_Check(), C.Plan) << C.File << (C.Specification_There ? " with p.ads" : "");
     }
 }
 
@@ -208,12 +231,12 @@ TEST_F(Unit_Analysis, Names_Collected_Before_The_Mark_Are_Forgotten)
                      "   After_x, After_X : Integer := 1;\n"
                      "   Again : Integer := After_x + After_x;\n"
                      "end M;\n");
-    Parse_File(T / "m.ads", true, false);
+    Parse_File(T / "m.ads", Analysed_File);
     EXPECT_TRUE(Unit_Marked());
     EXPECT_EQ(Joined_List(Collected_Names()), "After_x");
     // In a dependency the mark keeps the names and ends the parse at the
     // next declared name.
-    Parse_File(T / "m.ads", false, true);
+    Parse_File(T / "m.ads", Dependency_File);
     EXPECT_TRUE(Unit_Marked());
     EXPECT_EQ(Joined_List(Collected_Names()), "After_x");
 }
@@ -221,7 +244,7 @@ TEST_F(Unit_Analysis, Names_Collected_Before_The_Mark_Are_Forgotten)
 TEST_F(Unit_Analysis, Dependency_List_Holds_Full_Names_In_Order)
 {
     T.Write("d.adb", "with P, Q.R;\nwith Ada.Text_IO;\nwith P;\nprocedure D is\nbegin\n   null;\nend D;\n");
-    Parse_File(T / "d.adb", false, false);
+    Parse_File(T / "d.adb", Parse_Switches{});
     EXPECT_EQ(Joined_List(Dependency_List()), "P Q.R Ada.Text_IO P");
 }
 
@@ -249,7 +272,7 @@ TEST_F(Unit_Analysis, Unit_Marking_Commands)
     };
     for (const Case& C : Cases) {
         T.Write("c.ads", std::string("package C is\n") + C.Line + "\nend C;\n");
-        Parse_File(T / "c.ads", false, false);
+        Parse_File(T / "c.ads", Parse_Switches{});
         EXPECT_EQ(Unit_Marked(), C.Marks) << C.Line;
     }
 }
@@ -260,9 +283,9 @@ TEST_F(Unit_Analysis, Identifiers_Are_Collected_By_Exact_Spelling)
                      "begin\n"
                      "   Foo_bar := FOO_bar + Foo_bar + Plain_Name;\n"
                      "end N;\n");
-    Parse_File(T / "n.adb", true, false);
+    Parse_File(T / "n.adb", Analysed_File);
     EXPECT_EQ(Joined_List(Collected_Names()), "FOO_bar Foo_bar");
-    Parse_File(T / "n.adb", false, false);
+    Parse_File(T / "n.adb", Parse_Switches{});
     EXPECT_EQ(Joined_List(Collected_Names()), "FOO_bar Foo_bar"); // no casing rule: nothing new
 }
 
@@ -287,6 +310,28 @@ TEST_F(Unit_Analysis, File_That_Cannot_Be_Opened_Leaves_No_Earlier_Results)
     // It counts as a file without compilation units, checked alone (where
     // the check reports that it cannot be read).
     EXPECT_TRUE(Is_Parameterless_Procedure());
+}
+
+// The windowed program's "Reference Path:" text becomes the reference folders.
+TEST(Reference_Path, Elements_Are_Trimmed_And_Empty_Ones_Left_Out)
+{
+    Initialise();
+    const struct {
+        const char* Path;
+        const char* Folders; // joined with "|"
+    } Cases[] = {
+        {"", ""},
+        {"C:\\ref", "C:\\ref"},
+        {" C:\\a ; ;D:\\b\\* ;", "C:\\a|D:\\b\\*"},
+        {";;", ""},
+    };
+    for (const auto& C : Cases) {
+        Set_Reference_Path(C.Path);
+        std::string Got;
+        for (const std::string& F : Reference_Folders()) Got += (Got.empty() ? "" : "|") + F;
+        EXPECT_EQ(Got, C.Folders) << C.Path;
+    }
+    Set_Reference_Path("");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "unit_analysis/unit_state.hpp"
 
-#include "unit_analysis/test_tree.hpp"
+#include "unit_analysis/testing/test_tree.hpp"
 #include "unit_analysis/torvane_unit.hpp"
 
 #include <gtest/gtest.h>

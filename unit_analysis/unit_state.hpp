@@ -79,15 +79,18 @@ struct Unit_State {
     // The current parse reads a dependency and may end early.
     bool Stop_Mode = false;
 
-    // The parser's unit flags after the last parse; a file that could not
-    // be opened counts as one without compilation units.
-    bool Parsed_Flag_1 = false;
-    bool Parsed_Flag_2 = false;
+    // The parser's unit flags after the last parse (Unit_Flag_1: the file
+    // holds parameterless library procedures and nothing else; Unit_Flag_2:
+    // its last compilation unit holds no package, task or protected body).
+    // A file that could not be opened counts as one without compilation
+    // units.
+    bool Parsed_Only_Parameterless_Procedures = false;
+    bool Parsed_Without_Body = false;
 
-    // Results of the last analysis.
+    // Results of the last analysis: the two flags of the analysed file.
     std::string Specification_File;
-    bool Flag_A = false;
-    bool Flag_B = false;
+    bool Parameterless_Procedure = false;
+    bool No_Body = false;
     Text::List Specification_List;
     Text::List Implementation_List;
 

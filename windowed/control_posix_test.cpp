@@ -1,7 +1,7 @@
 // The program's start-up, menus, switches and settings, with the stand-in
 // of the window toolkit.
 
-#include "windowed/program_fixture.hpp"
+#include "windowed/testing/program_fixture.hpp"
 
 #include "foundation/windows_files.hpp"
 #include "windowed/findings_store.hpp"

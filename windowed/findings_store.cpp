@@ -4,6 +4,7 @@
 #include "foundation/strings.hpp"
 #include "foundation/windows_files.hpp"
 #include "foundation/windows_version.hpp"
+#include "toolkit/tree_batch.hpp"
 #include "windowed/settings.hpp"
 
 #include <array>
@@ -15,11 +16,15 @@ namespace Error {
 using Scrutor::Defect_Kind;
 using Scrutor::Style_Kind;
 using Item = Gui::Tree_View::Item;
+// A tree item, or one that the pending batch makes.
+using Target = Gui::Tree_Batch::Target;
+using Gui::Tree_View;
 
 namespace {
 
-constexpr Item None = Gui::Tree_View::Root;
+constexpr Item None = Tree_View::Root;
 const std::string Unchecked_Style_Caption = "List Unchecked Style";
+const std::string Style_Violations_Title = "Style Violations";
 
 struct Store {
     std::mutex Lock;
@@ -36,11 +41,18 @@ struct Store {
     std::array<int, Scrutor::Style_Kind_Count> Style_Counts{};
     int Style_Total = 0;
 
-    std::array<Item, Scrutor::Defect_Kind_Count> Defect_Items{};
-    std::array<Item, Scrutor::Defect_Kind_Count> Defect_File_Items{};
-    Item Style_Violations_Item = None;
-    std::array<Item, Scrutor::Style_Kind_Count> Style_Items{};
-    std::array<Item, Scrutor::Style_Kind_Count> Style_File_Items{};
+    // The changes of the tree since the last batch, and the counts that the
+    // kinds' texts show with them.
+    Gui::Tree_Batch Pending;
+    std::array<int, Scrutor::Defect_Kind_Count> Shown_Defect_Counts{};
+    std::array<int, Scrutor::Style_Kind_Count> Shown_Style_Counts{};
+    int Shown_Style_Total = 0;
+
+    std::array<Target, Scrutor::Defect_Kind_Count> Defect_Items{};
+    std::array<Target, Scrutor::Defect_Kind_Count> Defect_File_Items{};
+    Target Style_Violations_Item = None;
+    std::array<Target, Scrutor::Style_Kind_Count> Style_Items{};
+    std::array<Target, Scrutor::Style_Kind_Count> Style_File_Items{};
 
     // What the data of a tree item refers to: data N is the finding in
     // slot N - 1; 0 is no finding. Valid until the next Reset.
@@ -52,14 +64,6 @@ struct Store {
     std::atomic<bool> Item_Present{false};
     Gui::Popup Options_Popup;
     Gui::Menu_Item Unchecked_Style_Item = nullptr;
-
-    Store()
-    {
-        Defect_Items.fill(None);
-        Defect_File_Items.fill(None);
-        Style_Items.fill(None);
-        Style_File_Items.fill(None);
-    }
 };
 
 Store& The_Store()
@@ -88,18 +92,56 @@ int Append(Store& S, Report_List& List, const Finding& F)
     return static_cast<int>(S.References.size());
 }
 
-// The file item of the current file under Kind_Item, made when missing.
-Item File_Item(Store& S, Item& Current, Item Kind_Item, int Data)
+bool Missing(const Target& T) { return !T.Is_Made_By_Batch() && T.existing == None; }
+
+// The text of a kind's item with its count: "Null Pointer (3)".
+std::string Counted(const std::string& Title, int Count) { return Title + " (" + Count_Text(Count); }
+
+// A kind's item, sorted among its siblings. Its count follows at once, as
+// every other kind's item has one when the next is sorted in.
+Target Kind_Item(Store& S, const std::string& Title, Target Parent, int Count, int& Shown)
 {
-    if (Current == None) Current = S.Tree.Insert_Item(S.Current_File_Text, Kind_Item, Gui::Tree_View::Position::Last, Data);
+    const Target Made = S.Pending.Insert_Item(Title, Parent, Tree_View::Position::Sorted, 0);
+    S.Pending.Set_Item_Text(Made, Counted(Title, Count));
+    Shown = Count;
+    return Made;
+}
+
+// The count of a kind's item rewritten (when it shows an older one).
+void Update_Count(Store& S, const Target& Kind_Item, const std::string& Title, int Count, int& Shown)
+{
+    if (Missing(Kind_Item)) return;
+    S.Pending.Set_Item_Text(Kind_Item, Counted(Title, Count));
+    Shown = Count;
+}
+
+// The file item of the current file under Kind_Item, made when missing.
+Target File_Item(Store& S, Target& Current, const Target& Kind_Item, int Data)
+{
+    if (Missing(Current))
+        Current = S.Pending.Insert_Item(S.Current_File_Text, Kind_Item, Tree_View::Position::Last, Data);
     return Current;
 }
 
 // The finding item and, when the finding has a text, its message item.
-void Finding_Items(Store& S, Item File, const Finding& F, int Data)
+void Finding_Items(Store& S, const Target& File, const Finding& F, int Data)
 {
-    const Item Finding_Item = S.Tree.Insert_Item(Position_Text(F.Line, F.Column), File, Gui::Tree_View::Position::Last, Data);
-    if (!F.Message.empty()) S.Tree.Insert_Item(F.Message, Finding_Item, Gui::Tree_View::Position::Last, 0);
+    const Target Finding_Item =
+        S.Pending.Insert_Item(Position_Text(F.Line, F.Column), File, Tree_View::Position::Last, Data);
+    if (!F.Message.empty()) S.Pending.Insert_Item(F.Message, Finding_Item, Tree_View::Position::Last, 0);
+}
+
+// The store's items made by the batch that made Made: now items of the tree.
+void Resolve_Items(Store& S, const std::vector<Item>& Made)
+{
+    auto Resolve = [&Made](Target& T) {
+        if (T.Is_Made_By_Batch()) T = Target(Gui::Tree_Batch::Resolve(T, Made));
+    };
+    for (Target& T : S.Defect_Items) Resolve(T);
+    for (Target& T : S.Defect_File_Items) Resolve(T);
+    Resolve(S.Style_Violations_Item);
+    for (Target& T : S.Style_Items) Resolve(T);
+    for (Target& T : S.Style_File_Items) Resolve(T);
 }
 
 void Toggle_Unchecked_Style(int);
@@ -149,15 +191,19 @@ void Clear_Findings(Store& S)
     S.Defect_Counts.fill(0);
     S.Style_Counts.fill(0);
     S.Style_Total = 0;
+    S.Pending.Clear();
+    S.Shown_Defect_Counts.fill(0);
+    S.Shown_Style_Counts.fill(0);
+    S.Shown_Style_Total = 0;
     S.Current_File_Text = "Unknown file";
     for (Report_List& L : S.Defect_Lists) L.Clear();
     for (Report_List& L : S.Style_Lists) L.Clear();
     S.References.clear();
-    S.Defect_Items.fill(None);
-    S.Defect_File_Items.fill(None);
+    S.Defect_Items.fill(Target(None));
+    S.Defect_File_Items.fill(Target(None));
     S.Style_Violations_Item = None;
-    S.Style_Items.fill(None);
-    S.Style_File_Items.fill(None);
+    S.Style_Items.fill(Target(None));
+    S.Style_File_Items.fill(Target(None));
 }
 
 } // namespace
@@ -195,8 +241,8 @@ void Set_Current_File(std::string_view File)
     S.Current_File_Text.assign(File);
     S.Earlier_Count += S.Current_Count;
     S.Current_Count = 0;
-    S.Defect_File_Items.fill(None);
-    S.Style_File_Items.fill(None);
+    S.Defect_File_Items.fill(Target(None));
+    S.Style_File_Items.fill(Target(None));
 }
 
 void Add_Defect(Defect_Kind Kind, int Line, int Column, std::string_view Text)
@@ -207,13 +253,12 @@ void Add_Defect(Defect_Kind Kind, int Line, int Column, std::string_view Text)
     const int K = At(Kind);
     Report_List& List = S.Defect_Lists[K];
     if (List.Is_Empty())
-        S.Defect_Items[K] = S.Tree.Insert_Item(Defect_Title(Kind), None, Gui::Tree_View::Position::Sorted, 0);
+        S.Defect_Items[K] = Kind_Item(S, Defect_Title(Kind), None, 1, S.Shown_Defect_Counts[K]);
     const int Data = Append(S, List, F);
-    const Item File = File_Item(S, S.Defect_File_Items[K], S.Defect_Items[K], Data);
+    const Target File = File_Item(S, S.Defect_File_Items[K], S.Defect_Items[K], Data);
     Finding_Items(S, File, F, Data);
     ++S.Current_Count;
     ++S.Defect_Counts[K];
-    S.Tree.Set_Item_Text(S.Defect_Items[K], Defect_Title(Kind) + " (" + Count_Text(S.Defect_Counts[K]));
 }
 
 void Add_Style_Violation(Style_Kind Kind, int Line, int Column, std::string_view Text)
@@ -224,18 +269,43 @@ void Add_Style_Violation(Style_Kind Kind, int Line, int Column, std::string_view
     const Finding F{S.Current_File_Text, Line, Column, Reduce_Blanks(Text)};
     const int K = At(Kind);
     if (S.Style_Total == 0)
-        S.Style_Violations_Item = S.Tree.Insert_Item("Style Violations", None, Gui::Tree_View::Position::Sorted, 0);
+        S.Style_Violations_Item = Kind_Item(S, Style_Violations_Title, None, 1, S.Shown_Style_Total);
     Report_List& List = S.Style_Lists[K];
     if (List.Is_Empty())
-        S.Style_Items[K] = S.Tree.Insert_Item(Style_Title(Kind), S.Style_Violations_Item, Gui::Tree_View::Position::Sorted, 0);
+        S.Style_Items[K] = Kind_Item(S, Style_Title(Kind), S.Style_Violations_Item, 1, S.Shown_Style_Counts[K]);
     const int Data = Append(S, List, F);
-    const Item File = File_Item(S, S.Style_File_Items[K], S.Style_Items[K], Data);
+    const Target File = File_Item(S, S.Style_File_Items[K], S.Style_Items[K], Data);
     if (Line != 0) Finding_Items(S, File, F, Data);
     ++S.Current_Count;
     ++S.Style_Counts[K];
-    S.Tree.Set_Item_Text(S.Style_Items[K], Style_Title(Kind) + " (" + Count_Text(S.Style_Counts[K]));
     ++S.Style_Total;
-    S.Tree.Set_Item_Text(S.Style_Violations_Item, "Style Violations (" + Count_Text(S.Style_Total));
+}
+
+void Show_Findings()
+{
+    Store& S = The_Store();
+    std::lock_guard<std::mutex> Hold(S.Lock);
+    for (int K = 0; K < Scrutor::Defect_Kind_Count; ++K)
+        if (S.Defect_Counts[K] != S.Shown_Defect_Counts[K])
+            Update_Count(S, S.Defect_Items[K], Defect_Title(static_cast<Defect_Kind>(K)), S.Defect_Counts[K],
+                         S.Shown_Defect_Counts[K]);
+    for (int K = 0; K < Scrutor::Style_Kind_Count; ++K)
+        if (S.Style_Counts[K] != S.Shown_Style_Counts[K])
+            Update_Count(S, S.Style_Items[K], Style_Title(static_cast<Style_Kind>(K)), S.Style_Counts[K],
+                         S.Shown_Style_Counts[K]);
+    if (S.Style_Total != S.Shown_Style_Total)
+        Update_Count(S, S.Style_Violations_Item, Style_Violations_Title, S.Style_Total, S.Shown_Style_Total);
+    if (S.Pending.Is_Empty()) return;
+    Gui::Tree_Batch Batch;
+    std::swap(Batch, S.Pending);
+    std::vector<Item> Made(static_cast<size_t>(Batch.Insertion_Count()), 0);
+    try {
+        Made = S.Tree.Apply(Batch);
+    } catch (...) {
+        Resolve_Items(S, Made); // the next batch starts afresh
+        throw;
+    }
+    Resolve_Items(S, Made);
 }
 
 void Note_Style_Command()

@@ -1,10 +1,18 @@
 #pragma once
 // Package Error: the windowed program's answer to the engine's findings
 // sink. It keeps every finding of a search in one list per defect kind and
-// per style kind, shows each at once in the result tree on the program's
-// page, counts them, opens a finding in the editor on a double click, and
-// owns the "List Unchecked Style" switch, which decides whether the
-// NO_STYLE_CHECKS notes are kept.
+// per style kind, shows them in the result tree on the program's page,
+// counts them, opens a finding in the editor on a double click, and owns
+// the "List Unchecked Style" switch, which decides whether the
+// NO_STYLE_CHECKS notes are kept. Its errors are the findings of the checks
+// (as in the console's Scrutor::Error_List), not failures of the program;
+// reports.hpp adds the report writers to the same package.
+//
+// The tree follows the lists in batches: the sink calls record the tree's
+// changes, and Show_Findings hands those of every finding since the last
+// batch to the window task at once, each kind's count rewritten once. A
+// search makes thousands of findings a second, and every message to the
+// window task costs far more than checking a small file.
 //
 // Tree: the defect kinds found and "Style Violations" at the top, sorted by
 // their text; the style kinds found, sorted, below "Style Violations"; below
@@ -26,6 +34,9 @@
 
 namespace Error {
 
+// One finding of a search. Unlike the console's Scrutor::Finding, whose
+// Message is the kind's name, Message here is the text of the finding's
+// source line: the kind is that of the list that holds the finding.
 struct Finding {
     std::string Path; // the file current when the finding arrived
     int Line = 0;     // 0: the whole file
@@ -58,6 +69,11 @@ void Note_Style_Command();
 
 // The store as the engine's findings sink.
 Scrutor::Findings_Sink& Sink();
+
+// Puts the findings that the tree does not show yet into it, in one batch;
+// nothing when there are none. The search job calls it with each progress
+// and at the end of a search.
+void Show_Findings();
 
 // Findings of the search so far.
 int Total_Count();

@@ -1,7 +1,7 @@
 // The findings store and result tree, the editor launch and the reports,
 // fed through the engine's sink calls.
 
-#include "windowed/program_fixture.hpp"
+#include "windowed/testing/program_fixture.hpp"
 
 #include "engine/finding_kinds.hpp"
 #include "windowed/findings_store.hpp"
@@ -23,18 +23,28 @@ protected:
         Control::Start();
     }
 
-    // The findings of a small search over two files, as the engine hands
-    // them over.
-    void Feed()
+    // The sink calls of a small search over two files, in the order the
+    // engine makes them.
+    static constexpr int Feed_Calls = 8;
+    static void Feed_Call(int Call)
     {
-        Error::Set_Current_File("D:\\src\\a.adb");
-        Error::Add_Defect(Defect_Kind::NULL_POINTER, 12, 5, "      X.all   :=  0;  ");
-        Error::Add_Defect(Defect_Kind::NULL_POINTER, 14, No_Column, "   ");
-        Error::Add_Style_Violation(Style_Kind::LINE_TOO_LONG, 40, 120, "Value := Compute;");
-        Error::Set_Current_File("D:\\src\\b,c.ads");
-        Error::Add_Defect(Defect_Kind::CODE_NOT_REACHABLE, 3, 7, "raise;");
-        Error::Add_Defect(Defect_Kind::NULL_POINTER, 2, 1, "P.all.X := 1;");
-        Error::Add_Style_Violation(Style_Kind::NO_STYLE_CHECKS, 0, No_Column, "");
+        switch (Call) {
+        case 0: Error::Set_Current_File("D:\\src\\a.adb"); break;
+        case 1: Error::Add_Defect(Defect_Kind::NULL_POINTER, 12, 5, "      X.all   :=  0;  "); break;
+        case 2: Error::Add_Defect(Defect_Kind::NULL_POINTER, 14, No_Column, "   "); break;
+        case 3: Error::Add_Style_Violation(Style_Kind::LINE_TOO_LONG, 40, 120, "Value := Compute;"); break;
+        case 4: Error::Set_Current_File("D:\\src\\b,c.ads"); break;
+        case 5: Error::Add_Defect(Defect_Kind::CODE_NOT_REACHABLE, 3, 7, "raise;"); break;
+        case 6: Error::Add_Defect(Defect_Kind::NULL_POINTER, 2, 1, "P.all.X := 1;"); break;
+        case 7: Error::Add_Style_Violation(Style_Kind::NO_STYLE_CHECKS, 0, No_Column, ""); break;
+        }
+    }
+
+    // The findings of that search handed over, then shown in the tree.
+    static void Feed()
+    {
+        for (int Call = 0; Call < Feed_Calls; ++Call) Feed_Call(Call);
+        Error::Show_Findings();
     }
 };
 
@@ -97,6 +107,7 @@ TEST_F(Findings, ANewCurrentFileStartsNewFileItems)
     Error::Add_Defect(Defect_Kind::UNUSED_UNIT, 2, 6, "with Calendar;");
     Error::Set_Current_File("D:\\src\\p.ads"); // the closing checks of the pair
     Error::Add_Defect(Defect_Kind::UNUSED_UNIT, 3, 6, "with System;");
+    Error::Show_Findings();
     EXPECT_EQ("Unused Unit (3)\n"
               "  D:\\src\\p.ads [1]\n"
               "    Line 1 at position 6 [1]\n"
@@ -111,6 +122,41 @@ TEST_F(Findings, ANewCurrentFileStartsNewFileItems)
     Error::Reset();
     EXPECT_EQ("", Stand_In::Tree_Image());
     EXPECT_EQ(0, Error::Total_Count());
+}
+
+// However the findings are split into batches, the tree ends the same; it
+// changes only when they are shown, in one call for each batch.
+TEST_F(Findings, TheTreeIsTheSameInAnyBatches)
+{
+    Error::Note_Style_Command(); // with the notes of files without style commands
+    Feed();
+    const std::string One_Batch = Stand_In::Tree_Image();
+    ASSERT_NE(std::string::npos, One_Batch.find("No Style Checks (1)")) << One_Batch;
+    // Shown after call Split (and at the end), or after every call (-1).
+    for (int Split = -1; Split < Feed_Calls; ++Split) {
+        Error::Reset();
+        int Calls = Stand_In::Tree_Calls();
+        bool Found = false; // since the last batch
+        for (int Call = 0; Call < Feed_Calls; ++Call) {
+            Feed_Call(Call);
+            Found = Found || (Call != 0 && Call != 4); // not a new current file
+            EXPECT_EQ(Calls, Stand_In::Tree_Calls()) << "the tree changed before the findings were shown";
+            if (Split == -1 || Call == Split) {
+                Error::Show_Findings();
+                // A batch only when there is something new to show.
+                EXPECT_EQ(Calls + (Found ? 1 : 0), Stand_In::Tree_Calls()) << "split " << Split << ", call " << Call;
+                Calls = Stand_In::Tree_Calls();
+                Found = false;
+            }
+        }
+        Error::Show_Findings();
+        EXPECT_EQ(One_Batch, Stand_In::Tree_Image()) << "shown after call " << Split;
+        EXPECT_EQ(6, Error::Total_Count());
+        // Nothing new: no batch.
+        Calls = Stand_In::Tree_Calls();
+        Error::Show_Findings();
+        EXPECT_EQ(Calls, Stand_In::Tree_Calls());
+    }
 }
 
 TEST(Reduce_Blanks, MakesEveryRunOfBlanksOne)
@@ -136,6 +182,7 @@ TEST_F(Findings, ADoubleClickOpensAnExistingFileAtTheFinding)
     Error::Set_Current_File(File);
     Error::Add_Defect(Defect_Kind::NULL_POINTER, 7, No_Column, "X.all := 1;");
     Error::Add_Defect(Defect_Kind::NULL_POINTER, 9, 4, "Y.all := 1;");
+    Error::Show_Findings();
     Error::Open_In_Editor(Stand_In::Data_Of("At line 7"));
     Error::Open_In_Editor(Stand_In::Data_Of("Line 9 at position 4"));
     Error::Open_In_Editor(Stand_In::Data_Of(File)); // the file item: its first finding
@@ -150,6 +197,7 @@ TEST_F(Findings, NoEditorStartsForAFileThatDoesNotExist)
     Error::Add_Defect(Defect_Kind::INTERNAL_ERROR, 0, No_Column, ""); // before any current file
     Error::Set_Current_File("D:\\nowhere\\gone.adb");
     Error::Add_Defect(Defect_Kind::SYNTAX_ERROR, 3, 1, "begin");
+    Error::Show_Findings();
     ASSERT_NE(0, Stand_In::Data_Of("Unknown file"));
     Error::Open_In_Editor(Stand_In::Data_Of("Unknown file"));
     Error::Open_In_Editor(Stand_In::Data_Of("Line 3 at position 1"));

@@ -15,9 +15,6 @@ using Windows::Files::Io::Handle;
 
 namespace {
 
-// Integer'Image: the decimal text after one blank (or after its sign).
-std::string Image(int N) { return N < 0 ? std::to_string(N) : " " + std::to_string(N); }
-
 void Write_Findings(Handle& File, const Report_List& List)
 {
     std::string Previous;
@@ -27,9 +24,9 @@ void Write_Findings(Handle& File, const Report_List& List)
             Previous = F.Path;
             File.Put_Line("    " + F.Path);
         }
-        File.Put("        At line" + Image(F.Line));
+        File.Put("        At line" + Text::Integer_Image(F.Line));
         if (F.Column == Scrutor::No_Column) File.Put_Line("");
-        else File.Put_Line(" at position" + Image(F.Column));
+        else File.Put_Line(" at position" + Text::Integer_Image(F.Column));
         if (!F.Message.empty()) File.Put_Line("            " + F.Message);
     }
 }
@@ -54,8 +51,8 @@ void Write_Csv_Lines(Handle& File, const Report_List& List, const std::string& R
         std::string Line = Csv_Field(std::string_view(F.Path).substr(I)) + ",";
         if (I > 0) Line += Csv_Field(std::string_view(F.Path).substr(0, I - 1));
         Line += "," + Csv_Field(Reason) + ",";
-        if (F.Column == Scrutor::No_Column) Line += Image(F.Line);
-        else Line += Image(F.Line) + "," + Image(F.Column);
+        if (F.Column == Scrutor::No_Column) Line += Text::Integer_Image(F.Line);
+        else Line += Text::Integer_Image(F.Line) + "," + Text::Integer_Image(F.Column);
         File.Put_Line(Line);
     }
 }

@@ -3,6 +3,7 @@
 #include "foundation/log.hpp"
 #include "foundation/text.hpp"
 #include "foundation/text_parser.hpp"
+#include "unit_analysis/torvane_unit.hpp"
 #include "windowed/control.hpp"
 #include "windowed/findings_store.hpp"
 #include "windowed/options.hpp"
@@ -28,9 +29,10 @@ struct Job_State {
     std::optional<std::chrono::steady_clock::time_point> Last_Progress;
 };
 
-// The progress of a walk is shown at most this often: every update is a
-// message to the window task, which also repaints the status line, and a
-// search runs through thousands of files a second.
+// The progress of a walk, and with it the findings so far, are shown at
+// most this often: every update is a message to the window task, which
+// also repaints the status line and the tree, and a search runs through
+// thousands of files a second.
 constexpr std::chrono::milliseconds Progress_Interval{50};
 
 bool Progress_Due(Job_State& S)
@@ -46,9 +48,6 @@ Job_State& State()
     static Job_State S;
     return S;
 }
-
-// Integer'Image: the decimal text after one blank (or after its sign).
-std::string Image(int N) { return N < 0 ? std::to_string(N) : " " + std::to_string(N); }
 
 bool Ends_With_Underscore(const std::string& Base) { return !Base.empty() && Base.back() == '_'; }
 
@@ -111,8 +110,11 @@ void Process_Entry(const std::string& Folder, const Files::Find_Entry& Entry)
         return;
     }
     Process_Source(Folder + "\\" + Files::Entry_Name(Entry));
-    if (S.Files_Count > 1 && Progress_Due(S))
+    if (S.Files_Count > 1 && Progress_Due(S)) {
+        // The tree holds the findings of the files the progress counts.
+        Error::Show_Findings();
         Gui::Set_Status_Text(Progress_Text(S.Preparing, S.Files_Count, S.Skipped_Count));
+    }
 }
 
 void Walk(const std::string& Folder, const std::string& Pattern, int Depth)
@@ -218,19 +220,19 @@ std::string Plural(int N) { return N == 1 ? "" : "s"; }
 std::string Skipped_Text(int Skipped)
 {
     if (Skipped <= 0) return "";
-    return " (" + Image(Skipped) + " Read-Only file" + Plural(Skipped) + " skipped )";
+    return " (" + Text::Integer_Image(Skipped) + " Read-Only file" + Plural(Skipped) + " skipped )";
 }
 
 std::string Summary_Text(int Found, int Files, int Skipped)
 {
-    return Image(Found) + " potential bug" + Plural(Found) + " found in search of" + Image(Files) + " file" +
-           Plural(Files) + Skipped_Text(Skipped);
+    return Text::Integer_Image(Found) + " potential bug" + Plural(Found) + " found in search of" +
+           Text::Integer_Image(Files) + " file" + Plural(Files) + Skipped_Text(Skipped);
 }
 
 std::string Progress_Text(bool Preparing, int Files, int Skipped)
 {
-    return std::string(Preparing ? "Preparation..." : "Searching...") + Image(Files) + " file" + Plural(Files) +
-           " processed." + Skipped_Text(Skipped);
+    return std::string(Preparing ? "Preparation..." : "Searching...") + Text::Integer_Image(Files) + " file" +
+           Plural(Files) + " processed." + Skipped_Text(Skipped);
 }
 
 // --------------------------------------------------------------------------
@@ -268,15 +270,13 @@ bool Check_Folder(const std::string& Element)
 
 bool Check_Reference_Path(const std::string& Path)
 {
-    std::string Rest = Text::Trimmed_String(Path);
-    if (Rest.empty()) return true;
-    for (;;) {
-        const size_t I = Rest.find(';');
-        if (I == std::string::npos) return Check_Folder(Rest);
-        if (!Check_Folder(Text::Trimmed_String(Rest.substr(0, I)))) return false;
-        Rest = Text::Trimmed_String(Rest.substr(I + 1));
-        if (Rest.empty()) return true;
-    }
+    std::vector<std::string_view> Elements = Text::Trimmed_Elements(Path, ';');
+    // An empty last element (no path at all, or a ";" at its end) is no
+    // folder; an empty element before it is checked as any other.
+    if (Elements.back().empty()) Elements.pop_back();
+    for (const std::string_view Element : Elements)
+        if (!Check_Folder(std::string(Element))) return false;
+    return true;
 }
 
 // --------------------------------------------------------------------------
@@ -337,6 +337,7 @@ bool Search(const std::string& Look_In)
     S.Last_Progress.reset();
     Walk(Root.Folder, Root.Pattern, 0);
     Scrutor::Finish_Search();
+    Error::Show_Findings();
     return true;
 }
 
@@ -368,9 +369,15 @@ void Run_Search()
             Gui::Set_Status_Text("Invalid directory found in reference path");
         }
     } catch (...) {
-        // The search ends here; the window stays usable for the next one.
+        // The search ends here; the window stays usable for the next one,
+        // and the tree shows what the search found.
         Log::Put_Exception("Control.Scrutor", std::current_exception());
         S.Preparing = false;
+        try {
+            Error::Show_Findings();
+        } catch (...) {
+            Log::Put_Exception("Control.Scrutor", std::current_exception());
+        }
         Gui::Set_Status_Text("Search aborted by an internal error");
     }
     End_Of_Search();

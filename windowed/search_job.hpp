@@ -7,7 +7,8 @@
 // pairs each specification with its body by file name within its folder,
 // hands each file or pair to the windowed check driver, shows its progress
 // in the status line (the first progress of a walk at once, later ones at
-// most every 50 milliseconds) and ends with a summary there.
+// most every 50 milliseconds), with each progress the findings so far in
+// the result tree, and ends with the last findings and a summary.
 
 #include "foundation/named_error.hpp"
 #include "foundation/windows_files.hpp"

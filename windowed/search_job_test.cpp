@@ -4,7 +4,7 @@
 
 #include "windowed/search_job.hpp"
 
-#include "windowed/test_support.hpp"
+#include "windowed/testing/test_support.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // unit analysis, with the stand-in of the window toolkit, over the fixture
 // folder of the windowed tests (tests/windowed/make_fixture.sh).
 
-#include "windowed/program_fixture.hpp"
+#include "windowed/testing/program_fixture.hpp"
 
 #include "unit_analysis/spec_search.hpp"
 #include "windowed/findings_store.hpp"
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -208,6 +209,102 @@ TEST_F(Searches, StopEndsTheSearchBetweenFiles)
     EXPECT_EQ("Search", Stand_In::Button_Caption());
     EXPECT_TRUE(Stand_In::Button_Enabled());
     EXPECT_FALSE(Stand_In::Menu_Bar_Grayed());
+}
+
+// A folder of many small bodies with one finding each.
+class Many_Findings : public Searches {
+protected:
+    static constexpr int Files = 1500;
+    std::string Many;
+
+    void Before_Start() override
+    {
+        for (int I = 1; I <= Files; ++I) {
+            const std::string Unit = "M" + std::to_string(I);
+            const std::string Name = "many\\f" + std::to_string(I % 10) + "\\" + Unit + ".adb";
+            Scratch.Write(Name, {"procedure " + Unit + " is", "   Spare : Integer;", "begin", "   null;", "end " + Unit + ";"});
+        }
+        Many = Scratch / "many";
+        Put_Dword(Root::Current_User, "Options", "Search Subfolders", 1);
+    }
+
+    // The lines of Text that begin with Prefix, in their order.
+    static std::vector<std::string> Lines_Starting(const std::string& Text, const std::string& Prefix)
+    {
+        std::vector<std::string> Found;
+        std::istringstream Lines(Text);
+        for (std::string Line; std::getline(Lines, Line);)
+            if (Line.rfind(Prefix, 0) == 0) Found.push_back(Line);
+        return Found;
+    }
+
+    // The file items of the tree: "  D:\many\f1\M1.adb [1]".
+    static std::vector<std::string> File_Items(const std::string& Tree)
+    {
+        std::vector<std::string> Files;
+        for (const std::string& Line : Lines_Starting(Tree, "  "))
+            if (Line[2] != ' ') Files.push_back(Line.substr(2, Line.find(" [") - 2));
+        return Files;
+    }
+};
+
+// With each progress the tree holds the findings of every file counted so
+// far; it changes only then and once at the end, a batch each time.
+TEST_F(Many_Findings, TheTreeFollowsTheProgressInBatches)
+{
+    int Progress = 0;
+    int Calls_Before = -1;
+    Stand_In::On_Status_Text([&](const std::string& Text) {
+        if (Text == "Searching...") Calls_Before = Stand_In::Tree_Calls();
+        if (Text.rfind("Searching... ", 0) != 0) return;
+        ++Progress;
+        const int Counted = std::atoi(Text.c_str() + 13);
+        const std::string Tree = Stand_In::Tree_Image();
+        EXPECT_EQ(0u, Tree.find("Unused Declaration (" + std::to_string(Counted) + ")\n")) << Text;
+        EXPECT_EQ(static_cast<size_t>(Counted), File_Items(Tree).size()) << Text;
+        EXPECT_EQ(Progress, Stand_In::Tree_Calls() - Calls_Before) << Text;
+    });
+    Search(Many);
+    EXPECT_EQ(" 1500 potential bugs found in search of 1500 files", Stand_In::Status_Text());
+    const std::string Tree = Stand_In::Tree_Image();
+    EXPECT_EQ(0u, Tree.find("Unused Declaration (1500)\n"));
+    EXPECT_EQ(static_cast<size_t>(Files), File_Items(Tree).size());
+    EXPECT_EQ(static_cast<size_t>(Files), Lines_Starting(Tree, "    Line 2 at position 4 [").size());
+    EXPECT_LE(1, Progress);
+    EXPECT_GE(Progress + 1, Stand_In::Tree_Calls() - Calls_Before);
+}
+
+// After a Stop the tree holds exactly the findings of the files checked,
+// those the report lists.
+TEST_F(Many_Findings, AStoppedSearchShowsTheFindingsOfTheFilesChecked)
+{
+    int Counted = 0;
+    Stand_In::On_Status_Text([&](const std::string& Text) {
+        if (Counted > 0 || Text.rfind("Searching... ", 0) != 0) return;
+        Counted = std::atoi(Text.c_str() + 13);
+        Stand_In::Click_Button(); // Stop: no further file
+    });
+    Search(Many);
+    EXPECT_EQ("Search aborted by user", Stand_In::Status_Text());
+    ASSERT_LT(1, Counted);
+    ASSERT_GT(Files, Counted);
+    EXPECT_EQ(Counted, Error::Total_Count());
+    const std::string Tree = Stand_In::Tree_Image();
+    EXPECT_EQ(0u, Tree.find("Unused Declaration (" + std::to_string(Counted) + ")\n")) << Tree;
+    std::vector<std::string> In_Tree = File_Items(Tree);
+    EXPECT_EQ(static_cast<size_t>(Counted), In_Tree.size());
+
+    Stand_In::Answer_Save_Dialog(Scratch / "stopped.csv");
+    Stand_In::Choose("Save As...");
+    std::vector<std::string> In_Report;
+    for (const std::string& Row : Lines_Starting(Read_File(Scratch / "stopped.csv"), "M")) {
+        const size_t Name_End = Row.find(',');
+        const size_t Path_End = Row.find(',', Name_End + 1);
+        In_Report.push_back(Row.substr(Name_End + 1, Path_End - Name_End - 1) + "\\" + Row.substr(0, Name_End));
+    }
+    std::sort(In_Tree.begin(), In_Tree.end());
+    std::sort(In_Report.begin(), In_Report.end());
+    EXPECT_EQ(In_Report, In_Tree);
 }
 
 // A Stop that arrives as the search ends neither starts a new search nor

@@ -1,6 +1,6 @@
 #include "windowed/settings.hpp"
 
-#include "windowed/test_support.hpp"
+#include "windowed/testing/test_support.hpp"
 
 #include <gtest/gtest.h>
 

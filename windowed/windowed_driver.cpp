@@ -17,23 +17,26 @@ using Control::Option;
 
 namespace {
 
-// The switches common to every check, computed afresh for each.
-struct Check_Switches {
-    bool Gnat_Extensions = Gnat_Extensions_Set();
-    bool Report_Marks = Control::Style_Enabled(Style_Kind::SUPERFLUOUS_CODE_MARK);
-    Ada95::Style_Options Options = Build_Style_Options();
-};
+// The switches of a check, computed afresh for each from the menus.
+Check_Switches Windowed_Switches(bool Is_Adq)
+{
+    Check_Switches Switches;
+    Switches.Gnat_Extensions = Gnat_Extensions_Set();
+    Switches.Report_Marks = Control::Style_Enabled(Style_Kind::SUPERFLUOUS_CODE_MARK);
+    Switches.Is_Adq = Is_Adq;
+    Switches.Style_Checks = true;
+    Switches.Options = Build_Style_Options();
+    return Switches;
+}
 
 void Pair(const std::string& Spec, const std::string& Impl, const Text::List& S, const Text::List& I, bool Is_Adq)
 {
-    const Check_Switches C;
-    Check_Pair(Spec, Impl, S, I, C.Gnat_Extensions, C.Report_Marks, Is_Adq, true, C.Options);
+    Check_Pair(Spec, Impl, S, I, Windowed_Switches(Is_Adq));
 }
 
 void Single(const std::string& File, const Text::List& Names, bool Is_Adq)
 {
-    const Check_Switches C;
-    Check_File(File, Names, C.Gnat_Extensions, C.Report_Marks, Is_Adq, true, C.Options);
+    Check_File(File, Names, Windowed_Switches(Is_Adq));
 }
 
 } // namespace
@@ -49,7 +52,7 @@ void Prepare(const std::string& File, bool Is_Adq)
     S.Line_Count = 0;
     try {
         S.Source.Open(File);
-        Vorn::A95_Prepare().Parse(2, Ada95::Default_Style, true, Text::List(), Is_Adq);
+        Vorn::A95_Prepare().Parse(Ada95::Parse_Mode::Single_File, Ada95::Default_Style, true, Text::List(), Is_Adq);
         S.Source.Close();
     } catch (const Vorn::Stop&) {
         S.Source.Close();
@@ -85,21 +88,23 @@ void Check_Single_Windowed(const std::string& File, bool Is_Adq)
     }
     Torvane_Unit::Analyse(File, "");
     const Text::List S = Torvane_Unit::Irregular_Specification_Names();
-    if (Torvane_Unit::No_Body_Found() || Torvane_Unit::Is_Parameterless_Procedure()) {
+    switch (Torvane_Unit::Planned_Check()) {
+    case Torvane_Unit::Check_Plan::Alone:
         ::Vorn::Log_Irregular_Names("Specification", S);
         Single(File, S, Is_Adq);
-        return;
-    }
-    const std::string Spec = Torvane_Unit::Specification_File();
-    if (Spec.empty()) {
+        break;
+    case Torvane_Unit::Check_Plan::Specification_Missing:
         Log::Put("VORN: Specification for \"" + File + "\" not found!");
         Single(File, Text::List(), Is_Adq);
-        return;
+        break;
+    case Torvane_Unit::Check_Plan::With_Specification: {
+        const Text::List I = Torvane_Unit::Irregular_Implementation_Names();
+        ::Vorn::Log_Irregular_Names("Specification", S);
+        ::Vorn::Log_Irregular_Names("Implementation", I);
+        Pair(Torvane_Unit::Specification_File(), File, S, I, Is_Adq);
+        break;
     }
-    const Text::List I = Torvane_Unit::Irregular_Implementation_Names();
-    ::Vorn::Log_Irregular_Names("Specification", S);
-    ::Vorn::Log_Irregular_Names("Implementation", I);
-    Pair(Spec, File, S, I, Is_Adq);
+    }
 }
 
 void Finish_Search()
@@ -111,21 +116,3 @@ void Finish_Search()
 }
 
 } // namespace Scrutor
-
-namespace Torvane_Unit {
-
-void Set_Reference_Path(const std::string& Path)
-{
-    Text::List& Folders = Reference_Folders();
-    Folders.Clear();
-    size_t From = 0;
-    while (From <= Path.size()) {
-        size_t To = Path.find(';', From);
-        if (To == std::string::npos) To = Path.size();
-        const std::string Element = Text::Trimmed_String(Path.substr(From, To - From));
-        if (!Element.empty()) Folders.Append_String(Element);
-        From = To + 1;
-    }
-}
-
-} // namespace Torvane_Unit

@@ -34,11 +34,3 @@ void Finish_Search();
 bool Gnat_Extensions_Set();
 
 } // namespace Scrutor
-
-namespace Torvane_Unit {
-
-// Fills the reference folders from Path: its elements between ";",
-// trimmed, empty ones left out, a trailing "\*" kept.
-void Set_Reference_Path(const std::string& Path);
-
-} // namespace Torvane_Unit

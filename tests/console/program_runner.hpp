@@ -10,16 +10,20 @@
 namespace End_To_End {
 
 struct Run_Result {
-    int Status = -1;    // the exit status; -1 when the program could not be run
-    std::string Output; // standard output, bytes as written
-    std::string Errors; // standard error
+    int Status = -1;        // the exit status; -1 when the program could not be run or was stopped
+    std::string Output;     // standard output, bytes as written
+    std::string Errors;     // standard error
+    bool Timed_Out = false; // the program was stopped at the time limit
 };
 
 // Program is a file name of this platform; Folder empty keeps the current
-// folder. Environment holds variables set for the program alone.
+// folder. Environment holds variables set for the program alone. With a
+// Time_Limit above 0 a program still running after that many seconds is
+// killed, and the result tells what it wrote until then.
 Run_Result Run_Program(const std::string& Program, const std::vector<std::string>& Arguments,
                        const std::string& Folder = "",
-                       const std::vector<std::pair<std::string, std::string>>& Environment = {});
+                       const std::vector<std::pair<std::string, std::string>>& Environment = {},
+                       int Time_Limit = 0);
 
 // A file name given to the build (a Linux name) as this platform names it:
 // on Windows under Wine, "/x/y" is "Z:\x\y".

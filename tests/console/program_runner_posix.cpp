@@ -1,9 +1,11 @@
 #include "tests/console/program_runner.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -19,11 +21,32 @@ std::string Read_Whole(const std::string& File)
     return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
 }
 
+// Waits for Child, killing it when Time_Limit seconds (above 0) pass first.
+// The exit status; -1 when the child did not exit by itself.
+int Wait_For(pid_t Child, int Time_Limit, bool& Timed_Out)
+{
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Time_Limit);
+    int Status = 0;
+    for (;;) {
+        const pid_t Done = ::waitpid(Child, &Status, Time_Limit > 0 ? WNOHANG : 0);
+        if (Done == Child) break;
+        if (Done < 0) return -1;
+        if (std::chrono::steady_clock::now() >= Deadline) {
+            ::kill(Child, SIGKILL);
+            ::waitpid(Child, &Status, 0);
+            Timed_Out = true;
+            return -1;
+        }
+        ::usleep(10000);
+    }
+    return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+}
+
 } // namespace
 
 Run_Result Run_Program(const std::string& Program, const std::vector<std::string>& Arguments,
                        const std::string& Folder,
-                       const std::vector<std::pair<std::string, std::string>>& Environment)
+                       const std::vector<std::pair<std::string, std::string>>& Environment, int Time_Limit)
 {
     char Out_Name[] = "/tmp/scrutor-run-out-XXXXXX";
     char Err_Name[] = "/tmp/scrutor-run-err-XXXXXX";
@@ -46,9 +69,7 @@ Run_Result Run_Program(const std::string& Program, const std::vector<std::string
         ::execv(Program.c_str(), Argv.data());
         ::_exit(127);
     }
-    int Status = 0;
-    if (Child > 0 && ::waitpid(Child, &Status, 0) == Child && WIFEXITED(Status))
-        Result.Status = WEXITSTATUS(Status);
+    if (Child > 0) Result.Status = Wait_For(Child, Time_Limit, Result.Timed_Out);
     ::close(Out);
     ::close(Err);
     Result.Output = Read_Whole(Out_Name);

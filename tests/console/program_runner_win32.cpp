@@ -46,7 +46,7 @@ HANDLE Inheritable_File(const std::string& Name)
 
 Run_Result Run_Program(const std::string& Program, const std::vector<std::string>& Arguments,
                        const std::string& Folder,
-                       const std::vector<std::pair<std::string, std::string>>& Environment)
+                       const std::vector<std::pair<std::string, std::string>>& Environment, int Time_Limit)
 {
     Run_Result Result;
     char Temp[MAX_PATH];
@@ -72,9 +72,15 @@ Run_Result Run_Program(const std::string& Program, const std::vector<std::string
     PROCESS_INFORMATION Process{};
     if (::CreateProcessA(Program.c_str(), Command.data(), nullptr, nullptr, TRUE, 0, nullptr,
                          Folder.empty() ? nullptr : Folder.c_str(), &Startup, &Process)) {
-        ::WaitForSingleObject(Process.hProcess, INFINITE);
-        DWORD Code = 0;
-        if (::GetExitCodeProcess(Process.hProcess, &Code)) Result.Status = static_cast<int>(Code);
+        const DWORD Limit = Time_Limit > 0 ? static_cast<DWORD>(Time_Limit) * 1000 : INFINITE;
+        if (::WaitForSingleObject(Process.hProcess, Limit) == WAIT_TIMEOUT) {
+            ::TerminateProcess(Process.hProcess, 1);
+            ::WaitForSingleObject(Process.hProcess, INFINITE);
+            Result.Timed_Out = true;
+        } else {
+            DWORD Code = 0;
+            if (::GetExitCodeProcess(Process.hProcess, &Code)) Result.Status = static_cast<int>(Code);
+        }
         ::CloseHandle(Process.hThread);
         ::CloseHandle(Process.hProcess);
     }

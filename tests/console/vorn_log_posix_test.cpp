@@ -2,11 +2,10 @@
 // registry file of the Linux target: the analysis, the irregular names
 // handed to the check, the check.
 
+#include "foundation/testing/test_support.hpp"
 #include "tests/console/program_runner.hpp"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,8 +35,8 @@ std::vector<std::string> Messages_After_Header(const fs::path& File)
 
 TEST(Vorn_Log, Analysis_Irregular_Names_And_Check)
 {
-    const fs::path Folder = fs::temp_directory_path() / ("scrutor-vorn-log-" + std::to_string(::getpid()));
-    fs::remove_all(Folder);
+    const Test_Support::Scratch_Folder Scratch;
+    const fs::path Folder = Scratch.Native_Path();
     fs::create_directories(Folder / "src");
     fs::create_directories(Folder / "lib");
     const fs::path Log_File = Folder / "vorn.log";
@@ -61,7 +60,6 @@ TEST(Vorn_Log, Analysis_Irregular_Names_And_Check)
               (std::vector<std::string>{"Torvane_Unit.Analyse (marked.adb, " + Lib + ")",
                                         "Irregular Specification Name => Min_count",
                                         "Irregular Specification Name => Max_count", "Start", "Check: marked.adb"}));
-    fs::remove_all(Folder);
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 // arguments, the specification search, the finding lines, the success line
 // and the exit status, over a fixture tree written for the tests.
 
+#include "foundation/testing/test_support.hpp"
 #include "tests/console/program_runner.hpp"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -43,8 +43,8 @@ class Vorn_Program : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        Root = new fs::path(fs::temp_directory_path() /
-                            ("scrutor-vorn-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count())));
+        Scratch = new Test_Support::Scratch_Folder;
+        Root = new fs::path(Scratch->Native_Path());
         Write("src/clean.ads", Clean_Spec);
         Write("src/clean.adb", Clean_Body);
         Write("src/CASED.ADS", Renamed(Clean_Spec, "Cased"));
@@ -84,9 +84,8 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        std::error_code Ignored;
-        fs::remove_all(*Root, Ignored);
         delete Root;
+        delete Scratch;
     }
     static void Write(const std::string& Name, const std::string& Content)
     {
@@ -112,9 +111,11 @@ protected:
         return S;
     }
 
+    static Test_Support::Scratch_Folder* Scratch;
     static fs::path* Root;
 };
 
+Test_Support::Scratch_Folder* Vorn_Program::Scratch = nullptr;
 fs::path* Vorn_Program::Root = nullptr;
 
 // A folder 45 levels deep below the root, whose paths are longer than the

@@ -6,7 +6,7 @@
 #include "engine/check_driver.hpp"
 #include "engine/engine_state.hpp"
 #include "engine/instances.hpp"
-#include "engine/test_fixtures.hpp"
+#include "engine/testing/test_fixtures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -444,11 +444,12 @@ TEST_F(Defect_Checks, Formal_Subprograms_Of_The_Preparation_Pass_Are_No_Unused_U
         Vorn::Engine_State& state = Vorn::State();
         state.Source.Open(Write(Prepared));
         state.Line_Count = 0;
-        Vorn::A95_Prepare().Parse(2, Ada95::NONE, false, Text::List(), false);
+        Vorn::A95_Prepare().Parse(Ada95::Parse_Mode::Single_File, Ada95::NONE, false, Text::List(), false);
         state.Source.Close();
         const std::string spec_path = Write(spec);
-        Scrutor::Check_Pair(spec_path, Write(body), Text::List(), Text::List(), false, false, false, true,
-                            Console_Options());
+        Check_Switches Switches;
+        Switches.Options = Console_Options();
+        Scrutor::Check_Pair(spec_path, Write(body), Text::List(), Text::List(), Switches);
         return Findings();
     };
     EXPECT_EQ(run(generic("Image")), "");

@@ -2,7 +2,7 @@
 // OSSORY_REGISTRY_CURRENT_USER: the record form, rotation at the limit and
 // no more than two files.
 
-#include "foundation/test_support.hpp"
+#include "foundation/testing/test_support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,14 +39,12 @@ class Log_End_To_End : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Folder = fs::temp_directory_path() / ("scrutor-log-e2e-" + std::to_string(::getpid()));
-        fs::remove_all(Folder);
+        Folder = Scratch.Native_Path();
         fs::create_directories(Folder / "logs");
         Registry_File = Folder / "current_user.reg";
         std::ofstream(Registry_File) << "REGEDIT4\n\n[Software\\Ossory\\Vorn]\n\"Log\"=\"" << Log_File().string()
                                      << "\"\n\"Log Limit\"=dword:00000005\n";
     }
-    void TearDown() override { fs::remove_all(Folder); }
 
     fs::path Log_File() const { return Folder / "logs" / "vorn.log"; }
     fs::path Overflow_File() const { return Folder / "logs" / "vorn_2.log"; }
@@ -68,6 +66,7 @@ protected:
         return Result;
     }
 
+    Test_Support::Scratch_Folder Scratch;
     fs::path Folder, Registry_File;
 };
 

@@ -3,10 +3,11 @@
 # fixture folder and works it from a second process with the probe: a first
 # run, a search with its summary, the result tree, both reports through
 # File > Save As... compared with the expected files, a finding opened in a
-# stand-in editor registered for the extension, a stopped search, the
-# window closed during a search, and the settings the program stored, read
-# back from the registry and by a second run. A screenshot of each step is
-# kept in WORK_DIR.
+# stand-in editor registered for the extension, a stopped search, a search
+# with a finding in every file stopped once the tree shows many, the window
+# closed during a search, the settings the program stored, read back from
+# the registry and by a second run, and a third run closed during a search
+# with many findings. A screenshot of each step is kept in WORK_DIR.
 #   marlock_test.sh MARLOCK PROBE EDITOR SOURCE_DIR WORK_DIR   (with DISPLAY set, see tools/with-xvfb)
 set -u
 absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
@@ -17,7 +18,7 @@ editor=$(absolute "$3")
 source=$(cd "$4" && pwd)
 work=$(cd "$5" && pwd)
 cd "$work" || exit 1
-rm -f ./*.png tree.txt report.txt report.csv editor-trace.txt
+rm -f ./*.png tree.txt report.txt report.csv stopped.csv editor-trace.txt
 
 # A private Wine prefix: this test's wineserver and desktop are its own.
 . "$source/../../tools/wine_prefix.sh"
@@ -55,13 +56,27 @@ if [ ! -f "$big/done" ]; then
   done
   touch "$big/done"
 fi
+# As long, with a finding in every file.
+many=$work/many
+if [ ! -f "$many/done" ]; then
+  rm -rf "$many"
+  for d in $(seq 1 60); do
+    mkdir -p "$many/f$d"
+    for i in $(seq 1 100); do
+      printf 'procedure M%s_%s is\r\n   Spare : Integer;\r\nbegin\r\n   null;\r\nend M%s_%s;\r\n' \
+        "$d" "$i" "$d" "$i" > "$many/f$d/m$i.adb"
+    done
+  done
+  touch "$many/done"
+fi
 # Texts with backslashes go through printf '%s', never through echo, and
 # into sed's replacements escaped.
 say() { printf '%s\n' "$*"; }
 for_sed() { printf '%s' "$1" | sed 's/[\\&|]/\\&/g'; }
 root=$(windows_name "$work/fixture")
 big_root=$(windows_name "$big")
-say "fixture $root, long search $big_root"
+many_root=$(windows_name "$many")
+say "fixture $root, long search $big_root, many findings $many_root"
 
 echo "== a fresh registry, and the stand-in editor for .adb files"
 reg delete 'HKCU\Software\Ossory\Marlock' /f >/dev/null
@@ -133,6 +148,9 @@ screenshot long-path
 probe stop "$big_root"
 screenshot stop
 
+probe stop-findings "$many_root" "$(windows_name "$work")\\stopped.csv"
+screenshot stop-findings
+
 probe close "$big_root"
 end_marlock
 screenshot closed
@@ -169,6 +187,12 @@ start_marlock
 probe restart "$big_root"
 end_marlock
 screenshot restarted
+
+echo "== a third run, closed during a search with many findings"
+start_marlock
+probe close "$many_root"
+end_marlock
+screenshot closed-with-findings
 
 [ $failed -eq 0 ] && echo "== the windowed program passed its checks under Wine"
 exit $failed

@@ -15,6 +15,8 @@
 //                                         beginning with TEXT; then File > Save As... FILE
 //   marlock_probe open TEXT TRACE ARGS... double-clicks the finding TEXT; the editor's trace holds ARGS
 //   marlock_probe stop ROOT               a search of ROOT stopped at its first progress
+//   marlock_probe stop-findings ROOT CSV  a search of ROOT, where every file has a finding, stopped once the
+//                                         tree shows many; the tree then holds the findings of report CSV
 //   marlock_probe close ROOT              the window closed while a search of ROOT runs
 //   marlock_probe restart ROOT            the settings of the last run shown again, then File > Close
 //   marlock_probe quit                    File > Close
@@ -29,6 +31,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -339,6 +343,143 @@ void Stop(HWND main, const std::string& root)
     Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
 }
 
+// The count of a kind's item: 12 of "Unused Unit (12)"; -1 without one.
+int Count_Of(const std::string& text)
+{
+    const size_t open = text.rfind(" (");
+    if (open == std::string::npos || text.empty() || text.back() != ')') return -1;
+    return std::atoi(text.c_str() + open + 2);
+}
+
+std::string Without_Count(const std::string& text)
+{
+    const size_t open = text.rfind(" (");
+    return Count_Of(text) < 0 ? text : text.substr(0, open);
+}
+
+// The findings of the tree as "kind | file | position", in the tree's
+// order; every kind's count is checked against its findings. A file item
+// without children is a finding of the whole file ("At line 0").
+std::vector<std::string> Tree_Findings(HWND tree)
+{
+    std::vector<std::string> found;
+    std::string kind, file;
+    int expected = 0, counted = 0;
+    bool style = false;
+    auto end_kind = [&] {
+        if (!kind.empty())
+            Check(counted == expected, "\"" + kind + "\" counts " + std::to_string(expected) + " findings and holds " +
+                                           std::to_string(counted));
+    };
+    const bool read = Walk_Tree(tree, true, [&](const Tree_Item& item) {
+        const int depth = item.depth - (style && item.depth > 0 ? 1 : 0);
+        if (item.depth == 0) style = Without_Count(item.text) == "Style Violations";
+        if (item.depth == 0 && style) return true;
+        if (depth == 0) {
+            end_kind();
+            kind = Without_Count(item.text);
+            expected = Count_Of(item.text);
+            counted = 0;
+        } else if (depth == 1) {
+            file = item.text;
+            if (!item.has_children) {
+                found.push_back(kind + " | " + file + " | At line 0");
+                ++counted;
+            }
+        } else if (depth == 2) {
+            found.push_back(kind + " | " + file + " | " + item.text);
+            ++counted;
+        }
+        return true;
+    });
+    end_kind();
+    Check(read, "the result tree read from the program's memory");
+    return found;
+}
+
+// The findings of a comma-separated report in the tree's terms.
+std::vector<std::string> Report_Findings(const std::string& report)
+{
+    std::vector<std::string> found;
+    std::istringstream lines(Read_File(report));
+    std::string line;
+    std::getline(lines, line); // the header
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) fields.push_back(cell);
+        if (fields.size() < 4) {
+            Check(false, "a report line of a finding: " + line);
+            continue;
+        }
+        std::string kind = fields[2];
+        if (kind.rfind("Style: ", 0) == 0) kind = kind.substr(7);
+        const std::string at_line = std::to_string(std::atoi(fields[3].c_str()));
+        const std::string position = fields.size() > 4 ? "Line " + at_line + " at position " +
+                                                              std::to_string(std::atoi(fields[4].c_str()))
+                                                        : "At line " + at_line;
+        found.push_back(kind + " | " + fields[1] + "\\" + fields[0] + " | " + position);
+    }
+    return found;
+}
+
+void Stop_With_Findings(HWND main, const std::string& root, const std::string& report)
+{
+    constexpr int Many = 300;
+    Start_Search(main, root);
+    // While the search runs, the tree's first kind counts its findings.
+    std::string progress;
+    const bool shown = Await([&] {
+        int count = -1;
+        Walk_Tree(Tree(main), false, [&](const Tree_Item& item) {
+            count = Count_Of(item.text);
+            return false;
+        });
+        progress = Status(main);
+        return count >= Many;
+    });
+    const bool running = Text_Of(Button(main)) == "Stop";
+    Check(shown && running, "the tree shows " + std::to_string(Many) + " findings while the search runs (" +
+                                progress + ")");
+    Click(main);
+    const bool stopped = Status_Is(main, "Search aborted by user");
+    Check(stopped, "Stop ends the search (status \"" + Status(main) + "\")");
+    Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
+    if (!stopped) return;
+
+    std::vector<std::string> in_tree = Tree_Findings(Tree(main));
+    Save(main, report);
+    std::vector<std::string> in_report = Report_Findings(report);
+    // Each file has a finding: the tree has the findings of at least the
+    // files that the progress counted while the tree was read.
+    std::vector<std::string> files;
+    for (const std::string& finding : in_tree) {
+        const size_t from = finding.find(" | ") + 3;
+        files.push_back(finding.substr(from, finding.find(" | ", from) - from));
+    }
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    const std::string counting = "Searching... ";
+    const int files_counted =
+        progress.rfind(counting, 0) == 0 ? std::atoi(progress.c_str() + counting.size()) : 0;
+    Check(static_cast<int>(files.size()) >= files_counted,
+          "findings of " + std::to_string(files.size()) + " files, every file of \"" + progress + "\"");
+    std::sort(in_tree.begin(), in_tree.end());
+    std::sort(in_report.begin(), in_report.end());
+    std::string difference;
+    for (size_t i = 0; i < std::max(in_tree.size(), in_report.size()) && difference.empty(); ++i) {
+        const std::string a = i < in_tree.size() ? in_tree[i] : "(none)";
+        const std::string b = i < in_report.size() ? in_report[i] : "(none)";
+        if (a != b) difference = "; first difference: tree " + a + ", report " + b;
+    }
+    Check(difference.empty() && !in_tree.empty(), "the tree holds the " + std::to_string(in_report.size()) +
+                                                      " findings of the files checked before the stop (" +
+                                                      std::to_string(in_tree.size()) + " in the tree" + difference +
+                                                      ")");
+}
+
 void Close_During_Search(HWND main, const std::string& root)
 {
     const Watched_Process program(main);
@@ -408,6 +549,8 @@ int main(int argc, char** argv)
         Open(main, args[0], args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     else if (mode == "stop" && args.size() == 1)
         Stop(main, args[0]);
+    else if (mode == "stop-findings" && args.size() == 2)
+        Stop_With_Findings(main, args[0], args[1]);
     else if (mode == "close" && args.size() == 1)
         Close_During_Search(main, args[0]);
     else if (mode == "restart" && args.size() == 1)
@@ -417,7 +560,9 @@ int main(int argc, char** argv)
     else if (mode == "time" && args.size() == 1)
         Time_Search(main, args[0]);
     else {
-        std::fputs("usage: marlock_probe first-run|search|search-again|tree|save|save-types|save-long|open|stop|close|restart|quit|time ...\n", stderr);
+        std::fputs("usage: marlock_probe first-run|search|search-again|tree|save|save-types|save-long|open|stop|"
+                   "stop-findings|close|restart|quit|time ...\n",
+                   stderr);
         return 2;
     }
     return Exit_Status();

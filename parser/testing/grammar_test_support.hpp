@@ -3,7 +3,7 @@
 // expression in a procedure body and gives only their own events, and the
 // checks of a table of such cases.
 
-#include "parser/recording_actions.hpp"
+#include "parser/testing/recording_actions.hpp"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,8 @@ template <std::size_t N> void Expect_Statements(Grammar_Recorder& r, const Case 
     for (const Case& c : cases) EXPECT_EQ(c.trace, r.Statements(c.source)) << c.source;
 }
 
-// The problem events of a trace alone: "Problem(12@2:1) Problem(19@3:5)".
+// The problem events of a trace alone:
+// "Problem(Goto_Statement_Used@2:1) Problem(Syntax_Error_Found@3:5)".
 inline std::string Problems_Of(const std::string& trace)
 {
     std::string problems;
@@ -96,7 +97,7 @@ inline std::string Problems_Of(const std::string& trace)
 // Whether the parse of a trace ended at a syntax error.
 inline bool Failed(const std::string& trace)
 {
-    return trace.find("Problem(19") != std::string::npos;
+    return trace.find("Problem(Syntax_Error_Found") != std::string::npos;
 }
 
 } // namespace Ada95::Testing

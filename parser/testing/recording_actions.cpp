@@ -1,4 +1,6 @@
-#include "parser/recording_actions.hpp"
+#include "parser/testing/recording_actions.hpp"
+
+template class Ada95::Ada95_Parser<Ada95::Testing::Recording_Actions>;
 
 namespace Ada95::Testing {
 
@@ -102,7 +104,7 @@ void Recording_Actions::Report_Problem(Recording_Parser& p)
     const Parser_Problem code = p.Problem_Code();
     const bool at_name = At_Last_Name(code);
     std::ostringstream data;
-    data << static_cast<int>(code) << '@' << (at_name ? p.Last_Name_Line() : p.Token_Line())
+    data << Image(code) << '@' << (at_name ? p.Last_Name_Line() : p.Token_Line())
          << ':' << (at_name ? p.Last_Name_Column() : p.Token_Column());
     Record("Problem", data.str());
     if (on_problem) on_problem(p);
@@ -146,7 +148,7 @@ std::string Recording_Actions::Entry_Text(Recording_Parser& p)
 Recorder::Recorder() : parser(actions, Standard_Word_Lists(), "TEST.A95") {}
 
 std::string Recorder::Parse(const std::string& source, const Style_Options& style,
-                            std::uint8_t mode, bool is_adq)
+                            Parse_Mode mode, bool is_adq)
 {
     actions.trace.clear();
     actions.Set_Source(source);

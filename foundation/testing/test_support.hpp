@@ -22,7 +22,10 @@ inline const std::string Test_Key = "Software\\Ossory Test";
 // The log's key of the test program, whose product name is Foundation Tests.
 inline const std::string Log_Key = "Software\\Ossory\\Foundation Tests";
 
-// A folder of its own for one test, removed with everything in it.
+// A folder of its own for one test, removed with everything in it: the
+// scratch folder of every test program. Its name (in the system's folder
+// for temporary files) holds the process id and a count, so that test
+// programs run at the same time never share one.
 class Scratch_Folder {
 public:
     Scratch_Folder();
@@ -34,6 +37,13 @@ public:
     // system's callers join them.
     const std::string& Path() const { return Folder; }
     std::string operator/(const std::string& Name) const { return Folder + "\\" + Name; }
+    // The folder, and a name inside it ("/" between its folders), as the
+    // standard library names them on this platform.
+    std::filesystem::path Native_Path() const { return std::filesystem::path(Folder); }
+    std::filesystem::path Native_Path(const std::string& Name) const
+    {
+        return std::filesystem::path(Folder) / std::filesystem::path(Name).make_preferred();
+    }
 
     // Writes Lines (each ended by CR LF) to Name below the folder, making
     // the folders on the way; returns the file's name.
@@ -73,6 +83,9 @@ inline bool Exists(const std::string& Name)
     std::error_code Ignored;
     return std::filesystem::exists(Native(Name), Ignored);
 }
+
+// The id of the test program's process.
+unsigned long Process_Id();
 
 // The lines of a text, each ended by CR LF; a last line without its CR LF
 // comes back as "no line end: " and its text, so that a check sees it.

@@ -3,7 +3,7 @@
 // the events a test names, so that a trace shows what the test is about,
 // and the check of a table of cases against it.
 
-#include "parser/recording_actions.hpp"
+#include "parser/testing/recording_actions.hpp"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ struct Focused_Recorder : Recorder {
     // The trace of Source, with the syntax-error message appended when the
     // parse ended at one.
     std::string Trace(const std::string& source, const Style_Options& style = NONE,
-                      std::uint8_t mode = 2, bool is_adq = false)
+                      Parse_Mode mode = Parse_Mode::Single_File, bool is_adq = false)
     {
         bool syntax_error = false;
         actions.on_problem = [&syntax_error](Recording_Parser& p) {

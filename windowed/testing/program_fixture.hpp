@@ -6,10 +6,10 @@
 #include "engine/initialise.hpp"
 #include "unit_analysis/torvane_unit.hpp"
 #include "windowed/control.hpp"
-#include "windowed/gui_stand_in.hpp"
+#include "windowed/testing/gui_stand_in.hpp"
 #include "windowed/search_job.hpp"
 #include "windowed/settings.hpp"
-#include "windowed/test_support.hpp"
+#include "windowed/testing/test_support.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,10 @@
 //
 // Trace format: events separated by one blank; an event is its action's
 // name, followed by its data in parentheses where it has any:
-//   At_Statement(15) At_If(0) At_Operand(P.X) At_Access(P.X) At_Relation(=)
-//   Problem(19@3:7) ...        code @ line : column of the problem's position
-//   Block_Scope{ ... }         the events of the continuation between braces
+//   At_Statement(Call) At_If(If) At_Operand(P.X) At_Access(P.X) At_Relation(=)
+//                              codes by their names (event_codes.hpp)
+//   Problem(Syntax_Error_Found@3:7)   problem @ line : column of its position
+//   Block_Scope{ ... }                the events of the continuation between braces
 // Actions listed in Muted are not recorded.
 
 #include "parser/ada95_parser.hpp"
@@ -47,6 +48,9 @@ struct Recording_Actions : Null_Actions {
     void Record(const char* name);
     void Record(const char* name, std::string_view data);
     void Record(const char* name, int data);
+    void Record(const char* name, Statement_Kind code) { Record(name, Name_Of(code)); }
+    void Record(const char* name, If_Point code) { Record(name, Name_Of(code)); }
+    void Record(const char* name, Declaration_Kind code) { Record(name, Name_Of(code)); }
 
 #define SCRUTOR_RECORD(Action) \
     void Action(Recording_Parser&) { Record(#Action); }
@@ -135,9 +139,14 @@ struct Recorder {
     Recording_Parser parser;
 
     Recorder();
-    // Parses Source as a single file (mode 2) with Style; gives the trace.
+    // Parses Source (a single file unless Mode says otherwise) with Style;
+    // gives the trace.
     std::string Parse(const std::string& source, const Style_Options& style = NONE,
-                      std::uint8_t mode = 2, bool is_adq = false);
+                      Parse_Mode mode = Parse_Mode::Single_File, bool is_adq = false);
 };
 
 } // namespace Ada95::Testing
+
+// The recording parser is compiled once, in recording_actions.cpp; the tests
+// only link it.
+extern template class Ada95::Ada95_Parser<Ada95::Testing::Recording_Actions>;

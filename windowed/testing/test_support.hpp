@@ -4,7 +4,7 @@
 // Tests", and the product's settings read and written without the settings
 // code.
 
-#include "foundation/test_support.hpp"
+#include "foundation/testing/test_support.hpp"
 
 #include <string>
 

@@ -20,7 +20,8 @@
 //   [  ]                            a name's parameter or index list
 //   (  ,  )  +  *  ..  size         granularity: brackets, comma, adding and
 //                                   multiplying operator, range, Size
-//   st:N                            a statement event (raise st:16, ...)
+//   st:K                            a statement event by its kind's name
+//                                   (st:Raise, st:Label, ...)
 //   seq  end                        a sequence of statements begins / ends
 //   decl:N  class:C                 object identifier; class const, exc,
 //                                   ren or var
@@ -45,8 +46,9 @@
 #include "engine/non_short_circuit.hpp"
 #include "engine/null_pointer.hpp"
 #include "engine/recursive_entry_call.hpp"
-#include "engine/test_fixtures.hpp"
+#include "engine/testing/test_fixtures.hpp"
 #include "engine/units.hpp"
+#include "parser/event_codes.hpp"
 
 #include <memory>
 #include <sstream>
@@ -144,6 +146,18 @@ private:
     void Event(const std::string& W);
     std::string Markers() const;
 
+    // The statement kind whose name is Name; a script naming none is a
+    // fault of the test.
+    static Ada95::Statement_Kind Statement_Kind_Named(const std::string& Name)
+    {
+        for (int Code = 0; Code <= static_cast<int>(Ada95::Statement_Kind::While_Loop); ++Code) {
+            const auto Kind = static_cast<Ada95::Statement_Kind>(Code);
+            if (Ada95::Name_Of(Kind) == Name) return Kind;
+        }
+        ADD_FAILURE() << "no statement kind " << Name;
+        return Ada95::Statement_Kind::Null;
+    }
+
     std::vector<std::unique_ptr<std::string>> Names;
     int Line = 0;
 };
@@ -158,11 +172,11 @@ inline void Check_Script_Test::Event(const std::string& W)
     const std::string arg = After(W);
     auto starts = [&](const char* Prefix) { return W.rfind(Prefix, 0) == 0; };
     // If statements.
-    if (W == "if") NP::At_If(0);
-    else if (W == "then") NP::At_If(2);
-    else if (W == "elsif") NP::At_If(3);
-    else if (W == "else") NP::At_If(4);
-    else if (W == "endif") NP::At_If(1);
+    if (W == "if") NP::At_If(Ada95::If_Point::If);
+    else if (W == "then") NP::At_If(Ada95::If_Point::Then);
+    else if (W == "elsif") NP::At_If(Ada95::If_Point::Elsif);
+    else if (W == "else") NP::At_If(Ada95::If_Point::Else);
+    else if (W == "endif") NP::At_If(Ada95::If_Point::End_If);
     // Expressions.
     else if (W == "{") NSC::Start_Condition();
     else if (W == "}") NSC::End_Condition();
@@ -187,15 +201,15 @@ inline void Check_Script_Test::Event(const std::string& W)
     else if (W == "..") Granularity::Other_Content();
     else if (W == "size") Granularity::At_Size_Attribute();
     // Statements.
-    else if (starts("st:")) Code_Not_Reachable::At_Statement(static_cast<std::uint8_t>(std::stoi(arg)));
+    else if (starts("st:")) Code_Not_Reachable::At_Statement(Statement_Kind_Named(arg));
     else if (W == "seq") Sequences.push_back(std::make_unique<Code_Not_Reachable::Sequence_Guard>());
     else if (W == "end") Sequences.pop_back();
     // Declarations.
     else if (starts("decl:")) D::Declare_Name(Place(arg));
-    else if (W == "class:const") D::At_Declaration(0);
-    else if (W == "class:exc") D::At_Declaration(1);
-    else if (W == "class:ren") D::At_Declaration(2);
-    else if (W == "class:var") D::At_Declaration(3);
+    else if (W == "class:const") D::At_Declaration(Ada95::Declaration_Kind::Constant);
+    else if (W == "class:exc") D::At_Declaration(Ada95::Declaration_Kind::Exception);
+    else if (W == "class:ren") D::At_Declaration(Ada95::Declaration_Kind::Exception_Renaming);
+    else if (W == "class:var") D::At_Declaration(Ada95::Declaration_Kind::Variable);
     else if (starts("type:")) D::Declare_Type(Place(arg));
     else if (starts("loop:")) D::Declare_Loop_Parameter(Place(arg));
     else if (W == "private") D::At_Private_Part();

@@ -6,7 +6,7 @@
 //   toolkit_demo TRACE_FILE            the demonstration
 //   toolkit_demo TRACE_FILE --bad-title  a title no window class accepts
 
-#include "toolkit/demo_protocol.hpp"
+#include "tests/toolkit/demo_protocol.hpp"
 #include "toolkit/gui.hpp"
 
 #include <windows.h>

@@ -1,11 +1,13 @@
 // Test helpers for Windows: the test program's keys of the (Wine) registry
 // are emptied.
 
-#include "foundation/test_support.hpp"
+#include "foundation/testing/test_support.hpp"
 
 #include <windows.h>
 
 namespace Test_Support {
+
+unsigned long Process_Id() { return GetCurrentProcessId(); }
 
 void Fresh_Registry(const std::vector<std::string>& Keys)
 {

@@ -1,11 +1,10 @@
 // The platform-independent part of the test helpers.
 
-#include "foundation/test_support.hpp"
+#include "foundation/testing/test_support.hpp"
 
 #include "foundation/windows_registry_system.hpp"
 
 #include <atomic>
-#include <chrono>
 #include <stdexcept>
 
 namespace Test_Support {
@@ -13,11 +12,11 @@ namespace Test_Support {
 Scratch_Folder::Scratch_Folder()
 {
     static std::atomic<int> Serial{0};
-    auto Stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    const std::string Head = "scrutor-test-" + std::to_string(Process_Id()) + "-";
     std::filesystem::path Base = std::filesystem::temp_directory_path();
-    for (int Attempt = 0; Attempt < 100; ++Attempt) {
-        std::filesystem::path Candidate =
-            Base / ("scrutor-test-" + std::to_string(Stamp) + "-" + std::to_string(Serial++));
+    // A folder left behind by an earlier process of the same id is passed over.
+    for (int Attempt = 0; Attempt < 1000; ++Attempt) {
+        std::filesystem::path Candidate = Base / (Head + std::to_string(Serial++));
         if (std::filesystem::create_directory(Candidate)) {
             Folder = Candidate.string();
             return;

@@ -1,6 +1,6 @@
 // The windowed tests' readers and writers of the test product's settings.
 
-#include "windowed/test_support.hpp"
+#include "windowed/testing/test_support.hpp"
 
 #include "foundation/windows_registry.hpp"
 

@@ -1,6 +1,8 @@
 // Test helpers for Linux: the registry roots are scratch files.
 
-#include "foundation/test_support.hpp"
+#include "foundation/testing/test_support.hpp"
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
@@ -14,13 +16,15 @@ std::unique_ptr<Scratch_Folder> Registry_Folder;
 // Before any test runs, point both roots away from the real files, so that
 // a test that forgets Fresh_Registry still cannot touch them.
 const bool Redirected = [] {
-    std::string Nowhere = (std::filesystem::temp_directory_path() / "scrutor-test-no-registry").string();
+    std::string Nowhere = (std::filesystem::temp_directory_path() / ("scrutor-test-no-registry-" + std::to_string(::getpid()))).string();
     ::setenv("OSSORY_REGISTRY_CURRENT_USER", (Nowhere + "/current_user.reg").c_str(), 1);
     ::setenv("OSSORY_REGISTRY_LOCAL_MACHINE", (Nowhere + "/local_machine.reg").c_str(), 1);
     return true;
 }();
 
 } // namespace
+
+unsigned long Process_Id() { return static_cast<unsigned long>(::getpid()); }
 
 void Fresh_Registry(const std::vector<std::string>&)
 {

@@ -14,7 +14,7 @@
 // Prints one line per check; exit status 1 when a check failed.
 
 #include "tests/probe/window_probe_win32.hpp"
-#include "toolkit/demo_protocol.hpp"
+#include "tests/toolkit/demo_protocol.hpp"
 
 #include <windows.h>
 #include <commctrl.h>

@@ -48,6 +48,9 @@ void Click_Button();
 std::string Tree_Image();
 // The data of the first item whose text is Text (0 when none).
 int Data_Of(const std::string& Text);
+// The calls that changed the tree since Reset (insertions, text changes,
+// batches, deletions): each is a message to the window task in the toolkit.
+int Tree_Calls();
 
 // The status line: its text, and every text it was given since Reset.
 std::string Status_Text();

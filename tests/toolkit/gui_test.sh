@@ -15,7 +15,7 @@ cd "$work" || exit 1
 rm -f trace.txt trace-failure.txt shell.txt report.txt page1.png page2.png
 
 # A private Wine prefix: this test's wineserver and desktop are its own.
-. "$source/../tools/wine_prefix.sh"
+. "$source/../../tools/wine_prefix.sh"
 private_wine_prefix "$work/wineprefix"
 
 failed=0

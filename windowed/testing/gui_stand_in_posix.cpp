@@ -2,9 +2,10 @@
 // gui_stand_in.hpp): the operations of package Gui that the program uses,
 // over plain data.
 
-#include "windowed/gui_stand_in.hpp"
+#include "windowed/testing/gui_stand_in.hpp"
 
 #include "foundation/text.hpp"
+#include "toolkit/tree_batch.hpp"
 
 #include <algorithm>
 #include <map>
@@ -77,6 +78,7 @@ struct World {
 
     std::vector<Tree_Node> Nodes; // item N is Nodes[N - 1]
     std::vector<Gui::Tree_View::Item> Roots;
+    int Tree_Calls = 0;
 
     std::string Status;
     std::vector<std::string> Status_History;
@@ -173,6 +175,7 @@ void Reset()
     W.Control_Of.clear();
     W.Nodes.clear();
     W.Roots.clear();
+    W.Tree_Calls = 0;
     W.Status.clear();
     W.Status_History.clear();
     W.Status_Hook = nullptr;
@@ -347,6 +350,12 @@ std::string Tree_Image()
     std::string Out;
     Image_Of(W, W.Roots, 0, Out);
     return Out;
+}
+
+int Tree_Calls()
+{
+    Hold H(The_World().Lock);
+    return The_World().Tree_Calls;
 }
 
 int Data_Of(const std::string& Text)
@@ -630,19 +639,21 @@ Tree_View Tree_View::Create(Tab_Page* page, Item_Action_Routine double_click, Co
     return New_Control<Tree_View>(W, page, Child_Kind::Tree_View, std::move(D));
 }
 
-Tree_View::Item Tree_View::Insert_Item(const std::string& text, Item parent, Position position, int data) const
+namespace {
+
+// The tree's insertion and text change, with the world held.
+Tree_View::Item Insert_Node(World& W, const std::string& text, Tree_View::Item parent, Tree_View::Position position,
+                            int data)
 {
-    World& W = The_World();
-    Hold H(W.Lock);
-    if (!Exists()) return 0;
-    if (parent != Root && !Node(W, parent)) return 0;
+    using Item = Tree_View::Item;
+    if (parent != Tree_View::Root && !Node(W, parent)) return 0;
     W.Nodes.push_back(Tree_Node{text, data, parent, {}, false});
     const Item Made = W.Nodes.size();
-    std::vector<Item>* Siblings = parent == Root ? &W.Roots : &Node(W, parent)->Children;
+    std::vector<Item>* Siblings = parent == Tree_View::Root ? &W.Roots : &Node(W, parent)->Children;
     auto Where = Siblings->end();
-    if (position == Position::First) {
+    if (position == Tree_View::Position::First) {
         Where = Siblings->begin();
-    } else if (position == Position::Sorted) {
+    } else if (position == Tree_View::Position::Sorted) {
         Where = std::find_if(Siblings->begin(), Siblings->end(), [&](Item I) {
             return Text::To_Lower(Node(W, I)->Text) > Text::To_Lower(text);
         });
@@ -651,16 +662,51 @@ Tree_View::Item Tree_View::Insert_Item(const std::string& text, Item parent, Pos
     return Made;
 }
 
+void Set_Node_Text(World& W, Tree_View::Item item, const std::string& text)
+{
+    if (Tree_Node* N = Node(W, item)) N->Text = text;
+}
+
+} // namespace
+
+Tree_View::Item Tree_View::Insert_Item(const std::string& text, Item parent, Position position, int data) const
+{
+    World& W = The_World();
+    Hold H(W.Lock);
+    if (!Exists()) return 0;
+    ++W.Tree_Calls;
+    return Insert_Node(W, text, parent, position, data);
+}
+
 void Tree_View::Set_Item_Text(Item item, const std::string& text) const
 {
-    Hold H(The_World().Lock);
-    if (Tree_Node* N = Node(The_World(), item)) N->Text = text;
+    World& W = The_World();
+    Hold H(W.Lock);
+    ++W.Tree_Calls;
+    Set_Node_Text(W, item, text);
+}
+
+std::vector<Tree_View::Item> Tree_View::Apply(const Tree_Batch& batch) const
+{
+    World& W = The_World();
+    Hold H(W.Lock);
+    std::vector<Item> Made;
+    if (batch.Is_Empty()) return Made;
+    if (!Exists()) return std::vector<Item>(static_cast<size_t>(batch.Insertion_Count()), 0);
+    ++W.Tree_Calls;
+    for (const Tree_Batch::Change& C : batch.Changes()) {
+        const Item Target = Tree_Batch::Resolve(C.item, Made);
+        if (C.insertion) Made.push_back(Target ? Insert_Node(W, C.text, Target, C.position, C.data) : 0);
+        else Set_Node_Text(W, Target, C.text);
+    }
+    return Made;
 }
 
 void Tree_View::Delete_All() const
 {
     World& W = The_World();
     Hold H(W.Lock);
+    ++W.Tree_Calls;
     for (Tree_Node& N : W.Nodes) N.Deleted = true;
     W.Roots.clear();
 }

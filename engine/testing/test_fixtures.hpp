@@ -1,16 +1,19 @@
 #pragma once
 // Shared by the engine's tests: a findings sink that records its calls as
-// one trace, scratch files, and the engine initialised once per program.
+// one trace, scratch files (in the foundation's scratch folder), and the
+// engine initialised once per program.
 
 #include "engine/check_driver.hpp"
 #include "engine/findings_sink.hpp"
 #include "engine/initialise.hpp"
+#include "foundation/testing/test_support.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Engine_Testing {
@@ -61,17 +64,10 @@ protected:
 
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Folder = std::filesystem::temp_directory_path() /
-                 (std::string("scrutor_engine_") + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(Folder);
-        std::filesystem::create_directories(Folder);
+        Scratch = std::make_unique<Test_Support::Scratch_Folder>();
+        Folder = Scratch->Native_Path();
     }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(Folder, ignored);
-    }
+    void TearDown() override { Scratch.reset(); }
 
     // Writes Content as it stands (no line-end translation) and returns the path.
     std::string Write(const std::string& Name, const std::string& Content)
@@ -81,7 +77,8 @@ protected:
         return p.string();
     }
 
-    std::filesystem::path Folder;
+    std::unique_ptr<Test_Support::Scratch_Folder> Scratch;
+    std::filesystem::path Folder; // the scratch folder of the test
     Recording_Sink Sink;
 };
 

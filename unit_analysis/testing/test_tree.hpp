@@ -1,11 +1,12 @@
 #pragma once
-// Test helper: a scratch folder tree of small files, removed with
-// everything in it, and names inside it joined as the system joins them.
+// Test helper: a tree of small files in the foundation's scratch folder,
+// removed with everything in it, and names inside it joined as the system
+// joins them.
+
+#include "foundation/testing/test_support.hpp"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,19 +15,7 @@ namespace Unit_Tests {
 
 class Test_Tree {
 public:
-    Test_Tree()
-    {
-        static std::atomic<int> Serial{0};
-        const auto Stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        Root_ = std::filesystem::temp_directory_path() /
-                ("scrutor-unit-" + std::to_string(Stamp) + "-" + std::to_string(Serial++));
-        std::filesystem::create_directories(Root_);
-    }
-    ~Test_Tree()
-    {
-        std::error_code Ignored;
-        std::filesystem::remove_all(Root_, Ignored);
-    }
+    Test_Tree() = default;
     Test_Tree(const Test_Tree&) = delete;
     Test_Tree& operator=(const Test_Tree&) = delete;
 
@@ -34,24 +23,18 @@ public:
     // making its folders.
     void Write(const std::string& File, const std::string& Content = "") const
     {
-        const std::filesystem::path P = Root_ / std::filesystem::path(File).make_preferred();
+        const std::filesystem::path P = Scratch_.Native_Path(File);
         std::filesystem::create_directories(P.parent_path());
         std::ofstream(P, std::ios::binary) << Content;
     }
-    void Folder(const std::string& Name) const
-    {
-        std::filesystem::create_directories(Root_ / std::filesystem::path(Name).make_preferred());
-    }
+    void Folder(const std::string& Name) const { std::filesystem::create_directories(Scratch_.Native_Path(Name)); }
 
     // The root, and a name below it, with the platform's separator.
-    std::string Root() const { return Root_.string(); }
-    std::string operator/(const std::string& Name) const
-    {
-        return (Root_ / std::filesystem::path(Name).make_preferred()).string();
-    }
+    std::string Root() const { return Scratch_.Native_Path().string(); }
+    std::string operator/(const std::string& Name) const { return Scratch_.Native_Path(Name).string(); }
 
 private:
-    std::filesystem::path Root_;
+    Test_Support::Scratch_Folder Scratch_;
 };
 
 // Runs a test body in another current folder and comes back.

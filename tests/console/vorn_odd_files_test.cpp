@@ -1,0 +1,211 @@
+// The console program on inputs that a repository or a CI job can hold and
+// that must neither hang it nor garble its lines: a source with a UTF-8
+// byte-order mark, and on Linux a FIFO or a link to a device as the file
+// to check, as its specification or as the registry file, and a file name
+// with control characters. Each run is stopped at a time limit, so that a
+// run that would hang fails instead of holding the test up.
+
+#include "foundation/testing/test_support.hpp"
+#include "tests/console/program_runner.hpp"
+
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+#ifdef _WIN32
+const std::string Line_End = "\r\n";
+#else
+const std::string Line_End = "\n";
+#endif
+
+const std::string Vorn = End_To_End::Platform_Name(VORN_PROGRAM);
+
+// Far more than any of these runs takes, far less than a hung one. Under
+// Wine a Windows program may take seconds just to start on a busy machine.
+#ifdef _WIN32
+constexpr int Time_Limit = 60;
+#else
+constexpr int Time_Limit = 5;
+#endif
+
+const std::string Mark = "\xEF\xBB\xBF";
+
+const char* const Clean_Spec = "package Pk is\n   procedure Run;\nend Pk;\n";
+const char* const Clean_Body = "package body Pk is\n"
+                               "   procedure Run is\n"
+                               "   begin\n"
+                               "      null;\n"
+                               "   end Run;\n"
+                               "end Pk;\n";
+const char* const Spec_With_Finding = "package Pk is\n   Counter : Integer := 0;\n   procedure Run;\nend Pk;\n";
+const char* const Body_With_Finding = "package body Pk is\n"
+                                      "   procedure Run is\n"
+                                      "   begin\n"
+                                      "      <<Again>>\n"
+                                      "      goto Again;\n"
+                                      "   end Run;\n"
+                                      "end Pk;\n";
+const char* const Marked_Main = "--> STYLE : TORVANE\n"
+                                "with Names;\n"
+                                "procedure Marked is\n"
+                                "begin\n"
+                                "   Names.Max_count := Names.Max_count + 1;\n"
+                                "end Marked;\n";
+
+class Vorn_Odd_Files : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The same sources, once plain and once after a byte-order mark.
+        Write("src/plain.ads", Spec_With_Finding);
+        Write("src/plain.adb", Body_With_Finding);
+        Write("src/marked.ads", Mark + Spec_With_Finding);
+        Write("src/marked.adb", Mark + Body_With_Finding);
+        Write("src/main.adb", Mark + "procedure Main is\nbegin\n   goto Main;\nend Main;\n");
+        Write("src/torvane.adb", Mark + Marked_Main);
+        Write("lib/names.ads", Mark + "package Names is\n   Max_count : Integer := 0;\nend Names;\n");
+        Write("src/clean.ads", Clean_Spec);
+        Write("src/clean.adb", Clean_Body);
+        Write("registry/current_user.reg", "REGEDIT4\n\n[Software\\Ossory\\Vorn]\n\"Log\"=\"" + At("vorn.log") + "\"\n");
+#ifndef _WIN32
+        Write("src/pk.adb", Clean_Body);
+        Write("src/dz.adb", Clean_Body);
+        Write("lib/pk.ads", Clean_Spec);
+        Write("lib/dz.ads", Spec_With_Finding);
+        // Written as given: the test's own process has no trouble with it.
+        Write("src/a\nb.ads", Spec_With_Finding);
+        Write("src/a\nb.adb", Body_With_Finding);
+        Write("src/a\tb.txt", "not Ada\n");
+        Fifo("src/fifo.adb");
+        Fifo("src/pk.ads");
+        Fifo("registry/fifo.reg");
+        fs::create_symlink("/dev/zero", At("src/zero.adb"));
+        fs::create_symlink("/dev/zero", At("src/dz.ads"));
+        fs::create_symlink("/dev/zero", At("registry/zero.reg"));
+#endif
+    }
+    void Write(const std::string& Name, const std::string& Content) const
+    {
+        const fs::path P = Root / fs::path(Name).make_preferred();
+        fs::create_directories(P.parent_path());
+        std::ofstream(P, std::ios::binary) << Content;
+    }
+#ifndef _WIN32
+    void Fifo(const std::string& Name) const { ASSERT_EQ(0, ::mkfifo(At(Name).c_str(), 0600)) << Name; }
+#endif
+    // A name below the fixture root as the user types it on this platform.
+    std::string At(const std::string& Name) const { return (Root / fs::path(Name).make_preferred()).string(); }
+
+    Test_Support::Scratch_Folder Scratch;
+    const fs::path Root = Scratch.Native_Path();
+};
+
+struct Odd_Case {
+    std::vector<std::string> Arguments;
+    std::vector<std::string> Expected; // the lines of standard output
+    int Status;
+    std::string Current_User = "current_user.reg"; // the registry file, in the fixture's registry folder
+    std::vector<std::string> In_Log = {};          // texts the log must hold (Linux only)
+};
+
+TEST_F(Vorn_Odd_Files, End_At_Once_With_Their_Answer)
+{
+    const std::string Lib = At("lib");
+    const std::vector<Odd_Case> Cases = {
+        // A byte-order mark is not a character of the text: the same lines
+        // and columns as without it, in a pair, alone and in a marked unit
+        // whose dependency has one too.
+        {{"plain.adb", ""},
+         {"VORN \"plain.ads/2/14\" No Variable In Specification", "VORN \"plain.adb/5/7\" No Goto Statements"},
+         1},
+        {{"marked.adb", ""},
+         {"VORN \"marked.ads/2/14\" No Variable In Specification", "VORN \"marked.adb/5/7\" No Goto Statements"},
+         1},
+        {{"main.adb", ""}, {"VORN \"main.adb/3/4\" No Goto Statements"}, 1},
+        {{"torvane.adb", Lib}, {"VORN completed successfully."}, 0},
+        {{"torvane.adb", ""},
+         {"VORN \"torvane.adb/5/10\" Bad Identifier", "VORN \"torvane.adb/5/29\" Bad Identifier"},
+         1},
+#ifndef _WIN32
+        // A FIFO without a writer, or a link to a device that never ends, as
+        // the file to check: a file that cannot be opened.
+        {{"fifo.adb", ""},
+         {"VORN \"fifo.adb/0/0\" Internal Error"},
+         1,
+         "current_user.reg",
+         {"Check: fifo.adb", "Scrutor.Check_Source exception: Exception = SCRUTOR.VORN.SOURCE_FILE.NAME_ERROR"}},
+        {{"zero.adb", ""},
+         {"VORN \"zero.adb/0/0\" Internal Error"},
+         1,
+         "current_user.reg",
+         {"Check: zero.adb", "Scrutor.Check_Source exception: Exception = SCRUTOR.VORN.SOURCE_FILE.NAME_ERROR"}},
+        // As the specification beside the body: no specification, the
+        // search goes on along the path.
+        {{"pk.adb", Lib}, {"VORN completed successfully."}, 0},
+        {{"pk.adb", ""}, {"VORN: Specification for \"pk.adb\" not found!"}, 1},
+        {{"dz.adb", Lib}, {"VORN \"" + At("lib/dz.ads") + "/2/14\" No Variable In Specification"}, 1},
+        // As the registry file: a store that cannot be read, which the log
+        // (configured in the other root) reports.
+        {{"clean.adb", ""},
+         {"VORN completed successfully."},
+         0,
+         "fifo.reg",
+         {"Registry file " + At("registry/fifo.reg") + ", cannot be read: not a regular file"}},
+        {{"clean.adb", ""},
+         {"VORN completed successfully."},
+         0,
+         "zero.reg",
+         {"Registry file " + At("registry/zero.reg") + ", cannot be read: not a regular file"}},
+        // Control characters in a name are shown as "?" in every line; the
+        // log keeps the name.
+        {{"a\nb.adb", ""},
+         {"VORN \"a?b.ads/2/14\" No Variable In Specification", "VORN \"a?b.adb/5/7\" No Goto Statements"},
+         1,
+         "current_user.reg",
+         {"Check: a\nb.ads & a\nb.adb"}},
+        {{"x\r\n\x1B[2Jy.adb", ""}, {"VORN: File \"x???[2Jy.adb\" not found!"}, 1},
+        {{"a\nb", ""}, {"VORN: Missing file extension for a?b"}, 1},
+        {{"a\tb.txt", ""}, {"VORN: Unknown file extension for a?b.txt"}, 1},
+#endif
+    };
+    for (const Odd_Case& C : Cases) {
+        std::string Shown;
+        for (const std::string& A : C.Arguments) Shown += " " + ::testing::PrintToString(A);
+        std::error_code Ignored;
+        fs::remove(At("vorn.log"), Ignored);
+        // On Linux the log is configured in the current user's registry
+        // file, or in the local machine's when that one is the odd file.
+        const bool Odd_Store = C.Current_User != "current_user.reg";
+        const End_To_End::Run_Result R = End_To_End::Run_Program(
+            Vorn, C.Arguments, At("src"),
+            {{"OSSORY_REGISTRY_CURRENT_USER", At("registry/" + C.Current_User)},
+             {"OSSORY_REGISTRY_LOCAL_MACHINE", Odd_Store ? At("registry/current_user.reg") : At("registry/none.reg")}},
+            Time_Limit);
+        EXPECT_FALSE(R.Timed_Out) << "vorn" << Shown;
+        std::string Expected;
+        for (const std::string& Line : C.Expected) Expected += Line + Line_End;
+        EXPECT_EQ(R.Output, Expected) << "vorn" << Shown;
+        EXPECT_EQ(R.Errors, "") << "vorn" << Shown;
+        EXPECT_EQ(R.Status, C.Status) << "vorn" << Shown;
+        if (C.In_Log.empty()) continue;
+        std::ifstream In(At("vorn.log"), std::ios::binary);
+        const std::string Log((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+        for (const std::string& Text : C.In_Log)
+            EXPECT_NE(Log.find(Text), std::string::npos) << "vorn" << Shown << ": " << ::testing::PrintToString(Text) << "\n" << Log;
+    }
+    // Nothing was written into the odd registry files.
+    EXPECT_FALSE(fs::exists(At("registry/fifo.reg.lock")));
+    EXPECT_FALSE(fs::exists(At("registry/zero.reg.lock")));
+}
+
+} // namespace
