@@ -43,32 +43,29 @@ probe() {
 
 echo "== the fixture folders"
 sh "$source/make_fixture.sh" "$work/fixture" || exit 1
+# A tree of 60 folders of 100 small procedures each, made once: DIR, the
+# letter that starts the procedures' names, the one that starts their
+# files' names, and the lines of a procedure's declarative part and
+# statements.
+small_tree() {
+  if [ ! -f "$1/done" ]; then
+    rm -rf "$1"
+    for d in $(seq 1 60); do
+      mkdir -p "$1/f$d"
+      for i in $(seq 1 100); do
+        printf "procedure $2%s_%s is\r\n$4\r\nbegin\r\n$5\r\nend $2%s_%s;\r\n" \
+          "$d" "$i" "$d" "$i" > "$1/f$d/$3$i.adb"
+      done
+    done
+    touch "$1/done"
+  fi
+}
 # A long search: many folders of small sources.
 big=$work/big
-if [ ! -f "$big/done" ]; then
-  rm -rf "$big"
-  for d in $(seq 1 60); do
-    mkdir -p "$big/f$d"
-    for i in $(seq 1 100); do
-      printf 'procedure P%s_%s is\r\n   X : Integer := 0;\r\nbegin\r\n   X := X + 1;\r\nend P%s_%s;\r\n' \
-        "$d" "$i" "$d" "$i" > "$big/f$d/p$i.adb"
-    done
-  done
-  touch "$big/done"
-fi
+small_tree "$big" P p '   X : Integer := 0;' '   X := X + 1;'
 # As long, with a finding in every file.
 many=$work/many
-if [ ! -f "$many/done" ]; then
-  rm -rf "$many"
-  for d in $(seq 1 60); do
-    mkdir -p "$many/f$d"
-    for i in $(seq 1 100); do
-      printf 'procedure M%s_%s is\r\n   Spare : Integer;\r\nbegin\r\n   null;\r\nend M%s_%s;\r\n' \
-        "$d" "$i" "$d" "$i" > "$many/f$d/m$i.adb"
-    done
-  done
-  touch "$many/done"
-fi
+small_tree "$many" M m '   Spare : Integer;' '   null;'
 # Texts with backslashes go through printf '%s', never through echo, and
 # into sed's replacements escaped.
 say() { printf '%s\n' "$*"; }
