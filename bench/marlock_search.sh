@@ -42,6 +42,9 @@ if [ "${MARLOCK_BENCH_DISPLAY:-}" != 1 ]; then
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     timeout 300 wineboot -i >/dev/null 2>&1
     timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    # The boot ran without a display: its server and desktop must not serve
+    # the programs started on the private X server.
+    wineserver -k 2>/dev/null || true
   fi
   trap 'wineserver -k 2>/dev/null' EXIT
   MARLOCK_BENCH_DISPLAY=1 sh "$here/tools/with-xvfb" sh "$0" "$build"
