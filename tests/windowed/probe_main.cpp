@@ -133,6 +133,22 @@ void Start_Search(HWND main, const std::string& root)
     Check(Await([&] { return Text_Of(Button(main)) == "Stop"; }), "the button shows \"Stop\" while the search runs");
 }
 
+// Starts a search of a few files, which can end between two looks at the
+// window: the button must show "Stop" unless the search already ended with
+// Summary. Searches long enough to be seen running check "Stop" strictly.
+void Start_Short_Search(HWND main, const std::string& root, const std::string& summary)
+{
+    Set_Text(Look_In(main), root);
+    Click(main);
+    bool stop_seen = false;
+    Check(Await([&] {
+              stop_seen = Text_Of(Button(main)) == "Stop";
+              return stop_seen || Status(main) == summary;
+          }),
+          "the button shows \"Stop\" while the search runs");
+    if (!stop_seen) std::printf("   (the search ended before the button was read)\n");
+}
+
 // Waits for the first progress text of a search.
 bool Await_Progress(HWND main)
 {
@@ -158,7 +174,7 @@ void Search(HWND main, const std::string& root, const std::string& summary)
 {
     Choose(main, Skip_Read_Only_Files);
     Sleep(500);
-    Start_Search(main, root);
+    Start_Short_Search(main, root, summary);
     const bool ended = Status_Is(main, summary);
     Check(ended, "the summary \"" + summary + "\" (status \"" + Status(main) + "\")");
     Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
@@ -167,7 +183,7 @@ void Search(HWND main, const std::string& root, const std::string& summary)
 // A search of Root with the options as they are, ending with Summary.
 void Search_Again(HWND main, const std::string& root, const std::string& summary)
 {
-    Start_Search(main, root);
+    Start_Short_Search(main, root, summary);
     const bool ended = Status_Is(main, summary);
     Check(ended, "the summary \"" + summary + "\" (status \"" + Status(main) + "\")");
     Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
