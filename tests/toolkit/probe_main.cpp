@@ -28,6 +28,10 @@ namespace {
 
 using namespace Probe;
 
+// How long the demonstration may take to show its window: starting a Wine
+// program on a busy machine can take well over the usual wait.
+const DWORD Start_Limit = 180000;
+
 // ---------------------------------------------------------------------------
 // The trace file of the demonstration
 
@@ -223,7 +227,7 @@ bool Shows(HWND window, const std::string& text)
 
 void Check_Layout()
 {
-    HWND main = Find_Main(Demo::Title);
+    HWND main = Find_Main(Demo::Title, Start_Limit);
     Check(main != nullptr, "the main window exists, found by its class and title");
     if (!main) return;
     Expect_Trace("built");
@@ -336,7 +340,7 @@ void Check_Layout()
 
 void Check_Second_Page()
 {
-    HWND main = Find_Main(Demo::Title);
+    HWND main = Find_Main(Demo::Title, Start_Limit);
     if (!main) {
         Check(false, "the main window exists");
         return;
@@ -436,7 +440,7 @@ void Check_Second_Page()
 
 void Check_Actions()
 {
-    HWND main = Find_Main(Demo::Title);
+    HWND main = Find_Main(Demo::Title, Start_Limit);
     if (!main) {
         Check(false, "the main window exists");
         return;
@@ -516,7 +520,7 @@ void Check_Actions()
 
 void Check_Close()
 {
-    HWND main = Find_Main(Demo::Title);
+    HWND main = Find_Main(Demo::Title, Start_Limit);
     if (!main) {
         Check(false, "the main window exists");
         return;
