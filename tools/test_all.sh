@@ -42,8 +42,16 @@ WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wineserver -p 2>/dev/null || true
-wineboot -i >/dev/null 2>&1 || true
-ctest --test-dir build-win --output-on-failure -j "$jobs" || status=1
+wineboot -i </dev/null >/dev/null 2>&1 || true
+# The first programs of a Wine session start its services, which keep the
+# standard error of the program that started them open: started by a test,
+# they would hold CTest's pipe and the run would never end. A command with
+# no output starts them first.
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+# A test program that fails is run once more: a program started while Wine
+# still sets its session up has been seen to end at once with no output. A
+# test that fails twice fails the run.
+ctest --test-dir build-win --output-on-failure -j "$jobs" --repeat until-pass:2 || status=1
 wineserver -k 2>/dev/null || true
 trap - EXIT
 
