@@ -12,6 +12,7 @@ namespace {
 // The text handed with a LINE_TOO_LONG finding at the hard limit: the
 // characters of the line that a 410-character line buffer holds.
 constexpr size_t Long_Line_Text = 410;
+static_assert(Long_Line_Text > static_cast<size_t>(Hard_Line_Limit), "a longer line must show as one");
 
 } // namespace
 
@@ -33,10 +34,12 @@ void Read_Source_Line(int /*Max*/, std::string_view Quotes, std::string& Line, i
     Engine_State& s = State();
 
     // Read, skipping blank lines (they are counted, never delivered). A
-    // physical line is one line however long it is.
+    // physical line is one line however long it is; with style checks a
+    // line over the hard limit ends the check, so no more of it than the
+    // finding's text is read.
     std::string_view raw;
     while (raw.empty() && !s.Source.At_End()) {
-        raw = s.Source.Next_Line();
+        raw = s.Style_Checks ? s.Source.Next_Line(Long_Line_Text) : s.Source.Next_Line();
         ++s.Line_Count;
         if (raw.size() > static_cast<size_t>(Hard_Line_Limit) && s.Style_Checks) {
             s.Sink->Add_Style_Violation(Style_Kind::LINE_TOO_LONG, s.Line_Count, Hard_Line_Limit,
