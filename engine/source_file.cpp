@@ -16,6 +16,9 @@ constexpr std::size_t Piece_Size = 64 * 1024;
 // What is read of a file that tells no size: all of it.
 constexpr std::uint64_t No_Limit = std::numeric_limits<std::uint64_t>::max();
 
+// A line without a limit of its length.
+constexpr std::size_t No_Line_Limit = std::numeric_limits<std::size_t>::max() - 2;
+
 } // namespace
 
 namespace Scrutor::Vorn {
@@ -55,6 +58,7 @@ void Source_File::Close()
     Offset_ = Limit_ = 0;
     Ended_ = true;
     Sparse_ = false;
+    Line_Goes_On_ = false;
     Hole_Begin_ = Hole_End_ = 0;
 }
 
@@ -115,50 +119,79 @@ void Source_File::Read_More()
     if (Offset_ >= Limit_) Ended_ = true;
 }
 
-std::string_view Source_File::Next_Line()
+std::string_view Source_File::Next_Line() { return Take_Line(No_Line_Limit); }
+
+std::string_view Source_File::Next_Line(std::size_t Max) { return Take_Line(std::min(Max, No_Line_Limit)); }
+
+std::string_view Source_File::Take_Line(std::size_t Max)
 {
+    Line_Goes_On_ = false;
     if (At_End()) return {};
-    // Search on until a line end or the end of the file; a line longer than
-    // the buffer makes it grow.
+    // The line end is looked for among Max characters, a CR and the LF:
+    // in what the buffer holds, reading more only when that is not enough.
+    const std::size_t Window = Max + 2;
     std::size_t Searched = 0;
-    const void* Lf;
-    while ((Lf = std::memchr(Buffer_.get() + Start_ + Searched, '\n', Unread() - Searched)) == nullptr &&
-           !Ended_) {
-        Searched = Unread();
-        Ensure(Searched + 1);
+    const char* Lf;
+    for (;;) {
+        const std::size_t Held = std::min(Unread(), Window);
+        Lf = static_cast<const char*>(std::memchr(Buffer_.get() + Start_ + Searched, '\n', Held - Searched));
+        if (Lf != nullptr || Held == Window || Ended_) break;
+        Searched = Held;
+        Ensure(Held + 1);
     }
-    std::size_t Length = Lf ? static_cast<std::size_t>(static_cast<const char*>(Lf) - (Buffer_.get() + Start_)) : Unread();
-    const std::size_t Taken = Lf ? Length + 1 : Length;
+    std::size_t Length;
+    std::size_t Taken;
+    if (Lf != nullptr) {
+        Length = static_cast<std::size_t>(Lf - (Buffer_.get() + Start_));
+        Taken = Length + 1;
+        if (Length > 0 && Lf[-1] == '\r') --Length;
+    } else {
+        Length = Taken = std::min(Unread(), Window); // the last line, without a line end
+    }
+    if (Length > Max) {
+        Length = Taken = Max;
+        Line_Goes_On_ = true;
+    }
     // One byte beyond the line, so that At_End is known; it may move the
     // line to the buffer's front.
     Ensure(Taken + 1);
     const char* Line = Buffer_.get() + Start_;
     Start_ += Taken;
-    if (Lf && Length > 0 && Line[Length - 1] == '\r') --Length;
     return {Line, Length};
 }
 
-std::string_view Source_File::Next_Line(std::size_t Max)
+bool Source_File::Skip_Rest_Of_Line()
 {
-    if (At_End()) return {};
-    // The line end is looked for among Max characters, a CR and the LF; one
-    // byte more tells At_End.
-    Ensure(Max + 3);
-    const std::size_t Window = std::min(Unread(), Max + 2);
-    const char* Line = Buffer_.get() + Start_;
-    const void* Lf = std::memchr(Line, '\n', Window);
-    std::size_t Length;
-    std::size_t Taken;
-    if (Lf != nullptr) {
-        Length = static_cast<std::size_t>(static_cast<const char*>(Lf) - Line);
-        Taken = Length + 1;
-        if (Length > 0 && Line[Length - 1] == '\r') --Length;
-    } else {
-        Length = Taken = Unread(); // the last line, without a line end
+    Line_Goes_On_ = false;
+    bool Above_Blank = false;
+    for (;;) {
+        // An unwritten part holds NULs only: passed over without reading it.
+        const std::uint64_t Position = Offset_ - Unread();
+        if (Position >= Hole_Begin_ && Position < Hole_End_) {
+            if (Hole_End_ - Position < Unread()) {
+                Start_ += static_cast<std::size_t>(Hole_End_ - Position);
+            } else {
+                Offset_ = Hole_End_;
+                Start_ = End_ = 0;
+            }
+        }
+        if (Unread() == 0) {
+            if (Ended_) break;
+            Ensure(1);
+            continue;
+        }
+        const char* Part = Buffer_.get() + Start_;
+        const char* Lf = static_cast<const char*>(std::memchr(Part, '\n', Unread()));
+        const std::size_t Count = Lf != nullptr ? static_cast<std::size_t>(Lf - Part) : Unread();
+        for (std::size_t I = 0; I < Count && !Above_Blank; ++I) Above_Blank = static_cast<unsigned char>(Part[I]) > ' ';
+        Start_ += Count;
+        if (Lf != nullptr) {
+            ++Start_;
+            break;
+        }
     }
-    if (Length > Max) Length = Taken = Max;
-    Start_ += Taken;
-    return {Line, Length};
+    Ensure(1);
+    return Above_Blank;
 }
 
 std::uint64_t Source_File::Skip_Nul_Groups(std::size_t Group)

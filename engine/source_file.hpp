@@ -54,8 +54,15 @@ public:
     // held. The rest of a longer physical line is what the next call
     // returns, as a line of its own (empty when only its line end is left).
     std::string_view Next_Line(std::size_t Max);
+    // The last Next_Line (Max) gave part of a longer line.
+    bool Line_Goes_On() const { return Line_Goes_On_; }
+    // Passes over the rest of the current line and its line end; true when
+    // the rest holds a byte above the blank (code 32), which a trim of the
+    // line's end would keep.
+    bool Skip_Rest_Of_Line();
 
-    // The views of both stay valid until the next call of any operation.
+    // The views of the Next_Line operations stay valid until the next call
+    // of any operation.
 
     // Passes over NUL bytes at the read position, in whole groups of Group
     // bytes, as long as at least one more group of them follows; the count
@@ -71,6 +78,7 @@ private:
     // it must, and grows it when they do not fit.
     void Ensure(std::size_t Count);
     void Read_More();
+    std::string_view Take_Line(std::size_t Max);
     std::size_t Unread() const { return End_ - Start_; }
 
     std::FILE* File_ = nullptr;
@@ -82,6 +90,7 @@ private:
     std::uint64_t Limit_ = 0;    // the size at opening: the offset where reading ends
     bool Ended_ = true;          // nothing is left to read from the file
     bool Sparse_ = false;        // the file may hold unwritten parts
+    bool Line_Goes_On_ = false;
     std::uint64_t Hole_Begin_ = 0; // an unwritten part [Hole_Begin_, Hole_End_) found so far
     std::uint64_t Hole_End_ = 0;
 };
