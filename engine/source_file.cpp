@@ -65,22 +65,21 @@ void Source_File::Close()
 void Source_File::Ensure(std::size_t Count)
 {
     if (Unread() >= Count || Ended_) return;
-    if (Capacity_ - Start_ < Count) {
-        // The unread bytes go to the front; a buffer too small for them
-        // grows to twice its size or to what they need.
-        const std::size_t Unread_Bytes = Unread();
-        if (Capacity_ < Count) {
-            const std::size_t New_Capacity = std::max(Count, 2 * Capacity_);
-            std::unique_ptr<char[]> Larger(new char[New_Capacity]);
-            std::memcpy(Larger.get(), Buffer_.get() + Start_, Unread_Bytes);
-            Buffer_ = std::move(Larger);
-            Capacity_ = New_Capacity;
-        } else if (Unread_Bytes != 0) {
-            std::memmove(Buffer_.get(), Buffer_.get() + Start_, Unread_Bytes);
-        }
-        Start_ = 0;
-        End_ = Unread_Bytes;
+    // The unread bytes (a part of a line) go to the front, so that the read
+    // fills the rest of the buffer; a buffer too small for Count grows to
+    // twice its size or to Count.
+    const std::size_t Unread_Bytes = Unread();
+    if (Capacity_ < Count) {
+        const std::size_t New_Capacity = std::max(Count, 2 * Capacity_);
+        std::unique_ptr<char[]> Larger(new char[New_Capacity]);
+        std::memcpy(Larger.get(), Buffer_.get() + Start_, Unread_Bytes);
+        Buffer_ = std::move(Larger);
+        Capacity_ = New_Capacity;
+    } else if (Start_ != 0 && Unread_Bytes != 0) {
+        std::memmove(Buffer_.get(), Buffer_.get() + Start_, Unread_Bytes);
     }
+    Start_ = 0;
+    End_ = Unread_Bytes;
     while (Unread() < Count && !Ended_) Read_More();
 }
 
@@ -121,7 +120,10 @@ void Source_File::Read_More()
 
 std::string_view Source_File::Next_Line() { return Take_Line(No_Line_Limit); }
 
-std::string_view Source_File::Next_Line(std::size_t Max) { return Take_Line(std::min(Max, No_Line_Limit)); }
+std::string_view Source_File::Next_Line(std::size_t Max)
+{
+    return Take_Line(std::clamp<std::size_t>(Max, 1, No_Line_Limit));
+}
 
 std::string_view Source_File::Take_Line(std::size_t Max)
 {

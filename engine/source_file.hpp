@@ -45,8 +45,9 @@ public:
     bool Is_Open() const { return File_ != nullptr; }
     bool At_End() const { return Start_ == End_ && Ended_; }
 
-    // The next physical line without its line end, however long; empty at
-    // the end. Throws Source_Name_Error when the file cannot be read.
+    // The next physical line without its line end, however long (the
+    // buffer grows to hold it); empty at the end. Like every operation that
+    // reads, it throws Source_Name_Error when the file cannot be read.
     std::string_view Next_Line();
 
     // The next line, or the next part of a longer one: at most Max (1 or
@@ -56,9 +57,10 @@ public:
     std::string_view Next_Line(std::size_t Max);
     // The last Next_Line (Max) gave part of a longer line.
     bool Line_Goes_On() const { return Line_Goes_On_; }
-    // Passes over the rest of the current line and its line end; true when
-    // the rest holds a byte above the blank (code 32), which a trim of the
-    // line's end would keep.
+    // Passes over the rest of the current line and its line end, without
+    // holding it (an unwritten part of a sparse file without reading it);
+    // true when the rest holds a byte above the blank (code 32), which a
+    // trim of the line's end would keep.
     bool Skip_Rest_Of_Line();
 
     // The views of the Next_Line operations stay valid until the next call
@@ -75,7 +77,7 @@ public:
 private:
     // Makes at least Count unread bytes stand in the buffer, unless the end
     // of what is read comes first; moves the unread bytes to its front when
-    // it must, and grows it when they do not fit.
+    // it reads, and grows it when they do not fit.
     void Ensure(std::size_t Count);
     void Read_More();
     std::string_view Take_Line(std::size_t Max);
