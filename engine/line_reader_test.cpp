@@ -114,7 +114,8 @@ TEST_F(Line_Reader, Without_Style_Checks_A_Long_Line_Is_Read_As_One_Line)
     // which the tokenizer rejects as it would reject the whole line.
     EXPECT_EQ(Read("x" + far + "y\nB;\n", false), "1 [x" + std::string(32 * 1024 - 1, ' ') + "]\n2 [B;]\n2 end\n");
     // With style checks such a line ends the check at once.
-    EXPECT_EQ(Read("A;\n" + far + "\nB;\n"), "1 [A;]\nstyle LINE_TOO_LONG 2:400 |" + std::string(410, '\0') + "|\nSTOP\n");
+    EXPECT_EQ(Read("A;\n" + far + "\nB;\n"),
+              "1 [A;]\nstyle LINE_TOO_LONG 2:400 |" + std::string(410, '\0') + "|\nSTOP\n");
 }
 
 TEST_F(Line_Reader, The_Style_Maximum_Is_Measured_After_The_Comment_Is_Cut)

@@ -47,7 +47,8 @@ TEST(Log_Format, RecordLines)
         // Every control character of a message is shown as "?": the record
         // stays one line, and no text in it can add one of its own.
         {At(0, 0, 0, 0), 7, "a\r\nb", " 0.0000 (0007) => a??b"},
-        {At(0, 0, 0, 0), 7, "x\n 99999.0000 (FFFF) => forged\ty\x7F\x1B[2J", " 0.0000 (0007) => x? 99999.0000 (FFFF) => forged?y??[2J"},
+        {At(0, 0, 0, 0), 7, "x\n 99999.0000 (FFFF) => forged\ty\x7F\x1B[2J",
+         " 0.0000 (0007) => x? 99999.0000 (FFFF) => forged?y??[2J"},
         {At(0, 0, 0, 0), 7, "gr\xC3\xBC\xC3\x9F \"/\\~", " 0.0000 (0007) => gr\xC3\xBC\xC3\x9F \"/\\~"},
     };
     for (const Case& C : Cases) EXPECT_EQ(C.Line, Log::Record_Line(C.Time, C.Thread, C.Message));

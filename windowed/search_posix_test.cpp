@@ -197,7 +197,8 @@ TEST_F(Searches, APreparationFailureIsFiledUnderThePreparedFile)
 TEST_F(Searches, ASparseSpecificationOfGigabytesIsReadInBoundedMemory)
 {
     const std::string Spec = Scratch.Write("big\\s.ads", {"package S is", "   procedure P;", "end S;"});
-    Scratch.Write("big\\s.adb", {"package body S is", "   procedure P is", "   begin", "      null;", "   end P;", "end S;"});
+    Scratch.Write("big\\s.adb",
+                  {"package body S is", "   procedure P is", "   begin", "      null;", "   end P;", "end S;"});
     const int Fd = ::open(Native(Spec).c_str(), O_WRONLY);
     const bool Made = Fd >= 0 && ::ftruncate(Fd, off_t{4} << 30) == 0;
     if (Fd >= 0) ::close(Fd);
@@ -212,7 +213,8 @@ TEST_F(Searches, ASparseSpecificationOfGigabytesIsReadInBoundedMemory)
     Stand_In::Choose("Relaxed Styles");
     Search(Scratch / "big");
     const std::string Tree = Stand_In::Tree_Image();
-    EXPECT_NE(std::string::npos, Tree.find("Line Too Long (1)\n    " + Spec + " [1]\n      Line 4 at position 400 [1]\n"))
+    EXPECT_NE(std::string::npos,
+              Tree.find("Line Too Long (1)\n    " + Spec + " [1]\n      Line 4 at position 400 [1]\n"))
         << Tree;
     EXPECT_LT(Peak_Kb() - Before, 64 * 1024);
 }

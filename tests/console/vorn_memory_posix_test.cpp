@@ -37,6 +37,9 @@ constexpr bool Bounds_Checked = true;
 constexpr std::size_t Megabytes = 12;
 #endif
 
+// How much the writer appends at most to a file that grows.
+constexpr std::uint64_t Growth = std::uint64_t{Megabytes} << 24;
+
 // Far above what a run holds (under 2 MB), far below what a run that held
 // its file whole would need for the large files (twice their size).
 constexpr long Bound_Kb = 16 * 1024;
@@ -101,7 +104,8 @@ TEST_F(Vorn_Memory, Bounded_By_A_Line_Whatever_The_File)
                                                        "\r   goto E;\n"
                                                        "   null;\r   goto E;\r\r\n"
                                                        "end E;");
-    Test_Support::Write_File(Scratch / "mark\\m.adb", "\xEF\xBB\xBFprocedure M is\r\nbegin\r\n   goto M;\r\nend M;\r\n");
+    Test_Support::Write_File(Scratch / "mark\\m.adb",
+                             "\xEF\xBB\xBFprocedure M is\r\nbegin\r\n   goto M;\r\nend M;\r\n");
 
     const std::string Long_Line = std::to_string(Many + 3);
     const std::vector<Memory_Case> Cases = {
@@ -119,8 +123,8 @@ TEST_F(Vorn_Memory, Bounded_By_A_Line_Whatever_The_File)
     };
     for (const Memory_Case& C : Cases) {
         // The writer appends blank lines as fast as it can until the run
-        // ends (or the file has grown by 256 MB): a reader that followed it
-        // would hold hundreds of megabytes.
+        // ends (or the file has grown by 192 MB): a reader that followed it
+        // would hold a hundred megabytes or more.
         std::atomic<bool> Run_Ended{false};
         std::thread Writer;
         if (C.Grows) {
@@ -129,7 +133,7 @@ TEST_F(Vorn_Memory, Bounded_By_A_Line_Whatever_The_File)
                 if (Fd < 0) return;
                 std::string Blank_Lines;
                 while (Blank_Lines.size() < 64 * 1024) Blank_Lines += std::string(63, ' ') + "\n";
-                for (std::uint64_t Written = 0; !Run_Ended && Written < (std::uint64_t{256} << 20);
+                for (std::uint64_t Written = 0; !Run_Ended && Written < Growth;
                      Written += Blank_Lines.size())
                     if (::write(Fd, Blank_Lines.data(), Blank_Lines.size()) < 0) break;
                 ::close(Fd);
