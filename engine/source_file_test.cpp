@@ -137,11 +137,9 @@ TEST_F(Source_Files, Read_Only_What_The_File_Held_When_Opened)
     std::ofstream(Name, std::ios::binary | std::ios::app) << "appended\n";
     EXPECT_EQ(Expected_Lines(Content), Lines_Of(Source));
     EXPECT_TRUE(Source.At_End());
-#ifndef _WIN32
     Source.Open(Name);
     std::filesystem::resize_file(Name, 200000);
     EXPECT_EQ(Expected_Lines(Content.substr(0, 200000)), Lines_Of(Source));
-#endif
 }
 
 TEST_F(Source_Files, Keep_Nothing_Of_The_File_Read_Before)
