@@ -3,6 +3,7 @@
 #include "console/findings_store.hpp"
 #include "engine/finding_kinds.hpp"
 #include "foundation/log.hpp"
+#include "foundation/text.hpp"
 #include "foundation/windows_files.hpp"
 #include "unit_analysis/spec_search.hpp"
 #include "unit_analysis/torvane_unit.hpp"
@@ -15,16 +16,6 @@ std::string Position_Image(int Value)
 {
     if (Value == Scrutor::No_Column) return "0";
     return std::to_string(Value);
-}
-
-std::string Printable_Name(std::string_view Name)
-{
-    std::string Result(Name);
-    for (char& Ch : Result) {
-        const unsigned char Byte = static_cast<unsigned char>(Ch);
-        if (Byte < 32 || Byte == 127) Ch = '?';
-    }
-    return Result;
 }
 
 void Log_Irregular_Names(const std::string& Kind, const Text::List& Names)
@@ -42,8 +33,8 @@ int Main_Procedure(const std::vector<std::string>& Arguments,
     }
     const std::string& File = Arguments[0];
     const std::string& Search_Path = Arguments[1];
-    // The names go to the log as given, to standard output printable.
-    const std::string Shown = Printable_Name(File);
+    // Names go to standard output, as to the log, printable.
+    const std::string Shown = Text::Printable(File);
 
     if (Torvane_Unit::File_Extension(File).empty()) {
         Write_Line("VORN: Missing file extension for " + Shown);
@@ -81,7 +72,7 @@ int Main_Procedure(const std::vector<std::string>& Arguments,
 
     // The findings in the order the check added them.
     while (Scrutor::Next_Error()) {
-        Write_Line("VORN \"" + Printable_Name(Scrutor::Error_File()) + "/" + Position_Image(Scrutor::Error_Line()) + "/" +
+        Write_Line("VORN \"" + Text::Printable(Scrutor::Error_File()) + "/" + Position_Image(Scrutor::Error_Line()) + "/" +
                    Position_Image(Scrutor::Error_Column()) + "\" " + Scrutor::Error_Text());
         Failed = true;
     }

@@ -25,11 +25,6 @@ void Initialise();
 // without a leading blank ("17", "-3").
 std::string Position_Image(int Value);
 
-// Name as the console prints it in its lines: each control character (below
-// 32, and 127) becomes "?", so that no name can break a line or add one of
-// its own; every other byte stays as given.
-std::string Printable_Name(std::string_view Name);
-
 // One log record "Irregular " & Kind & " Name => " & name per element of
 // Names, in list order.
 void Log_Irregular_Names(const std::string& Kind, const Text::List& Names);

@@ -12,6 +12,15 @@ namespace {
 // The text handed with a LINE_TOO_LONG finding at the hard limit: the
 // characters of the line that a 410-character line buffer holds.
 constexpr size_t Long_Line_Text = 410;
+static_assert(Long_Line_Text > static_cast<size_t>(Hard_Line_Limit), "a longer line must show as one");
+
+// Without style checks a line is taken whole up to this length, far beyond
+// any line of code and within the source reader's buffer; of a longer one
+// only whether the rest holds more than blanks and control characters
+// counts. When it does, the line stands as its first characters, so that
+// it is refused all the same unless a comment begins within the limit
+// (only a command in such a comment then sees no more than that part).
+constexpr size_t Held_Line = 32 * 1024;
 
 } // namespace
 
@@ -33,15 +42,22 @@ void Read_Source_Line(int /*Max*/, std::string_view Quotes, std::string& Line, i
     Engine_State& s = State();
 
     // Read, skipping blank lines (they are counted, never delivered). A
-    // physical line is one line however long it is.
+    // physical line is one line however long it is; with style checks a
+    // line over the hard limit ends the check, so no more of it than the
+    // finding's text is read.
     std::string_view raw;
     while (raw.empty() && !s.Source.At_End()) {
-        raw = s.Source.Next_Line();
+        raw = s.Source.Next_Line(s.Style_Checks ? Long_Line_Text : Held_Line);
         ++s.Line_Count;
         if (raw.size() > static_cast<size_t>(Hard_Line_Limit) && s.Style_Checks) {
-            s.Sink->Add_Style_Violation(Style_Kind::LINE_TOO_LONG, s.Line_Count, Hard_Line_Limit,
-                                        raw.substr(0, Long_Line_Text));
+            s.Sink->Add_Style_Violation(Style_Kind::LINE_TOO_LONG, s.Line_Count, Hard_Line_Limit, raw);
             throw Stop();
+        }
+        if (s.Source.Line_Goes_On()) {
+            // Kept before the reader passes over the rest.
+            Line.assign(raw.data(), raw.size());
+            raw = Line;
+            if (s.Source.Skip_Rest_Of_Line()) break; // not blank at its end
         }
         while (!raw.empty() && static_cast<unsigned char>(raw.back()) <= ' ') raw.remove_suffix(1);
     }
@@ -54,7 +70,8 @@ void Read_Source_Line(int /*Max*/, std::string_view Quotes, std::string& Line, i
         return;
     }
 
-    Line.assign(raw.data(), raw.size());
+    if (raw.data() != Line.data()) Line.assign(raw.data(), raw.size());
+    else Line.resize(raw.size());
     const Scanned_Line scan = Scan_Line(Line.data(), Line.size(), Quotes);
     if (scan.Has_Command) {
         Process_Comment_Command(std::string_view(Line).substr(scan.Command_Start));

@@ -101,6 +101,21 @@ TEST_F(Line_Reader, Without_Style_Checks_A_Long_Line_Is_Read_As_One_Line)
               "1 [" + code + "  ]\n2 [B;]\n2 end\n");
     // Long code is delivered whole; the tokenizer rejects it.
     EXPECT_EQ(Read(std::string(450, 'x') + "\nB;\n", false), "1 [" + std::string(450, 'x') + "]\n2 [B;]\n2 end\n");
+    // Of a line longer than the reader holds (32 KiB), blanks and control
+    // characters at its end are cut off as from any line, so that a line of
+    // NULs is blank and code before them stands alone; a comment within the
+    // limit is cut off.
+    const std::string far(100000, '\0');
+    EXPECT_EQ(Read("A;\n" + far + "\r\nB;\n", false), "1 [A;]\n3 [B;]\n3 end\n");
+    EXPECT_EQ(Read(code + far + std::string(50000, ' ') + "\nB;", false), "1 [" + code + "]\n2 [B;]\n2 end\n");
+    EXPECT_EQ(Read(code + " -- " + std::string(100000, 'c') + "\r\nB;\n", false),
+              "1 [" + code + "  ]\n2 [B;]\n2 end\n");
+    // More than blanks after its first 32 KiB: the line stands as those,
+    // which the tokenizer rejects as it would reject the whole line.
+    EXPECT_EQ(Read("x" + far + "y\nB;\n", false), "1 [x" + std::string(32 * 1024 - 1, ' ') + "]\n2 [B;]\n2 end\n");
+    // With style checks such a line ends the check at once.
+    EXPECT_EQ(Read("A;\n" + far + "\nB;\n"),
+              "1 [A;]\nstyle LINE_TOO_LONG 2:400 |" + std::string(410, '\0') + "|\nSTOP\n");
 }
 
 TEST_F(Line_Reader, The_Style_Maximum_Is_Measured_After_The_Comment_Is_Cut)

@@ -37,4 +37,47 @@ bool Is_Special_File(const std::string& Name)
     return ::stat(Posix_Names::Resolve(Name).c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
+namespace Source_System {
+
+bool Size_Of(std::FILE* File, std::uint64_t& Size, bool& Sparse)
+{
+    struct stat info;
+    if (::fstat(::fileno(File), &info) != 0) return false;
+    Size = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    // Fewer blocks than the size needs: some of it is unwritten.
+    Sparse = info.st_size > 0 && static_cast<std::uint64_t>(info.st_blocks) * 512 < Size;
+    return true;
+}
+
+long long Read_At(std::FILE* File, std::uint64_t Offset, char* Into, std::size_t Count)
+{
+    const int fd = ::fileno(File);
+    std::size_t Done = 0;
+    while (Done < Count) {
+        const ssize_t n = ::pread(fd, Into + Done, Count - Done, static_cast<off_t>(Offset + Done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        Done += static_cast<std::size_t>(n);
+    }
+    return static_cast<long long>(Done);
+}
+
+std::uint64_t Hole_End(std::FILE* File, std::uint64_t Offset)
+{
+#ifdef SEEK_DATA
+    const off_t Data = ::lseek(::fileno(File), static_cast<off_t>(Offset), SEEK_DATA);
+    if (Data >= 0) return static_cast<std::uint64_t>(Data);
+    // No data after Offset: the file is unwritten to its end, unless it
+    // ends before Offset (it has shrunk).
+    struct stat info;
+    if (errno == ENXIO && ::fstat(::fileno(File), &info) == 0 && info.st_size > 0 &&
+        static_cast<std::uint64_t>(info.st_size) > Offset)
+        return static_cast<std::uint64_t>(info.st_size);
+#endif
+    return Offset;
+}
+
+} // namespace Source_System
+
 } // namespace Scrutor::Vorn

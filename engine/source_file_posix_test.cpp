@@ -2,12 +2,15 @@
 
 #include "engine/testing/test_fixtures.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -78,6 +81,51 @@ TEST_F(Source_File_Names, A_File_That_Tells_No_Size_Is_Read_To_Its_End)
     Source.Open("/proc/self/cmdline");
     EXPECT_EQ(Expected, Source.Next_Line());
     EXPECT_TRUE(Source.At_End());
+}
+
+// The unwritten part of a sparse file, NULs in the middle of a line, is
+// passed over in whole groups, all of it but its last group, without being
+// read: the parts of the line after it are those a full read gives.
+TEST_F(Source_File_Names, The_Unwritten_Part_Of_A_Sparse_File_Is_Passed_Over)
+{
+    constexpr off_t Size = off_t{64} << 20;
+    constexpr std::size_t Group = 400;
+    const std::string Name = Write("s.adb", "ab\n");
+    const int Fd = ::open(Name.c_str(), O_WRONLY);
+    ASSERT_GE(Fd, 0);
+    const bool Made = ::ftruncate(Fd, Size - 2) == 0 && ::pwrite(Fd, "z\n", 2, Size - 2) == 2;
+    // Whether the file system tells where the data of a file is.
+    const bool Told = ::lseek(Fd, 65536, SEEK_DATA) > 65536;
+    ::close(Fd);
+    if (!Made) GTEST_SKIP() << "the file system makes no sparse file";
+
+    Scrutor::Vorn::Source_File Source;
+    Source.Open(Name);
+    EXPECT_EQ("ab", Source.Next_Line(Group));
+    std::uint64_t Skipped = 0, Read = 0;
+    int Parts = 0;
+    std::string Last;
+    while (!Source.At_End()) {
+        Skipped += Source.Skip_Nul_Groups(Group);
+        const std::string_view Part = Source.Next_Line(Group);
+        ++Parts;
+        Read += Part.size();
+        Last.assign(Part);
+        if (Source.At_End()) break;
+        EXPECT_EQ(std::string(Group, '\0'), Part) << Parts;
+    }
+    // The second line: NULs and "z", in parts as they are without passing over.
+    const std::uint64_t Length = static_cast<std::uint64_t>(Size) - 4;
+    EXPECT_EQ(Length, Skipped + Read);
+    EXPECT_EQ(0u, Skipped % Group);
+    EXPECT_EQ(std::string(static_cast<std::size_t>(Length - Group * ((Length - 1) / Group)) - 1, '\0') + "z", Last);
+    if (Told) {
+        EXPECT_GT(Skipped, 0u);
+        EXPECT_LT(Parts, 1000);
+    }
+    // A file without unwritten parts has nothing to pass over.
+    Source.Open(Write("full.adb", std::string(5000, '\0')));
+    EXPECT_EQ(0u, Source.Skip_Nul_Groups(Group));
 }
 
 } // namespace

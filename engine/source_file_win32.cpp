@@ -24,6 +24,8 @@ std::FILE* Open_For_Reading(const std::string& Name)
         std::fclose(f);
         return nullptr;
     }
+    // Read straight into the reader's buffer, without one of the stream's.
+    if (f != nullptr) std::setvbuf(f, nullptr, _IONBF, 0);
     return f;
 }
 
@@ -45,5 +47,29 @@ bool Is_Special_File(const std::string& Name)
     ::CloseHandle(handle);
     return special;
 }
+
+namespace Source_System {
+
+bool Size_Of(std::FILE* File, std::uint64_t& Size, bool& Sparse)
+{
+    LARGE_INTEGER Length;
+    if (::GetFileSizeEx(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(File))), &Length) == 0) return false;
+    Size = Length.QuadPart > 0 ? static_cast<std::uint64_t>(Length.QuadPart) : 0;
+    // The unwritten parts of a sparse file are read as they come.
+    Sparse = false;
+    return true;
+}
+
+long long Read_At(std::FILE* File, std::uint64_t Offset, char* Into, std::size_t Count)
+{
+    if (::_fseeki64(File, static_cast<long long>(Offset), SEEK_SET) != 0) return -1;
+    const std::size_t Done = std::fread(Into, 1, Count, File);
+    if (Done < Count && std::ferror(File) != 0) return -1;
+    return static_cast<long long>(Done);
+}
+
+std::uint64_t Hole_End(std::FILE*, std::uint64_t Offset) { return Offset; }
+
+} // namespace Source_System
 
 } // namespace Scrutor::Vorn

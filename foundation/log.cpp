@@ -87,7 +87,8 @@ std::string Record_Line(const Windows::System_Time& Time, std::uint32_t Thread, 
     Line += " (";
     Line += Thread_Image(Thread);
     Line += ") => ";
-    Line += Message;
+    // The record's line end is the only one it holds.
+    Text::Append_Printable(Line, Message);
     return Line;
 }
 
@@ -257,7 +258,7 @@ void Log_Object::Write_Record(const std::string& Message)
         Log_File = Windows::Files::Io::Handle::Create(Log_File_Name, false, true);
         Log_File.Put_Line("The log file reached it's maximum size of" + Text::Integer_Image(Record_Limit) +
                           " records");
-        Log_File.Put_Line("These records are now stored in the file " + Overflow_File_Name);
+        Log_File.Put_Line("These records are now stored in the file " + Text::Printable(Overflow_File_Name));
         Record_Count = 2;
     }
     Log_File.Put_Line(Record_Line(Windows::Local_Time(), Windows::Thread_Id(), Message));

@@ -9,7 +9,9 @@
 //
 // Record: " 47107.2500 (0A1C) => message" and CR LF: the local time of day
 // in seconds since midnight with four decimals, the thread id in four
-// hexadecimal digits (eight when it does not fit in four), the message.
+// hexadecimal digits (eight when it does not fit in four), the message with
+// each control character as "?" (Text::Printable), so that no name in a
+// message can end the record or forge one.
 
 #include "foundation/windows.hpp"
 #include "foundation/windows_files_io.hpp"
@@ -43,7 +45,7 @@ std::string Information(const std::exception& Occurrence);
 // the file name has no extension; a "." in a folder name does not count.
 std::string Overflow_Name(const std::string& Path);
 
-// The text of one record line, without the line end.
+// The text of one record line, without the line end; Message printable.
 std::string Record_Line(const Windows::System_Time& Time, std::uint32_t Thread, const std::string& Message);
 
 // The state of one log. The functions above use the process's one object;

@@ -44,7 +44,12 @@ TEST(Log_Format, RecordLines)
         {At(0, 0, 0, 0), 0, "", " 0.0000 (0000) => "},
         {At(23, 59, 59, 999), 0xFFFF, "x", " 86399.9990 (FFFF) => x"},
         {At(0, 0, 1, 1), 0x12345, "wide", " 1.0010 (00012345) => wide"}, // an id above FFFF keeps its digits
-        {At(0, 0, 0, 0), 7, "a\r\nb", " 0.0000 (0007) => a\r\nb"},
+        // Every control character of a message is shown as "?": the record
+        // stays one line, and no text in it can add one of its own.
+        {At(0, 0, 0, 0), 7, "a\r\nb", " 0.0000 (0007) => a??b"},
+        {At(0, 0, 0, 0), 7, "x\n 99999.0000 (FFFF) => forged\ty\x7F\x1B[2J",
+         " 0.0000 (0007) => x? 99999.0000 (FFFF) => forged?y??[2J"},
+        {At(0, 0, 0, 0), 7, "gr\xC3\xBC\xC3\x9F \"/\\~", " 0.0000 (0007) => gr\xC3\xBC\xC3\x9F \"/\\~"},
     };
     for (const Case& C : Cases) EXPECT_EQ(C.Line, Log::Record_Line(C.Time, C.Thread, C.Message));
 }
@@ -151,11 +156,11 @@ TEST_F(Log_File, HeaderLinesAndRecords)
     Configure(Root_Key::Current_User, Path());
     Run({"Start", "two\r\nlines", ""});
     Lines Got = Messages_Of(Path());
-    ASSERT_EQ(6u, Got.size());
+    ASSERT_EQ(5u, Got.size());
     EXPECT_EQ("Foundation Tests version 1.0.0", Got[0]);
     EXPECT_EQ("Log created ", Got[1].substr(0, 12));
     EXPECT_GT(Got[1].size(), 14u);
-    EXPECT_EQ((Lines{"Start", "two", "unformed: lines", ""}), Lines(Got.begin() + 2, Got.end()));
+    EXPECT_EQ((Lines{"Start", "two??lines", ""}), Lines(Got.begin() + 2, Got.end()));
     std::string Thread = Windows::Thread_Id() <= 0xFFFF
                            ? Unsigned::Hex_Image_16(static_cast<std::uint16_t>(Windows::Thread_Id()))
                            : Unsigned::Hex_Image_32(Windows::Thread_Id());
@@ -189,12 +194,17 @@ TEST_F(Log_File, ALimitOfOneRotatesAtEveryRecord)
     EXPECT_EQ(Previous, Messages_Of(Overflow()));
 }
 
-TEST_F(Log_File, ARecordWithALineBreakCountsOnce)
+// A file name or a search path with control characters in a record, as
+// both programs write them: each shows as "?", so that the record stays one
+// line, counted once, and no name can end it early or forge one of its own.
+TEST_F(Log_File, ControlCharactersInANameNeverEndARecord)
 {
     Configure(Root_Key::Current_User, Path(), 4);
-    Run({"a\r\nb", "c", "d"});
-    EXPECT_EQ((Lines{"a", "unformed: b", "c"}), Records_Of(Overflow()));
-    EXPECT_EQ("d", Messages_Of(Path()).back());
+    Run({"Torvane_Unit.Analyse (a\nb.adb, src;x\ty\r\nz)", "Check: x.adb\n 99999.0000 (FFFF) => forged\r\ny.adb",
+         "Prepare: t\tab.adb"});
+    EXPECT_EQ((Lines{"Torvane_Unit.Analyse (a?b.adb, src;x?y??z)", "Check: x.adb? 99999.0000 (FFFF) => forged??y.adb"}),
+              Records_Of(Overflow()));
+    EXPECT_EQ((Lines{"Prepare: t?ab.adb"}), Records_Of(Path()));
 }
 
 TEST_F(Log_File, ALimitOfZeroNeverRotates)

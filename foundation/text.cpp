@@ -105,6 +105,23 @@ void Trim(std::string& T)
 
 std::string Trimmed(std::string_view T) { return std::string(Trim_View(T)); }
 
+void Append_Printable(std::string& Target, std::string_view Source)
+{
+    const std::size_t From = Target.size();
+    Target.append(Source.data(), Source.size());
+    for (std::size_t I = From; I < Target.size(); ++I) {
+        const unsigned char Byte = static_cast<unsigned char>(Target[I]);
+        if (Byte < 32 || Byte == 127) Target[I] = '?';
+    }
+}
+
+std::string Printable(std::string_view Source)
+{
+    std::string Result;
+    Append_Printable(Result, Source);
+    return Result;
+}
+
 std::vector<std::string_view> Trimmed_Elements(std::string_view List, char Separator)
 {
     std::vector<std::string_view> Elements;

@@ -168,6 +168,12 @@ std::string Trimmed(std::string_view T);
 inline std::string To_Trimmed_Text(std::string_view S) { return Trimmed(S); }
 inline std::string Trimmed_String(std::string_view S) { return Trimmed(S); }
 
+// Source with each control character (below 32, and 127) as "?", so that
+// no text can break the line it is written on or add one of its own; every
+// other byte stays as given. Append_Printable adds that to Target.
+std::string Printable(std::string_view Source);
+void Append_Printable(std::string& Target, std::string_view Source);
+
 // The elements of List between Separator characters (the ";" of a folder
 // list), each without blanks at its ends. Every element is given, an empty
 // one too: "" is one empty element and "a; ;b;" four. The views point into

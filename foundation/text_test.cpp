@@ -170,3 +170,26 @@ TEST(Text, EditingOperations)
     EXPECT_EQ("q", Text::To_Text('q'));
     EXPECT_TRUE(Text::Empty_Text.empty());
 }
+
+// Every control character is shown as "?"; blanks, printable characters
+// and the bytes of UTF-8 characters stay as given.
+TEST(Text, PrintableShowsEveryControlCharacterAsAQuestionMark)
+{
+    std::string All_Controls;
+    for (int Byte = 0; Byte < 32; ++Byte) All_Controls += static_cast<char>(Byte);
+    All_Controls += '\x7F';
+    const std::pair<std::string, std::string> Cases[] = {
+        {"a\nb.adb", "a?b.adb"},
+        {"x\r\n\tVORN \"y.adb/1/1\" Syntax Error\n", "x???VORN \"y.adb/1/1\" Syntax Error?"},
+        {All_Controls, std::string(33, '?')},
+        {" ~!\"/\\.adb", " ~!\"/\\.adb"},
+        {"gr\xC3\xBC\xC3\x9F\xE2\x82\xAC\xFF.adb", "gr\xC3\xBC\xC3\x9F\xE2\x82\xAC\xFF.adb"},
+        {"", ""},
+    };
+    for (const auto& [Name, Shown] : Cases) {
+        EXPECT_EQ(Text::Printable(Name), Shown) << ::testing::PrintToString(Name);
+        std::string Target = "kept\n";
+        Text::Append_Printable(Target, Name);
+        EXPECT_EQ(Target, "kept\n" + Shown);
+    }
+}

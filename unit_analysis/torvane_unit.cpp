@@ -68,8 +68,6 @@ void Parse_File(const std::string& Name, const Parse_Switches& Switches)
     S.Dependency_List.Clear();
     S.Parsed_Only_Parameterless_Procedures = true;
     S.Parsed_Without_Body = false;
-    S.Physical_Line = {};
-    S.Delivered = 0;
     try {
         S.Source.Open(Name);
         S.A95->Parse(Ada95::Parse_Mode::Single_File, Options, false, Text::List(), Is_Adq_File(Name));

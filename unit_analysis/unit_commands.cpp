@@ -25,15 +25,13 @@ static_assert(sizeof Symbol_Images / sizeof *Symbol_Images == Command_Symbol_Cou
 std::string_view Next_Piece(Unit_State& S, std::size_t Max)
 {
     for (;;) {
-        if (S.Delivered < S.Physical_Line.size()) {
-            const std::size_t Count = std::min(Max, S.Physical_Line.size() - S.Delivered);
-            std::string_view Piece(S.Physical_Line.data() + S.Delivered, Count);
-            S.Delivered += Count;
-            return Piece;
-        }
         if (S.Source.At_End()) return {};
-        S.Physical_Line = S.Source.Next_Line();
-        S.Delivered = 0;
+        // A run of pieces that hold only NULs reads as blank lines, of which
+        // the parser makes nothing: all but the last of a long run, where the
+        // file holds an unwritten part, are passed over without reading them.
+        S.Source.Skip_Nul_Groups(Max);
+        const std::string_view Piece = S.Source.Next_Line(Max);
+        if (!Piece.empty()) return Piece;
     }
 }
 

@@ -18,8 +18,6 @@ std::string Delivered_Lines(const std::string& Content)
     T.Write("f.ads", Content);
     Unit_State& S = State();
     S.Source.Open(T / "f.ads");
-    S.Physical_Line = {};
-    S.Delivered = 0;
     std::string Trace, Line;
     int Number = -1;
     for (int Guard = 0; Guard < 100; ++Guard) {
@@ -51,6 +49,16 @@ TEST(Unit_Line_Reader, Lines_As_The_Parser_Gets_Them)
         {std::string(399, 'a') + "--b\n", "[" + std::string(399, 'a') + "-][-b]"},
         {std::string(450, 'x') + "\n", "[" + std::string(400, 'x') + "][" + std::string(50, 'x') + "]"},
         {std::string(400, 'y') + "\nz\n", "[" + std::string(400, 'y') + "][z]"},
+        // A CR before the LF is no character of the line, also where the
+        // line is cut into pieces; any other CR is a control character.
+        {std::string(400, 'y') + "\r\nz\r\n", "[" + std::string(400, 'y') + "][z]"},
+        {std::string(399, 'y') + "\r\nz", "[" + std::string(399, 'y') + "][z]"},
+        {std::string(401, 'y') + "\r\nz", "[" + std::string(400, 'y') + "][y][z]"},
+        {std::string(400, 'y') + "\r\r\n", "[" + std::string(400, 'y') + "][ ]"},
+        {"a\rb\r", "[a b ]"},
+        // NULs are blanks: a run of them gives lines of blanks.
+        {"a" + std::string(850, '\0') + "b\n",
+         "[a" + std::string(399, ' ') + "][" + std::string(400, ' ') + "][" + std::string(51, ' ') + "b]"},
         {"", ""},
     };
     for (const Case& C : Cases) EXPECT_EQ(Delivered_Lines(C.Content), C.Expected) << C.Content;

@@ -94,11 +94,8 @@ struct Unit_State {
     Text::List Specification_List;
     Text::List Implementation_List;
 
-    // The file being parsed (read whole, as the check reads it), its
-    // current physical line and how much of that has been delivered.
+    // The file being parsed, read as the check reads it.
     Scrutor::Vorn::Source_File Source;
-    std::string_view Physical_Line;
-    std::size_t Delivered = 0;
 
     Unit_Actions Actions;
     std::unique_ptr<Unit_Parser> A95;

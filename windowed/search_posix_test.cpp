@@ -8,6 +8,10 @@
 #include "windowed/findings_store.hpp"
 #include "windowed/options.hpp"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -185,6 +189,34 @@ TEST_F(Searches, APreparationFailureIsFiledUnderThePreparedFile)
     const std::string Tree = Stand_In::Tree_Image();
     EXPECT_EQ(0u, Tree.find("Internal Error (1)\n  " + Wide + " [1]\n    At line 2 [1]\n")) << Tree;
     EXPECT_EQ(" 2 potential bugs found in search of 1 file", Stand_In::Status_Text());
+}
+
+// A specification of 4 GB, mostly unwritten (NULs without a line end),
+// is prepared, analysed and checked without holding it: the check ends at
+// its long line, and the search holds no more memory than before.
+TEST_F(Searches, ASparseSpecificationOfGigabytesIsReadInBoundedMemory)
+{
+    const std::string Spec = Scratch.Write("big\\s.ads", {"package S is", "   procedure P;", "end S;"});
+    Scratch.Write("big\\s.adb",
+                  {"package body S is", "   procedure P is", "   begin", "      null;", "   end P;", "end S;"});
+    const int Fd = ::open(Native(Spec).c_str(), O_WRONLY);
+    const bool Made = Fd >= 0 && ::ftruncate(Fd, off_t{4} << 30) == 0;
+    if (Fd >= 0) ::close(Fd);
+    if (!Made) GTEST_SKIP() << "the file system makes no file of 4 GB";
+    const auto Peak_Kb = [] {
+        struct rusage Usage {};
+        ::getrusage(RUSAGE_SELF, &Usage);
+        return Usage.ru_maxrss;
+    };
+    const long Before = Peak_Kb();
+    Stand_In::Choose("Preparation Phase");
+    Stand_In::Choose("Relaxed Styles");
+    Search(Scratch / "big");
+    const std::string Tree = Stand_In::Tree_Image();
+    EXPECT_NE(std::string::npos,
+              Tree.find("Line Too Long (1)\n    " + Spec + " [1]\n      Line 4 at position 400 [1]\n"))
+        << Tree;
+    EXPECT_LT(Peak_Kb() - Before, 64 * 1024);
 }
 
 // Stop ends the search between two files; the job then restores the

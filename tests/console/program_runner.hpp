@@ -14,6 +14,7 @@ struct Run_Result {
     std::string Output;     // standard output, bytes as written
     std::string Errors;     // standard error
     bool Timed_Out = false; // the program was stopped at the time limit
+    long Peak_Memory_Kb = 0; // the most memory the program held at once (resident), in KiB
 };
 
 // Program is a file name of this platform; Folder empty keeps the current

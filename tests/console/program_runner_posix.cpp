@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,24 +22,28 @@ std::string Read_Whole(const std::string& File)
     return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
 }
 
-// Waits for Child, killing it when Time_Limit seconds (above 0) pass first.
-// The exit status; -1 when the child did not exit by itself.
-int Wait_For(pid_t Child, int Time_Limit, bool& Timed_Out)
+// Waits for Child, killing it when Time_Limit seconds (above 0) pass first,
+// and gives its peak memory. The exit status; -1 when the child did not
+// exit by itself.
+int Wait_For(pid_t Child, int Time_Limit, bool& Timed_Out, long& Peak_Memory_Kb)
 {
     const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Time_Limit);
     int Status = 0;
+    struct rusage Usage {};
     for (;;) {
-        const pid_t Done = ::waitpid(Child, &Status, Time_Limit > 0 ? WNOHANG : 0);
+        const pid_t Done = ::wait4(Child, &Status, Time_Limit > 0 ? WNOHANG : 0, &Usage);
         if (Done == Child) break;
         if (Done < 0) return -1;
         if (std::chrono::steady_clock::now() >= Deadline) {
             ::kill(Child, SIGKILL);
-            ::waitpid(Child, &Status, 0);
+            ::wait4(Child, &Status, 0, &Usage);
+            Peak_Memory_Kb = Usage.ru_maxrss;
             Timed_Out = true;
             return -1;
         }
         ::usleep(10000);
     }
+    Peak_Memory_Kb = Usage.ru_maxrss; // in KiB on Linux
     return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
 }
 
@@ -69,7 +74,7 @@ Run_Result Run_Program(const std::string& Program, const std::vector<std::string
         ::execv(Program.c_str(), Argv.data());
         ::_exit(127);
     }
-    if (Child > 0) Result.Status = Wait_For(Child, Time_Limit, Result.Timed_Out);
+    if (Child > 0) Result.Status = Wait_For(Child, Time_Limit, Result.Timed_Out, Result.Peak_Memory_Kb);
     ::close(Out);
     ::close(Err);
     Result.Output = Read_Whole(Out_Name);

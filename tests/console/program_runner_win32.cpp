@@ -1,6 +1,7 @@
 #include "tests/console/program_runner.hpp"
 
 #include <windows.h>
+#include <psapi.h>
 
 #include <fstream>
 #include <iterator>
@@ -81,6 +82,9 @@ Run_Result Run_Program(const std::string& Program, const std::vector<std::string
             DWORD Code = 0;
             if (::GetExitCodeProcess(Process.hProcess, &Code)) Result.Status = static_cast<int>(Code);
         }
+        PROCESS_MEMORY_COUNTERS Counters{};
+        if (::K32GetProcessMemoryInfo(Process.hProcess, &Counters, sizeof Counters))
+            Result.Peak_Memory_Kb = static_cast<long>(Counters.PeakWorkingSetSize / 1024);
         ::CloseHandle(Process.hThread);
         ::CloseHandle(Process.hProcess);
     }

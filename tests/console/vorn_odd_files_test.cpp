@@ -40,6 +40,9 @@ constexpr int Time_Limit = 5;
 
 const std::string Mark = "\xEF\xBB\xBF";
 
+// A name that, written as given, would end a log record and forge another.
+const std::string Forging = "x.adb\n 99999.0000 (FFFF) => forged record\ny";
+
 const char* const Clean_Spec = "package Pk is\n   procedure Run;\nend Pk;\n";
 const char* const Clean_Body = "package body Pk is\n"
                                "   procedure Run is\n"
@@ -86,6 +89,7 @@ protected:
         Write("src/a\nb.ads", Spec_With_Finding);
         Write("src/a\nb.adb", Body_With_Finding);
         Write("src/a\tb.txt", "not Ada\n");
+        Write("src/" + Forging + ".adb", "procedure P is\nbegin\n   null;\nend P;\n");
         Fifo("src/fifo.adb");
         Fifo("src/pk.ads");
         Fifo("registry/fifo.reg");
@@ -166,13 +170,19 @@ TEST_F(Vorn_Odd_Files, End_At_Once_With_Their_Answer)
          0,
          "zero.reg",
          {"Registry file " + At("registry/zero.reg") + ", cannot be read: not a regular file"}},
-        // Control characters in a name are shown as "?" in every line; the
-        // log keeps the name.
+        // Control characters in a name are shown as "?" in every line, and
+        // in the log's records, which no name can end early or forge.
         {{"a\nb.adb", ""},
          {"VORN \"a?b.ads/2/14\" No Variable In Specification", "VORN \"a?b.adb/5/7\" No Goto Statements"},
          1,
          "current_user.reg",
-         {"Check: a\nb.ads & a\nb.adb"}},
+         {"=> Torvane_Unit.Analyse (a?b.adb, )\r\n", "=> Check: a?b.ads & a?b.adb\r\n"}},
+        {{Forging + ".adb", "x\ty;\r\n" + Lib},
+         {"VORN completed successfully."},
+         0,
+         "current_user.reg",
+         {"=> Torvane_Unit.Analyse (x.adb? 99999.0000 (FFFF) => forged record?y.adb, x?y;??" + Lib + ")\r\n",
+          "=> Check: x.adb? 99999.0000 (FFFF) => forged record?y.adb\r\n"}},
         {{"x\r\n\x1B[2Jy.adb", ""}, {"VORN: File \"x???[2Jy.adb\" not found!"}, 1},
         {{"a\nb", ""}, {"VORN: Missing file extension for a?b"}, 1},
         {{"a\tb.txt", ""}, {"VORN: Unknown file extension for a?b.txt"}, 1},
@@ -202,6 +212,7 @@ TEST_F(Vorn_Odd_Files, End_At_Once_With_Their_Answer)
         const std::string Log((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
         for (const std::string& Text : C.In_Log)
             EXPECT_NE(Log.find(Text), std::string::npos) << "vorn" << Shown << ": " << ::testing::PrintToString(Text) << "\n" << Log;
+        EXPECT_EQ(Log.find("\n 99999.0000"), std::string::npos) << "vorn" << Shown << "\n" << Log;
     }
     // Nothing was written into the odd registry files.
     EXPECT_FALSE(fs::exists(At("registry/fifo.reg.lock")));
