@@ -185,7 +185,8 @@ enum class Parser_Problem : std::uint8_t {
     Wrong_Parameter_Mode = 22,
 };
 
-constexpr int Parser_Problem_Count = 23;
+// Wrong_Parameter_Mode is the last code.
+constexpr int Parser_Problem_Count = static_cast<int>(Parser_Problem::Wrong_Parameter_Mode) + 1;
 
 // The literal's name, such as "Bad_Attribute_Case".
 const char* Image(Parser_Problem problem);

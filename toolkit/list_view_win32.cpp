@@ -3,6 +3,8 @@
 
 #include "toolkit/gui_win32.hpp"
 
+#include "foundation/enum_rows.hpp"
+
 #include <algorithm>
 #include <cstring>
 
@@ -141,12 +143,13 @@ void List_View::Set_Column_Text(int column, const std::string& text) const
 void List_View::Add_Column(const std::string& text, int width, Alignment alignment) const
 {
     if (!record_ || !Alive()) return;
-    static constexpr int Formats[] = {LVCFMT_LEFT, LVCFMT_CENTER, LVCFMT_RIGHT};
-    static_assert(sizeof Formats / sizeof Formats[0] == 3, "one format per alignment");
+    static constexpr Enum_Rows::Row<Alignment, int> Formats[] = {
+        {Alignment::Left, LVCFMT_LEFT}, {Alignment::Center, LVCFMT_CENTER}, {Alignment::Right, LVCFMT_RIGHT}};
+    static_assert(Enum_Rows::In_Order(Formats, static_cast<int>(Alignment::Right) + 1), "one format per alignment");
     std::wstring buffer = Widen(text);
     LVCOLUMNW data{};
     data.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
-    data.fmt = Formats[static_cast<int>(alignment)];
+    data.fmt = Enum_Rows::Row_Of(Formats, alignment).Data;
     data.cx = width;
     data.pszText = &buffer[0];
     Send(record_, LVM_INSERTCOLUMNW, static_cast<WPARAM>(record_->column_count), reinterpret_cast<LPARAM>(&data));
