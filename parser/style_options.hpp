@@ -193,7 +193,8 @@ const char* Image(Parser_Problem problem);
 
 // True when the problem belongs to the last recorded name (its position is
 // Last_Name_Line and Last_Name_Column), false when it belongs to the last
-// accepted token.
+// accepted token. The checking engine places its style findings by a set of
+// its own, which also holds the two wrong END names (engine/reporting.cpp).
 bool At_Last_Name(Parser_Problem problem);
 
 } // namespace Ada95
