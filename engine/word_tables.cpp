@@ -62,11 +62,11 @@ const Ada95::Word_Lists& Word_Tables()
         Ada95::Word_Lists w;
         w.Attribute_Names = Text::List::To_List_From_Strings(Attribute_Names);
         w.Extended_Attribute_Names = Text::List::To_List_From_Strings(Extended_Attribute_Names);
-        w.SQL_Words[0] = Text::List::To_List_From_Strings(SQL_Exec_Words);
-        w.SQL_Words[1] = Text::List::To_List_From_Strings(SQL_Clause_Words);
-        w.SQL_Words[2] = Text::List::To_List_From_Strings(SQL_From_Words);
-        w.SQL_Words[3] = Text::List::To_List_From_Strings(SQL_Insert_Words);
-        w.SQL_Words[4] = Text::List::To_List_From_Strings(SQL_Into_Words);
+        w.SQL_Exec_Words = Text::List::To_List_From_Strings(SQL_Exec_Words);
+        w.SQL_Clause_Words = Text::List::To_List_From_Strings(SQL_Clause_Words);
+        w.SQL_From_Words = Text::List::To_List_From_Strings(SQL_From_Words);
+        w.SQL_Insert_Words = Text::List::To_List_From_Strings(SQL_Insert_Words);
+        w.SQL_Into_Words = Text::List::To_List_From_Strings(SQL_Into_Words);
         w.Boolean_Literal_Names = Text::List::To_List_From_Strings(Boolean_Names);
         w.Predefined_Type_Names = Text::List::To_List_From_Strings(Predefined_Type_Names);
         return w;

@@ -75,7 +75,13 @@ struct Word_Lists {
     Text::List Extended_Attribute_Names; // the 46 implementation-defined ones
     Text::List Boolean_Literal_Names;    // FALSE, TRUE
     Text::List Predefined_Type_Names;    // BOOLEAN ... WIDE_STRING
-    Text::List SQL_Words[5];             // exec; exec group ...; from; insert; into
+    // The words of embedded SQL (SQL_Words): EXEC, the words that start an
+    // SQL statement besides SELECT, and FROM, INSERT and INTO.
+    Text::List SQL_Exec_Words;
+    Text::List SQL_Clause_Words;
+    Text::List SQL_From_Words;
+    Text::List SQL_Insert_Words;
+    Text::List SQL_Into_Words;
 };
 
 // The actions an owner leaves out: every event action does nothing and every
@@ -159,6 +165,12 @@ public:
 // component lists that a parse follows. It keeps the deepest parse within
 // a small part of the 8 MB stack the programs' threads get.
 constexpr int Max_Nesting_Depth = 400;
+
+// What the first parameter of a kind decides under the Consistent_Mode
+// rule: the mode IN written (the rest must write it too, Explicit_In) or
+// left out (the rest must leave it out, Implicit_In). A parameter of mode
+// OUT or IN OUT decides nothing.
+enum class Mode_Decision : std::uint8_t { Undecided, Explicit_In, Implicit_In };
 
 // The formal parameter names of the entry being declared or called.
 class Entry_Names {
@@ -577,9 +589,11 @@ protected:
         bool Class_Attribute_Seen = false;
         bool Function_Profile = false;
         bool Operator_Profile = false;
-        std::uint8_t Function_Mode_State = 0;
-        std::uint8_t Procedure_Mode_State = 0;
-        std::uint8_t Generic_Mode_State = 0;
+        // Under Consistent_Mode: what the first parameter of each kind
+        // decided for the rest of the file, or of the pair.
+        Mode_Decision Function_Mode_State = Mode_Decision::Undecided;
+        Mode_Decision Procedure_Mode_State = Mode_Decision::Undecided;
+        Mode_Decision Generic_Mode_State = Mode_Decision::Undecided;
     };
 
     // The With_List of the file or pair: names as written.
@@ -622,7 +636,11 @@ private:
     Word_Set extended_attribute_names_; // accepted with the GNAT extensions
     Word_Set boolean_literal_names_;
     Word_Set predefined_type_names_;
-    Word_Set sql_words_[5];
+    Word_Set sql_exec_words_;
+    Word_Set sql_clause_words_;
+    Word_Set sql_from_words_;
+    Word_Set sql_insert_words_;
+    Word_Set sql_into_words_;
     Word_Set irregular_names_;
     Parser_Problem problem_code_ = Parser_Problem::Bad_Attribute_Case;
     std::string problem_text_;
@@ -642,7 +660,11 @@ Ada95_Parser<A>::Ada95_Parser(A& actions, const Word_Lists& words, std::string i
     extended_attribute_names_.Add_List(words.Extended_Attribute_Names);
     boolean_literal_names_.Add_List(words.Boolean_Literal_Names);
     predefined_type_names_.Add_List(words.Predefined_Type_Names);
-    for (int i = 0; i < 5; ++i) sql_words_[i].Add_List(words.SQL_Words[i]);
+    sql_exec_words_.Add_List(words.SQL_Exec_Words);
+    sql_clause_words_.Add_List(words.SQL_Clause_Words);
+    sql_from_words_.Add_List(words.SQL_From_Words);
+    sql_insert_words_.Add_List(words.SQL_Insert_Words);
+    sql_into_words_.Add_List(words.SQL_Into_Words);
 }
 
 template <class A>
@@ -679,9 +701,9 @@ void Ada95_Parser<A>::Parse(Parse_Mode mode, const Style_Options& options,
     st_.Unit_Flag_1 = true;
     if (mode != Parse_Mode::Body_Of_Pair) {
         With_List.Clear();
-        st_.Function_Mode_State = 0;
-        st_.Procedure_Mode_State = 0;
-        st_.Generic_Mode_State = 0;
+        st_.Function_Mode_State = Mode_Decision::Undecided;
+        st_.Procedure_Mode_State = Mode_Decision::Undecided;
+        st_.Generic_Mode_State = Mode_Decision::Undecided;
     }
     try {
         while (!this->At_End()) (void)Compilation_Unit();

@@ -264,12 +264,13 @@ bool Ada95_Parser<A>::Parameter_Mode()
         }
         Mode_Rule rule = style_.Function_Parameter_Modes;
         if (rule == Mode_Rule::Consistent_Mode) {
-            if (st_.Function_Mode_State == 1) {
+            if (st_.Function_Mode_State == Mode_Decision::Explicit_In) {
                 rule = Mode_Rule::Explicit_In;
-            } else if (st_.Function_Mode_State == 2) {
+            } else if (st_.Function_Mode_State == Mode_Decision::Implicit_In) {
                 rule = Mode_Rule::Implicit_In;
             } else {
-                st_.Function_Mode_State = this->Accept_Keyword(K::KEYWORD_IN) ? 1 : 2;
+                st_.Function_Mode_State =
+                    this->Accept_Keyword(K::KEYWORD_IN) ? Mode_Decision::Explicit_In : Mode_Decision::Implicit_In;
                 return true;
             }
         }
@@ -288,15 +289,15 @@ bool Ada95_Parser<A>::Parameter_Mode()
     }
     Mode_Rule rule = style_.Procedure_Parameter_Modes;
     if (rule == Mode_Rule::Consistent_Mode) {
-        if (st_.Procedure_Mode_State == 1) {
+        if (st_.Procedure_Mode_State == Mode_Decision::Explicit_In) {
             rule = Mode_Rule::Explicit_In;
-        } else if (st_.Procedure_Mode_State == 2) {
+        } else if (st_.Procedure_Mode_State == Mode_Decision::Implicit_In) {
             rule = Mode_Rule::Implicit_In;
         } else {
             if (this->Accept_Keyword(K::KEYWORD_IN)) {
-                if (!this->Accept_Keyword(K::KEYWORD_OUT)) st_.Procedure_Mode_State = 1;
+                if (!this->Accept_Keyword(K::KEYWORD_OUT)) st_.Procedure_Mode_State = Mode_Decision::Explicit_In;
             } else if (!this->Accept_Keyword(K::KEYWORD_OUT)) {
-                st_.Procedure_Mode_State = 2;
+                st_.Procedure_Mode_State = Mode_Decision::Implicit_In;
             }
             return true;
         }
@@ -330,15 +331,15 @@ bool Ada95_Parser<A>::Generic_Parameter_Mode()
     if (this->Is_Keyword(K::KEYWORD_OUT)) this->Syntax_Error("Syntax error");
     Mode_Rule rule = style_.Generic_Object_Modes;
     if (rule == Mode_Rule::Consistent_Mode) {
-        if (st_.Generic_Mode_State == 1) {
+        if (st_.Generic_Mode_State == Mode_Decision::Explicit_In) {
             rule = Mode_Rule::Explicit_In;
-        } else if (st_.Generic_Mode_State == 2) {
+        } else if (st_.Generic_Mode_State == Mode_Decision::Implicit_In) {
             rule = Mode_Rule::Implicit_In;
         } else {
             if (this->Accept_Keyword(K::KEYWORD_IN)) {
-                if (!this->Accept_Keyword(K::KEYWORD_OUT)) st_.Generic_Mode_State = 1;
+                if (!this->Accept_Keyword(K::KEYWORD_OUT)) st_.Generic_Mode_State = Mode_Decision::Explicit_In;
             } else {
-                st_.Generic_Mode_State = 2;
+                st_.Generic_Mode_State = Mode_Decision::Implicit_In;
             }
             return true;
         }

@@ -49,11 +49,11 @@ Word_Lists Standard_Word_Lists()
         "BOOLEAN", "CHARACTER", "DURATION", "FLOAT", "INTEGER", "LONG_FLOAT", "LONG_INTEGER",
         "NATURAL", "POSITIVE", "SHORT_INTEGER", "STRING", "WIDE_CHARACTER", "WIDE_STRING",
     });
-    w.SQL_Words[0] = List_Of({"exec"});
-    w.SQL_Words[1] = List_Of({"exec", "group", "having", "set", "order", "union", "update", "where"});
-    w.SQL_Words[2] = List_Of({"from"});
-    w.SQL_Words[3] = List_Of({"insert"});
-    w.SQL_Words[4] = List_Of({"into"});
+    w.SQL_Exec_Words = List_Of({"exec"});
+    w.SQL_Clause_Words = List_Of({"exec", "group", "having", "set", "order", "union", "update", "where"});
+    w.SQL_From_Words = List_Of({"from"});
+    w.SQL_Insert_Words = List_Of({"insert"});
+    w.SQL_Into_Words = List_Of({"into"});
     return w;
 }
 
