@@ -20,7 +20,7 @@
 #include "engine/instances.hpp"
 #include "engine/line_scan.hpp"
 #include "foundation/named_error.hpp"
-#include "parser/ada95_parser.hpp"
+#include "parser/ada95_parser_impl.hpp"
 
 #include <chrono>
 #include <cstdio>

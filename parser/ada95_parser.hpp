@@ -29,9 +29,10 @@
 // file passes Max_Nesting_Depth) leaves Parse unchanged.
 //
 // How the source is laid out. This header holds the class with every
-// production declared, the kernel glue, Parse and the accessors. The member
-// definitions of each area live in their own implementation header, included
-// at the end of this one:
+// production declared, and the accessors: it is all that the users of an
+// instance see. The member definitions live in ada95_parser_impl.hpp (the
+// frame: the constructor, Parse and the kernel glue) and in the
+// implementation headers that it includes, one per area:
 //
 //     name_tracking.ipp         events, names, END-name checks, comma lists
 //     style_checks.ipp          casing, prefixes, attributes, parameter modes
@@ -45,6 +46,18 @@
 //     grammar_expressions.ipp   expressions
 //     grammar_names.ipp         names, aggregates, literals
 //     grammar_pragmas_sql.ipp   pragmas and embedded SQL
+//
+// An instance is compiled once, in the one source file that includes
+// ada95_parser_impl.hpp and instantiates it explicitly; the header that
+// names the instance declares it extern for the rest:
+//
+//     // my_actions.hpp
+//     extern template class Ada95::Ada95_Parser<My_Actions>;
+//     // my_actions.cpp
+//     #include "parser/ada95_parser_impl.hpp"
+//     template class Ada95::Ada95_Parser<My_Actions>;
+//
+// So an edit of a grammar file recompiles only those source files.
 //
 // Productions return bool (true: applied; false: NOT_PARSED) or, where a
 // declaration may turn out to be a body or an instantiation, Status with the
@@ -648,125 +661,4 @@ private:
     int depth_ = 0;
 };
 
-// ============================================================================
-// The frame
-// ============================================================================
-
-template <class A>
-Ada95_Parser<A>::Ada95_Parser(A& actions, const Word_Lists& words, std::string instance_name)
-    : Kernel(instance_name + ".AP"), actions_(actions), name_(std::move(instance_name))
-{
-    attribute_names_.Add_List(words.Attribute_Names);
-    extended_attribute_names_.Add_List(words.Extended_Attribute_Names);
-    boolean_literal_names_.Add_List(words.Boolean_Literal_Names);
-    predefined_type_names_.Add_List(words.Predefined_Type_Names);
-    sql_exec_words_.Add_List(words.SQL_Exec_Words);
-    sql_clause_words_.Add_List(words.SQL_Clause_Words);
-    sql_from_words_.Add_List(words.SQL_From_Words);
-    sql_insert_words_.Add_List(words.SQL_Insert_Words);
-    sql_into_words_.Add_List(words.SQL_Into_Words);
-}
-
-template <class A>
-void Ada95_Parser<A>::Reset_Transient_State()
-{
-    // What an interrupted parse may have left: none of it carries over.
-    st_.In_Sql = false;
-    st_.Host_Variables_Used = false;
-    st_.Name_Saved = false;
-    st_.Saved_Name.clear();
-    st_.Current_Name.clear();
-    st_.Pending_Access_Name.clear();
-    st_.Name_Depth = 0;
-    st_.Expected_End_Name.clear();
-    st_.Opened_Name.clear();
-    st_.Subunit_Pending = false;
-    open_scope_ = nullptr;
-    depth_ = 0;
-}
-
-template <class A>
-void Ada95_Parser<A>::Parse(Parse_Mode mode, const Style_Options& options,
-                            bool gnat_extensions, const Text::List& irregular_names, bool is_adq)
-{
-    st_.Mode = mode;
-    style_ = options;
-    st_.Gnat_Extensions = gnat_extensions;
-    irregular_names_.Clear();
-    irregular_names_.Add_List(irregular_names);
-    st_.Is_Adq = is_adq;
-    Reset_Transient_State();
-
-    this->Restart();
-    st_.Unit_Flag_1 = true;
-    if (mode != Parse_Mode::Body_Of_Pair) {
-        With_List.Clear();
-        st_.Function_Mode_State = Mode_Decision::Undecided;
-        st_.Procedure_Mode_State = Mode_Decision::Undecided;
-        st_.Generic_Mode_State = Mode_Decision::Undecided;
-    }
-    try {
-        while (!this->At_End()) (void)Compilation_Unit();
-    } catch (const Syntax_Error_Exception&) {
-        Signal_Problem(Parser_Problem::Syntax_Error_Found, "");
-    } catch (const End_Expected_Exception&) {
-        Signal_Problem(Parser_Problem::End_Expected, "");
-    }
-}
-
-template <class A>
-void Ada95_Parser<A>::Signal_Problem(Parser_Problem code, std::string_view text)
-{
-    problem_code_ = code;
-    problem_text_.assign(text.data(), text.size());
-    actions_.Report_Problem(*this);
-}
-
-template <class A>
-void Ada95_Parser<A>::Too_Deep()
-{
-    --depth_;
-    throw Nesting_Too_Deep(name_ + ".NESTING_TOO_DEEP");
-}
-
-template <class A>
-template <class Call>
-bool Ada95_Parser<A>::Run_Scope(Scope_Kind kind, Call call)
-{
-    Open_Scope scope{kind};
-    scope.outer = open_scope_;
-    open_scope_ = &scope;
-    struct Restore {
-        Ada95_Parser& p;
-        Open_Scope* outer;
-        ~Restore() { p.open_scope_ = outer; }
-    } restore{*this, scope.outer};
-    call();
-    if (!scope.called) throw std::logic_error(name_ + ": a scope action did not call its continuation");
-    return scope.result;
-}
-
-template <class A>
-typename Ada95_Parser<A>::Open_Scope& Ada95_Parser<A>::Enter_Continuation(Scope_Kind kind)
-{
-    Open_Scope* scope = open_scope_;
-    if (scope == nullptr || scope->kind != kind || scope->called)
-        throw std::logic_error(name_ + ": a continuation was called outside its scope action");
-    scope->called = true;
-    return *scope;
-}
-
 } // namespace Ada95
-
-#include "parser/name_tracking.ipp"
-#include "parser/style_checks.ipp"
-#include "parser/grammar_units.ipp"
-#include "parser/grammar_declarations.ipp"
-#include "parser/grammar_types.ipp"
-#include "parser/grammar_subprograms.ipp"
-#include "parser/grammar_generics.ipp"
-#include "parser/grammar_statements.ipp"
-#include "parser/grammar_tasking.ipp"
-#include "parser/grammar_expressions.ipp"
-#include "parser/grammar_names.ipp"
-#include "parser/grammar_pragmas_sql.ipp"

@@ -1,7 +1,7 @@
 // Name tracking: the event signals, the names the actions read back, the
 // referencing forms of identifiers, type marks, comma lists, the word tests
 // of embedded SQL and the check of the name after END.
-// Included by ada95_parser.hpp.
+// Included by ada95_parser_impl.hpp.
 
 namespace Ada95 {
 

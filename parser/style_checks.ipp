@@ -1,7 +1,7 @@
 // In-parser style checks: casing of identifiers, reserved words and
 // attribute designators, portable characters, known package names, naming
 // prefixes and suffixes, and the two parameter-mode productions.
-// Included by ada95_parser.hpp.
+// Included by ada95_parser_impl.hpp.
 
 namespace Ada95 {
 

@@ -1,5 +1,7 @@
 #include "parser/testing/recording_actions.hpp"
 
+#include "parser/ada95_parser_impl.hpp"
+
 template class Ada95::Ada95_Parser<Ada95::Testing::Recording_Actions>;
 
 namespace Ada95::Testing {
