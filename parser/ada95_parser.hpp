@@ -70,6 +70,7 @@
 #include "parser/event_codes.hpp"
 #include "parser/keyword_parser.hpp"
 #include "parser/style_options.hpp"
+#include "parser/word_lists.hpp"
 
 #include "foundation/text_list.hpp"
 
@@ -80,22 +81,6 @@
 #include <vector>
 
 namespace Ada95 {
-
-// The word lists an owner builds at start-up; the parser copies them into
-// its own lookup tables when it is created.
-struct Word_Lists {
-    Text::List Attribute_Names;          // the 81 language-defined designators
-    Text::List Extended_Attribute_Names; // the 46 implementation-defined ones
-    Text::List Boolean_Literal_Names;    // FALSE, TRUE
-    Text::List Predefined_Type_Names;    // BOOLEAN ... WIDE_STRING
-    // The words of embedded SQL (SQL_Words): EXEC, the words that start an
-    // SQL statement besides SELECT, and FROM, INSERT and INTO.
-    Text::List SQL_Exec_Words;
-    Text::List SQL_Clause_Words;
-    Text::List SQL_From_Words;
-    Text::List SQL_Insert_Words;
-    Text::List SQL_Into_Words;
-};
 
 // The actions an owner leaves out: every event action does nothing and every
 // scope action only calls its continuation.

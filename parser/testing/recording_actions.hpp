@@ -25,9 +25,6 @@ namespace Ada95::Testing {
 struct Recording_Actions;
 using Recording_Parser = Ada95_Parser<Recording_Actions>;
 
-// The word lists of the owners, with their standard contents.
-Word_Lists Standard_Word_Lists();
-
 struct Recording_Actions : Null_Actions {
     std::string trace;
     std::set<std::string> muted;
