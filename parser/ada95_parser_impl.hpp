@@ -7,6 +7,9 @@
 
 #include "parser/ada95_parser.hpp"
 
+#include "foundation/strings.hpp"
+#include "foundation/text.hpp"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>

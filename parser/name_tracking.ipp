@@ -262,9 +262,9 @@ void Ada95_Parser<A>::Check_End_Name(Parser_Problem wrong_code, Parser_Problem m
     if (opened.empty()) return;
     if (this->Accept_Identifier()) {
         Read_Dotted_Name();
-        if (!Equal_Ignoring_Case(st_.Operand_Name, opened)) Signal_Problem(wrong_code, opened);
+        if (!Text::Equal(st_.Operand_Name, opened, false)) Signal_Problem(wrong_code, opened);
     } else if (this->Try(&Self::Operator_Symbol)) {
-        if (!Equal_Ignoring_Case(this->String_Value(), opened)) Signal_Problem(wrong_code, opened);
+        if (!Text::Equal(this->String_Value(), opened, false)) Signal_Problem(wrong_code, opened);
     } else if (this->Is_Symbol(S::Semicolon)) {
         Signal_Problem(missing_code, opened);
     }

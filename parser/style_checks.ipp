@@ -10,8 +10,8 @@ bool Ada95_Parser<A>::Is_Cased(Casing_Mode mode, std::string_view name) const
 {
     switch (mode) {
     case Casing_Mode::Any_Case: return true;
-    case Casing_Mode::Lower_Case: return !Has_Upper_Letter(name);
-    case Casing_Mode::Upper_Case: return !Has_Lower_Letter(name);
+    case Casing_Mode::Lower_Case: return Strings::Has_No_Upper(name);
+    case Casing_Mode::Upper_Case: return Strings::Has_No_Lower(name);
     case Casing_Mode::Regular_Case:
         return Ada95::Is_Regular_Name(name) || irregular_names_.Contains_Exactly(name);
     }
@@ -75,7 +75,7 @@ void Ada95_Parser<A>::Check_Identifier_Casing(std::string_view name)
                 st_.Class_Name_Seen = true;
                 tested = name.substr(0, name.size() - 6);
             }
-            if (rule->Upper && Has_Lower_Letter(tested))
+            if (rule->Upper && !Strings::Has_No_Lower(tested))
                 Signal_Problem(Parser_Problem::Not_Upper_Case, "");
             else if (!Is_Cased(style_.Identifier_Casing, tested))
                 Signal_Problem(Parser_Problem::Bad_Identifier_Case, "");
@@ -83,7 +83,7 @@ void Ada95_Parser<A>::Check_Identifier_Casing(std::string_view name)
         }
     }
     if (style_.Check_Upper_Case_Names && boolean_literal_names_.Contains_Ignoring_Case(name)) {
-        if (Has_Lower_Letter(name)) Signal_Problem(Parser_Problem::Not_Upper_Case, "");
+        if (!Strings::Has_No_Lower(name)) Signal_Problem(Parser_Problem::Not_Upper_Case, "");
         return;
     }
     if (!Is_Cased(style_.Identifier_Casing, name))
@@ -118,11 +118,11 @@ bool Ada95_Parser<A>::Accept_Attribute()
     if (!Is_Cased(style_.Attribute_Casing, designator))
         Signal_Problem(Parser_Problem::Bad_Attribute_Case, "");
     designator = this->Token_Text();
-    if (Equal_Ignoring_Case(designator, "size"))
+    if (Text::Equal(designator, "size", false))
         actions_.At_Size_Attribute(*this);
-    else if (Equal_Ignoring_Case(designator, "identity"))
+    else if (Text::Equal(designator, "identity", false))
         actions_.Use_Exception(*this);
-    else if (style_.Extended_Type_Naming && Equal_Ignoring_Case(designator, "class"))
+    else if (style_.Extended_Type_Naming && Text::Equal(designator, "class", false))
         st_.Class_Attribute_Seen = true;
     return true;
 }
@@ -149,7 +149,7 @@ void Ada95_Parser<A>::Check_Prefix(const Prefix_Rule& rule, bool pointer_form)
 {
     const std::string& name = st_.Last_Name;
     if (rule.Letter == ' ') {
-        if (rule.Upper && Has_Lower_Letter(name))
+        if (rule.Upper && !Strings::Has_No_Lower(name))
             Signal_Problem(Parser_Problem::Not_Upper_Case, "");
         return;
     }
@@ -169,7 +169,7 @@ void Ada95_Parser<A>::Check_Any_Type_Prefix()
                                   &style_.Protected_Type_Prefix};
     for (const Prefix_Rule* rule : rules) {
         if (rule->Letter == ' ') {
-            if (rule->Upper && Has_Lower_Letter(name))
+            if (rule->Upper && !Strings::Has_No_Lower(name))
                 Signal_Problem(Parser_Problem::Not_Upper_Case, "");
             return;
         }
@@ -202,7 +202,7 @@ template <class A>
 void Ada95_Parser<A>::Check_Type_Mark_Name()
 {
     if (style_.Check_Upper_Case_Names && predefined_type_names_.Contains_Ignoring_Case(st_.Last_Name)) {
-        if (Has_Lower_Letter(st_.Last_Name)) Signal_Problem(Parser_Problem::Not_Upper_Case, "");
+        if (!Strings::Has_No_Lower(st_.Last_Name)) Signal_Problem(Parser_Problem::Not_Upper_Case, "");
         return;
     }
     Check_Any_Type_Prefix();
