@@ -7,6 +7,7 @@
 #include "engine/null_pointer.hpp"
 #include "engine/recursive_entry_call.hpp"
 #include "engine/reporting.hpp"
+#include "engine/source_guard.hpp"
 #include "engine/units.hpp"
 #include "foundation/log.hpp"
 
@@ -111,7 +112,7 @@ void Check_Source(const std::string& File, Ada95::Parse_Mode Mode, const Text::L
         // The current file is set before the file is opened, so that a file
         // that cannot be opened gets its INTERNAL_ERROR under its own name.
         s.Sink->Set_Current_File(File);
-        s.Source.Open(File);
+        const Source_Guard Open(s.Source, File);
         Units::Start_File();
         // The flow checks start each file afresh, so that a parse ended
         // early in one file cannot change the findings of the next.
@@ -124,13 +125,10 @@ void Check_Source(const std::string& File, Ada95::Parse_Mode Mode, const Text::L
         if (s.Style_Command_Seen) s.Sink->Note_Style_Command();
         else s.Files_Without_Style.push_back(File);
         Report_No_Style_Checks();
-        s.Source.Close();
     } catch (const Stop&) {
-        s.Source.Close();
         throw;
     } catch (...) {
         Internal_Error("Scrutor.Check_Source exception", s.Line_Count);
-        s.Source.Close();
     }
 }
 
