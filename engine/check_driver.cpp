@@ -121,7 +121,10 @@ void Check_Source(const std::string& File, Ada95::Parse_Mode Mode, const Text::L
         s.Current_Style = Switches.Options;
         s.File_Style = Switches.Options;
         s.Style_Command_Seen = false;
-        A95().Parse(Mode, s.Current_Style, Switches.Gnat_Extensions, Names, Switches.Is_Adq);
+        Ada95::Parse_Switches Parsing;
+        Parsing.Gnat_Extensions = Switches.Gnat_Extensions;
+        Parsing.Is_Adq = Switches.Is_Adq;
+        A95().Parse(Mode, s.Current_Style, Parsing, Names);
         if (s.Style_Command_Seen) s.Sink->Note_Style_Command();
         else s.Files_Without_Style.push_back(File);
         Report_No_Style_Checks();

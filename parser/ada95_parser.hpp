@@ -159,6 +159,14 @@ public:
     using Instance_Error::Instance_Error;
 };
 
+// What a parse admits beside its style.
+struct Parse_Switches {
+    // The implementation-defined attributes (Extended_Attribute_Names).
+    bool Gnat_Extensions = false;
+    // Embedded SQL: the file is an .adq source.
+    bool Is_Adq = false;
+};
+
 // The deepest nesting of parentheses, statements, declarative parts and
 // component lists that a parse follows. It keeps the deepest parse within
 // a small part of the 8 MB stack the programs' threads get.
@@ -217,8 +225,11 @@ public:
     Ada95_Parser(Actions& actions, const Word_Lists& words, std::string instance_name);
 
     // --- Operations for the owner ---------------------------------------------
-    void Parse(Parse_Mode mode, const Style_Options& options, bool gnat_extensions,
-               const Text::List& irregular_names, bool is_adq);
+    // Parses the file that the line source delivers, with Options as the
+    // style it starts from and Irregular_Names as the names that the casing
+    // rule excuses.
+    void Parse(Parse_Mode mode, const Style_Options& options, const Parse_Switches& switches = {},
+               const Text::List& irregular_names = {});
     void Set_Parser_Style(const Style_Options& options) { style_ = options; }
     const Style_Options& Parser_Style() const { return style_; }
     // After Parse: the file holds only parameterless library procedures (no

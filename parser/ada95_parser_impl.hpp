@@ -51,15 +51,15 @@ void Ada95_Parser<A>::Reset_Transient_State()
 }
 
 template <class A>
-void Ada95_Parser<A>::Parse(Parse_Mode mode, const Style_Options& options,
-                            bool gnat_extensions, const Text::List& irregular_names, bool is_adq)
+void Ada95_Parser<A>::Parse(Parse_Mode mode, const Style_Options& options, const Parse_Switches& switches,
+                            const Text::List& irregular_names)
 {
     st_.Mode = mode;
     style_ = options;
-    st_.Gnat_Extensions = gnat_extensions;
+    st_.Gnat_Extensions = switches.Gnat_Extensions;
     irregular_names_.Clear();
     irregular_names_.Add_List(irregular_names);
-    st_.Is_Adq = is_adq;
+    st_.Is_Adq = switches.Is_Adq;
     Reset_Transient_State();
 
     this->Restart();

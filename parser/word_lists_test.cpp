@@ -18,7 +18,9 @@ std::string Problems_Of_Attribute(Recorder& r, const std::string& designator, bo
 {
     r.actions.trace.clear();
     r.actions.Set_Source("procedure T is begin\nX := Y'" + designator + ";\nend T;\n");
-    r.parser.Parse(Parse_Mode::Single_File, NONE, gnat_extensions, Text::List(), false);
+    Parse_Switches switches;
+    switches.Gnat_Extensions = gnat_extensions;
+    r.parser.Parse(Parse_Mode::Single_File, NONE, switches);
     return r.actions.trace.find("Problem") == std::string::npos ? "" : designator;
 }
 

@@ -67,14 +67,13 @@ int Not_Negative(LRESULT value)
 }
 
 List_View Create_List(Tab_Page* page, Control_Record* record, Colour_Function colour,
-                      Compare_Function compare, Item_Action_Routine double_click, bool keep_font,
-                      bool colour_is_background)
+                      Compare_Function compare, Item_Action_Routine double_click, const List_Options& options)
 {
     record->colour = std::move(colour);
     record->compare = std::move(compare);
     record->double_click = std::move(double_click);
-    record->keep_font = keep_font;
-    record->colour_is_background = colour_is_background;
+    record->keep_font = options.keep_font;
+    record->colour_is_background = options.colour_is_background;
     if (!Create_On_Window_Task(record, page)) return List_View();
     return Child_Access::Make<List_View>(record);
 }
@@ -89,24 +88,21 @@ void After_List_View_Created(Control_Record* record)
 }
 
 List_View List_View::Create(Tab_Page* page, Text_Function text, Colour_Function colour,
-                            Compare_Function compare, Item_Action_Routine double_click, bool keep_font,
-                            bool colour_is_background)
+                            Compare_Function compare, Item_Action_Routine double_click, const List_Options& options)
 {
     Control_Record* record = New_Record(Child_Kind::List_View);
     record->text = std::move(text);
-    return Create_List(page, record, std::move(colour), std::move(compare), std::move(double_click),
-                       keep_font, colour_is_background);
+    return Create_List(page, record, std::move(colour), std::move(compare), std::move(double_click), options);
 }
 
 List_View List_View::Create_Wide(Tab_Page* page, Wide_Text_Function text, Colour_Function colour,
                                  Compare_Function compare, Item_Action_Routine double_click,
-                                 bool keep_font, bool colour_is_background)
+                                 const List_Options& options)
 {
     Control_Record* record = New_Record(Child_Kind::List_View);
     record->wide_text = true;
     record->wide_text_function = std::move(text);
-    return Create_List(page, record, std::move(colour), std::move(compare), std::move(double_click),
-                       keep_font, colour_is_background);
+    return Create_List(page, record, std::move(colour), std::move(compare), std::move(double_click), options);
 }
 
 void List_View::Show_Grid_Lines() const

@@ -75,7 +75,9 @@ void Parse_File(const std::string& Name, const Parse_Switches& Switches)
     try {
         const Scrutor::Vorn::Source_Guard Open(S.Source, Name);
         Opened = true;
-        S.A95->Parse(Ada95::Parse_Mode::Single_File, Options, false, Text::List(), Is_Adq_File(Name));
+        Ada95::Parse_Switches Parsing;
+        Parsing.Is_Adq = Is_Adq_File(Name);
+        S.A95->Parse(Ada95::Parse_Mode::Single_File, Options, Parsing);
     } catch (const Stop&) {
         // The dependency was read as far as needed.
     } catch (...) {

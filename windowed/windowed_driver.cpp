@@ -53,7 +53,10 @@ void Prepare(const std::string& File, bool Is_Adq)
     S.Line_Count = 0;
     try {
         const Vorn::Source_Guard Open(S.Source, File);
-        Vorn::A95_Prepare().Parse(Ada95::Parse_Mode::Single_File, Ada95::Default_Style, true, Text::List(), Is_Adq);
+        Ada95::Parse_Switches Parsing;
+        Parsing.Gnat_Extensions = true;
+        Parsing.Is_Adq = Is_Adq;
+        Vorn::A95_Prepare().Parse(Ada95::Parse_Mode::Single_File, Ada95::Default_Style, Parsing);
     } catch (const Vorn::Stop&) {
     } catch (...) {
         Log::Put_Exception("Scrutor.Prepare exception", std::current_exception());

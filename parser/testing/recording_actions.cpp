@@ -101,7 +101,9 @@ std::string Recorder::Parse(const std::string& source, const Style_Options& styl
 {
     actions.trace.clear();
     actions.Set_Source(source);
-    parser.Parse(mode, style, false, Text::List(), is_adq);
+    Parse_Switches switches;
+    switches.Is_Adq = is_adq;
+    parser.Parse(mode, style, switches);
     return actions.trace;
 }
 
