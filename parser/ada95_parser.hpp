@@ -29,10 +29,11 @@
 // file passes Max_Nesting_Depth) leaves Parse unchanged.
 //
 // How the source is laid out. This header holds the class with every
-// production declared, and the accessors: it is all that the users of an
-// instance see. The member definitions live in ada95_parser_impl.hpp (the
-// frame: the constructor, Parse and the kernel glue) and in the
-// implementation headers that it includes, one per area:
+// production declared, the kernel glue and the accessors: all that the
+// users of an instance see. The member definitions live in
+// ada95_parser_impl.hpp (the frame: the constructor, Parse, problems and the
+// scope bookkeeping) and in the implementation headers that it includes,
+// one per area:
 //
 //     name_tracking.ipp         events, names, END-name checks, comma lists
 //     style_checks.ipp          casing, prefixes, attributes, parameter modes

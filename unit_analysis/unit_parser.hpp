@@ -79,4 +79,5 @@ void Parse_Command(std::string_view Text);
 
 } // namespace Torvane_Unit
 
+// The parser is compiled once, in unit_actions.cpp.
 extern template class Ada95::Ada95_Parser<Torvane_Unit::Unit_Actions>;
