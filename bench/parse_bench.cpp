@@ -20,7 +20,7 @@
 #include "engine/instances.hpp"
 #include "engine/line_scan.hpp"
 #include "foundation/named_error.hpp"
-#include "parser/ada95_parser.hpp"
+#include "parser/ada95_parser_impl.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -137,7 +137,9 @@ int main(int argc, char** argv)
         actions.line_count = 0;
         actions.syntax_error = false;
         try {
-            parser.Parse(Ada95::Parse_Mode::Single_File, Ada95::NONE, false, no_names, Ends_With(path, ".adq"));
+            Ada95::Parse_Switches parse;
+            parse.Is_Adq = Ends_With(path, ".adq");
+            parser.Parse(Ada95::Parse_Mode::Single_File, Ada95::NONE, parse, no_names);
             if (actions.syntax_error)
                 result += "\tSYNTAX_ERROR\t" + std::to_string(actions.error_line) + '\t' +
                           std::to_string(actions.error_column);

@@ -4,9 +4,11 @@
 #include "engine/engine_state.hpp"
 #include "engine/granularity.hpp"
 #include "engine/instances.hpp"
+#include "engine/non_short_circuit.hpp"
 #include "engine/null_pointer.hpp"
 #include "engine/recursive_entry_call.hpp"
 #include "engine/reporting.hpp"
+#include "engine/source_guard.hpp"
 #include "engine/units.hpp"
 #include "foundation/log.hpp"
 
@@ -26,11 +28,31 @@ void Internal_Error(const char* Where, int Line)
     State().Sink->Add_Defect(Defect_Kind::INTERNAL_ERROR, Line, No_Column, "");
 }
 
+// The checks start their own state afresh at the level it lives at, as
+// Engine_State has the levels: a run, a check, a file. A defect check adds
+// its reset to the one function of its level; state that need not outlive a
+// file belongs to the file, so that a parse ended early in one file cannot
+// change the findings of the next.
+
+// Run: from Scrutor::Start to the next.
+void Start_Run_Of_Checks() { Units::Clear_Exempt_Names(); }
+
+// Check: one Check_Pair or Check_File; what a specification leaves stays
+// for its body.
 void Reset_Check_State()
 {
     State().Mark_List_Of_File.Clear();
     Recursive_Entry_Call::Reset();
     Declarations::Reset();
+}
+
+// File: one Check_Source.
+void Start_File_Of_Checks()
+{
+    Units::Start_File();
+    Null_Pointer::Start_File();
+    Non_Short_Circuit::Start_File();
+    Granularity::Start_File();
 }
 
 void Start_Check(bool Style_Checks, bool Report_Marks)
@@ -67,7 +89,7 @@ void Start(int Limit, Findings_Sink& Sink)
     s.Finding_Count = 0;
     s.Style_Checks = false;
     s.Files_Without_Style.clear();
-    Units::Clear_Exempt_Names();
+    Start_Run_Of_Checks();
 }
 
 void Check_Pair(const std::string& Spec, const std::string& Impl, const Text::List& Spec_Names,
@@ -111,26 +133,22 @@ void Check_Source(const std::string& File, Ada95::Parse_Mode Mode, const Text::L
         // The current file is set before the file is opened, so that a file
         // that cannot be opened gets its INTERNAL_ERROR under its own name.
         s.Sink->Set_Current_File(File);
-        s.Source.Open(File);
-        Units::Start_File();
-        // The flow checks start each file afresh, so that a parse ended
-        // early in one file cannot change the findings of the next.
-        Null_Pointer::Start_File();
-        Granularity::Start_File();
+        const Source_Guard Open(s.Source, File);
+        Start_File_Of_Checks();
         s.Current_Style = Switches.Options;
         s.File_Style = Switches.Options;
         s.Style_Command_Seen = false;
-        A95().Parse(Mode, s.Current_Style, Switches.Gnat_Extensions, Names, Switches.Is_Adq);
+        Ada95::Parse_Switches Parsing;
+        Parsing.Gnat_Extensions = Switches.Gnat_Extensions;
+        Parsing.Is_Adq = Switches.Is_Adq;
+        A95().Parse(Mode, s.Current_Style, Parsing, Names);
         if (s.Style_Command_Seen) s.Sink->Note_Style_Command();
         else s.Files_Without_Style.push_back(File);
         Report_No_Style_Checks();
-        s.Source.Close();
     } catch (const Stop&) {
-        s.Source.Close();
         throw;
     } catch (...) {
         Internal_Error("Scrutor.Check_Source exception", s.Line_Count);
-        s.Source.Close();
     }
 }
 

@@ -214,3 +214,32 @@ TEST_F(Check_Driver, A_Mark_In_The_Specification_Also_Silences_The_Same_Line_Of_
 }
 
 } // namespace
+
+TEST_F(Check_Driver, Each_File_Starts_The_Flow_Checks_Afresh)
+{
+    // A first file whose check a line over 400 characters ends inside a
+    // construct leaves none of it to the next file of the run.
+    const std::string Head = "-->Style: Torvane\nprocedure P is\nbegin\n";
+    const std::string Long_Line = "      " + std::string(400, 'B') + "\n";
+    const char* const Dereference = "procedure Q is\n   V : Integer := X.all;\nbegin\n   null;\nend Q;\n";
+    const struct {
+        std::string first;
+        const char* second;
+    } cases[] = {
+        // Inside a condition: X compared with null, then a plain AND.
+        {Head + "   if X = null and\n" + Long_Line, Dereference},
+        // Inside an if statement whose condition says that X is null.
+        {Head + "   if X = null then\n      Y :=\n" + Long_Line, Dereference},
+        // Inside a parameter list.
+        {Head + "   Copy (A,\n" + Long_Line, "procedure Q is\nbegin\n   Copy (A, B'Size);\nend Q;\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string second = File("q.adb", c.second);
+        const std::string alone = Check_File(second);
+        Scrutor::Start(0, Sink);
+        Scrutor::Check_File(File("p.adb", c.first), Text::List(), Switches(true, false));
+        Sink.Trace.clear();
+        Scrutor::Check_File(second, Text::List(), Switches(true, false));
+        EXPECT_EQ(Take(), alone) << c.first;
+    }
+}

@@ -2,35 +2,58 @@
 
 #include "engine/engine_state.hpp"
 #include "engine/instances.hpp"
+#include "foundation/enum_rows.hpp"
 
 namespace Scrutor::Vorn {
 
 namespace {
 
-const char* const Keyword_Images[] = {
-    "KEYWORD_CNR", "KEYWORD_ENR",   "KEYWORD_IOR",     "KEYWORD_NSC",        "KEYWORD_NP",
-    "KEYWORD_REC", "KEYWORD_UD",    "KEYWORD_UU",      "KEYWORD_WG",         "KEYWORD_STYLE",
-    "KEYWORD_NONE", "KEYWORD_TORVANE", "KEYWORD_TORVANE_95", "KEYWORD_OSSORY",
-};
-static_assert(sizeof Keyword_Images / sizeof *Keyword_Images == Comment_Keyword_Count);
-static_assert(static_cast<int>(Comment_Keyword::KEYWORD_OSSORY) + 1 == Comment_Keyword_Count);
+using K = Comment_Keyword;
 
-const char* const Symbol_Images[] = {",", ":"};
-static_assert(sizeof Symbol_Images / sizeof *Symbol_Images == Comment_Symbol_Count);
+// Marks no defect: the keywords from STYLE on, which are not suppression
+// keywords (an internal error cannot be silenced).
+constexpr Defect_Kind No_Mark = Defect_Kind::INTERNAL_ERROR;
 
-// The defect each suppression keyword marks, by the keyword's position.
-constexpr Defect_Kind Marked_Kind[] = {
-    Defect_Kind::CODE_NOT_REACHABLE,        // CNR
-    Defect_Kind::EXCEPTION_NOT_RAISED,      // ENR
-    Defect_Kind::ILLOGICAL_OPERATOR_RENAME, // IOR
-    Defect_Kind::NON_SHORT_CIRCUIT,         // NSC
-    Defect_Kind::NULL_POINTER,              // NP
-    Defect_Kind::RECURSIVE_ENTRY_CALL,      // REC
-    Defect_Kind::UNUSED_DECLARATION,        // UD
-    Defect_Kind::UNUSED_UNIT,               // UU
-    Defect_Kind::WRONG_GRANULARITY,         // WG
+// Each keyword's image and the defect that the marks of a suppression
+// keyword silence.
+struct Keyword_Row {
+    Comment_Keyword Key;
+    const char* Image;
+    Defect_Kind Marked;
 };
-static_assert(sizeof Marked_Kind / sizeof *Marked_Kind == static_cast<int>(Comment_Keyword::KEYWORD_STYLE));
+constexpr Keyword_Row Keywords[] = {
+    {K::KEYWORD_CNR, "KEYWORD_CNR", Defect_Kind::CODE_NOT_REACHABLE},
+    {K::KEYWORD_ENR, "KEYWORD_ENR", Defect_Kind::EXCEPTION_NOT_RAISED},
+    {K::KEYWORD_IOR, "KEYWORD_IOR", Defect_Kind::ILLOGICAL_OPERATOR_RENAME},
+    {K::KEYWORD_NSC, "KEYWORD_NSC", Defect_Kind::NON_SHORT_CIRCUIT},
+    {K::KEYWORD_NP, "KEYWORD_NP", Defect_Kind::NULL_POINTER},
+    {K::KEYWORD_REC, "KEYWORD_REC", Defect_Kind::RECURSIVE_ENTRY_CALL},
+    {K::KEYWORD_UD, "KEYWORD_UD", Defect_Kind::UNUSED_DECLARATION},
+    {K::KEYWORD_UU, "KEYWORD_UU", Defect_Kind::UNUSED_UNIT},
+    {K::KEYWORD_WG, "KEYWORD_WG", Defect_Kind::WRONG_GRANULARITY},
+    {K::KEYWORD_STYLE, "KEYWORD_STYLE", No_Mark},
+    {K::KEYWORD_NONE, "KEYWORD_NONE", No_Mark},
+    {K::KEYWORD_TORVANE, "KEYWORD_TORVANE", No_Mark},
+    {K::KEYWORD_TORVANE_95, "KEYWORD_TORVANE_95", No_Mark},
+    {K::KEYWORD_OSSORY, "KEYWORD_OSSORY", No_Mark},
+};
+static_assert(Enum_Rows::In_Order(Keywords, Comment_Keyword_Count), "one row per keyword, in its order");
+
+// The suppression keywords are those before STYLE, each marking a defect.
+constexpr int Suppression_Keyword_Count = static_cast<int>(K::KEYWORD_STYLE);
+constexpr bool Only_Suppression_Keywords_Mark()
+{
+    for (int k = 0; k < Comment_Keyword_Count; ++k)
+        if ((Keywords[k].Marked != No_Mark) != (k < Suppression_Keyword_Count)) return false;
+    return true;
+}
+static_assert(Only_Suppression_Keywords_Mark(), "each keyword before STYLE, and no other, marks a defect");
+
+constexpr Enum_Rows::Row<Comment_Symbol, const char*> Symbol_Images[] = {
+    {Comment_Symbol::Comma, ","},
+    {Comment_Symbol::Colon, ":"},
+};
+static_assert(Enum_Rows::In_Order(Symbol_Images, Comment_Symbol_Count), "one text per symbol, in its order");
 
 // STYLE ":" name, after STYLE: installs the named preset.
 void Style_Command(Comment_Parser& Cmd)
@@ -56,9 +79,9 @@ void Suppression_Command(Comment_Parser& Cmd)
     Engine_State& s = State();
     Mark_List marks;
     for (;;) {
-        for (int k = 0; k < static_cast<int>(Comment_Keyword::KEYWORD_STYLE); ++k) {
+        for (int k = 0; k < Suppression_Keyword_Count; ++k) {
             if (Cmd.Accept_Keyword(static_cast<Comment_Keyword>(k))) {
-                marks.Append(Mark{Marked_Kind[k], s.Line_Count});
+                marks.Append(Mark{Keywords[k].Marked, s.Line_Count});
                 break;
             }
         }
@@ -72,8 +95,8 @@ void Suppression_Command(Comment_Parser& Cmd)
 
 } // namespace
 
-const char* Image(Comment_Keyword Keyword) { return Keyword_Images[static_cast<int>(Keyword)]; }
-const char* Symbol_Image(Comment_Symbol Symbol) { return Symbol_Images[static_cast<int>(Symbol)]; }
+const char* Image(Comment_Keyword Keyword) { return Enum_Rows::Row_Of(Keywords, Keyword).Image; }
+const char* Symbol_Image(Comment_Symbol Symbol) { return Enum_Rows::Row_Of(Symbol_Images, Symbol).Data; }
 
 void Process_Comment_Command(std::string_view Text)
 {

@@ -9,6 +9,8 @@
 
 namespace Scrutor::Vorn {
 
+// The suppression keywords come first, one per defect that a mark can
+// silence, then STYLE and the style names.
 enum class Comment_Keyword : uint8_t {
     KEYWORD_CNR,
     KEYWORD_ENR,
@@ -25,10 +27,11 @@ enum class Comment_Keyword : uint8_t {
     KEYWORD_TORVANE_95,
     KEYWORD_OSSORY,
 };
-constexpr int Comment_Keyword_Count = 14;
+// KEYWORD_OSSORY is the last keyword.
+constexpr int Comment_Keyword_Count = static_cast<int>(Comment_Keyword::KEYWORD_OSSORY) + 1;
 
 enum class Comment_Symbol : uint8_t { Comma, Colon };
-constexpr int Comment_Symbol_Count = 2;
+constexpr int Comment_Symbol_Count = static_cast<int>(Comment_Symbol::Colon) + 1;
 
 // The literal's image, such as "KEYWORD_TORVANE_95".
 const char* Image(Comment_Keyword Keyword);

@@ -28,7 +28,8 @@ enum class Style_Kind : uint8_t {
     WRONG_MODE,
     NO_STYLE_CHECKS,
 };
-constexpr int Style_Kind_Count = 20;
+// NO_STYLE_CHECKS, the note on a file without a style command, stays last.
+constexpr int Style_Kind_Count = static_cast<int>(Style_Kind::NO_STYLE_CHECKS) + 1;
 
 enum class Defect_Kind : uint8_t {
     INTERNAL_ERROR,
@@ -43,7 +44,8 @@ enum class Defect_Kind : uint8_t {
     WRONG_GRANULARITY,
     RECURSIVE_ENTRY_CALL,
 };
-constexpr int Defect_Kind_Count = 11;
+// RECURSIVE_ENTRY_CALL is the last kind.
+constexpr int Defect_Kind_Count = static_cast<int>(Defect_Kind::RECURSIVE_ENTRY_CALL) + 1;
 
 // The literal's name, such as "NULL_POINTER".
 const char* Image(Style_Kind Kind);

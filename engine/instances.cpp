@@ -3,6 +3,7 @@
 #include "engine/line_reader.hpp"
 #include "engine/reporting.hpp"
 #include "engine/units.hpp"
+#include "parser/ada95_parser_impl.hpp"
 
 #include <memory>
 

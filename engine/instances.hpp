@@ -118,5 +118,6 @@ const Ada95::Word_Lists& Word_Tables();
 
 } // namespace Scrutor::Vorn
 
+// The two parsers are compiled once, in instances.cpp.
 extern template class Ada95::Ada95_Parser<Scrutor::Vorn::Checks_Actions>;
 extern template class Ada95::Ada95_Parser<Scrutor::Vorn::Prepare_Actions>;

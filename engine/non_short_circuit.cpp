@@ -89,6 +89,13 @@ Expression_State& The_State()
 
 } // namespace
 
+void Start_File()
+{
+    // As at the start of an expression, with none open.
+    Start_Condition();
+    End_Condition();
+}
+
 void Start_Condition()
 {
     Expression_State& s = The_State();

@@ -11,6 +11,10 @@
 
 namespace Scrutor::Vorn::Non_Short_Circuit {
 
+// Ends any expression left open (at the start of each file), so that a
+// check ended inside a condition cannot report in the next file.
+void Start_File();
+
 // Around each checked expression.
 void Start_Condition();
 void End_Condition();

@@ -3,6 +3,7 @@
 #include "engine/engine_state.hpp"
 #include "engine/instances.hpp"
 #include "engine/line_reader.hpp"
+#include "foundation/enum_rows.hpp"
 
 namespace Scrutor::Vorn {
 
@@ -11,50 +12,71 @@ namespace {
 constexpr Problem_Mapping Style(Style_Kind Kind) { return {false, Kind, Defect_Kind::INTERNAL_ERROR}; }
 constexpr Problem_Mapping Defect(Defect_Kind Kind) { return {true, Style_Kind::NO_STYLE_CHECKS, Kind}; }
 
-// Problem code to finding kind, indexed by the code.
-constexpr Problem_Mapping Problem_Table[] = {
-    Style(Style_Kind::BAD_ATTRIBUTE),                      // 0
-    Style(Style_Kind::BAD_IDENTIFIER),                     // 1
-    Style(Style_Kind::BAD_KEYWORD),                        // 2
-    Style(Style_Kind::BAD_PRAGMA),                         // 3
-    Style(Style_Kind::BAD_PREFIX),                         // 4
-    Style(Style_Kind::BAD_ACCESS_TYPE),                    // 5
-    Defect(Defect_Kind::SYNTAX_ERROR),                     // 6
-    Style(Style_Kind::IDENTIFIER_MISSING),                 // 7
-    Style(Style_Kind::CHARACTER_NOT_PORTABLE),             // 8
-    Defect(Defect_Kind::SYNTAX_ERROR),                     // 9
-    Style(Style_Kind::IDENTIFIER_MISSING),                 // 10
-    Defect(Defect_Kind::SYNTAX_ERROR),                     // 11
-    Style(Style_Kind::NO_GOTO_STATEMENTS),                 // 12
-    Defect(Defect_Kind::ILLOGICAL_OPERATOR_RENAME),        // 13
-    Style(Style_Kind::INCONSISTENT_PARAMETER_ASSOCIATION), // 14
-    Style(Style_Kind::INCONSISTENT_PACKAGE_NAME),          // 15
-    Style(Style_Kind::LINE_TOO_LONG),                      // 16
-    Style(Style_Kind::HANDLE_TASK_EXCEPTIONS),             // 17
-    Style(Style_Kind::NOT_UPPERCASE),                      // 18
-    Defect(Defect_Kind::SYNTAX_ERROR),                     // 19
-    Defect(Defect_Kind::SYNTAX_ERROR),                     // 20
-    Style(Style_Kind::NO_PACKAGE_USE_CLAUSE),              // 21
-    Style(Style_Kind::WRONG_MODE),                         // 22
-};
-static_assert(sizeof Problem_Table / sizeof *Problem_Table == Ada95::Parser_Problem_Count);
+using P = Ada95::Parser_Problem;
 
-// Codes whose style findings belong to the name the parser recorded last.
-bool At_Last_Name(int Code)
+// The finding kind of each problem code.
+constexpr Enum_Rows::Row<Ada95::Parser_Problem, Problem_Mapping> Problem_Table[] = {
+    {P::Bad_Attribute_Case, Style(Style_Kind::BAD_ATTRIBUTE)},
+    {P::Bad_Identifier_Case, Style(Style_Kind::BAD_IDENTIFIER)},
+    {P::Bad_Keyword_Case, Style(Style_Kind::BAD_KEYWORD)},
+    {P::Bad_Pragma_Case, Style(Style_Kind::BAD_PRAGMA)},
+    {P::Bad_Name_Prefix, Style(Style_Kind::BAD_PREFIX)},
+    {P::Bad_Access_Type_Name, Style(Style_Kind::BAD_ACCESS_TYPE)},
+    {P::Wrong_Statement_End_Name, Defect(Defect_Kind::SYNTAX_ERROR)},
+    {P::Missing_Statement_End_Name, Style(Style_Kind::IDENTIFIER_MISSING)},
+    {P::Non_Portable_Character, Style(Style_Kind::CHARACTER_NOT_PORTABLE)},
+    {P::Wrong_Unit_End_Name, Defect(Defect_Kind::SYNTAX_ERROR)},
+    {P::Missing_Unit_End_Name, Style(Style_Kind::IDENTIFIER_MISSING)},
+    {P::End_Expected, Defect(Defect_Kind::SYNTAX_ERROR)},
+    {P::Goto_Statement_Used, Style(Style_Kind::NO_GOTO_STATEMENTS)},
+    {P::Operator_Rename_Mismatch, Defect(Defect_Kind::ILLOGICAL_OPERATOR_RENAME)},
+    {P::Mixed_Parameter_Association, Style(Style_Kind::INCONSISTENT_PARAMETER_ASSOCIATION)},
+    {P::Package_Name_Case_Differs, Style(Style_Kind::INCONSISTENT_PACKAGE_NAME)},
+    {P::Long_Line, Style(Style_Kind::LINE_TOO_LONG)},
+    {P::Task_Body_Without_Handler, Style(Style_Kind::HANDLE_TASK_EXCEPTIONS)},
+    {P::Not_Upper_Case, Style(Style_Kind::NOT_UPPERCASE)},
+    {P::Syntax_Error_Found, Defect(Defect_Kind::SYNTAX_ERROR)},
+    {P::Unknown_Attribute, Defect(Defect_Kind::SYNTAX_ERROR)},
+    {P::Package_Use_Clause_Used, Style(Style_Kind::NO_PACKAGE_USE_CLAUSE)},
+    {P::Wrong_Parameter_Mode, Style(Style_Kind::WRONG_MODE)},
+};
+static_assert(Enum_Rows::In_Order(Problem_Table, Ada95::Parser_Problem_Count), "one kind per problem code, in its order");
+
+// The problem codes after which Report_Style_Here places a style finding
+// at the name the parser recorded last rather than at the current token.
+// It reads the code the parser signalled last, which for the declaration
+// check's findings (NO_DECLARATION_OVERLOADING, NO_VARIABLE_IN_SPECIFICATION)
+// is whatever problem came before them in the file.
+//
+// This is not the parser's own Ada95::At_Last_Name, and the two must stay
+// apart: beside the parser's four (the problems that belong to a name) it
+// holds the two wrong END names. Those are reported as SYNTAX_ERROR at the
+// token, so for the problems' own findings the two sets agree; they differ
+// in where a later style finding of the declaration check stands: after a
+// wrong END name, at the name recorded last. Using the parser's set here
+// would move those findings to other columns.
+bool Style_At_Last_Name(Ada95::Parser_Problem Code)
 {
     switch (Code) {
-    case 1: case 4: case 5: case 6: case 9: case 18: return true;
-    default: return false;
+    case P::Bad_Identifier_Case:
+    case P::Bad_Name_Prefix:
+    case P::Bad_Access_Type_Name:
+    case P::Wrong_Statement_End_Name:
+    case P::Wrong_Unit_End_Name:
+    case P::Not_Upper_Case:
+        return true;
+    default:
+        return false;
     }
 }
 
 } // namespace
 
-Problem_Mapping Map_Problem(int Code) { return Problem_Table[Code]; }
+Problem_Mapping Map_Problem(Ada95::Parser_Problem Code) { return Enum_Rows::Row_Of(Problem_Table, Code).Data; }
 
 void Report_Problem()
 {
-    const Problem_Mapping m = Map_Problem(static_cast<int>(A95().Problem_Code()));
+    const Problem_Mapping m = Map_Problem(A95().Problem_Code());
     if (m.Is_Defect) Report_Defect_Here(m.Defect);
     else Report_Style_Here(m.Style);
 }
@@ -88,7 +110,7 @@ void Report_Style_Here(Style_Kind Kind)
 {
     auto& parser = A95();
     int line, column;
-    if (At_Last_Name(static_cast<int>(parser.Problem_Code()))) {
+    if (Style_At_Last_Name(parser.Problem_Code())) {
         line = parser.Last_Name_Line();
         column = parser.Last_Name_Column();
     } else {

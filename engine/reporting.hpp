@@ -5,6 +5,7 @@
 // defects, and what is reported is counted against the run's limit.
 
 #include "engine/finding_kinds.hpp"
+#include "parser/style_options.hpp"
 
 #include <string_view>
 
@@ -35,6 +36,6 @@ struct Problem_Mapping {
     Style_Kind Style;
     Defect_Kind Defect;
 };
-Problem_Mapping Map_Problem(int Code);
+Problem_Mapping Map_Problem(Ada95::Parser_Problem Code);
 
 } // namespace Scrutor::Vorn

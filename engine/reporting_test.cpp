@@ -83,29 +83,28 @@ TEST_F(Reporting, The_Nth_Counted_Finding_Reaches_The_Sink_Then_The_Check_Stops)
 
 TEST_F(Reporting, Problem_Codes_Map_To_Their_Kinds)
 {
+    using P = Ada95::Parser_Problem;
     const struct {
-        int code;
+        P code;
         bool defect;
         int kind;
     } cases[] = {
-        {0, false, int(Style_Kind::BAD_ATTRIBUTE)},
-        {1, false, int(Style_Kind::BAD_IDENTIFIER)},
-        {6, true, int(Defect_Kind::SYNTAX_ERROR)},
-        {7, false, int(Style_Kind::IDENTIFIER_MISSING)},
-        {10, false, int(Style_Kind::IDENTIFIER_MISSING)},
-        {11, true, int(Defect_Kind::SYNTAX_ERROR)},
-        {13, true, int(Defect_Kind::ILLOGICAL_OPERATOR_RENAME)},
-        {16, false, int(Style_Kind::LINE_TOO_LONG)},
-        {17, false, int(Style_Kind::HANDLE_TASK_EXCEPTIONS)},
-        {19, true, int(Defect_Kind::SYNTAX_ERROR)},
-        {20, true, int(Defect_Kind::SYNTAX_ERROR)},
-        {21, false, int(Style_Kind::NO_PACKAGE_USE_CLAUSE)},
-        {22, false, int(Style_Kind::WRONG_MODE)},
+        {P::Bad_Attribute_Case, false, int(Style_Kind::BAD_ATTRIBUTE)},
+        {P::Wrong_Statement_End_Name, true, int(Defect_Kind::SYNTAX_ERROR)},
+        {P::Missing_Statement_End_Name, false, int(Style_Kind::IDENTIFIER_MISSING)},
+        {P::Wrong_Unit_End_Name, true, int(Defect_Kind::SYNTAX_ERROR)},
+        {P::Missing_Unit_End_Name, false, int(Style_Kind::IDENTIFIER_MISSING)},
+        {P::End_Expected, true, int(Defect_Kind::SYNTAX_ERROR)},
+        {P::Operator_Rename_Mismatch, true, int(Defect_Kind::ILLOGICAL_OPERATOR_RENAME)},
+        {P::Long_Line, false, int(Style_Kind::LINE_TOO_LONG)},
+        {P::Syntax_Error_Found, true, int(Defect_Kind::SYNTAX_ERROR)},
+        {P::Unknown_Attribute, true, int(Defect_Kind::SYNTAX_ERROR)},
+        {P::Wrong_Parameter_Mode, false, int(Style_Kind::WRONG_MODE)},
     };
     for (const auto& c : cases) {
         Problem_Mapping m = Map_Problem(c.code);
-        EXPECT_EQ(m.Is_Defect, c.defect) << c.code;
-        EXPECT_EQ(m.Is_Defect ? int(m.Defect) : int(m.Style), c.kind) << c.code;
+        EXPECT_EQ(m.Is_Defect, c.defect) << Ada95::Image(c.code);
+        EXPECT_EQ(m.Is_Defect ? int(m.Defect) : int(m.Style), c.kind) << Ada95::Image(c.code);
     }
 }
 
@@ -133,6 +132,37 @@ TEST_F(Reporting_Positions, Style_Findings_About_A_Name_Stand_At_The_Name)
                           "style NO_PACKAGE_USE_CLAUSE 2:15 |with Text_IO; use Text_IO;|\n"
                           "style BAD_PREFIX 4:9 |   type Rec is|\n"
                           "note\n");
+}
+
+TEST_F(Reporting_Positions, After_A_Wrong_End_Name_A_Declaration_Finding_Stands_At_The_Last_Name)
+{
+    // The declaration check's findings take their place from the problem
+    // the parser signalled last: after a wrong END name (a SYNTAX_ERROR at
+    // the token) the variable of the specification is reported at the name
+    // recorded last, as after a casing problem; after a keyword's casing
+    // problem at the current token.
+    const char* const Wrong_End = "package Q is\n"
+                                  "end R;\n";
+    const char* const Bad_Keyword = "package Q IS\n"
+                                    "end Q;\n";
+    const struct {
+        const char* inner;
+        const char* trace;
+    } cases[] = {
+        {Wrong_End, "defect SYNTAX_ERROR 4:5 |end R;|\n"
+                    "style NO_VARIABLE_IN_SPECIFICATION 5:4 |   COUNT : Integer;|\n"},
+        {Bad_Keyword, "style BAD_KEYWORD 3:11 |package Q IS|\n"
+                      "style NO_VARIABLE_IN_SPECIFICATION 5:12 |   COUNT : Integer;|\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = Write("p.ads", std::string("-->Style: Ossory\n"
+                                                            "package P is\n") +
+                                                    c.inner + "   COUNT : Integer;\nend P;\n");
+        Sink.Trace.clear();
+        Scrutor::Start(0, Sink);
+        Scrutor::Check_File(file, Text::List(), Scrutor::Check_Switches{});
+        EXPECT_EQ(Sink.Trace, std::string("file p.ads\n") + c.trace + "note\n") << c.inner;
+    }
 }
 
 } // namespace

@@ -14,6 +14,8 @@ namespace Log {
 
 namespace {
 
+namespace Io = Windows::Files::Io;
+
 constexpr std::uint32_t Default_Limit = 100000;
 
 // Four digits as the record form has them; eight for an id that does not
@@ -202,7 +204,7 @@ void Log_Object::Open(const std::string& Product_Name, bool Flush, bool& Just_Op
 void Log_Object::Create_File(const std::string& Path)
 {
     try {
-        Log_File = Windows::Files::Io::Handle::Create(Path, false, true);
+        Log_File = Io::Handle::Create(Path, Io::Existing_File::Empty, Io::Sharing::Read);
         Opened = true;
     } catch (...) {
         Opened = false;
@@ -255,7 +257,7 @@ void Log_Object::Write_Record(const std::string& Message)
     if (Record_Limit != 0 && Record_Count >= Record_Limit) {
         Log_File.Close();
         Windows::Files::Rename(Log_File_Name, Overflow_File_Name);
-        Log_File = Windows::Files::Io::Handle::Create(Log_File_Name, false, true);
+        Log_File = Io::Handle::Create(Log_File_Name, Io::Existing_File::Empty, Io::Sharing::Read);
         Log_File.Put_Line("The log file reached it's maximum size of" + Text::Integer_Image(Record_Limit) +
                           " records");
         Log_File.Put_Line("These records are now stored in the file " + Text::Printable(Overflow_File_Name));

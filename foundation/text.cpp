@@ -43,7 +43,7 @@ bool Equal(std::string_view Left, std::string_view Right, bool Case_Sensitive)
     if (Left.size() != Right.size()) return false;
     if (Case_Sensitive) return Left == Right;
     for (std::size_t i = 0; i < Left.size(); ++i) {
-        if (Lower_Of(Left[i]) != Lower_Of(Right[i])) return false;
+        if (Left[i] != Right[i] && Lower_Of(Left[i]) != Lower_Of(Right[i])) return false;
     }
     return true;
 }

@@ -174,16 +174,16 @@ Control_Block* Handle::Open_Block() const
     return Block;
 }
 
-Handle Handle::Create(const std::string& Name, bool Fail_If_Exists, bool Share_Read)
+Handle Handle::Create(const std::string& Name, Existing_File Existing, Sharing Share)
 {
-    System::File F = System::Create(Name, Fail_If_Exists, Share_Read);
+    System::File F = System::Create(Name, Existing == Existing_File::Refuse, Share == Sharing::Read);
     if (F == System::No_File) throw Creation_Failure();
     return Handle(Make_Block(F, true));
 }
 
-Handle Handle::Create_Wide(const std::u16string& Name, bool Fail_If_Exists, bool Share_Read)
+Handle Handle::Create_Wide(const std::u16string& Name, Existing_File Existing, Sharing Share)
 {
-    System::File F = System::Create_Wide(Name, Fail_If_Exists, Share_Read);
+    System::File F = System::Create_Wide(Name, Existing == Existing_File::Refuse, Share == Sharing::Read);
     if (F == System::No_File) throw Creation_Failure();
     return Handle(Make_Block(F, true));
 }

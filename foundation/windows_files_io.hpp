@@ -32,6 +32,11 @@ constexpr int Buffer_Size = 500;
 
 struct Control_Block;
 
+// What Handle::Create does with a file that exists: empty it, or refuse it.
+enum class Existing_File { Empty, Refuse };
+// Whether other handles may read the file while the new one has it open.
+enum class Sharing { None, Read };
+
 class Handle {
 public:
     // A handle that was never made: every operation raises Bad_Handle.
@@ -40,11 +45,11 @@ public:
     Handle& operator=(const Handle& Other);
     ~Handle();
 
-    // Makes Name for writing: Fail_If_Exists refuses an existing file,
-    // otherwise an existing file is emptied. Creation_Failure when the file
-    // cannot be made or another handle has it open.
-    static Handle Create(const std::string& Name, bool Fail_If_Exists, bool Share_Read);
-    static Handle Create_Wide(const std::u16string& Name, bool Fail_If_Exists, bool Share_Read);
+    // Makes Name for writing. Creation_Failure when the file cannot be made
+    // or another handle has it open, or when it exists and Existing says
+    // Refuse.
+    static Handle Create(const std::string& Name, Existing_File Existing, Sharing Share);
+    static Handle Create_Wide(const std::u16string& Name, Existing_File Existing, Sharing Share);
 
     // Opens an existing file for reading, or with Append for writing at its
     // end. File_Not_Found when that fails, whatever the cause.

@@ -62,7 +62,7 @@ TEST(Files_Io_Posix, AFifoIsRefusedWithoutWaiting)
     std::filesystem::remove(Fifo);
     ASSERT_EQ(0, ::mkfifo(Fifo.c_str(), 0600));
     std::size_t Before = Open_Files();
-    EXPECT_THROW(Handle::Create(Fifo.string(), false, true), Io::Creation_Failure);
+    EXPECT_THROW(Handle::Create(Fifo.string(), Io::Existing_File::Empty, Io::Sharing::Read), Io::Creation_Failure);
     EXPECT_THROW(Handle::Open(Fifo.string(), false), Io::File_Not_Found);
     EXPECT_THROW(Handle::Open(Fifo.string(), true), Io::File_Not_Found);
     EXPECT_EQ(Before, Open_Files());

@@ -63,7 +63,7 @@ TEST_F(Files_Io, LineEnds)
 TEST_F(Files_Io, PutLineWritesCrLfThroughTheBuffer)
 {
     {
-        Handle File = Handle::Create(Name(), false, true);
+        Handle File = Handle::Create(Name(), Io::Existing_File::Empty, Io::Sharing::Read);
         EXPECT_EQ(1, File.Position());
         EXPECT_TRUE(File.End_Of_File());
         File.Put_Line("first");
@@ -79,7 +79,7 @@ TEST_F(Files_Io, PutLineWritesCrLfThroughTheBuffer)
 
 TEST_F(Files_Io, TheBufferIsWrittenWhenItIsFull)
 {
-    Handle File = Handle::Create(Name(), false, false);
+    Handle File = Handle::Create(Name(), Io::Existing_File::Empty, Io::Sharing::None);
     File.Put(std::string(499, 'a'));
     EXPECT_EQ(0u, Size_Of("file.txt"));
     File.Put("b");
@@ -94,11 +94,12 @@ TEST_F(Files_Io, TheBufferIsWrittenWhenItIsFull)
 TEST_F(Files_Io, CreateEmptiesOrRefusesAnExistingFile)
 {
     Write_File(Name(), "old contents");
-    EXPECT_THROW(Handle::Create(Name(), true, true), Io::Creation_Failure);
+    EXPECT_THROW(Handle::Create(Name(), Io::Existing_File::Refuse, Io::Sharing::Read), Io::Creation_Failure);
     EXPECT_EQ("old contents", Read_File(Name()));
-    Handle::Create(Name(), false, true).Close();
+    Handle::Create(Name(), Io::Existing_File::Empty, Io::Sharing::Read).Close();
     EXPECT_EQ("", Read_File(Name()));
-    EXPECT_THROW(Handle::Create(Scratch / "nowhere\\file.txt", false, true), Io::Creation_Failure);
+    EXPECT_THROW(Handle::Create(Scratch / "nowhere\\file.txt", Io::Existing_File::Empty, Io::Sharing::Read),
+                 Io::Creation_Failure);
 }
 
 TEST_F(Files_Io, AppendStartsAtTheEnd)
@@ -142,7 +143,7 @@ TEST_F(Files_Io, PositioningInsideAndOutsideTheBuffer)
 
 TEST_F(Files_Io, CopiesShareOneFile)
 {
-    Handle First = Handle::Create(Name(), false, true);
+    Handle First = Handle::Create(Name(), Io::Existing_File::Empty, Io::Sharing::Read);
     {
         Handle Second = First;
         EXPECT_TRUE(Second == First);
@@ -167,7 +168,7 @@ TEST_F(Files_Io, CopiesShareOneFile)
 TEST_F(Files_Io, TheLastCopyWritesAndCloses)
 {
     {
-        Handle File = Handle::Create(Name(), false, true);
+        Handle File = Handle::Create(Name(), Io::Existing_File::Empty, Io::Sharing::Read);
         File.Put("pending");
     }
     EXPECT_EQ("pending", Read_File(Name()));
@@ -205,7 +206,7 @@ TEST_F(Files_Io, BytesPutIntoAReadingHandleAreRefused)
 TEST_F(Files_Io, WideLines)
 {
     {
-        Handle File = Handle::Create(Name(), false, true);
+        Handle File = Handle::Create(Name(), Io::Existing_File::Empty, Io::Sharing::Read);
         File.Put_Line_Wide(u"\u00E9t\u00E9");
         File.Put_Wide(u"\u20AC");
         File.Put_Wide(u"\r\n"); // two line ends in a wide file
@@ -244,7 +245,7 @@ TEST_F(Files_Io, WideNames)
     for (char Ch : Name("caf")) Wide += static_cast<char16_t>(static_cast<unsigned char>(Ch));
     Wide += u"\u00E9.txt";
     {
-        Handle File = Handle::Create_Wide(Wide, false, true);
+        Handle File = Handle::Create_Wide(Wide, Io::Existing_File::Empty, Io::Sharing::Read);
         File.Put_Line("wide");
     }
     EXPECT_EQ("wide", Handle::Open_Wide(Wide, false).Get_Line());
@@ -258,13 +259,13 @@ TEST_F(Files_Io, AWriterExcludesOtherHandles)
         Handle Writer = Handle::Open(Name(), true);
         EXPECT_THROW(Handle::Open(Name(), false), Io::File_Not_Found);
         EXPECT_THROW(Handle::Open(Name(), true), Io::File_Not_Found);
-        EXPECT_THROW(Handle::Create(Name(), false, true), Io::Creation_Failure);
+        EXPECT_THROW(Handle::Create(Name(), Io::Existing_File::Empty, Io::Sharing::Read), Io::Creation_Failure);
     }
     EXPECT_EQ("kept\r\n", Read_File(Name())); // the refused Create did not empty it
     Handle Reader = Handle::Open(Name(), false);
     Handle Second_Reader = Handle::Open(Name(), false); // readers share
     EXPECT_THROW(Handle::Open(Name(), true), Io::File_Not_Found);
-    EXPECT_THROW(Handle::Create(Name(), false, true), Io::Creation_Failure);
+    EXPECT_THROW(Handle::Create(Name(), Io::Existing_File::Empty, Io::Sharing::Read), Io::Creation_Failure);
     EXPECT_EQ("kept", Second_Reader.Get_Line());
     EXPECT_EQ("kept\r\n", Read_File(Name()));
 }

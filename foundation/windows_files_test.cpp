@@ -170,7 +170,8 @@ TEST_F(Windows_Files, PathsOfAnyLength)
     const std::string Name = Folder + "\\deep.adb";
     ASSERT_GT(Name.size(), 300u);
     {
-        Windows::Files::Io::Handle File = Windows::Files::Io::Handle::Create(Name, false, false);
+        namespace Io = Windows::Files::Io;
+        Io::Handle File = Io::Handle::Create(Name, Io::Existing_File::Empty, Io::Sharing::None);
         File.Put_Line("procedure Deep is");
         File.Close();
     }

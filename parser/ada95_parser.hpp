@@ -29,9 +29,11 @@
 // file passes Max_Nesting_Depth) leaves Parse unchanged.
 //
 // How the source is laid out. This header holds the class with every
-// production declared, the kernel glue, Parse and the accessors. The member
-// definitions of each area live in their own implementation header, included
-// at the end of this one:
+// production declared, the kernel glue and the accessors: all that the
+// users of an instance see. The member definitions live in
+// ada95_parser_impl.hpp (the frame: the constructor, Parse, problems and the
+// scope bookkeeping) and in the implementation headers that it includes,
+// one per area:
 //
 //     name_tracking.ipp         events, names, END-name checks, comma lists
 //     style_checks.ipp          casing, prefixes, attributes, parameter modes
@@ -46,6 +48,18 @@
 //     grammar_names.ipp         names, aggregates, literals
 //     grammar_pragmas_sql.ipp   pragmas and embedded SQL
 //
+// An instance is compiled once, in the one source file that includes
+// ada95_parser_impl.hpp and instantiates it explicitly; the header that
+// names the instance declares it extern for the rest:
+//
+//     // my_actions.hpp
+//     extern template class Ada95::Ada95_Parser<My_Actions>;
+//     // my_actions.cpp
+//     #include "parser/ada95_parser_impl.hpp"
+//     template class Ada95::Ada95_Parser<My_Actions>;
+//
+// So an edit of a grammar file recompiles only those source files.
+//
 // Productions return bool (true: applied; false: NOT_PARSED) or, where a
 // declaration may turn out to be a body or an instantiation, Status with the
 // four body signals (see keyword_parser.hpp). Nesting: every production that
@@ -57,6 +71,7 @@
 #include "parser/event_codes.hpp"
 #include "parser/keyword_parser.hpp"
 #include "parser/style_options.hpp"
+#include "parser/word_lists.hpp"
 
 #include "foundation/text_list.hpp"
 
@@ -67,16 +82,6 @@
 #include <vector>
 
 namespace Ada95 {
-
-// The word lists an owner builds at start-up; the parser copies them into
-// its own lookup tables when it is created.
-struct Word_Lists {
-    Text::List Attribute_Names;          // the 81 language-defined designators
-    Text::List Extended_Attribute_Names; // the 46 implementation-defined ones
-    Text::List Boolean_Literal_Names;    // FALSE, TRUE
-    Text::List Predefined_Type_Names;    // BOOLEAN ... WIDE_STRING
-    Text::List SQL_Words[5];             // exec; exec group ...; from; insert; into
-};
 
 // The actions an owner leaves out: every event action does nothing and every
 // scope action only calls its continuation.
@@ -155,10 +160,24 @@ public:
     using Instance_Error::Instance_Error;
 };
 
+// What a parse admits beside its style.
+struct Parse_Switches {
+    // The implementation-defined attributes (Extended_Attribute_Names).
+    bool Gnat_Extensions = false;
+    // Embedded SQL: the file is an .adq source.
+    bool Is_Adq = false;
+};
+
 // The deepest nesting of parentheses, statements, declarative parts and
 // component lists that a parse follows. It keeps the deepest parse within
 // a small part of the 8 MB stack the programs' threads get.
 constexpr int Max_Nesting_Depth = 400;
+
+// What the first parameter of a kind decides under the Consistent_Mode
+// rule: the mode IN written (the rest must write it too, Explicit_In) or
+// left out (the rest must leave it out, Implicit_In). A parameter of mode
+// OUT or IN OUT decides nothing.
+enum class Mode_Decision : std::uint8_t { Undecided, Explicit_In, Implicit_In };
 
 // The formal parameter names of the entry being declared or called.
 class Entry_Names {
@@ -207,8 +226,11 @@ public:
     Ada95_Parser(Actions& actions, const Word_Lists& words, std::string instance_name);
 
     // --- Operations for the owner ---------------------------------------------
-    void Parse(Parse_Mode mode, const Style_Options& options, bool gnat_extensions,
-               const Text::List& irregular_names, bool is_adq);
+    // Parses the file that the line source delivers, with Options as the
+    // style it starts from and Irregular_Names as the names that the casing
+    // rule excuses.
+    void Parse(Parse_Mode mode, const Style_Options& options, const Parse_Switches& switches = {},
+               const Text::List& irregular_names = {});
     void Set_Parser_Style(const Style_Options& options) { style_ = options; }
     const Style_Options& Parser_Style() const { return style_; }
     // After Parse: the file holds only parameterless library procedures (no
@@ -577,9 +599,11 @@ protected:
         bool Class_Attribute_Seen = false;
         bool Function_Profile = false;
         bool Operator_Profile = false;
-        std::uint8_t Function_Mode_State = 0;
-        std::uint8_t Procedure_Mode_State = 0;
-        std::uint8_t Generic_Mode_State = 0;
+        // Under Consistent_Mode: what the first parameter of each kind
+        // decided for the rest of the file, or of the pair.
+        Mode_Decision Function_Mode_State = Mode_Decision::Undecided;
+        Mode_Decision Procedure_Mode_State = Mode_Decision::Undecided;
+        Mode_Decision Generic_Mode_State = Mode_Decision::Undecided;
     };
 
     // The With_List of the file or pair: names as written.
@@ -622,7 +646,11 @@ private:
     Word_Set extended_attribute_names_; // accepted with the GNAT extensions
     Word_Set boolean_literal_names_;
     Word_Set predefined_type_names_;
-    Word_Set sql_words_[5];
+    Word_Set sql_exec_words_;
+    Word_Set sql_clause_words_;
+    Word_Set sql_from_words_;
+    Word_Set sql_insert_words_;
+    Word_Set sql_into_words_;
     Word_Set irregular_names_;
     Parser_Problem problem_code_ = Parser_Problem::Bad_Attribute_Case;
     std::string problem_text_;
@@ -630,121 +658,4 @@ private:
     int depth_ = 0;
 };
 
-// ============================================================================
-// The frame
-// ============================================================================
-
-template <class A>
-Ada95_Parser<A>::Ada95_Parser(A& actions, const Word_Lists& words, std::string instance_name)
-    : Kernel(instance_name + ".AP"), actions_(actions), name_(std::move(instance_name))
-{
-    attribute_names_.Add_List(words.Attribute_Names);
-    extended_attribute_names_.Add_List(words.Extended_Attribute_Names);
-    boolean_literal_names_.Add_List(words.Boolean_Literal_Names);
-    predefined_type_names_.Add_List(words.Predefined_Type_Names);
-    for (int i = 0; i < 5; ++i) sql_words_[i].Add_List(words.SQL_Words[i]);
-}
-
-template <class A>
-void Ada95_Parser<A>::Reset_Transient_State()
-{
-    // What an interrupted parse may have left: none of it carries over.
-    st_.In_Sql = false;
-    st_.Host_Variables_Used = false;
-    st_.Name_Saved = false;
-    st_.Saved_Name.clear();
-    st_.Current_Name.clear();
-    st_.Pending_Access_Name.clear();
-    st_.Name_Depth = 0;
-    st_.Expected_End_Name.clear();
-    st_.Opened_Name.clear();
-    st_.Subunit_Pending = false;
-    open_scope_ = nullptr;
-    depth_ = 0;
-}
-
-template <class A>
-void Ada95_Parser<A>::Parse(Parse_Mode mode, const Style_Options& options,
-                            bool gnat_extensions, const Text::List& irregular_names, bool is_adq)
-{
-    st_.Mode = mode;
-    style_ = options;
-    st_.Gnat_Extensions = gnat_extensions;
-    irregular_names_.Clear();
-    irregular_names_.Add_List(irregular_names);
-    st_.Is_Adq = is_adq;
-    Reset_Transient_State();
-
-    this->Restart();
-    st_.Unit_Flag_1 = true;
-    if (mode != Parse_Mode::Body_Of_Pair) {
-        With_List.Clear();
-        st_.Function_Mode_State = 0;
-        st_.Procedure_Mode_State = 0;
-        st_.Generic_Mode_State = 0;
-    }
-    try {
-        while (!this->At_End()) (void)Compilation_Unit();
-    } catch (const Syntax_Error_Exception&) {
-        Signal_Problem(Parser_Problem::Syntax_Error_Found, "");
-    } catch (const End_Expected_Exception&) {
-        Signal_Problem(Parser_Problem::End_Expected, "");
-    }
-}
-
-template <class A>
-void Ada95_Parser<A>::Signal_Problem(Parser_Problem code, std::string_view text)
-{
-    problem_code_ = code;
-    problem_text_.assign(text.data(), text.size());
-    actions_.Report_Problem(*this);
-}
-
-template <class A>
-void Ada95_Parser<A>::Too_Deep()
-{
-    --depth_;
-    throw Nesting_Too_Deep(name_ + ".NESTING_TOO_DEEP");
-}
-
-template <class A>
-template <class Call>
-bool Ada95_Parser<A>::Run_Scope(Scope_Kind kind, Call call)
-{
-    Open_Scope scope{kind};
-    scope.outer = open_scope_;
-    open_scope_ = &scope;
-    struct Restore {
-        Ada95_Parser& p;
-        Open_Scope* outer;
-        ~Restore() { p.open_scope_ = outer; }
-    } restore{*this, scope.outer};
-    call();
-    if (!scope.called) throw std::logic_error(name_ + ": a scope action did not call its continuation");
-    return scope.result;
-}
-
-template <class A>
-typename Ada95_Parser<A>::Open_Scope& Ada95_Parser<A>::Enter_Continuation(Scope_Kind kind)
-{
-    Open_Scope* scope = open_scope_;
-    if (scope == nullptr || scope->kind != kind || scope->called)
-        throw std::logic_error(name_ + ": a continuation was called outside its scope action");
-    scope->called = true;
-    return *scope;
-}
-
 } // namespace Ada95
-
-#include "parser/name_tracking.ipp"
-#include "parser/style_checks.ipp"
-#include "parser/grammar_units.ipp"
-#include "parser/grammar_declarations.ipp"
-#include "parser/grammar_types.ipp"
-#include "parser/grammar_subprograms.ipp"
-#include "parser/grammar_generics.ipp"
-#include "parser/grammar_statements.ipp"
-#include "parser/grammar_tasking.ipp"
-#include "parser/grammar_expressions.ipp"
-#include "parser/grammar_names.ipp"
-#include "parser/grammar_pragmas_sql.ipp"

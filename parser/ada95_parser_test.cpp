@@ -144,46 +144,21 @@ TEST(Ada95_Parser, ABodyOfAPairContinuesWithTheSpecificationsNames)
         << "a single file starts with an empty list";
 }
 
-// An owner of its own: one line of source and the two scope actions it gets
-// wrong.
-template <bool Skip_Block, bool Twice>
-struct Faulty_Actions : Null_Actions {
-    std::string source;
-    template <class P>
-    void Read_Source_Line(P&, int, std::string_view, std::string& line, int& number)
-    {
-        line = source;
-        source.clear();
-        number = 1;
-    }
-    template <class P> void Block_Scope(P& p)
-    {
-        if (!Skip_Block) p.Block_Continuation();
-    }
-    template <class P> void Statements_Scope(P& p)
-    {
-        p.Statements_Continuation();
-        if (Twice) p.Statements_Continuation();
-    }
-};
-
-template <class Actions> void Parse_Faulty(const char* source)
-{
-    Actions actions;
-    actions.source = source;
-    Ada95_Parser<Actions> parser(actions, Standard_Word_Lists(), "TEST.A95");
-    parser.Parse(Parse_Mode::Single_File, NONE, false, Text::List(), false);
-}
-
 TEST(Ada95_Parser, ScopeActionsMustCallTheirContinuationOnce)
 {
-    using Sound = Faulty_Actions<false, false>;
-    using Skipping = Faulty_Actions<true, false>;
-    using Calling_Twice = Faulty_Actions<false, true>;
-    const char* block = "procedure A is begin declare begin null; end; end A;";
-    EXPECT_NO_THROW(Parse_Faulty<Sound>(block));
-    EXPECT_THROW(Parse_Faulty<Skipping>(block), std::logic_error);
-    EXPECT_THROW(Parse_Faulty<Calling_Twice>(block), std::logic_error);
+    // An owner that gets the block's or the statements' scope action wrong.
+    const auto parse = [](bool skip_block, bool twice) {
+        Recorder r;
+        r.actions.on_scope = [&](const std::string& scope, const std::function<void()>& continuation) {
+            if (scope == "Block_Scope" && skip_block) return;
+            continuation();
+            if (scope == "Statements_Scope" && twice) continuation();
+        };
+        r.Parse("procedure A is begin declare begin null; end; end A;");
+    };
+    EXPECT_NO_THROW(parse(false, false));
+    EXPECT_THROW(parse(true, false), std::logic_error);
+    EXPECT_THROW(parse(false, true), std::logic_error);
     Recorder r;
     EXPECT_THROW(r.parser.Block_Continuation(), std::logic_error) << "outside its scope action";
 }

@@ -24,7 +24,8 @@ enum class Ada_Keyword : std::uint8_t {
     KEYWORD_TERMINATE, KEYWORD_UNTIL, KEYWORD_PROTECTED, KEYWORD_SEPARATE,
 };
 
-constexpr int Ada_Keyword_Count = 69;
+// KEYWORD_SEPARATE is the last keyword.
+constexpr int Ada_Keyword_Count = static_cast<int>(Ada_Keyword::KEYWORD_SEPARATE) + 1;
 
 enum class Ada_Symbol : std::uint8_t {
     Semicolon,          // ;
@@ -56,7 +57,8 @@ enum class Ada_Symbol : std::uint8_t {
     Right_Label,        // >>
 };
 
-constexpr int Ada_Symbol_Count = 27;
+// Right_Label is the last symbol.
+constexpr int Ada_Symbol_Count = static_cast<int>(Ada_Symbol::Right_Label) + 1;
 
 // The literal image of a keyword, such as "KEYWORD_END".
 std::string_view Image(Ada_Keyword keyword);

@@ -10,28 +10,6 @@ using Text::Is_Lower_Letter;
 using Text::Is_Upper_Letter;
 using Text::Lower_Of;
 
-bool Has_Upper_Letter(std::string_view name)
-{
-    for (char c : name)
-        if (Is_Upper_Letter(c)) return true;
-    return false;
-}
-
-bool Has_Lower_Letter(std::string_view name)
-{
-    for (char c : name)
-        if (Is_Lower_Letter(c)) return true;
-    return false;
-}
-
-bool Equal_Ignoring_Case(std::string_view left, std::string_view right)
-{
-    if (left.size() != right.size()) return false;
-    for (std::size_t i = 0; i < left.size(); ++i)
-        if (left[i] != right[i] && Lower_Of(left[i]) != Lower_Of(right[i])) return false;
-    return true;
-}
-
 bool Is_Regular_Name(std::string_view name)
 {
     std::size_t i = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// The casing tests of the in-parser style rules (letters and case forms are
-// the Latin-1 ones of Text), and Word_Set, the lookup table into which the
+// The regular-name test of the in-parser casing rule (letters and case forms
+// are the Latin-1 ones of Text; the other tests are Strings::Has_No_Upper,
+// Strings::Has_No_Lower and Text::Equal), and Word_Set, the lookup table into which the
 // parser copies a word list.
 
 #include <cstdint>
@@ -9,12 +10,6 @@
 #include <vector>
 
 namespace Ada95 {
-
-bool Has_Upper_Letter(std::string_view name);
-bool Has_Lower_Letter(std::string_view name);
-
-// Equality of the Latin-1 lower-case forms.
-bool Equal_Ignoring_Case(std::string_view left, std::string_view right);
 
 // Every word between "_" starts with no lower-case letter, and every later
 // letter of the word has the case of the word's first letter after its

@@ -1,43 +1,83 @@
 #include "parser/event_codes.hpp"
 
+#include "foundation/enum_rows.hpp"
+
 #include <cstddef>
-#include <iterator>
 
 namespace Ada95 {
 
 namespace {
 
-// Each table is indexed by the code's byte; nullptr marks a byte that
-// names no code.
-constexpr const char* Statement_Kind_Names[] = {
-    "Abort", "Accept", "Assignment", "Block", "Case",  "Exit_When", "Delay",  "Entry_Call",
-    "Exit",  "For_Loop", "Goto",     "If",    "Label", "Loop",      "Null",   "Call",
-    "Raise", nullptr,  "Return",     "Select", "While_Loop",
+// Each table holds one row per byte from 0 to the last code's; a row whose
+// name is nullptr marks a byte that names no code.
+template <class Code> using Name_Row = Enum_Rows::Row<Code, const char*>;
+
+constexpr Name_Row<Statement_Kind> Statement_Kind_Names[] = {
+    {Statement_Kind::Abort, "Abort"},
+    {Statement_Kind::Accept, "Accept"},
+    {Statement_Kind::Assignment, "Assignment"},
+    {Statement_Kind::Block, "Block"},
+    {Statement_Kind::Case, "Case"},
+    {Statement_Kind::Exit_When, "Exit_When"},
+    {Statement_Kind::Delay, "Delay"},
+    {Statement_Kind::Entry_Call, "Entry_Call"},
+    {Statement_Kind::Exit, "Exit"},
+    {Statement_Kind::For_Loop, "For_Loop"},
+    {Statement_Kind::Goto, "Goto"},
+    {Statement_Kind::If, "If"},
+    {Statement_Kind::Label, "Label"},
+    {Statement_Kind::Loop, "Loop"},
+    {Statement_Kind::Null, "Null"},
+    {Statement_Kind::Call, "Call"},
+    {Statement_Kind::Raise, "Raise"},
+    {static_cast<Statement_Kind>(17), nullptr},
+    {Statement_Kind::Return, "Return"},
+    {Statement_Kind::Select, "Select"},
+    {Statement_Kind::While_Loop, "While_Loop"},
 };
-static_assert(std::size(Statement_Kind_Names) == static_cast<std::size_t>(Statement_Kind::While_Loop) + 1,
-              "one name per statement kind");
+static_assert(Enum_Rows::In_Order(Statement_Kind_Names, static_cast<int>(Statement_Kind::While_Loop) + 1),
+              "one name per statement kind, in its order");
 
-constexpr const char* If_Point_Names[] = {"If", "End_If", "Then", "Elsif", "Else"};
-static_assert(std::size(If_Point_Names) == static_cast<std::size_t>(If_Point::Else) + 1, "one name per if point");
+constexpr Name_Row<If_Point> If_Point_Names[] = {
+    {If_Point::If, "If"}, {If_Point::End_If, "End_If"}, {If_Point::Then, "Then"},
+    {If_Point::Elsif, "Elsif"}, {If_Point::Else, "Else"},
+};
+static_assert(Enum_Rows::In_Order(If_Point_Names, static_cast<int>(If_Point::Else) + 1),
+              "one name per if point, in its order");
 
-constexpr const char* Declaration_Kind_Names[] = {"Constant", "Exception", "Exception_Renaming", "Variable"};
-static_assert(std::size(Declaration_Kind_Names) == static_cast<std::size_t>(Declaration_Kind::Variable) + 1,
-              "one name per declaration kind");
+constexpr Name_Row<Declaration_Kind> Declaration_Kind_Names[] = {
+    {Declaration_Kind::Constant, "Constant"},
+    {Declaration_Kind::Exception, "Exception"},
+    {Declaration_Kind::Exception_Renaming, "Exception_Renaming"},
+    {Declaration_Kind::Variable, "Variable"},
+};
+static_assert(Enum_Rows::In_Order(Declaration_Kind_Names, static_cast<int>(Declaration_Kind::Variable) + 1),
+              "one name per declaration kind, in its order");
 
-constexpr const char* Parse_Mode_Names[] = {"Body_Of_Pair", "Specification_Of_Pair", "Single_File"};
-static_assert(std::size(Parse_Mode_Names) == static_cast<std::size_t>(Parse_Mode::Single_File) + 1,
-              "one name per parse mode");
+constexpr Name_Row<Parse_Mode> Parse_Mode_Names[] = {
+    {Parse_Mode::Body_Of_Pair, "Body_Of_Pair"},
+    {Parse_Mode::Specification_Of_Pair, "Specification_Of_Pair"},
+    {Parse_Mode::Single_File, "Single_File"},
+};
+static_assert(Enum_Rows::In_Order(Parse_Mode_Names, static_cast<int>(Parse_Mode::Single_File) + 1),
+              "one name per parse mode, in its order");
 
-constexpr const char* Body_Kind_Names[] = {"Block", "Entry_Body", "Package_Body", "Task_Body", "Subprogram_Body"};
-static_assert(std::size(Body_Kind_Names) == static_cast<std::size_t>(Body_Kind::Subprogram_Body) + 1,
-              "one name per body kind");
+constexpr Name_Row<Body_Kind> Body_Kind_Names[] = {
+    {Body_Kind::Block, "Block"},
+    {Body_Kind::Entry_Body, "Entry_Body"},
+    {Body_Kind::Package_Body, "Package_Body"},
+    {Body_Kind::Task_Body, "Task_Body"},
+    {Body_Kind::Subprogram_Body, "Subprogram_Body"},
+};
+static_assert(Enum_Rows::In_Order(Body_Kind_Names, static_cast<int>(Body_Kind::Subprogram_Body) + 1),
+              "one name per body kind, in its order");
 
 template <class Code, std::size_t N>
-std::string_view Lookup(const char* const (&Names)[N], Code C)
+std::string_view Lookup(const Name_Row<Code> (&Names)[N], Code C)
 {
     const auto Index = static_cast<std::size_t>(C);
-    if (Index >= N || Names[Index] == nullptr) return "?";
-    return Names[Index];
+    if (Index >= N || Names[Index].Data == nullptr) return "?";
+    return Names[Index].Data;
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Grammar: declarative parts and declarations.
-// Included by ada95_parser.hpp.
+// Included by ada95_parser_impl.hpp.
 
 namespace Ada95 {
 

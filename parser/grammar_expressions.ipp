@@ -1,5 +1,5 @@
 // Grammar: expressions.
-// Included by ada95_parser.hpp.
+// Included by ada95_parser_impl.hpp.
 //
 // Each level has two entries: the plain form parses from the current token,
 // the continuation form goes on after a leading identifier that its caller

@@ -1,5 +1,5 @@
 // Grammar: generic units.
-// Included by ada95_parser.hpp.
+// Included by ada95_parser_impl.hpp.
 //
 // An instantiation has no production of its own that recognises it: the
 // package and subprogram productions read as far as IS NEW and answer

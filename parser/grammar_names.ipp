@@ -1,5 +1,5 @@
 // Grammar: names, aggregates and literals.
-// Included by ada95_parser.hpp.
+// Included by ada95_parser_impl.hpp.
 //
 // A name is collected in Current_Name while its first identifier and its
 // "." selectors are read, and handed to the operand and name-use actions

@@ -169,7 +169,9 @@ TEST(Names, AttributesAndQualifiedExpressions)
 
     r.actions.trace.clear();
     r.actions.Set_Source("procedure T is begin\nX := 1 + X'Img;\nend T;\n");
-    r.parser.Parse(Parse_Mode::Single_File, NONE, true, Text::List(), false);
+    Parse_Switches gnat;
+    gnat.Gnat_Extensions = true;
+    r.parser.Parse(Parse_Mode::Single_File, NONE, gnat);
     EXPECT_EQ(std::string::npos, r.actions.trace.find("Problem")) << "with the extended attributes";
 }
 

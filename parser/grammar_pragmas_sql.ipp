@@ -1,5 +1,5 @@
 // Grammar: pragmas and embedded SQL.
-// Included by ada95_parser.hpp.
+// Included by ada95_parser_impl.hpp.
 
 namespace Ada95 {
 
@@ -17,9 +17,9 @@ bool Ada95_Parser<A>::Pragma_Statement()
         Signal_Problem(Parser_Problem::Bad_Pragma_Case, "");
     if (!this->Accept_Symbol(S::Left_Parenthesis)) return true;
     actions_.Granularity_Enter(*this);
-    if (Equal_Ignoring_Case(st_.Last_Name, "inline")) {
+    if (Text::Equal(st_.Last_Name, "inline", false)) {
         Must_List_Of(&Self::Inline_Argument);
-    } else if (Equal_Ignoring_Case(st_.Last_Name, "import")) {
+    } else if (Text::Equal(st_.Last_Name, "import", false)) {
         (void)Argument_Association(); // the convention
         this->Expect_Symbol(S::Comma);
         actions_.Granularity_Check(*this);

@@ -1,5 +1,5 @@
 // Grammar: statements.
-// Included by ada95_parser.hpp.
+// Included by ada95_parser_impl.hpp.
 
 namespace Ada95 {
 

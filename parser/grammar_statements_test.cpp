@@ -209,37 +209,16 @@ TEST(Statements, ADeclareBlockWithoutBeginNeedsIt)
     EXPECT_EQ("begin expected", r.parser.Syntax_Error_Message());
 }
 
-namespace {
-
-// Records, for every statement event, the event and the token accepted last
-// when it is signalled: where the unreachable-code check reports.
-struct Event_Token_Actions : Null_Actions {
-    std::vector<std::string> lines;
-    std::size_t next = 0;
-    std::string trace;
-    template <class P>
-    void Read_Source_Line(P&, int, std::string_view, std::string& line, int& number)
-    {
-        if (next < lines.size()) {
-            line = lines[next++];
-            number = static_cast<int>(next);
-        } else {
-            line.clear();
-        }
-    }
-    template <class P> void At_Statement(P& p)
-    {
-        if (!trace.empty()) trace += ' ';
-        trace += std::string(Name_Of(p.Statement_Event())) + ":" + std::string(p.Token_Text());
-    }
-};
-
-} // namespace
-
 TEST(Statements, EachEventIsSignalledAfterTheTokensItsStatementNames)
 {
-    Event_Token_Actions actions;
-    Ada95_Parser<Event_Token_Actions> parser(actions, Standard_Word_Lists(), "TEST.A95");
+    // For every statement event, the event and the token accepted last when
+    // it is signalled: where the unreachable-code check reports.
+    Recorder r;
+    std::string events;
+    r.actions.on_statement = [&](Recording_Parser& p) {
+        if (!events.empty()) events += ' ';
+        events += std::string(Name_Of(p.Statement_Event())) + ":" + std::string(p.Token_Text());
+    };
     const Case cases[] = {
         {"return; X := 1;", "Return:return Assignment::="},
         {"P (A);", "Call:)"},
@@ -258,10 +237,8 @@ TEST(Statements, EachEventIsSignalledAfterTheTokensItsStatementNames)
         {"raise E;", "Raise:raise"},
     };
     for (const Case& c : cases) {
-        actions.lines = {"procedure T is begin", c.source, "end T;"};
-        actions.next = 0;
-        actions.trace.clear();
-        parser.Parse(Parse_Mode::Single_File, NONE, false, Text::List(), false);
-        EXPECT_EQ(c.trace, actions.trace) << c.source;
+        events.clear();
+        r.Parse(std::string("procedure T is begin\n") + c.source + "\nend T;\n");
+        EXPECT_EQ(c.trace, events) << c.source;
     }
 }

@@ -1,5 +1,5 @@
 // Grammar: subprograms and packages.
-// Included by ada95_parser.hpp.
+// Included by ada95_parser_impl.hpp.
 
 namespace Ada95 {
 
@@ -78,7 +78,7 @@ void Ada95_Parser<A>::Renamed_Subprogram_Name()
     st_.Operator_Symbol_Text.clear();
     this->Must(&Self::Referenced_Name);
     if (st_.Operator_Profile && !st_.Operator_Symbol_Text.empty()
-        && !Equal_Ignoring_Case(st_.Operator_Symbol_Text, st_.Declared_Operator))
+        && !Text::Equal(st_.Operator_Symbol_Text, st_.Declared_Operator, false))
         Signal_Problem(Parser_Problem::Operator_Rename_Mismatch, "");
 }
 

@@ -1,5 +1,5 @@
 // Grammar: task and protected units and tasking statements.
-// Included by ada95_parser.hpp.
+// Included by ada95_parser_impl.hpp.
 
 namespace Ada95 {
 
@@ -316,7 +316,7 @@ bool Ada95_Parser<A>::Accept_Statement()
         this->Expect_Keyword(K::KEYWORD_END);
         if (style_.Check_End_Names) {
             if (this->Accept_Identifier()) {
-                if (!Equal_Ignoring_Case(this->Token_Text(), accept_name))
+                if (!Text::Equal(this->Token_Text(), accept_name, false))
                     Signal_Problem(Parser_Problem::Wrong_Unit_End_Name, accept_name);
             } else if (this->Is_Symbol(S::Semicolon)) {
                 Signal_Problem(Parser_Problem::Missing_Unit_End_Name, accept_name);

@@ -1,5 +1,5 @@
 // Grammar: type definitions and constraints.
-// Included by ada95_parser.hpp.
+// Included by ada95_parser_impl.hpp.
 //
 // The type definitions apply the naming rule of their kind to the name of
 // the type being declared, which the type declaration saved (Check_Type_Name

@@ -1,6 +1,6 @@
 // Grammar: compilation units, context clauses, bodies and the continuations
 // that the scope actions call back.
-// Included by ada95_parser.hpp.
+// Included by ada95_parser_impl.hpp.
 
 namespace Ada95 {
 

@@ -1,7 +1,7 @@
 // Name tracking: the event signals, the names the actions read back, the
 // referencing forms of identifiers, type marks, comma lists, the word tests
 // of embedded SQL and the check of the name after END.
-// Included by ada95_parser.hpp.
+// Included by ada95_parser_impl.hpp.
 
 namespace Ada95 {
 
@@ -224,7 +224,7 @@ template <class A>
 bool Ada95_Parser<A>::Accept_Exec()
 {
     if (!st_.Is_Adq) return false;
-    if (!this->Is_Word() || !sql_words_[0].Contains_Ignoring_Case(this->Lookahead_Text()))
+    if (!this->Is_Word() || !sql_exec_words_.Contains_Ignoring_Case(this->Lookahead_Text()))
         return false;
     this->Advance();
     return true;
@@ -234,7 +234,7 @@ template <class A>
 bool Ada95_Parser<A>::Accept_Sql_Start()
 {
     if (this->Accept_Keyword(K::KEYWORD_SELECT)) return true;
-    if (!this->Is_Word() || !sql_words_[1].Contains_Ignoring_Case(this->Lookahead_Text()))
+    if (!this->Is_Word() || !sql_clause_words_.Contains_Ignoring_Case(this->Lookahead_Text()))
         return false;
     this->Advance();
     return true;
@@ -248,9 +248,9 @@ bool Ada95_Parser<A>::Accept_Into_Or_From()
         this->Advance();
         return true;
     };
-    bool after_insert = accept_word(sql_words_[3]);
-    if (accept_word(sql_words_[4])) return !after_insert;
-    return accept_word(sql_words_[2]);
+    bool after_insert = accept_word(sql_insert_words_);
+    if (accept_word(sql_into_words_)) return !after_insert;
+    return accept_word(sql_from_words_);
 }
 
 // --- The name after END ----------------------------------------------------------
@@ -262,9 +262,9 @@ void Ada95_Parser<A>::Check_End_Name(Parser_Problem wrong_code, Parser_Problem m
     if (opened.empty()) return;
     if (this->Accept_Identifier()) {
         Read_Dotted_Name();
-        if (!Equal_Ignoring_Case(st_.Operand_Name, opened)) Signal_Problem(wrong_code, opened);
+        if (!Text::Equal(st_.Operand_Name, opened, false)) Signal_Problem(wrong_code, opened);
     } else if (this->Try(&Self::Operator_Symbol)) {
-        if (!Equal_Ignoring_Case(this->String_Value(), opened)) Signal_Problem(wrong_code, opened);
+        if (!Text::Equal(this->String_Value(), opened, false)) Signal_Problem(wrong_code, opened);
     } else if (this->Is_Symbol(S::Semicolon)) {
         Signal_Problem(missing_code, opened);
     }

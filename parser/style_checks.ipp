@@ -1,7 +1,7 @@
 // In-parser style checks: casing of identifiers, reserved words and
 // attribute designators, portable characters, known package names, naming
 // prefixes and suffixes, and the two parameter-mode productions.
-// Included by ada95_parser.hpp.
+// Included by ada95_parser_impl.hpp.
 
 namespace Ada95 {
 
@@ -10,8 +10,8 @@ bool Ada95_Parser<A>::Is_Cased(Casing_Mode mode, std::string_view name) const
 {
     switch (mode) {
     case Casing_Mode::Any_Case: return true;
-    case Casing_Mode::Lower_Case: return !Has_Upper_Letter(name);
-    case Casing_Mode::Upper_Case: return !Has_Lower_Letter(name);
+    case Casing_Mode::Lower_Case: return Strings::Has_No_Upper(name);
+    case Casing_Mode::Upper_Case: return Strings::Has_No_Lower(name);
     case Casing_Mode::Regular_Case:
         return Ada95::Is_Regular_Name(name) || irregular_names_.Contains_Exactly(name);
     }
@@ -75,7 +75,7 @@ void Ada95_Parser<A>::Check_Identifier_Casing(std::string_view name)
                 st_.Class_Name_Seen = true;
                 tested = name.substr(0, name.size() - 6);
             }
-            if (rule->Upper && Has_Lower_Letter(tested))
+            if (rule->Upper && !Strings::Has_No_Lower(tested))
                 Signal_Problem(Parser_Problem::Not_Upper_Case, "");
             else if (!Is_Cased(style_.Identifier_Casing, tested))
                 Signal_Problem(Parser_Problem::Bad_Identifier_Case, "");
@@ -83,7 +83,7 @@ void Ada95_Parser<A>::Check_Identifier_Casing(std::string_view name)
         }
     }
     if (style_.Check_Upper_Case_Names && boolean_literal_names_.Contains_Ignoring_Case(name)) {
-        if (Has_Lower_Letter(name)) Signal_Problem(Parser_Problem::Not_Upper_Case, "");
+        if (!Strings::Has_No_Lower(name)) Signal_Problem(Parser_Problem::Not_Upper_Case, "");
         return;
     }
     if (!Is_Cased(style_.Identifier_Casing, name))
@@ -118,11 +118,11 @@ bool Ada95_Parser<A>::Accept_Attribute()
     if (!Is_Cased(style_.Attribute_Casing, designator))
         Signal_Problem(Parser_Problem::Bad_Attribute_Case, "");
     designator = this->Token_Text();
-    if (Equal_Ignoring_Case(designator, "size"))
+    if (Text::Equal(designator, "size", false))
         actions_.At_Size_Attribute(*this);
-    else if (Equal_Ignoring_Case(designator, "identity"))
+    else if (Text::Equal(designator, "identity", false))
         actions_.Use_Exception(*this);
-    else if (style_.Extended_Type_Naming && Equal_Ignoring_Case(designator, "class"))
+    else if (style_.Extended_Type_Naming && Text::Equal(designator, "class", false))
         st_.Class_Attribute_Seen = true;
     return true;
 }
@@ -149,7 +149,7 @@ void Ada95_Parser<A>::Check_Prefix(const Prefix_Rule& rule, bool pointer_form)
 {
     const std::string& name = st_.Last_Name;
     if (rule.Letter == ' ') {
-        if (rule.Upper && Has_Lower_Letter(name))
+        if (rule.Upper && !Strings::Has_No_Lower(name))
             Signal_Problem(Parser_Problem::Not_Upper_Case, "");
         return;
     }
@@ -169,7 +169,7 @@ void Ada95_Parser<A>::Check_Any_Type_Prefix()
                                   &style_.Protected_Type_Prefix};
     for (const Prefix_Rule* rule : rules) {
         if (rule->Letter == ' ') {
-            if (rule->Upper && Has_Lower_Letter(name))
+            if (rule->Upper && !Strings::Has_No_Lower(name))
                 Signal_Problem(Parser_Problem::Not_Upper_Case, "");
             return;
         }
@@ -202,7 +202,7 @@ template <class A>
 void Ada95_Parser<A>::Check_Type_Mark_Name()
 {
     if (style_.Check_Upper_Case_Names && predefined_type_names_.Contains_Ignoring_Case(st_.Last_Name)) {
-        if (Has_Lower_Letter(st_.Last_Name)) Signal_Problem(Parser_Problem::Not_Upper_Case, "");
+        if (!Strings::Has_No_Lower(st_.Last_Name)) Signal_Problem(Parser_Problem::Not_Upper_Case, "");
         return;
     }
     Check_Any_Type_Prefix();
@@ -264,12 +264,13 @@ bool Ada95_Parser<A>::Parameter_Mode()
         }
         Mode_Rule rule = style_.Function_Parameter_Modes;
         if (rule == Mode_Rule::Consistent_Mode) {
-            if (st_.Function_Mode_State == 1) {
+            if (st_.Function_Mode_State == Mode_Decision::Explicit_In) {
                 rule = Mode_Rule::Explicit_In;
-            } else if (st_.Function_Mode_State == 2) {
+            } else if (st_.Function_Mode_State == Mode_Decision::Implicit_In) {
                 rule = Mode_Rule::Implicit_In;
             } else {
-                st_.Function_Mode_State = this->Accept_Keyword(K::KEYWORD_IN) ? 1 : 2;
+                st_.Function_Mode_State =
+                    this->Accept_Keyword(K::KEYWORD_IN) ? Mode_Decision::Explicit_In : Mode_Decision::Implicit_In;
                 return true;
             }
         }
@@ -288,15 +289,15 @@ bool Ada95_Parser<A>::Parameter_Mode()
     }
     Mode_Rule rule = style_.Procedure_Parameter_Modes;
     if (rule == Mode_Rule::Consistent_Mode) {
-        if (st_.Procedure_Mode_State == 1) {
+        if (st_.Procedure_Mode_State == Mode_Decision::Explicit_In) {
             rule = Mode_Rule::Explicit_In;
-        } else if (st_.Procedure_Mode_State == 2) {
+        } else if (st_.Procedure_Mode_State == Mode_Decision::Implicit_In) {
             rule = Mode_Rule::Implicit_In;
         } else {
             if (this->Accept_Keyword(K::KEYWORD_IN)) {
-                if (!this->Accept_Keyword(K::KEYWORD_OUT)) st_.Procedure_Mode_State = 1;
+                if (!this->Accept_Keyword(K::KEYWORD_OUT)) st_.Procedure_Mode_State = Mode_Decision::Explicit_In;
             } else if (!this->Accept_Keyword(K::KEYWORD_OUT)) {
-                st_.Procedure_Mode_State = 2;
+                st_.Procedure_Mode_State = Mode_Decision::Implicit_In;
             }
             return true;
         }
@@ -330,15 +331,15 @@ bool Ada95_Parser<A>::Generic_Parameter_Mode()
     if (this->Is_Keyword(K::KEYWORD_OUT)) this->Syntax_Error("Syntax error");
     Mode_Rule rule = style_.Generic_Object_Modes;
     if (rule == Mode_Rule::Consistent_Mode) {
-        if (st_.Generic_Mode_State == 1) {
+        if (st_.Generic_Mode_State == Mode_Decision::Explicit_In) {
             rule = Mode_Rule::Explicit_In;
-        } else if (st_.Generic_Mode_State == 2) {
+        } else if (st_.Generic_Mode_State == Mode_Decision::Implicit_In) {
             rule = Mode_Rule::Implicit_In;
         } else {
             if (this->Accept_Keyword(K::KEYWORD_IN)) {
-                if (!this->Accept_Keyword(K::KEYWORD_OUT)) st_.Generic_Mode_State = 1;
+                if (!this->Accept_Keyword(K::KEYWORD_OUT)) st_.Generic_Mode_State = Mode_Decision::Explicit_In;
             } else {
-                st_.Generic_Mode_State = 2;
+                st_.Generic_Mode_State = Mode_Decision::Implicit_In;
             }
             return true;
         }

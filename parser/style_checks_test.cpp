@@ -16,7 +16,7 @@ struct Checker : Recorder {
     {
         actions.trace.clear();
         actions.Set_Source("");
-        parser.Parse(mode, style, false, irregular, false);
+        parser.Parse(mode, style, Parse_Switches(), irregular);
         parser.Set_Line(line);
         return parser;
     }
@@ -100,7 +100,9 @@ TEST(Style_Checks, KeywordsAndAttributes)
 
     Checker g;
     g.actions.Set_Source("");
-    g.parser.Parse(Parse_Mode::Single_File, NONE, true, Text::List(), false);
+    Parse_Switches gnat;
+    gnat.Gnat_Extensions = true;
+    g.parser.Parse(Parse_Mode::Single_File, NONE, gnat);
     g.parser.Set_Line("Img");
     EXPECT_TRUE(g.parser.Accept_Attribute());
 }

@@ -1,47 +1,72 @@
 #include "parser/style_options.hpp"
 
-#include <cstring>
+#include "foundation/enum_rows.hpp"
+
 #include <tuple>
 
 namespace Ada95 {
 
 namespace {
 
-const char* const Problem_Images[] = {
-    "Bad_Attribute_Case",       "Bad_Identifier_Case",
-    "Bad_Keyword_Case",         "Bad_Pragma_Case",
-    "Bad_Name_Prefix",          "Bad_Access_Type_Name",
-    "Wrong_Statement_End_Name", "Missing_Statement_End_Name",
-    "Non_Portable_Character",   "Wrong_Unit_End_Name",
-    "Missing_Unit_End_Name",    "End_Expected",
-    "Goto_Statement_Used",      "Operator_Rename_Mismatch",
-    "Mixed_Parameter_Association", "Package_Name_Case_Differs",
-    "Long_Line",                "Task_Body_Without_Handler",
-    "Not_Upper_Case",           "Syntax_Error_Found",
-    "Unknown_Attribute",        "Package_Use_Clause_Used",
-    "Wrong_Parameter_Mode",
+using P = Parser_Problem;
+
+constexpr Enum_Rows::Row<Parser_Problem, const char*> Problem_Images[] = {
+    {P::Bad_Attribute_Case, "Bad_Attribute_Case"},
+    {P::Bad_Identifier_Case, "Bad_Identifier_Case"},
+    {P::Bad_Keyword_Case, "Bad_Keyword_Case"},
+    {P::Bad_Pragma_Case, "Bad_Pragma_Case"},
+    {P::Bad_Name_Prefix, "Bad_Name_Prefix"},
+    {P::Bad_Access_Type_Name, "Bad_Access_Type_Name"},
+    {P::Wrong_Statement_End_Name, "Wrong_Statement_End_Name"},
+    {P::Missing_Statement_End_Name, "Missing_Statement_End_Name"},
+    {P::Non_Portable_Character, "Non_Portable_Character"},
+    {P::Wrong_Unit_End_Name, "Wrong_Unit_End_Name"},
+    {P::Missing_Unit_End_Name, "Missing_Unit_End_Name"},
+    {P::End_Expected, "End_Expected"},
+    {P::Goto_Statement_Used, "Goto_Statement_Used"},
+    {P::Operator_Rename_Mismatch, "Operator_Rename_Mismatch"},
+    {P::Mixed_Parameter_Association, "Mixed_Parameter_Association"},
+    {P::Package_Name_Case_Differs, "Package_Name_Case_Differs"},
+    {P::Long_Line, "Long_Line"},
+    {P::Task_Body_Without_Handler, "Task_Body_Without_Handler"},
+    {P::Not_Upper_Case, "Not_Upper_Case"},
+    {P::Syntax_Error_Found, "Syntax_Error_Found"},
+    {P::Unknown_Attribute, "Unknown_Attribute"},
+    {P::Package_Use_Clause_Used, "Package_Use_Clause_Used"},
+    {P::Wrong_Parameter_Mode, "Wrong_Parameter_Mode"},
 };
-static_assert(sizeof Problem_Images / sizeof Problem_Images[0] == Parser_Problem_Count,
-              "one image per problem code");
+static_assert(Enum_Rows::In_Order(Problem_Images, Parser_Problem_Count), "one image per problem code, in its order");
 
 // Every switch of the options, in their order, for comparing them whole.
+// The structured binding names every member of Style_Options, so a switch
+// added to the record and not to this list does not build; the same names
+// make the tuple that is compared.
+#define SCRUTOR_STYLE_SWITCHES \
+    Max_Line_Length, Attribute_Casing, Identifier_Casing, Keyword_Casing, Pragma_Casing, Function_Parameter_Modes, \
+    Procedure_Parameter_Modes, Generic_Object_Modes, Excuse_Empty_Comment, Operator_Parameter_Modes, \
+    Check_End_Names, Check_Package_Names, Relaxed_Package_Casing, Check_Parameter_Associations, \
+    No_Declaration_Overloading, No_Variable_In_Specification, Check_Portable_Characters, Check_Upper_Case_Names, \
+    No_Goto_Statements, No_Package_Use_Clause, Handle_Task_Exceptions, Extended_Type_Naming, Constant_Prefix, \
+    Enumeration_Literal_Prefix, Exception_Prefix, Access_Type_Prefix, Access_To_Subprogram_Prefix, Task_Type_Prefix, \
+    Protected_Type_Prefix, Type_Prefix
+
 auto Fields(const Style_Options& o)
 {
-    return std::tie(o.Max_Line_Length, o.Attribute_Casing, o.Identifier_Casing, o.Keyword_Casing, o.Pragma_Casing,
-                    o.Function_Parameter_Modes, o.Procedure_Parameter_Modes, o.Generic_Object_Modes,
-                    o.Excuse_Empty_Comment, o.Operator_Parameter_Modes, o.Check_End_Names, o.Check_Package_Names,
-                    o.Relaxed_Package_Casing, o.Check_Parameter_Associations, o.No_Declaration_Overloading,
-                    o.No_Variable_In_Specification, o.Check_Portable_Characters, o.Check_Upper_Case_Names,
-                    o.No_Goto_Statements, o.No_Package_Use_Clause, o.Handle_Task_Exceptions, o.Extended_Type_Naming,
-                    o.Constant_Prefix, o.Enumeration_Literal_Prefix, o.Exception_Prefix, o.Access_Type_Prefix,
-                    o.Access_To_Subprogram_Prefix, o.Task_Type_Prefix, o.Protected_Type_Prefix, o.Type_Prefix);
+    const auto& [SCRUTOR_STYLE_SWITCHES] = o;
+    return std::tie(SCRUTOR_STYLE_SWITCHES);
 }
+
+#undef SCRUTOR_STYLE_SWITCHES
 
 } // namespace
 
 bool operator==(const Prefix_Rule& left, const Prefix_Rule& right)
 {
-    return left.Letter == right.Letter && left.Upper == right.Upper;
+    // The bindings name every member: one added to Prefix_Rule and not here
+    // does not build.
+    const auto& [left_letter, left_upper] = left;
+    const auto& [right_letter, right_upper] = right;
+    return left_letter == right_letter && left_upper == right_upper;
 }
 
 bool operator!=(const Prefix_Rule& left, const Prefix_Rule& right) { return !(left == right); }
@@ -55,7 +80,7 @@ Style_Options Default_Style = NONE;
 const char* Image(Parser_Problem problem)
 {
     auto i = static_cast<unsigned>(problem);
-    return i < Parser_Problem_Count ? Problem_Images[i] : "";
+    return i < Parser_Problem_Count ? Problem_Images[i].Data : "";
 }
 
 bool At_Last_Name(Parser_Problem problem)

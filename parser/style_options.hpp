@@ -185,14 +185,16 @@ enum class Parser_Problem : std::uint8_t {
     Wrong_Parameter_Mode = 22,
 };
 
-constexpr int Parser_Problem_Count = 23;
+// Wrong_Parameter_Mode is the last code.
+constexpr int Parser_Problem_Count = static_cast<int>(Parser_Problem::Wrong_Parameter_Mode) + 1;
 
 // The literal's name, such as "Bad_Attribute_Case".
 const char* Image(Parser_Problem problem);
 
 // True when the problem belongs to the last recorded name (its position is
 // Last_Name_Line and Last_Name_Column), false when it belongs to the last
-// accepted token.
+// accepted token. The checking engine places its style findings by a set of
+// its own, which also holds the two wrong END names (engine/reporting.cpp).
 bool At_Last_Name(Parser_Problem problem);
 
 } // namespace Ada95

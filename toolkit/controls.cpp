@@ -1,26 +1,22 @@
 #include "toolkit/controls.hpp"
 
+#include "foundation/enum_rows.hpp"
+
 namespace Gui {
 
 namespace {
-constexpr int Ranks[] = {
-    10, // Button
-    20, // Progress_Bar
-    30, // Track_Bar
-    40, // Edit
-    50, // Check_Box
-    40, // Combo_Box
-    60, // Label
-    70, // List_View
-    70, // Tree_View
-    70, // Rich_Edit
+constexpr Enum_Rows::Row<Child_Kind, int> Ranks[] = {
+    {Child_Kind::Button, 10},    {Child_Kind::Progress_Bar, 20}, {Child_Kind::Track_Bar, 30},
+    {Child_Kind::Edit, 40},      {Child_Kind::Check_Box, 50},    {Child_Kind::Combo_Box, 40},
+    {Child_Kind::Label, 60},     {Child_Kind::List_View, 70},    {Child_Kind::Tree_View, 70},
+    {Child_Kind::Rich_Edit, 70},
 };
-static_assert(sizeof Ranks / sizeof Ranks[0] == Child_Kind_Count, "one rank per kind");
+static_assert(Enum_Rows::In_Order(Ranks, Child_Kind_Count), "one rank per kind, in its order");
 } // namespace
 
 int Layout_Rank(Child_Kind kind)
 {
-    return Ranks[Number(kind)];
+    return Enum_Rows::Row_Of(Ranks, kind).Data;
 }
 
 void Creation_Signal::Wait()

@@ -46,7 +46,7 @@ enum class Child_Kind {
     Tree_View,
     Rich_Edit,
 };
-constexpr int Child_Kind_Count = 10;
+constexpr int Child_Kind_Count = static_cast<int>(Child_Kind::Rich_Edit) + 1;
 
 constexpr int Number(Child_Kind kind) { return static_cast<int>(kind); }
 

@@ -165,16 +165,23 @@ public:
 
 class Edit_Box : public Child {};
 
+// The form of an edit box: a password field (its text shown as dots), its
+// width (0: no limit) and its label's width (0: as wide as its text).
+struct Edit_Options {
+    bool password = false;
+    int width = 0;
+    int label_width = 0;
+};
+
 class Plain_Edit_Box : public Edit_Box {
 public:
     // A single-line edit box with a label in front (none when Label is
-    // empty). Action is queued when the box loses the focus. A Width of 0
-    // means no limit; a Label_Width of 0 makes the label as wide as its text.
+    // empty). Action is queued when the box loses the focus.
     static Plain_Edit_Box Create(Tab_Page* page, const std::string& label, const std::string& text,
-                                 Action_Routine action, bool password, int width, int label_width);
+                                 Action_Routine action, const Edit_Options& options = {});
     static Plain_Edit_Box Create_Wide(Tab_Page* page, const std::wstring& label,
                                       const std::wstring& text, Action_Routine action,
-                                      bool password, int width, int label_width);
+                                      const Edit_Options& options = {});
 };
 
 class Checked_Edit_Box : public Edit_Box {
@@ -182,8 +189,8 @@ public:
     // As a plain edit box, with a check box as the label; a click on the
     // check box queues Action too.
     static Checked_Edit_Box Create(Tab_Page* page, const std::string& label,
-                                   const std::string& text, Action_Routine action, bool password,
-                                   int width, int label_width);
+                                   const std::string& text, Action_Routine action,
+                                   const Edit_Options& options = {});
     bool Is_Checked() const;
     void Check() const;
     void Uncheck() const;
@@ -260,21 +267,28 @@ public:
 // ---------------------------------------------------------------------------
 // List view
 
+// The form of a list view: unless keep_font the list uses the system's
+// fixed font; with colour_is_background the colour of a row is its
+// background's, otherwise its text's.
+struct List_Options {
+    bool keep_font = false;
+    bool colour_is_background = false;
+};
+
 class List_View : public Child {
 public:
     enum class Alignment { Left, Center, Right };
 
     // A report list whose cells are asked from Text (0-based column, row
-    // data) when it paints. Colour colours a row from its data (its text, or
-    // its background when Colour_Is_Background); Compare sorts the rows by a
-    // clicked column; Double_Click is queued with the row's data. Unless
-    // Keep_Font the list uses the system's fixed font.
+    // data) when it paints. Colour colours a row from its data; Compare
+    // sorts the rows by a clicked column; Double_Click is queued with the
+    // row's data.
     static List_View Create(Tab_Page* page, Text_Function text, Colour_Function colour,
                             Compare_Function compare, Item_Action_Routine double_click,
-                            bool keep_font, bool colour_is_background);
+                            const List_Options& options = {});
     static List_View Create_Wide(Tab_Page* page, Wide_Text_Function text, Colour_Function colour,
                                  Compare_Function compare, Item_Action_Routine double_click,
-                                 bool keep_font, bool colour_is_background);
+                                 const List_Options& options = {});
     // Columns and rows are counted from 1.
     void Show_Grid_Lines() const;
     void Hide_Grid_Lines() const;

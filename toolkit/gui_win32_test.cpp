@@ -52,7 +52,7 @@ TEST(Gui_Win32, WithoutAMainWindowOperationsDoNothingAndReturnAtOnce)
     batch.Set_Item_Text(kind, "kind (1)");
     EXPECT_EQ((std::vector<Gui::Tree_View::Item>{0, 0}), tree.Apply(batch));
     EXPECT_TRUE(tree.Apply(Gui::Tree_Batch()).empty());
-    const Gui::List_View list = Gui::List_View::Create(nullptr, nullptr, nullptr, nullptr, nullptr, false, false);
+    const Gui::List_View list = Gui::List_View::Create(nullptr, nullptr, nullptr, nullptr, nullptr);
     list.Add_Item(1);
     EXPECT_EQ(0, list.Column_Count());
     EXPECT_EQ(0, list.Count_Per_Page());

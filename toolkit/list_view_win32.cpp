@@ -3,6 +3,8 @@
 
 #include "toolkit/gui_win32.hpp"
 
+#include "foundation/enum_rows.hpp"
+
 #include <algorithm>
 #include <cstring>
 
@@ -65,14 +67,13 @@ int Not_Negative(LRESULT value)
 }
 
 List_View Create_List(Tab_Page* page, Control_Record* record, Colour_Function colour,
-                      Compare_Function compare, Item_Action_Routine double_click, bool keep_font,
-                      bool colour_is_background)
+                      Compare_Function compare, Item_Action_Routine double_click, const List_Options& options)
 {
     record->colour = std::move(colour);
     record->compare = std::move(compare);
     record->double_click = std::move(double_click);
-    record->keep_font = keep_font;
-    record->colour_is_background = colour_is_background;
+    record->keep_font = options.keep_font;
+    record->colour_is_background = options.colour_is_background;
     if (!Create_On_Window_Task(record, page)) return List_View();
     return Child_Access::Make<List_View>(record);
 }
@@ -87,24 +88,21 @@ void After_List_View_Created(Control_Record* record)
 }
 
 List_View List_View::Create(Tab_Page* page, Text_Function text, Colour_Function colour,
-                            Compare_Function compare, Item_Action_Routine double_click, bool keep_font,
-                            bool colour_is_background)
+                            Compare_Function compare, Item_Action_Routine double_click, const List_Options& options)
 {
     Control_Record* record = New_Record(Child_Kind::List_View);
     record->text = std::move(text);
-    return Create_List(page, record, std::move(colour), std::move(compare), std::move(double_click),
-                       keep_font, colour_is_background);
+    return Create_List(page, record, std::move(colour), std::move(compare), std::move(double_click), options);
 }
 
 List_View List_View::Create_Wide(Tab_Page* page, Wide_Text_Function text, Colour_Function colour,
                                  Compare_Function compare, Item_Action_Routine double_click,
-                                 bool keep_font, bool colour_is_background)
+                                 const List_Options& options)
 {
     Control_Record* record = New_Record(Child_Kind::List_View);
     record->wide_text = true;
     record->wide_text_function = std::move(text);
-    return Create_List(page, record, std::move(colour), std::move(compare), std::move(double_click),
-                       keep_font, colour_is_background);
+    return Create_List(page, record, std::move(colour), std::move(compare), std::move(double_click), options);
 }
 
 void List_View::Show_Grid_Lines() const
@@ -141,12 +139,13 @@ void List_View::Set_Column_Text(int column, const std::string& text) const
 void List_View::Add_Column(const std::string& text, int width, Alignment alignment) const
 {
     if (!record_ || !Alive()) return;
-    static constexpr int Formats[] = {LVCFMT_LEFT, LVCFMT_CENTER, LVCFMT_RIGHT};
-    static_assert(sizeof Formats / sizeof Formats[0] == 3, "one format per alignment");
+    static constexpr Enum_Rows::Row<Alignment, int> Formats[] = {
+        {Alignment::Left, LVCFMT_LEFT}, {Alignment::Center, LVCFMT_CENTER}, {Alignment::Right, LVCFMT_RIGHT}};
+    static_assert(Enum_Rows::In_Order(Formats, static_cast<int>(Alignment::Right) + 1), "one format per alignment");
     std::wstring buffer = Widen(text);
     LVCOLUMNW data{};
     data.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
-    data.fmt = Formats[static_cast<int>(alignment)];
+    data.fmt = Enum_Rows::Row_Of(Formats, alignment).Data;
     data.cx = width;
     data.pszText = &buffer[0];
     Send(record_, LVM_INSERTCOLUMNW, static_cast<WPARAM>(record_->column_count), reinterpret_cast<LPARAM>(&data));

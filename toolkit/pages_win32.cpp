@@ -4,6 +4,8 @@
 #include "toolkit/gui_win32.hpp"
 #include "toolkit/layout.hpp"
 
+#include "foundation/enum_rows.hpp"
+
 #include <richedit.h>
 
 #include <algorithm>
@@ -13,23 +15,25 @@ namespace Gui {
 namespace {
 
 struct Kind_Style {
+    Child_Kind Key;
     const wchar_t* window_class;
     DWORD style; // added to WS_CHILD
 };
 
-const Kind_Style Kind_Styles[] = {
-    {L"button", BS_PUSHBUTTON},                                             // Button
-    {PROGRESS_CLASSW, 0},                                                   // Progress_Bar
-    {TRACKBAR_CLASSW, TBS_AUTOTICKS | TBS_TOOLTIPS},                        // Track_Bar
-    {L"Edit", WS_BORDER | ES_AUTOHSCROLL},                                  // Edit
-    {L"Button", BS_AUTOCHECKBOX},                                           // Check_Box
-    {L"Combobox", WS_VSCROLL | CBS_AUTOHSCROLL},                            // Combo_Box
-    {L"Static", 0},                                                         // Label
-    {WC_LISTVIEWW, WS_BORDER | LVS_REPORT},                                 // List_View
-    {WC_TREEVIEWW, WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT}, // Tree_View
-    {L"RichEdit20W", ES_MULTILINE | ES_READONLY | ES_SUNKEN | ES_SAVESEL | WS_HSCROLL | WS_VSCROLL}, // Rich_Edit
+constexpr Kind_Style Kind_Styles[] = {
+    {Child_Kind::Button, L"button", BS_PUSHBUTTON},
+    {Child_Kind::Progress_Bar, PROGRESS_CLASSW, 0},
+    {Child_Kind::Track_Bar, TRACKBAR_CLASSW, TBS_AUTOTICKS | TBS_TOOLTIPS},
+    {Child_Kind::Edit, L"Edit", WS_BORDER | ES_AUTOHSCROLL},
+    {Child_Kind::Check_Box, L"Button", BS_AUTOCHECKBOX},
+    {Child_Kind::Combo_Box, L"Combobox", WS_VSCROLL | CBS_AUTOHSCROLL},
+    {Child_Kind::Label, L"Static", 0},
+    {Child_Kind::List_View, WC_LISTVIEWW, WS_BORDER | LVS_REPORT},
+    {Child_Kind::Tree_View, WC_TREEVIEWW, WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT},
+    {Child_Kind::Rich_Edit, L"RichEdit20W",
+     ES_MULTILINE | ES_READONLY | ES_SUNKEN | ES_SAVESEL | WS_HSCROLL | WS_VSCROLL},
 };
-static_assert(sizeof Kind_Styles / sizeof Kind_Styles[0] == Child_Kind_Count, "one style per kind");
+static_assert(Enum_Rows::In_Order(Kind_Styles, Child_Kind_Count), "one style per kind, in its order");
 
 DWORD Style_Of(const Control_Record& record)
 {

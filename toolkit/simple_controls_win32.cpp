@@ -31,16 +31,15 @@ void Set_Box(const Control_Record* box, bool checked)
 }
 
 Control_Record* New_Edit(Tab_Page* page, const std::wstring& label, const std::wstring& text,
-                         const Action_Routine& action, bool password, int width, int label_width,
-                         Child_Kind label_kind)
+                         const Action_Routine& action, const Edit_Options& options, Child_Kind label_kind)
 {
-    Control_Record* label_record = Create_Label(label, label_width, label_kind, page, action);
+    Control_Record* label_record = Create_Label(label, options.label_width, label_kind, page, action);
     Control_Record* record = New_Record(Child_Kind::Edit);
     record->has_caption = true;
     record->caption = text;
-    record->width = width;
+    record->width = options.width;
     record->action = action;
-    record->password = password;
+    record->password = options.password;
     record->label = label_record;
     return record;
 }
@@ -102,25 +101,23 @@ void Check_Box::Uncheck() const
 }
 
 Plain_Edit_Box Plain_Edit_Box::Create(Tab_Page* page, const std::string& label, const std::string& text,
-                                      Action_Routine action, bool password, int width, int label_width)
+                                      Action_Routine action, const Edit_Options& options)
 {
-    return Create_Wide(page, Widen(label), Widen(text), std::move(action), password, width, label_width);
+    return Create_Wide(page, Widen(label), Widen(text), std::move(action), options);
 }
 
 Plain_Edit_Box Plain_Edit_Box::Create_Wide(Tab_Page* page, const std::wstring& label,
                                            const std::wstring& text, Action_Routine action,
-                                           bool password, int width, int label_width)
+                                           const Edit_Options& options)
 {
-    return Made<Plain_Edit_Box>(
-        New_Edit(page, label, text, action, password, width, label_width, Child_Kind::Label), page);
+    return Made<Plain_Edit_Box>(New_Edit(page, label, text, action, options, Child_Kind::Label), page);
 }
 
 Checked_Edit_Box Checked_Edit_Box::Create(Tab_Page* page, const std::string& label,
                                           const std::string& text, Action_Routine action,
-                                          bool password, int width, int label_width)
+                                          const Edit_Options& options)
 {
-    return Made<Checked_Edit_Box>(New_Edit(page, Widen(label), Widen(text), action, password, width,
-                                           label_width, Child_Kind::Check_Box),
+    return Made<Checked_Edit_Box>(New_Edit(page, Widen(label), Widen(text), action, options, Child_Kind::Check_Box),
                                   page);
 }
 

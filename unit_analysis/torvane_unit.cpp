@@ -4,6 +4,7 @@
 #include "unit_analysis/unit_state.hpp"
 
 #include "engine/instances.hpp"
+#include "engine/source_guard.hpp"
 #include "foundation/log.hpp"
 #include "foundation/text.hpp"
 #include "foundation/text_parser.hpp"
@@ -68,18 +69,21 @@ void Parse_File(const std::string& Name, const Parse_Switches& Switches)
     S.Dependency_List.Clear();
     S.Parsed_Only_Parameterless_Procedures = true;
     S.Parsed_Without_Body = false;
+    bool Opened = false;
     try {
-        S.Source.Open(Name);
-        S.A95->Parse(Ada95::Parse_Mode::Single_File, Options, false, Text::List(), Is_Adq_File(Name));
+        const Scrutor::Vorn::Source_Guard Open(S.Source, Name);
+        Opened = true;
+        Ada95::Parse_Switches Parsing;
+        Parsing.Is_Adq = Is_Adq_File(Name);
+        S.A95->Parse(Ada95::Parse_Mode::Single_File, Options, Parsing);
     } catch (const Stop&) {
         // The dependency was read as far as needed.
     } catch (...) {
         Log::Put_Exception("Torvane_Unit.Analyse (" + Name + ")", std::current_exception());
     }
-    if (S.Source.Is_Open()) {
+    if (Opened) {
         S.Parsed_Only_Parameterless_Procedures = S.A95->Unit_Flag_1();
         S.Parsed_Without_Body = S.A95->Unit_Flag_2();
-        S.Source.Close();
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "unit_analysis/torvane_unit.hpp"
 
+#include "parser/ada95_parser_impl.hpp"
+
 template class Ada95::Ada95_Parser<Torvane_Unit::Unit_Actions>;
 
 namespace Torvane_Unit {

@@ -3,6 +3,7 @@
 #include "unit_analysis/unit_state.hpp"
 
 #include "engine/line_scan.hpp"
+#include "foundation/enum_rows.hpp"
 
 #include <algorithm>
 
@@ -10,14 +11,19 @@ namespace Torvane_Unit {
 
 namespace {
 
-const char* const Keyword_Images[] = {
-    "KEYWORD_STYLE", "KEYWORD_NONE", "KEYWORD_TORVANE", "KEYWORD_TORVANE_95", "KEYWORD_OSSORY",
-};
-static_assert(sizeof Keyword_Images / sizeof *Keyword_Images == Command_Keyword_Count);
-static_assert(static_cast<int>(Command_Keyword::KEYWORD_OSSORY) + 1 == Command_Keyword_Count);
+using K = Command_Keyword;
 
-const char* const Symbol_Images[] = {":"};
-static_assert(sizeof Symbol_Images / sizeof *Symbol_Images == Command_Symbol_Count);
+constexpr Enum_Rows::Row<Command_Keyword, const char*> Keyword_Images[] = {
+    {K::KEYWORD_STYLE, "KEYWORD_STYLE"},
+    {K::KEYWORD_NONE, "KEYWORD_NONE"},
+    {K::KEYWORD_TORVANE, "KEYWORD_TORVANE"},
+    {K::KEYWORD_TORVANE_95, "KEYWORD_TORVANE_95"},
+    {K::KEYWORD_OSSORY, "KEYWORD_OSSORY"},
+};
+static_assert(Enum_Rows::In_Order(Keyword_Images, Command_Keyword_Count), "one image per keyword, in its order");
+
+constexpr Enum_Rows::Row<Command_Symbol, const char*> Symbol_Images[] = {{Command_Symbol::Colon, ":"}};
+static_assert(Enum_Rows::In_Order(Symbol_Images, Command_Symbol_Count), "one text per symbol, in its order");
 
 // The next piece of the source of at most Max characters: a physical line,
 // or the next part of a longer one. Empty lines are skipped; the empty
@@ -37,8 +43,8 @@ std::string_view Next_Piece(Unit_State& S, std::size_t Max)
 
 } // namespace
 
-const char* Image(Command_Keyword Keyword) { return Keyword_Images[static_cast<int>(Keyword)]; }
-const char* Symbol_Image(Command_Symbol Symbol) { return Symbol_Images[static_cast<int>(Symbol)]; }
+const char* Image(Command_Keyword Keyword) { return Enum_Rows::Row_Of(Keyword_Images, Keyword).Data; }
+const char* Symbol_Image(Command_Symbol Symbol) { return Enum_Rows::Row_Of(Symbol_Images, Symbol).Data; }
 
 void Unit_Actions::Read_Source_Line(Unit_Parser&, int Max, std::string_view Quotes, std::string& Line,
                                     int& Line_Number)

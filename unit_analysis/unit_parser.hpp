@@ -44,10 +44,10 @@ enum class Command_Keyword : std::uint8_t {
     KEYWORD_TORVANE_95,
     KEYWORD_OSSORY,
 };
-constexpr int Command_Keyword_Count = 5;
+constexpr int Command_Keyword_Count = static_cast<int>(Command_Keyword::KEYWORD_OSSORY) + 1;
 
 enum class Command_Symbol : std::uint8_t { Colon };
-constexpr int Command_Symbol_Count = 1;
+constexpr int Command_Symbol_Count = static_cast<int>(Command_Symbol::Colon) + 1;
 
 // The literal's image, such as "KEYWORD_TORVANE_95", and the symbol's text.
 const char* Image(Command_Keyword Keyword);
@@ -79,4 +79,5 @@ void Parse_Command(std::string_view Text);
 
 } // namespace Torvane_Unit
 
+// The parser is compiled once, in unit_actions.cpp.
 extern template class Ada95::Ada95_Parser<Torvane_Unit::Unit_Actions>;

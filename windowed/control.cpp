@@ -159,8 +159,7 @@ void Start()
             Settings::Guard Hold;
             Settings::Set_Section("");
             W.Look_In = Gui::Plain_Edit_Box::Create(
-                W.Page, "Look in:", Settings::Read_String("Search Root", Windows::Files::Current_Directory()), nullptr,
-                false, 0, 0);
+                W.Page, "Look in:", Settings::Read_String("Search Root", Windows::Files::Current_Directory()), nullptr);
         }
         const Gui::Popup File = Gui::Add_Popup_Menu("File");
         W.Save_As_Item = Gui::Add_Menu_Item("Save As...", File, Save_As, 0);
@@ -207,8 +206,8 @@ void Add_Rule_Book()
     Add_Option_Item(Option::RELAXED_STYLES);
     Settings::Set_Section("");
     Window_Parts& W = P.Window;
-    W.Reference_Path = Gui::Plain_Edit_Box::Create(W.Page, "Reference Path:", Settings::Read_String("Reference Path", ""),
-                                                   nullptr, false, 0, 0);
+    W.Reference_Path =
+        Gui::Plain_Edit_Box::Create(W.Page, "Reference Path:", Settings::Read_String("Reference Path", ""), nullptr);
     if (!Option_Set(Option::RELAXED_STYLES)) Gui::Hide(W.Reference_Path);
     const Gui::Popup Book = Gui::Add_Sub_Popup("Default Rule Book", P.Options_Popup);
     for (int M = 0; M < Mode_Count; ++M)

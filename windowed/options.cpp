@@ -1,5 +1,6 @@
 #include "windowed/options.hpp"
 
+#include "foundation/enum_rows.hpp"
 #include "foundation/strings.hpp"
 
 #include <array>
@@ -9,16 +10,27 @@ namespace Control {
 
 namespace {
 
-constexpr const char* Option_Images[] = {
-    "GNAT_EXTENSIONS", "PREPARATION_PHASE", "SKIP_READ_ONLY_FILES", "SEARCH_SUBFOLDERS", "RELAXED_STYLES",
+// Each option's image and its initial value.
+struct Option_Row {
+    Option Key;
+    const char* Image;
+    bool Initially_Set;
 };
-static_assert(sizeof Option_Images / sizeof *Option_Images == Option_Count);
+constexpr Option_Row Option_Rows[] = {
+    {Option::GNAT_EXTENSIONS, "GNAT_EXTENSIONS", false},
+    {Option::PREPARATION_PHASE, "PREPARATION_PHASE", false},
+    {Option::SKIP_READ_ONLY_FILES, "SKIP_READ_ONLY_FILES", false},
+    {Option::SEARCH_SUBFOLDERS, "SEARCH_SUBFOLDERS", true},
+    {Option::RELAXED_STYLES, "RELAXED_STYLES", false},
+};
+static_assert(Enum_Rows::In_Order(Option_Rows, Option_Count), "one row per option, in its order");
 
-constexpr const char* Mode_Images[] = {"NONE", "USER", "USER_95", "TORVANE", "TORVANE_95"};
-static_assert(sizeof Mode_Images / sizeof *Mode_Images == Mode_Count);
-
-constexpr bool Initial_Options[] = {false, false, false, true, false};
-static_assert(sizeof Initial_Options / sizeof *Initial_Options == Option_Count);
+constexpr Enum_Rows::Row<Rule_Book_Mode, const char*> Mode_Images[] = {
+    {Rule_Book_Mode::NONE, "NONE"},       {Rule_Book_Mode::USER, "USER"},
+    {Rule_Book_Mode::USER_95, "USER_95"}, {Rule_Book_Mode::TORVANE, "TORVANE"},
+    {Rule_Book_Mode::TORVANE_95, "TORVANE_95"},
+};
+static_assert(Enum_Rows::In_Order(Mode_Images, Mode_Count), "one image per rule book, in its order");
 
 struct Switches {
     std::array<std::atomic<bool>, Option_Count> Options{};
@@ -28,7 +40,7 @@ struct Switches {
     Switches() { Reset(); }
     void Reset()
     {
-        for (int I = 0; I < Option_Count; ++I) Options[I] = Initial_Options[I];
+        for (int I = 0; I < Option_Count; ++I) Options[I] = Option_Rows[I].Initially_Set;
         for (auto& S : Styles) S = false;
         Mode = Rule_Book_Mode::USER;
     }
@@ -42,8 +54,8 @@ Switches& The_Switches()
 
 } // namespace
 
-const char* Image(Option O) { return Option_Images[static_cast<int>(O)]; }
-const char* Image(Rule_Book_Mode M) { return Mode_Images[static_cast<int>(M)]; }
+const char* Image(Option O) { return Enum_Rows::Row_Of(Option_Rows, O).Image; }
+const char* Image(Rule_Book_Mode M) { return Enum_Rows::Row_Of(Mode_Images, M).Data; }
 
 std::string Caption(Option O) { return Strings::Image_To_Title(Image(O)); }
 std::string Caption(Rule_Book_Mode M) { return Strings::Image_To_Title(Image(M)); }

@@ -22,16 +22,18 @@ enum class Option : std::uint8_t {
     SEARCH_SUBFOLDERS,
     RELAXED_STYLES,
 };
-constexpr int Option_Count = 5;
+constexpr int Option_Count = static_cast<int>(Option::RELAXED_STYLES) + 1;
 
 // The rule book chosen under "Default Rule Book".
 enum class Rule_Book_Mode : std::uint8_t { NONE, USER, USER_95, TORVANE, TORVANE_95 };
-constexpr int Mode_Count = 5;
+constexpr int Mode_Count = static_cast<int>(Rule_Book_Mode::TORVANE_95) + 1;
 
-// Style kinds 0 to 18 have a Style item; NO_STYLE_CHECKS has none.
-constexpr int Style_Item_Count = 19;
-// Kinds 0 to 6 are always in the Style menu, 7 to 18 come with the rule book.
-constexpr int Basic_Style_Count = 7;
+// The style kinds before NO_STYLE_CHECKS (0 to 18) have a Style item;
+// NO_STYLE_CHECKS has none.
+constexpr int Style_Item_Count = static_cast<int>(Scrutor::Style_Kind::NO_STYLE_CHECKS);
+// The kinds before LINE_TOO_LONG (0 to 6) are always in the Style menu; the
+// kinds from LINE_TOO_LONG on come with the rule book.
+constexpr int Basic_Style_Count = static_cast<int>(Scrutor::Style_Kind::LINE_TOO_LONG);
 
 const char* Image(Option O);
 const char* Image(Rule_Book_Mode M);

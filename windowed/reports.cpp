@@ -113,7 +113,8 @@ std::string Report_Header()
 
 void Write_Report(const std::string& Name)
 {
-    Windows::Files::Io::Handle File = Windows::Files::Io::Handle::Create(Name, false, false);
+    namespace Io = Windows::Files::Io;
+    Io::Handle File = Io::Handle::Create(Name, Io::Existing_File::Empty, Io::Sharing::None);
     if (Text::Equal(Text_Parser::Extension(Name), "csv", false)) {
         Error::Write_CSV_Report(File);
     } else {

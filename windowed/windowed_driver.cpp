@@ -4,6 +4,7 @@
 #include "engine/check_driver.hpp"
 #include "engine/engine_state.hpp"
 #include "engine/instances.hpp"
+#include "engine/source_guard.hpp"
 #include "foundation/log.hpp"
 #include "foundation/text.hpp"
 #include "unit_analysis/torvane_unit.hpp"
@@ -51,18 +52,18 @@ void Prepare(const std::string& File, bool Is_Adq)
     Vorn::Engine_State& S = Vorn::State();
     S.Line_Count = 0;
     try {
-        S.Source.Open(File);
-        Vorn::A95_Prepare().Parse(Ada95::Parse_Mode::Single_File, Ada95::Default_Style, true, Text::List(), Is_Adq);
-        S.Source.Close();
+        const Vorn::Source_Guard Open(S.Source, File);
+        Ada95::Parse_Switches Parsing;
+        Parsing.Gnat_Extensions = true;
+        Parsing.Is_Adq = Is_Adq;
+        Vorn::A95_Prepare().Parse(Ada95::Parse_Mode::Single_File, Ada95::Default_Style, Parsing);
     } catch (const Vorn::Stop&) {
-        S.Source.Close();
     } catch (...) {
         Log::Put_Exception("Scrutor.Prepare exception", std::current_exception());
         // Filed under the prepared file, not under whichever file the store
         // had last.
         Error::Set_Current_File(File);
         Error::Add_Defect(Defect_Kind::INTERNAL_ERROR, S.Line_Count, No_Column, "");
-        S.Source.Close();
     }
 }
 

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,8 +71,8 @@ protected:
     // Writes Content as it stands (no line-end translation) and returns the path.
     std::string Write(const std::string& Name, const std::string& Content)
     {
-        std::filesystem::path p = Folder / Name;
-        std::ofstream(p, std::ios::binary) << Content;
+        const std::filesystem::path p = Folder / Name;
+        Test_Support::Write_Bytes(p, Content);
         return p.string();
     }
 

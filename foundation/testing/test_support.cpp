@@ -38,10 +38,20 @@ Scratch_Folder::~Scratch_Folder()
 std::string Scratch_Folder::Write(const std::string& Name, const std::vector<std::string>& Lines) const
 {
     const std::string Full = *this / Name;
-    std::filesystem::create_directories(Native(Full).parent_path());
-    std::ofstream Out(Native(Full), std::ios::binary | std::ios::trunc);
-    for (const std::string& Line : Lines) Out << Line << "\r\n";
+    std::string Bytes;
+    for (const std::string& Line : Lines) Bytes += Line + "\r\n";
+    Write_File(Full, Bytes);
     return Full;
+}
+
+void Write_Bytes(const std::filesystem::path& Path, std::string_view Bytes)
+{
+    if (Path.has_parent_path()) {
+        std::error_code Ignored;
+        std::filesystem::create_directories(Path.parent_path(), Ignored);
+    }
+    std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
+    Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
 }
 
 void Scratch_Folder::Make_Read_Only(const std::string& Name) const

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Test_Support {
@@ -66,11 +67,12 @@ inline std::filesystem::path Native(const std::string& Name)
 #endif
 }
 
-inline void Write_File(const std::string& Name, const std::string& Bytes)
-{
-    std::ofstream Out(Native(Name), std::ios::binary | std::ios::trunc);
-    Out << Bytes;
-}
+// Writes Bytes as they stand (no line-end translation) to the file at
+// Path, making the folders on the way: how every test writes its files.
+void Write_Bytes(const std::filesystem::path& Path, std::string_view Bytes);
+
+// The same for a name as the system's callers write it (Native).
+inline void Write_File(const std::string& Name, const std::string& Bytes) { Write_Bytes(Native(Name), Bytes); }
 
 inline std::string Read_File(const std::string& Name)
 {

@@ -1,61 +1,10 @@
 #include "parser/testing/recording_actions.hpp"
 
+#include "parser/ada95_parser_impl.hpp"
+
 template class Ada95::Ada95_Parser<Ada95::Testing::Recording_Actions>;
 
 namespace Ada95::Testing {
-
-namespace {
-
-Text::List List_Of(std::initializer_list<const char*> words)
-{
-    Text::List list;
-    for (const char* w : words) list.Append(w);
-    return list;
-}
-
-} // namespace
-
-Word_Lists Standard_Word_Lists()
-{
-    Word_Lists w;
-    w.Attribute_Names = List_Of({
-        "address", "adjacent", "aft", "alignment", "base", "bit_order", "body_version",
-        "callable", "caller", "ceiling", "class", "component_size", "compose", "constrained",
-        "copy_sign", "count", "definite", "denorm", "digits", "exponent", "external_tag",
-        "first", "first_bit", "floor", "fore", "fraction", "identity", "image", "input",
-        "last", "last_bit", "leading_part", "length", "machine", "machine_emax",
-        "machine_emin", "machine_mantissa", "machine_overflows", "machine_radix",
-        "machine_rounds", "max", "max_size_in_storage_elements", "min", "model",
-        "model_emin", "model_epsilon", "model_mantissa", "model_small", "modulus", "output",
-        "partition_id", "pos", "position", "pred", "read", "remainder", "round", "rounding",
-        "safe_first", "safe_last", "scale", "scaling", "signed_zeros", "size", "small",
-        "storage_pool", "storage_size", "succ", "tag", "terminated", "truncation",
-        "unbiased_rounding", "unchecked_access", "val", "valid", "value", "version",
-        "wide_image", "wide_value", "width", "write",
-    });
-    w.Extended_Attribute_Names = List_Of({
-        "abort_signal", "address_size", "asm_input", "asm_output", "ast_entry", "bit",
-        "bit_position", "code_address", "default_bit_order", "elaborated", "elab_body",
-        "elab_spec", "emax", "enum_rep", "epsilon", "fixed_value", "has_access_value",
-        "has_discriminants", "img", "integer_value", "large", "machine_size", "mantissa",
-        "max_interrupt_priority", "max_priority", "maximum_alignment", "mechanism_code",
-        "null_parameter", "object_size", "passed_by_reference", "range_length", "safe_emax",
-        "safe_large", "storage_unit", "target_name", "tick", "to_address", "type_class",
-        "uet_address", "unconstrained_array", "universal_literal_string",
-        "unrestricted_access", "vads_sizs", "value_size", "wchar_t_size", "word_size",
-    });
-    w.Boolean_Literal_Names = List_Of({"FALSE", "TRUE"});
-    w.Predefined_Type_Names = List_Of({
-        "BOOLEAN", "CHARACTER", "DURATION", "FLOAT", "INTEGER", "LONG_FLOAT", "LONG_INTEGER",
-        "NATURAL", "POSITIVE", "SHORT_INTEGER", "STRING", "WIDE_CHARACTER", "WIDE_STRING",
-    });
-    w.SQL_Words[0] = List_Of({"exec"});
-    w.SQL_Words[1] = List_Of({"exec", "group", "having", "set", "order", "union", "update", "where"});
-    w.SQL_Words[2] = List_Of({"from"});
-    w.SQL_Words[3] = List_Of({"insert"});
-    w.SQL_Words[4] = List_Of({"into"});
-    return w;
-}
 
 void Recording_Actions::Set_Source(const std::string& source)
 {
@@ -152,7 +101,9 @@ std::string Recorder::Parse(const std::string& source, const Style_Options& styl
 {
     actions.trace.clear();
     actions.Set_Source(source);
-    parser.Parse(mode, style, false, Text::List(), is_adq);
+    Parse_Switches switches;
+    switches.Is_Adq = is_adq;
+    parser.Parse(mode, style, switches);
     return actions.trace;
 }
 

@@ -25,9 +25,6 @@ namespace Ada95::Testing {
 struct Recording_Actions;
 using Recording_Parser = Ada95_Parser<Recording_Actions>;
 
-// The word lists of the owners, with their standard contents.
-Word_Lists Standard_Word_Lists();
-
 struct Recording_Actions : Null_Actions {
     std::string trace;
     std::set<std::string> muted;
@@ -38,6 +35,12 @@ struct Recording_Actions : Null_Actions {
     std::function<void(Recording_Parser&, int line_number)> on_line;
     // Called by every problem action after it is recorded.
     std::function<void(Recording_Parser&)> on_problem;
+    // Called by the statement action after it is recorded.
+    std::function<void(Recording_Parser&)> on_statement;
+    // When set, called by every scope action in place of its continuation,
+    // with the action's name and the continuation (to play an owner that
+    // gets the calls wrong); the scope is then not recorded.
+    std::function<void(const std::string& scope, const std::function<void()>& continuation)> on_scope;
 
     void Set_Source(const std::string& source);
 
@@ -56,7 +59,11 @@ struct Recording_Actions : Null_Actions {
     void Action(Recording_Parser&) { Record(#Action); }
 #define SCRUTOR_RECORD_TEXT(Action, Accessor) \
     void Action(Recording_Parser& p) { Record(#Action, p.Accessor()); }
-    SCRUTOR_RECORD_TEXT(At_Statement, Statement_Event)
+    void At_Statement(Recording_Parser& p)
+    {
+        Record("At_Statement", p.Statement_Event());
+        if (on_statement) on_statement(p);
+    }
     SCRUTOR_RECORD_TEXT(At_If, If_Event)
     SCRUTOR_RECORD(Start_Condition)
     SCRUTOR_RECORD(End_Condition)
@@ -120,6 +127,10 @@ private:
     static std::string Entry_Text(Recording_Parser& p);
     template <class F> void Scope(const char* name, F continuation)
     {
+        if (on_scope) {
+            on_scope(name, continuation);
+            return;
+        }
         bool on = muted.count(name) == 0;
         if (on) Record((std::string(name) + "{").c_str());
         continuation();

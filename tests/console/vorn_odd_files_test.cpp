@@ -100,9 +100,7 @@ protected:
     }
     void Write(const std::string& Name, const std::string& Content) const
     {
-        const fs::path P = Root / fs::path(Name).make_preferred();
-        fs::create_directories(P.parent_path());
-        std::ofstream(P, std::ios::binary) << Content;
+        Test_Support::Write_Bytes(Root / fs::path(Name).make_preferred(), Content);
     }
 #ifndef _WIN32
     void Fifo(const std::string& Name) const { ASSERT_EQ(0, ::mkfifo(At(Name).c_str(), 0600)) << Name; }

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -89,9 +88,7 @@ protected:
     }
     static void Write(const std::string& Name, const std::string& Content)
     {
-        const fs::path P = *Root / fs::path(Name).make_preferred();
-        fs::create_directories(P.parent_path());
-        std::ofstream(P, std::ios::binary) << Content;
+        Test_Support::Write_Bytes(*Root / fs::path(Name).make_preferred(), Content);
     }
     // A name below the fixture root as the user types it on this platform.
     static std::string At(const std::string& Name) { return (*Root / fs::path(Name).make_preferred()).string(); }

@@ -444,7 +444,7 @@ TEST_F(Defect_Checks, Formal_Subprograms_Of_The_Preparation_Pass_Are_No_Unused_U
         Vorn::Engine_State& state = Vorn::State();
         state.Source.Open(Write(Prepared));
         state.Line_Count = 0;
-        Vorn::A95_Prepare().Parse(Ada95::Parse_Mode::Single_File, Ada95::NONE, false, Text::List(), false);
+        Vorn::A95_Prepare().Parse(Ada95::Parse_Mode::Single_File, Ada95::NONE);
         state.Source.Close();
         const std::string spec_path = Write(spec);
         Check_Switches Switches;

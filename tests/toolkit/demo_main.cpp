@@ -171,8 +171,8 @@ void Build_Display_Page()
         Trace("search pressed on " + Action_Task());
         search.Set_Caption(Gui::Get_Text(search) == "Search" ? "Stop" : "Search");
     }, 100);
-    look_in = Gui::Plain_Edit_Box::Create(display, "Look in:", "C:\\Sources", nullptr, false, 0, 0);
-    reference = Gui::Plain_Edit_Box::Create(display, "Reference Path:", "D:\\Reference", nullptr, false, 0, 0);
+    look_in = Gui::Plain_Edit_Box::Create(display, "Look in:", "C:\\Sources", nullptr);
+    reference = Gui::Plain_Edit_Box::Create(display, "Reference Path:", "D:\\Reference", nullptr);
     findings = Gui::Tree_View::Create(display, [](int data) {
         Trace("tree item opened: data " + std::to_string(data) + " on " + Action_Task());
     }, [](int data) { return data == 14 ? Gui::Red : Gui::Black; });
@@ -223,7 +223,7 @@ void Build_Controls_Page()
     while (long_text.size() < static_cast<size_t>(Demo::Long_Text_Length)) long_text += "0123456789";
     limit = Gui::Checked_Edit_Box::Create(controls, "Limit", long_text, [] {
         Trace("limit action, limit is checked: " + Yes(limit.Is_Checked()));
-    }, false, 0, 0);
+    });
     Gui::Plain_Combo_Box::Create(controls, "Style:", nullptr, Gui::Combo_Options{false, true}, 200, 0);
     Gui::Checked_Combo_Box mode = Gui::Checked_Combo_Box::Create(controls, "Mode", nullptr, Gui::Combo_Options{true, false}, 0, 0);
     mode.Check();
@@ -239,8 +239,7 @@ void Build_Controls_Page()
             const int order = column == 0 ? std::string(Row_Names[left]).compare(Row_Names[right]) : l - r;
             return order < 0 ? Gui::Order::Less : order > 0 ? Gui::Order::Greater : Gui::Order::Equal;
         },
-        [](int data) { Trace("list row opened: data " + std::to_string(data) + " on " + Action_Task()); },
-        false, false);
+        [](int data) { Trace("list row opened: data " + std::to_string(data) + " on " + Action_Task()); });
     counts.Add_Column("Name", 120, Gui::List_View::Alignment::Left);
     counts.Add_Column("Count", 80, Gui::List_View::Alignment::Right);
     counts.Add_Column("Spare", 50, Gui::List_View::Alignment::Center);

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace Unit_Tests {
@@ -23,9 +22,7 @@ public:
     // making its folders.
     void Write(const std::string& File, const std::string& Content = "") const
     {
-        const std::filesystem::path P = Scratch_.Native_Path(File);
-        std::filesystem::create_directories(P.parent_path());
-        std::ofstream(P, std::ios::binary) << Content;
+        Test_Support::Write_Bytes(Scratch_.Native_Path(File), Content);
     }
     void Folder(const std::string& Name) const { std::filesystem::create_directories(Scratch_.Native_Path(Name)); }
 

@@ -619,7 +619,7 @@ void Button::Set_Caption(const std::string& caption) const
 }
 
 Plain_Edit_Box Plain_Edit_Box::Create(Tab_Page* page, const std::string& label, const std::string& text,
-                                      Action_Routine action, bool, int, int)
+                                      Action_Routine action, const Edit_Options&)
 {
     World& W = The_World();
     Hold H(W.Lock);

@@ -1,0 +1,137 @@
+#pragma once
+// The member definitions of Ada95_Parser: the frame (the constructor,
+// Parse, problems, the nesting bound and the scope bookkeeping) here, the
+// productions in the implementation headers included at the end. Included
+// only by the source file that instantiates an instance explicitly (see
+// ada95_parser.hpp); everyone else includes ada95_parser.hpp alone.
+
+#include "parser/ada95_parser.hpp"
+
+#include "foundation/strings.hpp"
+#include "foundation/text.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace Ada95 {
+
+template <class A>
+Ada95_Parser<A>::Ada95_Parser(A& actions, const Word_Lists& words, std::string instance_name)
+    : Kernel(instance_name + ".AP"), actions_(actions), name_(std::move(instance_name))
+{
+    attribute_names_.Add_List(words.Attribute_Names);
+    extended_attribute_names_.Add_List(words.Extended_Attribute_Names);
+    boolean_literal_names_.Add_List(words.Boolean_Literal_Names);
+    predefined_type_names_.Add_List(words.Predefined_Type_Names);
+    sql_exec_words_.Add_List(words.SQL_Exec_Words);
+    sql_clause_words_.Add_List(words.SQL_Clause_Words);
+    sql_from_words_.Add_List(words.SQL_From_Words);
+    sql_insert_words_.Add_List(words.SQL_Insert_Words);
+    sql_into_words_.Add_List(words.SQL_Into_Words);
+}
+
+template <class A>
+void Ada95_Parser<A>::Reset_Transient_State()
+{
+    // What an interrupted parse may have left: none of it carries over.
+    st_.In_Sql = false;
+    st_.Host_Variables_Used = false;
+    st_.Name_Saved = false;
+    st_.Saved_Name.clear();
+    st_.Current_Name.clear();
+    st_.Pending_Access_Name.clear();
+    st_.Name_Depth = 0;
+    st_.Expected_End_Name.clear();
+    st_.Opened_Name.clear();
+    st_.Subunit_Pending = false;
+    open_scope_ = nullptr;
+    depth_ = 0;
+}
+
+template <class A>
+void Ada95_Parser<A>::Parse(Parse_Mode mode, const Style_Options& options, const Parse_Switches& switches,
+                            const Text::List& irregular_names)
+{
+    st_.Mode = mode;
+    style_ = options;
+    st_.Gnat_Extensions = switches.Gnat_Extensions;
+    irregular_names_.Clear();
+    irregular_names_.Add_List(irregular_names);
+    st_.Is_Adq = switches.Is_Adq;
+    Reset_Transient_State();
+
+    this->Restart();
+    st_.Unit_Flag_1 = true;
+    if (mode != Parse_Mode::Body_Of_Pair) {
+        With_List.Clear();
+        st_.Function_Mode_State = Mode_Decision::Undecided;
+        st_.Procedure_Mode_State = Mode_Decision::Undecided;
+        st_.Generic_Mode_State = Mode_Decision::Undecided;
+    }
+    try {
+        while (!this->At_End()) (void)Compilation_Unit();
+    } catch (const Syntax_Error_Exception&) {
+        Signal_Problem(Parser_Problem::Syntax_Error_Found, "");
+    } catch (const End_Expected_Exception&) {
+        Signal_Problem(Parser_Problem::End_Expected, "");
+    }
+}
+
+template <class A>
+void Ada95_Parser<A>::Signal_Problem(Parser_Problem code, std::string_view text)
+{
+    problem_code_ = code;
+    problem_text_.assign(text.data(), text.size());
+    actions_.Report_Problem(*this);
+}
+
+template <class A>
+void Ada95_Parser<A>::Too_Deep()
+{
+    --depth_;
+    throw Nesting_Too_Deep(name_ + ".NESTING_TOO_DEEP");
+}
+
+template <class A>
+template <class Call>
+bool Ada95_Parser<A>::Run_Scope(Scope_Kind kind, Call call)
+{
+    Open_Scope scope{kind};
+    scope.outer = open_scope_;
+    open_scope_ = &scope;
+    struct Restore {
+        Ada95_Parser& p;
+        Open_Scope* outer;
+        ~Restore() { p.open_scope_ = outer; }
+    } restore{*this, scope.outer};
+    call();
+    if (!scope.called) throw std::logic_error(name_ + ": a scope action did not call its continuation");
+    return scope.result;
+}
+
+template <class A>
+typename Ada95_Parser<A>::Open_Scope& Ada95_Parser<A>::Enter_Continuation(Scope_Kind kind)
+{
+    Open_Scope* scope = open_scope_;
+    if (scope == nullptr || scope->kind != kind || scope->called)
+        throw std::logic_error(name_ + ": a continuation was called outside its scope action");
+    scope->called = true;
+    return *scope;
+}
+
+} // namespace Ada95
+
+#include "parser/name_tracking.ipp"
+#include "parser/style_checks.ipp"
+#include "parser/grammar_units.ipp"
+#include "parser/grammar_declarations.ipp"
+#include "parser/grammar_types.ipp"
+#include "parser/grammar_subprograms.ipp"
+#include "parser/grammar_generics.ipp"
+#include "parser/grammar_statements.ipp"
+#include "parser/grammar_tasking.ipp"
+#include "parser/grammar_expressions.ipp"
+#include "parser/grammar_names.ipp"
+#include "parser/grammar_pragmas_sql.ipp"
