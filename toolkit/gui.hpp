@@ -232,6 +232,14 @@ public:
     // gives an item's text colour from its data. Both may be empty.
     static Tree_View Create(Tab_Page* page, Item_Action_Routine double_click,
                             Colour_Function colour);
+    // As Create, for a tree of very many items: its control holds only what
+    // the user can see, the top-level items and the children of items that
+    // have been expanded. An item with children shows its expand button, and
+    // its children go into the control when it is first expanded. It looks
+    // and answers as a tree made by Create, but filling, clearing and closing
+    // it cost what was shown, not what it holds.
+    static Tree_View Create_Deferred(Tab_Page* page, Item_Action_Routine double_click,
+                                     Colour_Function colour);
     Item Insert_Item(const std::string& text, Item parent, Position position, int data) const;
     Item Insert_Item_Wide(const std::wstring& text, Item parent, Position position,
                           int data) const;

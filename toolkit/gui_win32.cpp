@@ -85,6 +85,23 @@ struct Signal_On_Exit {
     }
 };
 
+// What Window_Call_Message carries.
+struct Window_Call {
+    const std::function<void()>* call = nullptr;
+    bool ran = false;
+    std::exception_ptr failure;
+};
+
+void Run_Window_Call(Window_Call& request)
+{
+    request.ran = true;
+    try {
+        (*request.call)();
+    } catch (...) {
+        request.failure = std::current_exception();
+    }
+}
+
 LRESULT Notify(NMHDR* header)
 {
     if (!header) return 0;
@@ -126,10 +143,8 @@ LRESULT Handle_Message(HWND window, UINT message, WPARAM w, LPARAM l)
         request->page = Add_Page(request->caption, request->layout, request->action);
         return 0;
     }
-    case Tree_Batch_Message:
-        if (l)
-            Apply_Tree_Batch(reinterpret_cast<const Control_Record*>(w),
-                             *reinterpret_cast<const Tree_Batch_Request*>(l));
+    case Window_Call_Message:
+        if (l) Run_Window_Call(*reinterpret_cast<Window_Call*>(l));
         return 0;
     case WM_MOVE:
         Remember_Window_Rectangle(window);
@@ -276,6 +291,14 @@ void Display(Window_Parameters parameters, std::shared_ptr<Start_Calls> calls)
 }
 
 } // namespace
+
+bool On_Window_Task(const std::function<void()>& call)
+{
+    Window_Call request{&call, false, nullptr};
+    Send(State().main_window.load(), Window_Call_Message, 0, reinterpret_cast<LPARAM>(&request));
+    if (request.failure) std::rethrow_exception(request.failure);
+    return request.ran;
+}
 
 void Initialise()
 {
