@@ -146,12 +146,22 @@ std::string Get_Text(const Child& child);
 // ---------------------------------------------------------------------------
 // Buttons, edit boxes, check boxes and combo boxes
 
+// Runs on the window task at a click, before the click's action is queued;
+// true takes the click there, and the action is not queued.
+using Click_Filter = std::function<bool()>;
+
 class Button : public Child {
 public:
     // A push button; a click queues Action.
     static Button Create(Tab_Page* page, const std::string& caption, Action_Routine action,
                          int width);
     void Set_Caption(const std::string& caption) const;
+    // Gives the button a filter of its clicks. A click that the action task
+    // would drop, because an action runs, still reaches the filter: it runs
+    // between two messages of the window task, so the window (its caption,
+    // say) is what the user clicked on. The filter must be quick and must
+    // not wait for another task.
+    void Set_Click_Filter(Click_Filter filter) const;
 };
 
 class Check_Box : public Child {
