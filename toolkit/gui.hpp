@@ -360,15 +360,21 @@ void Message_Box(const std::string& text, bool error);
 
 // The common save dialog with the filter pairs of Filter (descriptions and
 // patterns separated by NUL characters, ending with the description of
-// Extension's own pattern, which is appended). Returns the chosen full path
-// (of up to Save_Name_Room - 1 characters), or the empty text when the user
-// cancels. Save_Dialog_Failure when the dialog fails (it could not take the
-// name typed into it, for example).
+// Extension's own pattern, which is appended). Returns the chosen full path,
+// or the empty text when the user cancels. Save_Dialog_Failure when the
+// dialog fails, or when the name typed into it makes a full path the dialog
+// cannot return (of MAX_PATH characters or more, counting the extension the
+// dialog adds to a name without one).
 SCRUTOR_NAMED_ERROR(Save_Dialog_Failure, "GUI.SAVE_DIALOG_FAILURE");
 constexpr std::size_t Save_Name_Room = 32768;
 std::string Save_File_Dialog(const std::string& extension, const std::string& filter);
 
-// Opens File through the shell with Parameters (none when empty).
-void Shell_Execute(const std::string& file, const std::string& parameters);
+// Opens File through the shell with Parameters (none when empty), by its
+// wide name. A name the shell cannot take (Shell_Name_Limit characters or
+// more) is opened by its short name when that is shorter than the limit,
+// else with the command registered for its extension. Returns why the file
+// could not be opened, or the empty text when it was.
+constexpr std::size_t Shell_Name_Limit = 256;
+std::string Shell_Execute(const std::string& file, const std::string& parameters);
 
 } // namespace Gui
