@@ -83,22 +83,12 @@ Tree_Model::Item Tree_Model::Add(Tree_Control& control, Tree_Text text, Index pa
     return Item_Of(at);
 }
 
-// Puts the item into the control at its place among those of its siblings
-// that are there: after the one before it, or first, or last.
-bool Tree_Model::Show_One(Tree_Control& control, Index at)
+bool Tree_Model::Show_One(Tree_Control& control, Index at, Tree_Control::Place place, Handle after)
 {
     Node& node = nodes_[at];
     const Handle parent = node.parent == None ? 0 : nodes_[node.parent].handle;
-    Index previous = node.previous;
-    while (previous != None && nodes_[previous].handle == 0) previous = nodes_[previous].previous;
-    Index next = node.next;
-    while (next != None && nodes_[next].handle == 0) next = nodes_[next].next;
-    Tree_Control::Place place = Tree_Control::Place::After;
-    if (next == None) place = Tree_Control::Place::Last;
-    else if (previous == None) place = Tree_Control::Place::First;
     const bool has_children = node.first_child != None;
-    const Handle handle = control.Insert(parent, place, previous == None ? 0 : nodes_[previous].handle,
-                                         node.text, node.data, has_children);
+    const Handle handle = control.Insert(parent, place, after, node.text, node.data, has_children);
     if (handle == 0) return false;
     nodes_[at].handle = handle;
     nodes_[at].announced = has_children;
@@ -106,13 +96,30 @@ bool Tree_Model::Show_One(Tree_Control& control, Index at)
     return true;
 }
 
-// As Show_One; an item that is filled already (in a tree that fills every
-// item) brings its children along, and theirs, without a stack.
+// Puts a new item into the control at its place among those of its
+// siblings that are there (all but any the control refused): after the one
+// before it, or first, or last. In a tree that fills every item, its
+// children come along.
 void Tree_Model::Show(Tree_Control& control, Index at)
 {
-    if (!Show_One(control, at) || !nodes_[at].filled || nodes_[at].first_child == None) return;
+    Index previous = nodes_[at].previous;
+    while (previous != None && nodes_[previous].handle == 0) previous = nodes_[previous].previous;
+    Index next = nodes_[at].next;
+    while (next != None && nodes_[next].handle == 0) next = nodes_[next].next;
+    Tree_Control::Place place = Tree_Control::Place::After;
+    if (next == None) place = Tree_Control::Place::Last;
+    else if (previous == None) place = Tree_Control::Place::First;
+    if (Show_One(control, at, place, previous == None ? 0 : nodes_[previous].handle) && nodes_[at].filled)
+        Show_Below(control, at);
+}
+
+// Puts the children of At, none of which the control holds, into it in
+// their order, and below each filled one its children, without a stack.
+void Tree_Model::Show_Below(Tree_Control& control, Index at)
+{
     for (Index current = nodes_[at].first_child; current != None;) {
-        if (Show_One(control, current) && nodes_[current].filled && nodes_[current].first_child != None) {
+        if (Show_One(control, current, Tree_Control::Place::Last, 0) && nodes_[current].filled &&
+            nodes_[current].first_child != None) {
             current = nodes_[current].first_child;
             continue;
         }
@@ -187,10 +194,9 @@ Tree_Model::Item Tree_Model::Parent(Item item) const
 
 void Tree_Model::Fill_Node(Tree_Control& control, Index at)
 {
-    Node& node = nodes_[at];
-    if (node.filled || node.handle == 0) return;
-    node.filled = true;
-    for (Index child = node.first_child; child != None; child = nodes_[child].next) Show(control, child);
+    if (nodes_[at].filled || nodes_[at].handle == 0) return;
+    nodes_[at].filled = true;
+    Show_Below(control, at);
 }
 
 void Tree_Model::Fill(Tree_Control& control, Handle expanding)

@@ -126,8 +126,9 @@ private:
     // The sibling before which an item of Text goes when sorted; None: last.
     Index Sorted_Place(Tree_Control& control, Index parent, const Tree_Text& text);
     Item Add(Tree_Control& control, Tree_Text text, Index parent, Index before, int data);
-    bool Show_One(Tree_Control& control, Index at);
+    bool Show_One(Tree_Control& control, Index at, Tree_Control::Place place, Handle after);
     void Show(Tree_Control& control, Index at);
+    void Show_Below(Tree_Control& control, Index at);
     void Fill_Node(Tree_Control& control, Index at);
     // Puts Item into the control by filling the items above it.
     void Reveal(Tree_Control& control, Index at);

@@ -385,6 +385,19 @@ TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
     model.Delete(control, Tree_View::Root);
     EXPECT_EQ("delete all\n", control.Take());
 
+    // A kind of very many files: the first expansion puts them in one by
+    // one, each at the end.
+    constexpr int Files = 300000;
+    const Item casing = model.Insert(control, T("Casing"), Tree_View::Root, Position::Sorted, 0);
+    for (int f = 0; f < Files; ++f) model.Insert(control, T("file"), casing, Position::Last, f);
+    control.Take();
+    model.Fill(control, control.Find("Casing"));
+    EXPECT_EQ(static_cast<std::size_t>(Files) + 1, control.Held());
+    const std::string Trace = control.Take();
+    EXPECT_EQ(static_cast<size_t>(Files), static_cast<size_t>(std::count(Trace.begin(), Trace.end(), '\n')));
+    EXPECT_EQ(std::string::npos, Trace.find(" after "));
+    model.Delete(control, Tree_View::Root);
+
     constexpr int Depth = 200000;
     Item chain_top = 0, deepest = Tree_View::Root;
     for (int level = 0; level < Depth; ++level) {

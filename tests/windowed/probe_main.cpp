@@ -210,6 +210,19 @@ void Write_Tree(HWND main, const std::string& out)
     Check(file != nullptr && !outline.empty(), "the result tree read from the program's memory into " + out);
 }
 
+// The report Name saved: it exists, and the program is ready again.
+void Await_Report(HWND main, const std::string& name)
+{
+    Check(Await([&] {
+              WIN32_FILE_ATTRIBUTE_DATA data;
+              return GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data) != 0;
+          }),
+          "the report " + name + " exists");
+    Check(Await([&] { return Idle(main); }), "the button shows \"Search\", enabled");
+    // The report is complete once the action has ended and a new one can run.
+    Sleep(500);
+}
+
 void Save(HWND main, const std::string& name)
 {
     DeleteFileA(name.c_str());
@@ -220,13 +233,7 @@ void Save(HWND main, const std::string& name)
     Set_File_Name(dialog, name);
     Press(dialog, IDOK);
     Check(Await([&] { return !IsWindow(dialog); }), "the save dialog closes");
-    // The report is complete once the action has ended and a new one can run.
-    Check(Await([&] {
-              WIN32_FILE_ATTRIBUTE_DATA data;
-              return GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data) != 0;
-          }),
-          "the report " + name + " exists");
-    Sleep(500);
+    Await_Report(main, name);
 }
 
 // ---------------------------------------------------------------------------
@@ -400,13 +407,7 @@ void Save_Typed(HWND main, const std::string& name)
     Type_File_Name(dialog, name);
     Check(Await([&] { return !IsWindow(dialog); }), "the save dialog takes the name of " + std::to_string(name.size()) +
                                                         " characters and closes");
-    Check(Await([&] {
-              WIN32_FILE_ATTRIBUTE_DATA data;
-              return GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data) != 0;
-          }),
-          "the report " + name + " exists");
-    Check(Await([&] { return Idle(main); }), "the button shows \"Search\", enabled");
-    Sleep(500); // the report is written whole once the action has ended
+    Await_Report(main, name);
 }
 
 void Open(HWND main, const std::string& text, const std::string& trace, const std::vector<std::string>& arguments)
@@ -632,6 +633,11 @@ double Timed_Search(HWND main, const std::string& root, const std::string& summa
     return seconds;
 }
 
+void Time_Search(HWND main, const std::string& root)
+{
+    std::printf("seconds from the click on Search to the summary: %.2f\n", Timed_Search(main, root, ""));
+}
+
 void Next_Search(HWND main, const std::string& big, const std::string& small, const std::string& summary)
 {
     Answer_Watch watch(main);
@@ -703,16 +709,6 @@ void Restart(HWND main, const std::string& root)
     Quit(main);
 }
 
-void Time_Search(HWND main, const std::string& root)
-{
-    Set_Text(Look_In(main), root);
-    const double start = Seconds();
-    Click(main);
-    const bool done = Await([&] { return Status(main).find(" potential bug") != std::string::npos; }, 600000);
-    const double seconds = Seconds() - start;
-    Check(done, "the search ends with its summary: " + Status(main));
-    std::printf("seconds from the click on Search to the summary: %.2f\n", seconds);
-}
 
 } // namespace
 
