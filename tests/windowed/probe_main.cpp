@@ -548,6 +548,9 @@ void Stop_With_Findings(HWND main, const std::string& root, const std::string& r
 {
     constexpr int Many = 300;
     Start_Search(main, root);
+    // The tree is the new search's once it shows its progress: until then
+    // the action that started it may not have cleared the last one's.
+    Check(Await_Progress(main), "the search shows its progress: " + Status(main));
     // While the search runs, the tree's first kind counts its findings.
     std::string progress;
     const bool shown = Await([&] {
