@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -67,6 +68,7 @@ private:
 };
 
 struct Tab_Page;
+class Tree_Model; // toolkit/tree_model.hpp
 
 struct Control_Record {
     void* window = nullptr; // null until created
@@ -86,6 +88,11 @@ struct Control_Record {
     bool sorted = false;
     bool editable = false;
     Action_Routine action;
+    // Buttons: see Button::Set_Click_Filter (window task only).
+    std::function<bool()> click_filter;
+    // Tree views: every item, and which of them the control holds (window
+    // task only).
+    std::shared_ptr<Tree_Model> tree_model;
     // List and tree views.
     Colour_Function colour;
     Item_Action_Routine double_click;

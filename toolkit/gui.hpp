@@ -146,12 +146,22 @@ std::string Get_Text(const Child& child);
 // ---------------------------------------------------------------------------
 // Buttons, edit boxes, check boxes and combo boxes
 
+// Runs on the window task at a click, before the click's action is queued;
+// true takes the click there, and the action is not queued.
+using Click_Filter = std::function<bool()>;
+
 class Button : public Child {
 public:
     // A push button; a click queues Action.
     static Button Create(Tab_Page* page, const std::string& caption, Action_Routine action,
                          int width);
     void Set_Caption(const std::string& caption) const;
+    // Gives the button a filter of its clicks. A click that the action task
+    // would drop, because an action runs, still reaches the filter: it runs
+    // between two messages of the window task, so the window (its caption,
+    // say) is what the user clicked on. The filter must be quick and must
+    // not wait for another task.
+    void Set_Click_Filter(Click_Filter filter) const;
 };
 
 class Check_Box : public Child {
@@ -239,6 +249,14 @@ public:
     // gives an item's text colour from its data. Both may be empty.
     static Tree_View Create(Tab_Page* page, Item_Action_Routine double_click,
                             Colour_Function colour);
+    // As Create, for a tree of very many items: its control holds only what
+    // the user can see, the top-level items and the children of items that
+    // have been expanded. An item with children shows its expand button, and
+    // its children go into the control when it is first expanded. It looks
+    // and answers as a tree made by Create, but filling, clearing and closing
+    // it cost what was shown, not what it holds.
+    static Tree_View Create_Deferred(Tab_Page* page, Item_Action_Routine double_click,
+                                     Colour_Function colour);
     Item Insert_Item(const std::string& text, Item parent, Position position, int data) const;
     Item Insert_Item_Wide(const std::wstring& text, Item parent, Position position,
                           int data) const;
@@ -356,15 +374,21 @@ void Message_Box(const std::string& text, bool error);
 
 // The common save dialog with the filter pairs of Filter (descriptions and
 // patterns separated by NUL characters, ending with the description of
-// Extension's own pattern, which is appended). Returns the chosen full path
-// (of up to Save_Name_Room - 1 characters), or the empty text when the user
-// cancels. Save_Dialog_Failure when the dialog fails (it could not take the
-// name typed into it, for example).
+// Extension's own pattern, which is appended). Returns the chosen full path,
+// or the empty text when the user cancels. Save_Dialog_Failure when the
+// dialog fails, or when the name typed into it makes a full path the dialog
+// cannot return (of MAX_PATH characters or more, counting the extension the
+// dialog adds to a name without one).
 SCRUTOR_NAMED_ERROR(Save_Dialog_Failure, "GUI.SAVE_DIALOG_FAILURE");
 constexpr std::size_t Save_Name_Room = 32768;
 std::string Save_File_Dialog(const std::string& extension, const std::string& filter);
 
-// Opens File through the shell with Parameters (none when empty).
-void Shell_Execute(const std::string& file, const std::string& parameters);
+// Opens File through the shell with Parameters (none when empty), by its
+// wide name. A name the shell cannot take (Shell_Name_Limit characters or
+// more) is opened by its short name when that is shorter than the limit,
+// else with the command registered for its extension. Returns why the file
+// could not be opened, or the empty text when it was.
+constexpr std::size_t Shell_Name_Limit = 256;
+std::string Shell_Execute(const std::string& file, const std::string& parameters);
 
 } // namespace Gui

@@ -2,9 +2,14 @@
 // status line and the closing sequence; message box, save dialog and shell.
 
 #include "toolkit/gui_win32.hpp"
+#include "toolkit/save_name.hpp"
+#include "toolkit/shell_command.hpp"
+
+#include "foundation/win32_names.hpp"
 
 #include <commdlg.h>
 #include <shellapi.h>
+#include <shlwapi.h>
 
 #include <algorithm>
 #include <cstring>
@@ -85,6 +90,23 @@ struct Signal_On_Exit {
     }
 };
 
+// What Window_Call_Message carries.
+struct Window_Call {
+    const std::function<void()>* call = nullptr;
+    bool ran = false;
+    std::exception_ptr failure;
+};
+
+void Run_Window_Call(Window_Call& request)
+{
+    request.ran = true;
+    try {
+        (*request.call)();
+    } catch (...) {
+        request.failure = std::current_exception();
+    }
+}
+
 LRESULT Notify(NMHDR* header)
 {
     if (!header) return 0;
@@ -126,10 +148,8 @@ LRESULT Handle_Message(HWND window, UINT message, WPARAM w, LPARAM l)
         request->page = Add_Page(request->caption, request->layout, request->action);
         return 0;
     }
-    case Tree_Batch_Message:
-        if (l)
-            Apply_Tree_Batch(reinterpret_cast<const Control_Record*>(w),
-                             *reinterpret_cast<const Tree_Batch_Request*>(l));
+    case Window_Call_Message:
+        if (l) Run_Window_Call(*reinterpret_cast<Window_Call*>(l));
         return 0;
     case WM_MOVE:
         Remember_Window_Rectangle(window);
@@ -277,6 +297,14 @@ void Display(Window_Parameters parameters, std::shared_ptr<Start_Calls> calls)
 
 } // namespace
 
+bool On_Window_Task(const std::function<void()>& call)
+{
+    Window_Call request{&call, false, nullptr};
+    Send(State().main_window.load(), Window_Call_Message, 0, reinterpret_cast<LPARAM>(&request));
+    if (request.failure) std::rethrow_exception(request.failure);
+    return request.ran;
+}
+
 void Initialise()
 {
     Toolkit& s = State();
@@ -406,10 +434,14 @@ namespace {
 constexpr int file_name_edit = 0x480;  // the old-style dialog's file name box
 constexpr int file_name_combo = 0x47c; // the Explorer-style one's
 
+constexpr int file_type_list = 0x470;  // the "Save as type" list
+
 struct Save_Guard {
     HWND dialog = nullptr;
     WNDPROC procedure = nullptr;
-    size_t extension_length = 0;
+    std::vector<std::wstring> patterns; // of the file types, in order
+    std::wstring extension;             // the default one
+    size_t first_type = 0;              // chosen when the dialog opens
     bool refused = false;
 };
 thread_local Save_Guard* save_guard = nullptr;
@@ -446,31 +478,34 @@ HWND File_Name_Box(HWND dialog)
     return box;
 }
 
-// Whether the name typed into Dialog, joined to the dialog's folder when it
-// is relative and with the default extension, makes a path of MAX_PATH
-// characters or more.
-bool Name_Too_Long(HWND dialog, size_t extension_length)
+// Whether the name typed into Dialog makes a full path that the dialog
+// cannot return: MAX_PATH characters or more, joined to the dialog's folder
+// when it is relative, and with the extension that the dialog adds to a
+// name without one (that of the chosen file type, or the default one).
+bool Name_Too_Long(HWND dialog, const Save_Guard& guard)
 {
     HWND box = File_Name_Box(dialog);
     if (!box) return false;
-    const size_t length = static_cast<size_t>(GetWindowTextLengthW(box));
-    if (length == 0) return false;
-    std::wstring name(length + 1, L'\0');
-    GetWindowTextW(box, &name[0], static_cast<int>(name.size()));
-    size_t path = length + 1 + extension_length;
-    const bool absolute = name[0] == L'\\' || name[0] == L'/' || (length > 1 && name[1] == L':');
-    if (!absolute) {
-        std::vector<wchar_t> folder(Save_Name_Room, L'\0');
-        const LRESULT size = SendMessageW(dialog, CDM_GETFOLDERPATH, folder.size(), reinterpret_cast<LPARAM>(folder.data()));
-        path += size > 0 ? static_cast<size_t>(size) : 0;
+    const int length = GetWindowTextLengthW(box);
+    if (length <= 0) return false;
+    std::wstring name(static_cast<size_t>(length) + 1, L'\0');
+    name.resize(static_cast<size_t>(GetWindowTextW(box, &name[0], length + 1)));
+    std::vector<wchar_t> folder(Save_Name_Room, L'\0');
+    const LRESULT size = SendMessageW(dialog, CDM_GETFOLDERPATH, folder.size(), reinterpret_cast<LPARAM>(folder.data()));
+    const std::wstring folder_path = size > 0 ? std::wstring(folder.data()) : std::wstring();
+    size_t type = guard.first_type;
+    if (HWND types = Descendant(dialog, file_type_list)) {
+        const LRESULT chosen = SendMessageW(types, CB_GETCURSEL, 0, 0);
+        if (chosen >= 0) type = static_cast<size_t>(chosen);
     }
-    return path >= MAX_PATH;
+    const std::wstring pattern = type < guard.patterns.size() ? guard.patterns[type] : std::wstring();
+    return Saved_Path_Length(name, folder_path, Added_Extension(pattern, guard.extension)) >= MAX_PATH;
 }
 
 LRESULT CALLBACK Guarded_Save_Dialog(HWND dialog, UINT message, WPARAM w, LPARAM l)
 {
     Save_Guard& guard = *save_guard;
-    if (message == WM_COMMAND && LOWORD(w) == IDOK && Name_Too_Long(dialog, guard.extension_length)) {
+    if (message == WM_COMMAND && LOWORD(w) == IDOK && Name_Too_Long(dialog, guard)) {
         guard.refused = true;
         return CallWindowProcW(guard.procedure, dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                                reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
@@ -521,7 +556,9 @@ std::string Save_File_Dialog(const std::string& extension, const std::string& fi
     dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT;
     dialog.lpstrDefExt = extension.c_str();
     Save_Guard guard;
-    guard.extension_length = extension.size() + 1;
+    guard.patterns = Filter_Patterns(Widen(filters));
+    guard.extension = Widen(extension);
+    guard.first_type = dialog.nFilterIndex > 0 ? dialog.nFilterIndex - 1 : 0;
     save_guard = &guard;
     HHOOK hook = SetWindowsHookExW(WH_CBT, Save_Dialog_Hook, nullptr, GetCurrentThreadId());
     const BOOL chosen = GetSaveFileNameA(&dialog);
@@ -534,10 +571,82 @@ std::string Save_File_Dialog(const std::string& extension, const std::string& fi
     return std::string(file.data(), start + strnlen(file.data() + start, file.size() - start));
 }
 
-void Shell_Execute(const std::string& file, const std::string& parameters)
+namespace {
+
+std::string Error_Text(const char* what, unsigned long code)
 {
-    ShellExecuteA(State().main_window.load(), nullptr, file.c_str(),
-                  parameters.empty() ? nullptr : parameters.c_str(), nullptr, SW_SHOWNORMAL);
+    return std::string(what) + " " + std::to_string(code);
+}
+
+// The short name of a file, without the "\\?\" prefix that reaches a long
+// one; empty when the system gives none.
+std::wstring Short_Name(const std::wstring& file)
+{
+    const std::wstring name = Win32_Names::For_System(file);
+    std::vector<wchar_t> buffer(Save_Name_Room, L'\0');
+    const DWORD length = GetShortPathNameW(name.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0 || length >= buffer.size()) return std::wstring();
+    std::wstring result(buffer.data(), length);
+    if (result.rfind(L"\\\\?\\UNC\\", 0) == 0) return L"\\" + result.substr(7);
+    if (result.rfind(L"\\\\?\\", 0) == 0) return result.substr(4);
+    return result;
+}
+
+// Starts the command registered for the extension of File, as the shell
+// would; the empty text, or why it could not.
+std::string Start_Registered_Command(const std::wstring& file, const std::wstring& parameters)
+{
+    const size_t dot = file.rfind(L'.');
+    const size_t last_part = file.find_last_of(L"\\/");
+    if (dot == std::wstring::npos || (last_part != std::wstring::npos && dot < last_part))
+        return "its name has no extension";
+    const std::wstring extension = file.substr(dot);
+    std::vector<wchar_t> command(Save_Name_Room, L'\0');
+    DWORD size = static_cast<DWORD>(command.size());
+    if (FAILED(AssocQueryStringW(0, ASSOCSTR_COMMAND, extension.c_str(), nullptr, command.data(), &size)))
+        return "no command is registered for " + Narrow(extension);
+    std::vector<wchar_t> expanded(Save_Name_Room, L'\0');
+    const DWORD expanded_size = ExpandEnvironmentStringsW(command.data(), expanded.data(), static_cast<DWORD>(expanded.size()));
+    std::wstring line = Registered_Command_Line(
+        expanded_size > 0 && expanded_size <= expanded.size() ? expanded.data() : command.data(), file, parameters);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOWNORMAL;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
+        return Error_Text("its registered command could not start, error", GetLastError()) + ": " + Narrow(line);
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return std::string();
+}
+
+} // namespace
+
+std::string Shell_Execute(const std::string& file, const std::string& parameters)
+{
+    HWND owner = State().main_window.load();
+    const std::wstring name = Widen(file);
+    const std::wstring wide_parameters = Widen(parameters);
+    const auto open = [&](const std::wstring& opened) {
+        return reinterpret_cast<INT_PTR>(ShellExecuteW(owner, nullptr, opened.c_str(),
+                                                       parameters.empty() ? nullptr : wide_parameters.c_str(),
+                                                       nullptr, SW_SHOWNORMAL));
+    };
+    const INT_PTR result = open(name);
+    if (result > 32) return std::string();
+    std::string reason = Error_Text("the shell gave error", static_cast<unsigned long>(result));
+    if (name.size() < Shell_Name_Limit) return reason;
+    const std::wstring short_name = Short_Name(name);
+    if (!short_name.empty() && short_name.size() < Shell_Name_Limit) {
+        const INT_PTR again = open(short_name);
+        if (again > 32) return std::string();
+        reason += Error_Text(", by its short name error", static_cast<unsigned long>(again));
+    } else {
+        reason += ", it has no short name the shell can take";
+    }
+    const std::string started = Start_Registered_Command(name, wide_parameters);
+    return started.empty() ? started : reason + ", " + started;
 }
 
 } // namespace Gui

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,7 +26,7 @@ constexpr UINT Create_Control_Message = WM_USER + 0x453; // wParam page, lParam 
 constexpr UINT Visibility_Message = WM_USER + 0x454;     // wParam show, lParam record
 constexpr UINT Close_Confirmed_Message = WM_USER + 0x455;
 constexpr UINT Add_Page_Message = WM_USER + 0x456; // lParam the page's request
-constexpr UINT Tree_Batch_Message = WM_USER + 0x457; // wParam the tree's record, lParam the request
+constexpr UINT Window_Call_Message = WM_USER + 0x457; // lParam the call
 
 constexpr int Status_Line_Id = 50;
 constexpr int Tab_Control_Id = 51;
@@ -75,6 +76,11 @@ bool Alive();
 // SendMessageW to Window; skipped (result 0) while the main window is gone.
 LRESULT Send(HWND window, UINT message, WPARAM w = 0, LPARAM l = 0);
 LRESULT Send(const Control_Record* record, UINT message, WPARAM w = 0, LPARAM l = 0);
+
+// Runs Call on the window task and returns when it has run (at once when
+// called on the window task); false, without running it, when the main
+// window is gone. An exception that Call raises is raised again here.
+bool On_Window_Task(const std::function<void()>& call);
 
 // Conversions with the system code page.
 std::wstring Widen(const std::string& text);
@@ -126,13 +132,6 @@ void Select_Page();
 Control_Record* Find_On_Current_Page(int id);
 void Route_Command(int id, int code);
 LRESULT Tree_View_Notify(Control_Record* record, NMHDR* header);
-// What Tree_Batch_Message carries: the batch, and the items its insertions
-// make, which the window task fills in.
-struct Tree_Batch_Request {
-    const Tree_Batch* batch = nullptr;
-    std::vector<Tree_View::Item>* made = nullptr;
-};
-void Apply_Tree_Batch(const Control_Record* record, const Tree_Batch_Request& request);
 LRESULT List_View_Notify(Control_Record* record, NMHDR* header);
 void After_List_View_Created(Control_Record* record);
 

@@ -206,8 +206,9 @@ void Route_Command(int id, int code)
         return;
     }
     Control_Record* record = Find_On_Current_Page(id);
-    if (record && record->action && Command_Qualifies(record->kind, code))
-        Queue_Action(record->action);
+    if (!record || !record->action || !Command_Qualifies(record->kind, code)) return;
+    if (record->click_filter && record->click_filter()) return; // taken here
+    Queue_Action(record->action);
 }
 
 // ---------------------------------------------------------------------------

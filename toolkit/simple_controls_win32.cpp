@@ -76,6 +76,12 @@ void Button::Set_Caption(const std::string& caption) const
     if (HWND window = Window_Of(record_)) SetWindowTextW(window, Widen(caption).c_str());
 }
 
+void Button::Set_Click_Filter(Click_Filter filter) const
+{
+    Control_Record* record = record_;
+    if (record) On_Window_Task([&] { record->click_filter = std::move(filter); });
+}
+
 Check_Box Check_Box::Create(Tab_Page* page, const std::string& caption, Action_Routine action)
 {
     Control_Record* record = New_Record(Child_Kind::Check_Box);

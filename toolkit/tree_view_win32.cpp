@@ -1,63 +1,28 @@
 // The tree view: items with a text and an Integer of data; a double click
-// queues the program's action with the selected item's data.
+// queues the program's action with the selected item's data. Every item
+// lives in the tree's model (toolkit/tree_model.hpp), on the window task;
+// the control holds those that the model puts there.
 
 #include "toolkit/gui_win32.hpp"
 #include "toolkit/tree_batch.hpp"
+#include "toolkit/tree_model.hpp"
+
+#include <optional>
 
 namespace Gui {
 
 namespace {
 
-HTREEITEM Handle(Tree_View::Item item)
+using Handle = Tree_Control::Handle;
+
+HTREEITEM Item_Handle(Handle item)
 {
-    return reinterpret_cast<HTREEITEM>(item);
+    return item ? reinterpret_cast<HTREEITEM>(item) : TVI_ROOT;
 }
 
-Tree_View::Item Item_Of(LRESULT handle)
+std::wstring Wide_Text(const Tree_Text& text)
 {
-    return static_cast<Tree_View::Item>(handle);
-}
-
-Tree_View::Item After_Of(Tree_View::Position position)
-{
-    switch (position) {
-    case Tree_View::Position::First:
-        return reinterpret_cast<Tree_View::Item>(TVI_FIRST);
-    case Tree_View::Position::Last:
-        return reinterpret_cast<Tree_View::Item>(TVI_LAST);
-    case Tree_View::Position::Sorted:
-        break;
-    }
-    return reinterpret_cast<Tree_View::Item>(TVI_SORT);
-}
-
-TVITEMW Children_Change(Tree_View::Item item, bool has_children)
-{
-    TVITEMW data{};
-    data.mask = TVIF_HANDLE | TVIF_CHILDREN;
-    data.hItem = Handle(item);
-    data.cChildren = has_children ? 1 : 0;
-    return data;
-}
-
-void Set_Has_Children(const Control_Record* tree, Tree_View::Item item, bool has_children)
-{
-    TVITEMW data = Children_Change(item, has_children);
-    Send(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&data));
-}
-
-// An item with Text (in Buffer, which must outlive the insertion) and Data
-// below Parent after Insert_After; it has no children yet.
-TVINSERTSTRUCTW Insertion(std::wstring& buffer, Tree_View::Item parent, Tree_View::Item insert_after, int data)
-{
-    TVINSERTSTRUCTW insert{};
-    insert.hParent = Handle(parent);
-    insert.hInsertAfter = Handle(insert_after);
-    insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN;
-    insert.item.pszText = &buffer[0];
-    insert.item.cChildren = 0;
-    insert.item.lParam = data;
-    return insert;
+    return text.Is_Wide() ? text.Wide() : Widen(text.Narrow());
 }
 
 // The tree does not repaint while an object lives, and repaints all of it
@@ -83,80 +48,173 @@ private:
     bool shown_;
 };
 
-TVITEMW Text_Change(std::wstring& buffer, Tree_View::Item item)
+// The tree control of a tree view, on the window task. For a batch it
+// stops repainting at the first change and repaints once at the end.
+class Win32_Tree : public Tree_Control {
+public:
+    Win32_Tree(HWND tree, bool batch) : tree_(tree), batch_(batch) {}
+
+    Handle Insert(Handle parent, Place place, Handle after, const Tree_Text& text, int data,
+                  bool has_children) override
+    {
+        Changing();
+        std::wstring buffer = Wide_Text(text);
+        TVINSERTSTRUCTW insert{};
+        insert.hParent = Item_Handle(parent);
+        insert.hInsertAfter = place == Place::First ? TVI_FIRST : place == Place::Last ? TVI_LAST : Item_Handle(after);
+        insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN;
+        insert.item.pszText = &buffer[0];
+        insert.item.cChildren = has_children ? 1 : 0;
+        insert.item.lParam = data;
+        return static_cast<Handle>(SendMessageW(tree_, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+    }
+    void Set_Text(Handle item, const Tree_Text& text) override
+    {
+        Changing();
+        std::wstring buffer = Wide_Text(text);
+        TVITEMW data{};
+        data.mask = TVIF_HANDLE | TVIF_TEXT;
+        data.hItem = Item_Handle(item);
+        data.pszText = &buffer[0];
+        SendMessageW(tree_, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&data));
+    }
+    void Set_Has_Children(Handle item, bool has_children) override
+    {
+        Changing();
+        TVITEMW data{};
+        data.mask = TVIF_HANDLE | TVIF_CHILDREN;
+        data.hItem = Item_Handle(item);
+        data.cChildren = has_children ? 1 : 0;
+        SendMessageW(tree_, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&data));
+    }
+    void Delete(Handle item) override
+    {
+        Changing();
+        SendMessageW(tree_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(Item_Handle(item)));
+    }
+    void Delete_All() override { Delete(0); }
+    void Expand(Handle item) override
+    {
+        SendMessageW(tree_, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(Item_Handle(item)));
+    }
+    void Ensure_Visible(Handle item) override
+    {
+        SendMessageW(tree_, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(Item_Handle(item)));
+    }
+    // The control sorts an item in before the first sibling whose text
+    // lstrcmpW finds greater.
+    bool Sorts_Before(const Tree_Text& a, const Tree_Text& b) override
+    {
+        return lstrcmpW(Wide_Text(a).c_str(), Wide_Text(b).c_str()) < 0;
+    }
+
+private:
+    void Changing()
+    {
+        if (batch_ && !held_) held_.emplace(tree_);
+    }
+
+    HWND tree_;
+    bool batch_;
+    std::optional<Redraw_Held> held_;
+};
+
+// Runs Work with the tree's model and control on the window task; Result
+// when the main window or the control is gone.
+template <typename Result, typename Work>
+Result With_Model(const Control_Record* record, Result result, bool batch, Work work)
 {
-    TVITEMW data{};
-    data.mask = TVIF_HANDLE | TVIF_TEXT;
-    data.hItem = Handle(item);
-    data.pszText = &buffer[0];
-    return data;
+    On_Window_Task([&] {
+        HWND tree = Window_Of(record);
+        if (!tree || !record->tree_model) return;
+        Win32_Tree control(tree, batch);
+        result = work(*record->tree_model, control);
+    });
+    return result;
+}
+
+Tree_View Create_Tree(Tab_Page* page, Item_Action_Routine double_click, Colour_Function colour, bool fill_all)
+{
+    Control_Record* record = New_Record(Child_Kind::Tree_View);
+    record->double_click = std::move(double_click);
+    record->colour = std::move(colour);
+    record->tree_model = std::make_shared<Tree_Model>(fill_all);
+    if (!Create_On_Window_Task(record, page)) return Tree_View();
+    return Child_Access::Make<Tree_View>(record);
 }
 
 } // namespace
 
 Tree_View Tree_View::Create(Tab_Page* page, Item_Action_Routine double_click, Colour_Function colour)
 {
-    Control_Record* record = New_Record(Child_Kind::Tree_View);
-    record->double_click = std::move(double_click);
-    record->colour = std::move(colour);
-    if (!Create_On_Window_Task(record, page)) return Tree_View();
-    return Child_Access::Make<Tree_View>(record);
+    return Create_Tree(page, std::move(double_click), std::move(colour), true);
+}
+
+Tree_View Tree_View::Create_Deferred(Tab_Page* page, Item_Action_Routine double_click, Colour_Function colour)
+{
+    return Create_Tree(page, std::move(double_click), std::move(colour), false);
 }
 
 Tree_View::Item Tree_View::Insert_Item(const std::string& text, Item parent, Position position,
                                        int data) const
 {
-    return Insert_Item_After_Wide(Widen(text), parent, After_Of(position), data);
+    return With_Model(record_, Item(0), false, [&](Tree_Model& model, Tree_Control& control) {
+        return model.Insert(control, Tree_Text(text), parent, position, data);
+    });
 }
 
 Tree_View::Item Tree_View::Insert_Item_Wide(const std::wstring& text, Item parent, Position position,
                                             int data) const
 {
-    return Insert_Item_After_Wide(text, parent, After_Of(position), data);
+    return With_Model(record_, Item(0), false, [&](Tree_Model& model, Tree_Control& control) {
+        return model.Insert(control, Tree_Text(text), parent, position, data);
+    });
 }
 
 Tree_View::Item Tree_View::Insert_Item_After(const std::string& text, Item parent, Item insert_after,
                                              int data) const
 {
-    return Insert_Item_After_Wide(Widen(text), parent, insert_after, data);
+    return With_Model(record_, Item(0), false, [&](Tree_Model& model, Tree_Control& control) {
+        return model.Insert_After(control, Tree_Text(text), parent, insert_after, data);
+    });
 }
 
 Tree_View::Item Tree_View::Insert_Item_After_Wide(const std::wstring& text, Item parent,
                                                   Item insert_after, int data) const
 {
-    std::wstring buffer = text;
-    TVINSERTSTRUCTW insert = Insertion(buffer, parent, insert_after, data);
-    const Item item = Item_Of(Send(record_, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
-    if (parent != Root) Set_Has_Children(record_, parent, true);
-    return item;
+    return With_Model(record_, Item(0), false, [&](Tree_Model& model, Tree_Control& control) {
+        return model.Insert_After(control, Tree_Text(text), parent, insert_after, data);
+    });
 }
 
 Tree_View::Item Tree_View::Parent(Item item) const
 {
     if (item == Root) throw Tree_Item_Is_Root();
-    const Item parent = Item_Of(Send(record_, TVM_GETNEXTITEM, TVGN_PARENT, static_cast<LPARAM>(item)));
-    return parent ? parent : Root;
+    return With_Model(record_, Root, false, [&](Tree_Model& model, Tree_Control&) { return model.Parent(item); });
 }
 
 void Tree_View::Set_Item_Text(Item item, const std::string& text) const
 {
-    Set_Item_Text_Wide(item, Widen(text));
+    With_Model(record_, 0, false, [&](Tree_Model& model, Tree_Control& control) {
+        model.Set_Text(control, item, Tree_Text(text));
+        return 0;
+    });
 }
 
 void Tree_View::Set_Item_Text_Wide(Item item, const std::wstring& text) const
 {
-    std::wstring buffer = text;
-    TVITEMW data = Text_Change(buffer, item);
-    Send(record_, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&data));
+    With_Model(record_, 0, false, [&](Tree_Model& model, Tree_Control& control) {
+        model.Set_Text(control, item, Tree_Text(text));
+        return 0;
+    });
 }
 
 void Tree_View::Delete_Item(Item item) const
 {
-    const Item parent = item == Root ? Root : Parent(item);
-    Send(record_, TVM_DELETEITEM, 0, static_cast<LPARAM>(item));
-    if (parent != Root && Alive() &&
-        !Send(record_, TVM_GETNEXTITEM, TVGN_CHILD, static_cast<LPARAM>(parent)))
-        Set_Has_Children(record_, parent, false);
+    With_Model(record_, 0, false, [&](Tree_Model& model, Tree_Control& control) {
+        model.Delete(control, item);
+        return 0;
+    });
 }
 
 void Tree_View::Delete_All() const
@@ -166,62 +224,56 @@ void Tree_View::Delete_All() const
 
 void Tree_View::Expand(Item item) const
 {
-    Send(record_, TVM_EXPAND, TVE_EXPAND, static_cast<LPARAM>(item));
+    With_Model(record_, 0, false, [&](Tree_Model& model, Tree_Control& control) {
+        model.Expand(control, item);
+        return 0;
+    });
 }
 
 void Tree_View::Ensure_Visible(Item item) const
 {
-    Send(record_, TVM_ENSUREVISIBLE, 0, static_cast<LPARAM>(item));
+    With_Model(record_, 0, false, [&](Tree_Model& model, Tree_Control& control) {
+        model.Ensure_Visible(control, item);
+        return 0;
+    });
 }
 
 std::vector<Tree_View::Item> Tree_View::Apply(const Tree_Batch& batch) const
 {
     std::vector<Item> made;
     if (batch.Is_Empty()) return made;
-    Tree_Batch_Request request{&batch, &made};
-    Send(State().main_window.load(), Tree_Batch_Message, reinterpret_cast<WPARAM>(record_),
-         reinterpret_cast<LPARAM>(&request));
+    made.reserve(static_cast<size_t>(batch.Insertion_Count()));
+    With_Model(record_, 0, true, [&](Tree_Model& model, Tree_Control& control) {
+        for (const Tree_Batch::Change& change : batch.Changes()) {
+            const Item target = Tree_Batch::Resolve(change.item, made);
+            // Below an insertion that failed nothing is inserted: a null
+            // parent would make the item a top-level one.
+            if (change.insertion)
+                made.push_back(target ? model.Insert(control, Tree_Text(change.text), target, change.position, change.data)
+                                      : 0);
+            else if (target)
+                model.Set_Text(control, target, Tree_Text(change.text));
+        }
+        return 0;
+    });
     made.resize(static_cast<size_t>(batch.Insertion_Count()), 0);
     return made;
-}
-
-void Apply_Tree_Batch(const Control_Record* record, const Tree_Batch_Request& request)
-{
-    HWND tree = Window_Of(record);
-    if (!tree || !request.batch || !request.made) return;
-    const Tree_Batch& batch = *request.batch;
-    std::vector<Tree_View::Item>& made = *request.made;
-    made.reserve(static_cast<size_t>(batch.Insertion_Count()));
-    const Redraw_Held held(tree);
-    for (const Tree_Batch::Change& change : batch.Changes()) {
-        const Tree_View::Item target = Tree_Batch::Resolve(change.item, made);
-        // Below an insertion that failed nothing is inserted: a null parent
-        // would make the item a top-level one.
-        std::wstring buffer = target ? Widen(change.text) : std::wstring();
-        if (change.insertion) {
-            Tree_View::Item item = 0;
-            if (target) {
-                TVINSERTSTRUCTW insert = Insertion(buffer, target, After_Of(change.position), change.data);
-                item = Item_Of(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
-            }
-            made.push_back(item);
-        } else if (target) {
-            TVITEMW data = Text_Change(buffer, target);
-            SendMessageW(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&data));
-        }
-    }
-    for (const Tree_Batch::Target& parent : batch.Parents()) {
-        if (const Tree_View::Item item = Tree_Batch::Resolve(parent, made)) {
-            TVITEMW data = Children_Change(item, true);
-            SendMessageW(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&data));
-        }
-    }
 }
 
 LRESULT Tree_View_Notify(Control_Record* record, NMHDR* header)
 {
     HWND tree = Window_Of(record);
     switch (header->code) {
+    case TVN_ITEMEXPANDINGW:
+    case TVN_ITEMEXPANDINGA: {
+        // The same layout in both forms, up to the texts, which are not read.
+        const auto* change = reinterpret_cast<const NMTREEVIEWW*>(header);
+        if ((change->action & TVE_TOGGLE) == TVE_EXPAND && record->tree_model) {
+            Win32_Tree control(tree, false);
+            record->tree_model->Fill(control, reinterpret_cast<Handle>(change->itemNew.hItem));
+        }
+        return FALSE; // the item expands
+    }
     case NM_DBLCLK: {
         if (!record->double_click || !Alive()) return 0;
         const LRESULT selected = SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0);

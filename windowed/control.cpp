@@ -91,6 +91,21 @@ void Log_Failure(const char* Where)
     Log::Put_Exception(Where, std::current_exception());
 }
 
+// The click filter of the button, on the window task: a click on "Stop"
+// stops the search that the button belongs to there and then, even while
+// the action that started the search still runs (the toolkit would drop a
+// click queued meanwhile). The caption is the one clicked on: every change
+// of it reaches the window task as a message, and none comes between. Only
+// a click on "Search" is queued as the action.
+bool Stop_Clicked()
+{
+    Program& P = The_Program();
+    if (Gui::Get_Text(P.Window.Search_Button) != "Stop") return false;
+    P.Running = false;
+    Gui::Disable(P.Window.Search_Button);
+    return true;
+}
+
 } // namespace
 
 const std::string& Product_Name() { return The_Program().Product_Name; }
@@ -155,6 +170,7 @@ void Start()
         W.Page = Gui::Add_Tab_Page("Display", Gui::Page_Layout{}, nullptr);
         Error::Set_Page(W.Page);
         W.Search_Button = Gui::Button::Create(W.Page, "Search", Search_Or_Stop, 100);
+        W.Search_Button.Set_Click_Filter(Stop_Clicked);
         {
             Settings::Guard Hold;
             Settings::Set_Section("");

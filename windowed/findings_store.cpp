@@ -213,7 +213,9 @@ void Reset()
     Store& S = The_Store();
     std::lock_guard<std::mutex> Hold(S.Lock);
     if (!S.Tree_Made) {
-        S.Tree = Gui::Tree_View::Create(S.Page, Open_In_Editor, nullptr);
+        // The control holds what the user expands: a search may find
+        // hundreds of thousands of findings.
+        S.Tree = Gui::Tree_View::Create_Deferred(S.Page, Open_In_Editor, nullptr);
         S.Tree_Made = true;
     }
     S.Tree.Delete_All();
@@ -357,7 +359,8 @@ void Open_In_Editor(int Data)
         Version = Windows::Version::Product_Version();
     } catch (const Windows::Version::No_Version_Info&) {
     }
-    Gui::Shell_Execute(F.Path, Editor_Arguments(F.Line, F.Column, Version));
+    const std::string Failure = Gui::Shell_Execute(F.Path, Editor_Arguments(F.Line, F.Column, Version));
+    if (!Failure.empty()) Log::Put("Error.Open_In_Editor: " + F.Path + " not opened: " + Failure);
 }
 
 void Install_Unchecked_Style(Gui::Popup Options_Popup)

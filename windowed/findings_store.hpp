@@ -12,7 +12,10 @@
 // changes, and Show_Findings hands those of every finding since the last
 // batch to the window task at once, each kind's count rewritten once. A
 // search makes thousands of findings a second, and every message to the
-// window task costs far more than checking a small file.
+// window task costs far more than checking a small file. The tree's
+// control holds only what the user has expanded (Create_Deferred), so that
+// clearing the tree for the next search, and closing the window, cost what
+// was shown, not what was found.
 //
 // Tree: the defect kinds found and "Style Violations" at the top, sorted by
 // their text; the style kinds found, sorted, below "Style Violations"; below
@@ -80,7 +83,8 @@ int Total_Count();
 
 // The tree's double-click action: opens the finding that Data refers to in
 // the editor at its line and column; nothing for items without a finding
-// and for a finding whose file does not exist.
+// and for a finding whose file does not exist. The log says why a file
+// could not be opened.
 void Open_In_Editor(int Data);
 
 // The arguments that start the editor at Line and Column (column 1 when

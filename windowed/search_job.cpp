@@ -3,6 +3,7 @@
 #include "foundation/log.hpp"
 #include "foundation/text.hpp"
 #include "foundation/text_parser.hpp"
+#include "unit_analysis/folder_identity.hpp"
 #include "unit_analysis/torvane_unit.hpp"
 #include "windowed/control.hpp"
 #include "windowed/findings_store.hpp"
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace Control {
@@ -117,7 +119,20 @@ void Process_Entry(const std::string& Folder, const Files::Find_Entry& Entry)
     }
 }
 
-void Walk(const std::string& Folder, const std::string& Pattern, int Depth)
+// The folders a walk has entered, by their identity, which every link or
+// junction to a folder shares with it.
+using Entered_Folders = std::set<Torvane_Unit::Folder_Id>;
+
+// Whether the walk enters Folder: not when it has entered it already under
+// another name. A folder that cannot be identified is entered; the depth
+// limit still ends the walk.
+bool First_Entry(Entered_Folders& Entered, const std::string& Folder)
+{
+    Torvane_Unit::Folder_Id Id;
+    return !Torvane_Unit::Identify_Folder(Folder, Id) || Entered.insert(Id).second;
+}
+
+void Walk(const std::string& Folder, const std::string& Pattern, int Depth, Entered_Folders& Entered)
 {
     {
         Files::Search Matches(Folder + "\\" + Pattern);
@@ -136,9 +151,19 @@ void Walk(const std::string& Folder, const std::string& Pattern, int Depth)
         // so, so that the count of files is never silently short.
         if (Depth >= Max_Walk_Depth)
             Log::Put("Folder not searched, deeper than " + std::to_string(Max_Walk_Depth) + " levels: " + Folder + "\\" + Name);
-        else
-            Walk(Folder + "\\" + Name, Pattern, Depth + 1);
+        else if (First_Entry(Entered, Folder + "\\" + Name))
+            Walk(Folder + "\\" + Name, Pattern, Depth + 1, Entered);
     }
+}
+
+// The walk of one pass from the search's folder: each folder below it is
+// entered once, however many links lead to it, and a link that leads back
+// up is passed over.
+void Walk(const std::string& Folder, const std::string& Pattern)
+{
+    Entered_Folders Entered;
+    First_Entry(Entered, Folder.size() >= 3 ? Folder : Folder + "\\"); // "D:" is the drive's root here
+    Walk(Folder, Pattern, 0, Entered);
 }
 
 } // namespace
@@ -329,13 +354,13 @@ bool Search(const std::string& Look_In)
     if (Option_Set(Option::PREPARATION_PHASE)) {
         S.Preparing = true;
         S.Last_Progress.reset();
-        Walk(Root.Folder, Root.Pattern, 0);
+        Walk(Root.Folder, Root.Pattern);
     }
     S.Preparing = false;
     S.Files_Count = 0;
     S.Skipped_Count = 0;
     S.Last_Progress.reset();
-    Walk(Root.Folder, Root.Pattern, 0);
+    Walk(Root.Folder, Root.Pattern);
     Scrutor::Finish_Search();
     Error::Show_Findings();
     return true;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <sstream>
 #include <stdexcept>
@@ -241,6 +242,34 @@ TEST_F(Searches, StopEndsTheSearchBetweenFiles)
     EXPECT_EQ("Search", Stand_In::Button_Caption());
     EXPECT_TRUE(Stand_In::Button_Enabled());
     EXPECT_FALSE(Stand_In::Menu_Bar_Grayed());
+}
+
+// Links that lead back into the searched tree, to itself or to a folder
+// above, are passed over; a link to a folder outside it is followed once.
+TEST_F(Searches, EveryFolderIsEnteredOnceWhateverLinksLeadToIt)
+{
+    namespace fs = std::filesystem;
+    auto Unit = [](const std::string& Name) {
+        return std::vector<std::string>{"procedure " + Name + " is", "   Spare : Integer;", "begin", "   null;",
+                                        "end " + Name + ";"};
+    };
+    Scratch.Write("loop\\twice.adb", Unit("Twice"));
+    Scratch.Write("loop\\sub\\inner.adb", Unit("Inner"));
+    Scratch.Write("outside\\extra.adb", Unit("Extra"));
+    const fs::path Loop = Scratch.Native_Path("loop");
+    fs::create_directory_symlink(".", Loop / "a");
+    fs::create_directory_symlink(".", Loop / "b");
+    fs::create_directory_symlink("..", Loop / "sub" / "up");
+    fs::create_directory_symlink("../outside", Loop / "out");
+    fs::create_directory_symlink("../../outside", Loop / "sub" / "out");
+    Search(Scratch / "loop");
+    EXPECT_EQ(" 3 potential bugs found in search of 3 files", Stand_In::Status_Text());
+    const std::string Tree = Stand_In::Tree_Image();
+    for (const char* File : {"twice.adb", "inner.adb", "extra.adb"}) {
+        size_t Count = 0;
+        for (size_t At = Tree.find(File); At != std::string::npos; At = Tree.find(File, At + 1)) ++Count;
+        EXPECT_EQ(1u, Count) << File << " in\n" << Tree;
+    }
 }
 
 // A folder of many small bodies with one finding each.

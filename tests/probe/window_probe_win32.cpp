@@ -34,6 +34,14 @@ bool Await(const std::function<bool()>& condition, DWORD limit)
     }
 }
 
+double Seconds()
+{
+    LARGE_INTEGER frequency, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
 LRESULT Call(HWND window, UINT message, WPARAM w, LPARAM l)
 {
     DWORD_PTR result = 0;

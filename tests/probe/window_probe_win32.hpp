@@ -27,6 +27,9 @@ int Exit_Status();
 // Polls Condition until it holds; false when it still fails after Limit.
 bool Await(const std::function<bool()>& condition, DWORD limit = Wait_Limit);
 
+// The seconds of the performance counter, for timings.
+double Seconds();
+
 // Sends a message and waits for its answer (0 when none comes).
 LRESULT Call(HWND window, UINT message, WPARAM w = 0, LPARAM l = 0);
 

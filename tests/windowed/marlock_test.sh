@@ -7,7 +7,12 @@
 # with a finding in every file stopped once the tree shows many, the window
 # closed during a search, the settings the program stored, read back from
 # the registry and by a second run, and a third run closed during a search
-# with many findings. A screenshot of each step is kept in WORK_DIR.
+# with many findings. Also: names of 259 and 260 characters typed into the
+# save dialog, a finding 45 folders deep opened, a tree of folders linked
+# to themselves, a Stop at once after Search, the tree of a whole search
+# against its report, and a fourth run: a search of 100,000 findings, the
+# next search, and the close after one. A screenshot of each step is kept
+# in WORK_DIR.
 #   marlock_test.sh MARLOCK PROBE EDITOR SOURCE_DIR WORK_DIR   (with DISPLAY set, see tools/with-xvfb)
 set -u
 absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
@@ -118,6 +123,20 @@ screenshot reports
 # letters, which the program refuses with a message and survives; a report
 # saved after it is whole.
 probe save-types "Comma Delimited" "Plain text"
+# Full paths of 259 characters the dialog returns, and the report is saved
+# there whole; 260 it cannot, and the program says so and goes on.
+names=$work/names
+rm -rf "$names"
+mkdir -p "$names"
+names_root=$(windows_name "$names")
+letters() { printf "$1%.0s" $(seq 1 "$2"); }
+name259=$(letters n $((259 - ${#names_root} - 5))).csv
+probe save-typed "$names_root\\$name259"
+diff -u expected_report.csv "$names/$name259" || fail "the report saved under a full path of 259 characters"
+name260=$(letters n $((260 - ${#names_root} - 5))).csv
+probe save-long "$names_root\\$name260" "The name could not be used for the report" "$(windows_name "$work")\\after-260.csv"
+[ ! -e "$names/$name260" ] || fail "nothing is written under a full path of 260 characters"
+diff -u expected_report.csv after-260.csv || fail "the report saved after the name of 260 characters"
 probe save-long "$(printf 'a%.0s' $(seq 1 300)).csv" "The name could not be used for the report" \
   "$(windows_name "$work")\\after-long-name.csv"
 diff -u expected_report.csv after-long-name.csv || fail "the report saved after the long name"
@@ -141,12 +160,44 @@ probe search-again "$long_root" " 2 potential bugs found in search of 1 file"
 probe tree long-tree.txt
 grep -qxF "  $deep_file" long-tree.txt || fail "the finding of the file of ${#deep_file} characters in the tree"
 screenshot long-path
+probe open "Line 2 at position 4" "$work/editor-trace.txt" "$deep_file" "/2/4"
+
+# Links back into the tree, to itself and to a parent, are passed over; a
+# link out of it is followed, once however many lead there.
+loop=$work/loop
+rm -rf "$loop" "$work/outside"
+mkdir -p "$loop/sub" "$work/outside"
+for unit in loop/twice loop/sub/inner outside/extra; do
+  name=$(basename "$unit")
+  printf 'procedure %s is\r\n   Spare : Integer;\r\nbegin\r\n   null;\r\nend %s;\r\n' "$name" "$name" > "$work/$unit.adb"
+done
+ln -s . "$loop/a"
+ln -s . "$loop/b"
+ln -s .. "$loop/sub/up"
+ln -s ../outside "$loop/out"
+ln -s ../../outside "$loop/sub/out"
+loop_root=$(windows_name "$loop")
+probe search-again "$loop_root" " 6 potential bugs found in search of 3 files"
+probe tree loop-tree.txt
+# Each file twice: its finding, and the note of a file without a style command.
+for file in twice.adb inner.adb extra.adb; do
+  [ "$(grep -c "[\\]$file\$" loop-tree.txt)" = 2 ] || fail "$file listed once under each kind in the tree of the linked folders"
+done
+screenshot links
 
 probe stop "$big_root"
 screenshot stop
 
 probe stop-findings "$many_root" "$(windows_name "$work")\\stopped.csv"
 screenshot stop-findings
+
+probe stop-at-once "$big_root"
+screenshot stop-at-once
+
+# Not all of it: the probe reads the tree item by item, each a message
+# between two processes.
+probe report-tree "$many_root\\f1" "$(windows_name "$work")\\whole.csv"
+screenshot whole-search
 
 probe close "$big_root"
 end_marlock
@@ -190,6 +241,16 @@ start_marlock
 probe close "$many_root"
 end_marlock
 screenshot closed-with-findings
+
+echo "== a fourth run: 100,000 findings, the next search, the close"
+sh "$source/make_findings_tree.sh" "$work/findings" 100 || exit 1
+start_marlock
+# The stored settings list files without a style command.
+probe next-search "$(windows_name "$work/findings")" "$(windows_name "$work/findings-one")" \
+  " 1 potential bug found in search of 1 file"
+screenshot next-search
+probe close-after "$(windows_name "$work/findings")"
+end_marlock
 
 [ $failed -eq 0 ] && echo "== the windowed program passed its checks under Wine"
 exit $failed

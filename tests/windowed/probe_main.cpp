@@ -21,6 +21,13 @@
 //   marlock_probe restart ROOT            the settings of the last run shown again, then File > Close
 //   marlock_probe quit                    File > Close
 //   marlock_probe time ROOT               a search of ROOT; prints the seconds up to its summary
+//   marlock_probe report-tree ROOT CSV    a search of ROOT to its summary; the tree, every item expanded,
+//                                         holds the findings of report CSV
+//   marlock_probe save-typed NAME         NAME typed into the save dialog saves a report there
+//   marlock_probe stop-at-once ROOT       a search of ROOT stopped by a click as soon as the button reads "Stop"
+//   marlock_probe next-search BIG SMALL SUMMARY  a search of BIG, then one of SMALL ending with SUMMARY;
+//                                         prints the times, the window answers throughout
+//   marlock_probe close-after ROOT        a search of ROOT, then the window closed; prints the times
 //
 // Prints one line per check; exit status 1 when a check failed.
 
@@ -30,10 +37,13 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -200,6 +210,19 @@ void Write_Tree(HWND main, const std::string& out)
     Check(file != nullptr && !outline.empty(), "the result tree read from the program's memory into " + out);
 }
 
+// The report Name saved: it exists, and the program is ready again.
+void Await_Report(HWND main, const std::string& name)
+{
+    Check(Await([&] {
+              WIN32_FILE_ATTRIBUTE_DATA data;
+              return GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data) != 0;
+          }),
+          "the report " + name + " exists");
+    Check(Await([&] { return Idle(main); }), "the button shows \"Search\", enabled");
+    // The report is complete once the action has ended and a new one can run.
+    Sleep(500);
+}
+
 void Save(HWND main, const std::string& name)
 {
     DeleteFileA(name.c_str());
@@ -210,13 +233,7 @@ void Save(HWND main, const std::string& name)
     Set_File_Name(dialog, name);
     Press(dialog, IDOK);
     Check(Await([&] { return !IsWindow(dialog); }), "the save dialog closes");
-    // The report is complete once the action has ended and a new one can run.
-    Check(Await([&] {
-              WIN32_FILE_ATTRIBUTE_DATA data;
-              return GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data) != 0;
-          }),
-          "the report " + name + " exists");
-    Sleep(500);
+    Await_Report(main, name);
 }
 
 // ---------------------------------------------------------------------------
@@ -299,6 +316,60 @@ bool Answers(HWND main)
     return SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) != 0;
 }
 
+// Watches how long the main window takes to answer while it lives: a
+// second thread sends it a message every 50 ms and keeps the longest wait,
+// each lap of Laps apart.
+class Answer_Watch {
+public:
+    explicit Answer_Watch(HWND main) : main_(main), thread_([this] { Run(); }) {}
+    ~Answer_Watch()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    Answer_Watch(const Answer_Watch&) = delete;
+    Answer_Watch& operator=(const Answer_Watch&) = delete;
+
+    // The longest wait since the last lap, in seconds; a new lap begins.
+    double Lap()
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        const double longest = std::max(longest_, Waiting());
+        longest_ = 0;
+        return longest;
+    }
+
+private:
+    // How long the message on its way has waited so far.
+    double Waiting() const { return sent_ ? Seconds() - sent_at_ : 0; }
+    void Run()
+    {
+        while (!stop_ && IsWindow(main_)) {
+            {
+                std::lock_guard<std::mutex> hold(lock_);
+                sent_at_ = Seconds();
+                sent_ = true;
+            }
+            DWORD_PTR result = 0;
+            SendMessageTimeoutW(main_, WM_NULL, 0, 0, SMTO_NORMAL, 600000, &result);
+            {
+                std::lock_guard<std::mutex> hold(lock_);
+                longest_ = std::max(longest_, Waiting());
+                sent_ = false;
+            }
+            Sleep(50);
+        }
+    }
+
+    HWND main_;
+    std::mutex lock_;
+    double longest_ = 0;
+    double sent_at_ = 0;
+    bool sent_ = false;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
 // A name the file system cannot take typed into the save dialog: the
 // program says so in a message box, whose text begins with Message, and
 // stays usable; then a report saved as File.
@@ -325,6 +396,18 @@ void Save_Long_Name(HWND main, const std::string& name, const std::string& messa
     Check(Answers(main), "its window answers");
     Check(Await([&] { return Idle(main); }), "the button shows \"Search\", enabled");
     Save(main, file);
+}
+
+// A name typed into the save dialog key by key: the report is saved there.
+void Save_Typed(HWND main, const std::string& name)
+{
+    DeleteFileA(name.c_str());
+    HWND dialog = Open_Save_Dialog(main);
+    if (!dialog) return;
+    Type_File_Name(dialog, name);
+    Check(Await([&] { return !IsWindow(dialog); }), "the save dialog takes the name of " + std::to_string(name.size()) +
+                                                        " characters and closes");
+    Await_Report(main, name);
 }
 
 void Open(HWND main, const std::string& text, const std::string& trace, const std::vector<std::string>& arguments)
@@ -441,10 +524,33 @@ std::vector<std::string> Report_Findings(const std::string& report)
     return found;
 }
 
+// The findings of the tree, every item expanded, against those of the
+// report Report saved now, finding for finding.
+void Compare_Tree_With_Report(HWND main, const std::string& report, const std::string& what)
+{
+    std::vector<std::string> in_tree = Tree_Findings(Tree(main));
+    Save(main, report);
+    std::vector<std::string> in_report = Report_Findings(report);
+    std::sort(in_tree.begin(), in_tree.end());
+    std::sort(in_report.begin(), in_report.end());
+    std::string difference;
+    for (size_t i = 0; i < std::max(in_tree.size(), in_report.size()) && difference.empty(); ++i) {
+        const std::string a = i < in_tree.size() ? in_tree[i] : "(none)";
+        const std::string b = i < in_report.size() ? in_report[i] : "(none)";
+        if (a != b) difference = "; first difference: tree " + a + ", report " + b;
+    }
+    Check(difference.empty() && !in_tree.empty(), "the tree holds the " + std::to_string(in_report.size()) + " findings " +
+                                                      what + " (" + std::to_string(in_tree.size()) + " in the tree" +
+                                                      difference + ")");
+}
+
 void Stop_With_Findings(HWND main, const std::string& root, const std::string& report)
 {
     constexpr int Many = 300;
     Start_Search(main, root);
+    // The tree is the new search's once it shows its progress: until then
+    // the action that started it may not have cleared the last one's.
+    Check(Await_Progress(main), "the search shows its progress: " + Status(main));
     // While the search runs, the tree's first kind counts its findings.
     std::string progress;
     const bool shown = Await([&] {
@@ -466,8 +572,6 @@ void Stop_With_Findings(HWND main, const std::string& root, const std::string& r
     if (!stopped) return;
 
     std::vector<std::string> in_tree = Tree_Findings(Tree(main));
-    Save(main, report);
-    std::vector<std::string> in_report = Report_Findings(report);
     // Each file has a finding: the tree has the findings of at least the
     // files that the progress counted while the tree was read.
     std::vector<std::string> files;
@@ -482,18 +586,106 @@ void Stop_With_Findings(HWND main, const std::string& root, const std::string& r
         progress.rfind(counting, 0) == 0 ? std::atoi(progress.c_str() + counting.size()) : 0;
     Check(static_cast<int>(files.size()) >= files_counted,
           "findings of " + std::to_string(files.size()) + " files, every file of \"" + progress + "\"");
-    std::sort(in_tree.begin(), in_tree.end());
-    std::sort(in_report.begin(), in_report.end());
-    std::string difference;
-    for (size_t i = 0; i < std::max(in_tree.size(), in_report.size()) && difference.empty(); ++i) {
-        const std::string a = i < in_tree.size() ? in_tree[i] : "(none)";
-        const std::string b = i < in_report.size() ? in_report[i] : "(none)";
-        if (a != b) difference = "; first difference: tree " + a + ", report " + b;
+    Compare_Tree_With_Report(main, report, "of the files checked before the stop");
+}
+
+// A click on Stop as soon as the button reads "Stop", while the action that
+// started the search may still run: the search stops.
+void Stop_At_Once(HWND main, const std::string& root)
+{
+    Set_Text(Look_In(main), root);
+    Click(main);
+    // The button is read without pause, so that the click follows the
+    // caption's change at once.
+    const double start = Seconds();
+    bool stop_shown = false;
+    while (!(stop_shown = Text_Of(Button(main)) == "Stop") && Seconds() - start < 60) {
     }
-    Check(difference.empty() && !in_tree.empty(), "the tree holds the " + std::to_string(in_report.size()) +
-                                                      " findings of the files checked before the stop (" +
-                                                      std::to_string(in_tree.size()) + " in the tree" + difference +
-                                                      ")");
+    Check(stop_shown, "the button reads \"Stop\"");
+    Click(main);
+    const bool stopped = Status_Is(main, "Search aborted by user");
+    Check(stopped, "the click on Stop at once after Search stops the search (status \"" + Status(main) + "\")");
+    Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
+}
+
+// The longest the window may take to answer, and the next search of a
+// one-file folder to end, in seconds: what a user takes as "at once", with
+// room for a loaded machine.
+constexpr double Answer_Limit = 2.0;
+constexpr double Next_Search_Limit = 3.0;
+
+// A search of Root from the click on Search to its summary (any summary
+// when Summary is empty); its seconds. The status line is cleared first,
+// so that the summary of an earlier search does not count.
+double Timed_Search(HWND main, const std::string& root, const std::string& summary)
+{
+    Set_Text(Look_In(main), root);
+    Set_Text(Status_Line(main), "");
+    const double start = Seconds();
+    Click(main);
+    std::string status;
+    const bool done = Await(
+        [&] {
+            status = Status(main);
+            return summary.empty() ? status.find(" potential bug") != std::string::npos : status == summary;
+        },
+        900000);
+    const double seconds = Seconds() - start;
+    Check(done, "the search of " + root + " ends with its summary: " + status);
+    Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
+    return seconds;
+}
+
+void Time_Search(HWND main, const std::string& root)
+{
+    std::printf("seconds from the click on Search to the summary: %.2f\n", Timed_Search(main, root, ""));
+}
+
+void Next_Search(HWND main, const std::string& big, const std::string& small, const std::string& summary)
+{
+    Answer_Watch watch(main);
+    const double searched = Timed_Search(main, big, "");
+    const double searching_wait = watch.Lap();
+    std::printf("seconds from the click on Search to the summary: %.2f (%s)\n", searched, Status(main).c_str());
+    std::printf("longest wait for the window to answer during the search: %.2f\n", searching_wait);
+    const double next = Timed_Search(main, small, summary);
+    const double next_wait = watch.Lap();
+    std::printf("seconds from the click on the next Search to its summary: %.2f\n", next);
+    std::printf("longest wait for the window to answer during the next search: %.2f\n", next_wait);
+    std::fflush(stdout);
+    Check(next <= Next_Search_Limit, "the next search ends within " + std::to_string(Next_Search_Limit) + " s");
+    Check(std::max(searching_wait, next_wait) <= Answer_Limit,
+          "the window answers within " + std::to_string(Answer_Limit) + " s throughout");
+}
+
+// A full search: every item of the tree expanded, it holds the report's findings.
+void Report_Tree(HWND main, const std::string& root, const std::string& report)
+{
+    Timed_Search(main, root, "");
+    Compare_Tree_With_Report(main, report, "of the search");
+}
+
+void Close_After(HWND main, const std::string& root)
+{
+    const Watched_Process program(main);
+    double closing_wait = 0;
+    double closed = 0;
+    {
+        Answer_Watch watch(main);
+        const double searched = Timed_Search(main, root, "");
+        std::printf("seconds from the click on Search to the summary: %.2f (%s)\n", searched, Status(main).c_str());
+        watch.Lap();
+        const double start = Seconds();
+        PostMessageW(main, WM_CLOSE, 0, 0); // as the window's close button does
+        const bool ended = program.Ends(600000);
+        closed = Seconds() - start;
+        closing_wait = watch.Lap();
+        Check(ended, "the program ends");
+    }
+    std::printf("seconds from the close to the program's end: %.2f\n", closed);
+    std::printf("longest wait for the window to answer while it closed: %.2f\n", closing_wait);
+    std::fflush(stdout);
+    Check(closed <= 5.0, "the program ends within 5 s of the close");
 }
 
 void Close_During_Search(HWND main, const std::string& root)
@@ -520,19 +712,6 @@ void Restart(HWND main, const std::string& root)
     Quit(main);
 }
 
-void Time_Search(HWND main, const std::string& root)
-{
-    LARGE_INTEGER frequency, start, end;
-    QueryPerformanceFrequency(&frequency);
-    Set_Text(Look_In(main), root);
-    QueryPerformanceCounter(&start);
-    Click(main);
-    const bool done = Await([&] { return Status(main).find(" potential bug") != std::string::npos; }, 600000);
-    QueryPerformanceCounter(&end);
-    Check(done, "the search ends with its summary: " + Status(main));
-    std::printf("seconds from the click on Search to the summary: %.2f\n",
-                static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart));
-}
 
 } // namespace
 
@@ -575,9 +754,20 @@ int main(int argc, char** argv)
         Quit(main);
     else if (mode == "time" && args.size() == 1)
         Time_Search(main, args[0]);
+    else if (mode == "report-tree" && args.size() == 2)
+        Report_Tree(main, args[0], args[1]);
+    else if (mode == "save-typed" && args.size() == 1)
+        Save_Typed(main, args[0]);
+    else if (mode == "stop-at-once" && args.size() == 1)
+        Stop_At_Once(main, args[0]);
+    else if (mode == "next-search" && args.size() == 3)
+        Next_Search(main, args[0], args[1], args[2]);
+    else if (mode == "close-after" && args.size() == 1)
+        Close_After(main, args[0]);
     else {
         std::fputs("usage: marlock_probe first-run|search|search-again|tree|save|save-types|save-long|open|stop|"
-                   "stop-findings|close|restart|quit|time ...\n",
+                   "stop-findings|close|restart|quit|time|report-tree|save-typed|stop-at-once|next-search|"
+                   "close-after ...\n",
                    stderr);
         return 2;
     }

@@ -40,7 +40,8 @@ void Set_Text(const std::string& Label, const std::string& Text);
 bool Hidden(const std::string& Label);
 std::string Button_Caption();
 bool Button_Enabled();
-// Clicks the button: its action runs.
+// Clicks the button: its click filter runs, then, unless the filter took
+// the click, its action.
 void Click_Button();
 
 // The tree, one line per item indented by depth, with the item's data in

@@ -49,6 +49,7 @@ struct Control_Data {
     bool Enabled = true;
     Gui::Action_Routine Action;
     Gui::Item_Action_Routine Double_Click;
+    Gui::Click_Filter Click_Filter;
 };
 
 struct Tree_Node {
@@ -334,12 +335,15 @@ bool Button_Enabled()
 void Click_Button()
 {
     Gui::Action_Routine Action;
+    Gui::Click_Filter Filter;
     {
         Hold H(The_World().Lock);
         const Control_Data* B = The_Button(The_World());
         if (!B || !B->Enabled) return;
         Action = B->Action;
+        Filter = B->Click_Filter;
     }
+    if (Filter && Filter()) return;
     if (Action) Action();
 }
 
@@ -618,6 +622,12 @@ void Button::Set_Caption(const std::string& caption) const
     if (Control_Data* C = Data_Of(The_World(), *this)) C->Text = caption;
 }
 
+void Button::Set_Click_Filter(Click_Filter filter) const
+{
+    Hold H(The_World().Lock);
+    if (Control_Data* C = Data_Of(The_World(), *this)) C->Click_Filter = std::move(filter);
+}
+
 Plain_Edit_Box Plain_Edit_Box::Create(Tab_Page* page, const std::string& label, const std::string& text,
                                       Action_Routine action, const Edit_Options&)
 {
@@ -637,6 +647,12 @@ Tree_View Tree_View::Create(Tab_Page* page, Item_Action_Routine double_click, Co
     Control_Data D;
     D.Double_Click = std::move(double_click);
     return New_Control<Tree_View>(W, page, Child_Kind::Tree_View, std::move(D));
+}
+
+// The stand-in keeps every item in plain data either way.
+Tree_View Tree_View::Create_Deferred(Tab_Page* page, Item_Action_Routine double_click, Colour_Function colour)
+{
+    return Create(page, std::move(double_click), std::move(colour));
 }
 
 namespace {
@@ -729,10 +745,11 @@ std::string Save_File_Dialog(const std::string&, const std::string&)
     return Answer;
 }
 
-void Shell_Execute(const std::string& file, const std::string& parameters)
+std::string Shell_Execute(const std::string& file, const std::string& parameters)
 {
     Hold H(The_World().Lock);
     The_World().Shell_Calls.push_back(file + " | " + parameters);
+    return std::string();
 }
 
 } // namespace Gui

@@ -1,0 +1,86 @@
+#!/bin/sh
+# Times the windowed program under Wine with very many findings: folders of
+# 100 and 175 bodies of 1,000 unused objects each (100,000 and 175,000
+# findings), each searched from a click on Search to the summary, then the
+# next search (a folder of one clean file) from its click to its summary,
+# and, in a fresh start, the close after the search of 175,000 findings up
+# to the program's end; with each the longest the window took to answer a
+# message meanwhile. Prints every figure and the ratio of the two searches'
+# times (175,000 findings should take at most 2.2 times as long as
+# 100,000); asserts nothing.
+#   bench/marlock_findings.sh [BUILD_DIR [OTHER_BUILD_DIR...]]
+# BUILD_DIR is a Windows build (build-win by default); its probe works the
+# marlock.exe of BUILD_DIR and of each OTHER_BUILD_DIR in turn, in one run
+# on one machine (an older build first, say, to compare).
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$here/build-win}" && pwd)
+[ $# -gt 0 ] && shift
+work=$build/bench/marlock_findings
+WINEPREFIX=$work/wineprefix
+WINEDEBUG=-all
+WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+
+if [ "${MARLOCK_BENCH_DISPLAY:-}" != 1 ]; then
+  others=
+  for other in "$@"; do others="$others $(cd "$other" && pwd)"; done
+  mkdir -p "$work"
+  for files in 100 175; do sh "$here/tests/windowed/make_findings_tree.sh" "$work/findings$files" $files; done
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    timeout 300 wineboot -i >/dev/null 2>&1
+    timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    # The boot ran without a display: its server and desktop must not serve
+    # the programs started on the private X server.
+    wineserver -k 2>/dev/null || true
+  fi
+  trap 'wineserver -k 2>/dev/null' EXIT
+  # shellcheck disable=SC2086
+  MARLOCK_BENCH_DISPLAY=1 sh "$here/tools/with-xvfb" sh "$0" "$build" $others
+  exit $?
+fi
+
+probe=$build/tests/windowed/marlock_probe.exe
+windows_name() { winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+figure() { printf '%s\n' "$2" | sed -n "s/^$1: //p" | head -n 1; }
+
+# run MARLOCK PROBE_ARGUMENTS...: a fresh start of the program, worked by
+# the probe; its output is kept in $out.
+run() {
+  marlock=$1
+  shift
+  timeout 60 wine reg delete 'HKCU\Software\Ossory\Marlock' /f >/dev/null 2>&1 || true
+  timeout 1800 wine "$marlock" &
+  pid=$!
+  out=$(timeout 1800 wine "$probe" "$@" | tr -d '\r') || true
+  printf '%s\n' "$out" | sed 's/^/   /'
+}
+
+echo "== load before the runs: $(uptime)"
+for program in "$build" "$@"; do
+  marlock=$program/windowed/marlock.exe
+  echo "== $marlock"
+  one=$(windows_name "$work/findings100-one")
+  for files in 100 175; do
+    run "$marlock" next-search "$(windows_name "$work/findings$files")" "$one" " 0 potential bugs found in search of 1 file"
+    eval "search_$files=\$(figure 'seconds from the click on Search to the summary' \"\$out\" | cut -d' ' -f1)"
+    eval "search_wait_$files=\$(figure 'longest wait for the window to answer during the search' \"\$out\")"
+    eval "next_$files=\$(figure 'seconds from the click on the next Search to its summary' \"\$out\")"
+    eval "next_wait_$files=\$(figure 'longest wait for the window to answer during the next search' \"\$out\")"
+    timeout 300 wine "$probe" quit >/dev/null 2>&1 || true
+    wait $pid || true
+  done
+  run "$marlock" close-after "$(windows_name "$work/findings175")"
+  close=$(figure 'seconds from the close to the program.s end' "$out")
+  close_wait=$(figure 'longest wait for the window to answer while it closed' "$out")
+  wait $pid || true
+  echo "== figures of $marlock (load: $(uptime | sed 's/.*load/load/'))"
+  echo "search of 100000 findings: ${search_100:-?} s (window answered within ${search_wait_100:-?} s)"
+  echo "next search after it: ${next_100:-?} s (window answered within ${next_wait_100:-?} s)"
+  echo "search of 175000 findings: ${search_175:-?} s (window answered within ${search_wait_175:-?} s)"
+  echo "next search after it: ${next_175:-?} s (window answered within ${next_wait_175:-?} s)"
+  echo "close after 175000 findings: ${close:-?} s to the program's end (window answered within ${close_wait:-?} s)"
+  awk -v a="${search_100:-0}" -v b="${search_175:-0}" 'BEGIN {
+    if (a + 0 > 0 && b + 0 > 0) printf "ratio of the search of 175000 findings to that of 100000: %.2f\n", b / a
+    else print "ratio of the search of 175000 findings to that of 100000: unknown" }'
+done

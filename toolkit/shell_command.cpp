@@ -1,0 +1,35 @@
+#include "toolkit/shell_command.hpp"
+
+namespace Gui {
+
+std::wstring Registered_Command_Line(const std::wstring& command, const std::wstring& file,
+                                     const std::wstring& parameters)
+{
+    std::wstring line;
+    line.reserve(command.size() + file.size() + parameters.size());
+    bool file_named = false;
+    for (size_t i = 0; i < command.size(); ++i) {
+        if (command[i] != L'%') {
+            line += command[i];
+            continue;
+        }
+        const wchar_t code = i + 1 < command.size() ? command[++i] : L'%';
+        switch (code) {
+        case L'%': line += L'%'; break;
+        case L'0':
+        case L'1':
+        case L'l':
+        case L'L':
+            line += file;
+            file_named = true;
+            break;
+        case L'*':
+        case L'~': line += parameters; break;
+        default: break;
+        }
+    }
+    if (!file_named) line += L" \"" + file + L"\"";
+    return line;
+}
+
+} // namespace Gui

@@ -1,0 +1,26 @@
+#include "toolkit/shell_command.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Registered_Command_Line, PutsTheFileAndTheParametersIntoTheCommand)
+{
+    const std::wstring file = L"D:\\a very\\long\\name.adb";
+    struct Case {
+        const wchar_t* command;
+        const wchar_t* parameters;
+        const wchar_t* line;
+    } const cases[] = {
+        {L"\"C:\\Edit\\edit.exe\" \"%1\" %*", L"/12/5", L"\"C:\\Edit\\edit.exe\" \"D:\\a very\\long\\name.adb\" /12/5"},
+        {L"edit.exe \"%L\" %~", L"/1/1", L"edit.exe \"D:\\a very\\long\\name.adb\" /1/1"},
+        {L"edit.exe \"%1\"", L"/1/1", L"edit.exe \"D:\\a very\\long\\name.adb\""},
+        {L"edit.exe %*", L"/1/1", L"edit.exe /1/1 \"D:\\a very\\long\\name.adb\""}, // the file after it
+        {L"edit.exe -line %2 \"%1\"", L"/1/1", L"edit.exe -line  \"D:\\a very\\long\\name.adb\""},
+        {L"edit.exe 100%% \"%0\" %", L"", L"edit.exe 100% \"D:\\a very\\long\\name.adb\" %"},
+        {L"edit.exe \"%1\" %*", L"", L"edit.exe \"D:\\a very\\long\\name.adb\" "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.line, Gui::Registered_Command_Line(c.command, file, c.parameters)) << c.command;
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+#pragma once
+// The items of a tree view, and which of them its control holds.
+//
+// The common tree control looks an item up in one table of all its items
+// for every message that names one, and closes the table up at every
+// deletion: filling it and clearing it cost the square of the items it
+// holds. A search's result tree has hundreds of thousands of items, of which
+// the user sees a few. So the model keeps every item the program makes, and
+// the control holds only the items the user can see: the top-level items
+// and the children of every item that has been expanded ("filled"). Any
+// other item that has children shows its expand button; its first
+// expansion fills it. A tree made to hold everything fills every item when
+// it is made, and its control holds all items as before.
+//
+// The model runs on the window task only. It tells the control what to do
+// through Tree_Control: the Win32 tree view, or a recorder in the tests.
+
+#include "toolkit/gui.hpp"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Gui {
+
+// An item's text as the program gave it: in the system code page, or wide.
+class Tree_Text {
+public:
+    Tree_Text() = default;
+    explicit Tree_Text(std::string narrow) : bytes_(std::move(narrow)) {}
+    explicit Tree_Text(const std::wstring& wide);
+
+    bool Is_Wide() const { return wide_; }
+    // The text of a narrow one; empty for a wide one.
+    const std::string& Narrow() const;
+    // The text of a wide one; empty for a narrow one.
+    std::wstring Wide() const;
+
+private:
+    std::string bytes_; // a wide text's characters byte by byte
+    bool wide_ = false;
+};
+
+// What the model asks of the control. Handles are the control's items; 0 is
+// none, and as a parent the top level.
+class Tree_Control {
+public:
+    using Handle = std::uintptr_t;
+    enum class Place { First, Last, After };
+
+    virtual ~Tree_Control() = default;
+    // Inserts an item below Parent, first, last or after the sibling After;
+    // its expand button shows when Has_Children. 0 when it failed.
+    virtual Handle Insert(Handle parent, Place place, Handle after, const Tree_Text& text, int data,
+                          bool has_children) = 0;
+    virtual void Set_Text(Handle item, const Tree_Text& text) = 0;
+    virtual void Set_Has_Children(Handle item, bool has_children) = 0;
+    // Deletes Item and every item below it; Delete_All every item.
+    virtual void Delete(Handle item) = 0;
+    virtual void Delete_All() = 0;
+    virtual void Expand(Handle item) = 0;
+    virtual void Ensure_Visible(Handle item) = 0;
+    // Whether an item with text A goes before a sibling with text B when it
+    // is inserted sorted, as the control itself sorts it.
+    virtual bool Sorts_Before(const Tree_Text& a, const Tree_Text& b) = 0;
+};
+
+class Tree_Model {
+public:
+    using Item = Tree_View::Item;
+    using Handle = Tree_Control::Handle;
+    using Position = Tree_View::Position;
+
+    // Fill_All: every item is filled when it is made.
+    explicit Tree_Model(bool fill_all) : fill_all_(fill_all) {}
+
+    // Inserts Text below Parent (the root for a top-level item) first, last
+    // or sorted by text among its siblings, or after its sibling After.
+    // The new item, or 0 when Parent (or After) is no item of the tree (or
+    // none of Parent's children).
+    Item Insert(Tree_Control& control, Tree_Text text, Item parent, Position position, int data);
+    Item Insert_After(Tree_Control& control, Tree_Text text, Item parent, Item after, int data);
+    void Set_Text(Tree_Control& control, Item item, Tree_Text text);
+    // Deletes Item and everything below it; the root deletes every item.
+    void Delete(Tree_Control& control, Item item);
+    // The parent of Item: the root for a top-level item (and for one that
+    // is no item of the tree).
+    Item Parent(Item item) const;
+    // Expand and Ensure_Visible first put the item into the control.
+    void Expand(Tree_Control& control, Item item);
+    void Ensure_Visible(Tree_Control& control, Item item);
+    // The control is expanding the item Expanding: its children go in when
+    // they are not in yet.
+    void Fill(Tree_Control& control, Handle expanding);
+
+    // Items of the tree, and those of them that the control holds.
+    std::size_t Item_Count() const { return live_; }
+    std::size_t Shown_Count() const { return by_handle_.size(); }
+
+private:
+    using Index = std::uint32_t;
+    static constexpr Index None = ~static_cast<Index>(0);
+
+    struct Node {
+        Tree_Text text;
+        int data = 0;
+        Index parent = None; // None: a top-level item
+        Index first_child = None;
+        Index last_child = None;
+        Index next = None;
+        Index previous = None;
+        Handle handle = 0;      // 0: not in the control
+        bool alive = true;
+        bool filled = false;    // its children are in the control
+        bool announced = false; // the control shows its expand button
+    };
+
+    // Index of a live item; None for any other value.
+    Index Index_Of(Item item) const;
+    Item Item_Of(Index at) const { return first_id_ + at; }
+    Index& First_Child(Index parent) { return parent == None ? root_first_ : nodes_[parent].first_child; }
+    Index& Last_Child(Index parent) { return parent == None ? root_last_ : nodes_[parent].last_child; }
+    // Whether the children of Parent (None: the top level) are in the control.
+    bool Open(Index parent) const { return parent == None || (nodes_[parent].handle != 0 && nodes_[parent].filled); }
+    // The sibling before which an item of Text goes when sorted; None: last.
+    Index Sorted_Place(Tree_Control& control, Index parent, const Tree_Text& text);
+    Item Add(Tree_Control& control, Tree_Text text, Index parent, Index before, int data);
+    bool Show_One(Tree_Control& control, Index at, Tree_Control::Place place, Handle after);
+    void Show(Tree_Control& control, Index at);
+    void Show_Below(Tree_Control& control, Index at);
+    void Fill_Node(Tree_Control& control, Index at);
+    // Puts Item into the control by filling the items above it.
+    void Reveal(Tree_Control& control, Index at);
+
+    bool fill_all_;
+    std::vector<Node> nodes_;
+    Item first_id_ = 1; // the item of nodes_[0]; items are never numbered twice
+    Index root_first_ = None;
+    Index root_last_ = None;
+    std::size_t live_ = 0;
+    std::unordered_map<Handle, Index> by_handle_;
+};
+
+} // namespace Gui
