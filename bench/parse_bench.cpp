@@ -232,7 +232,7 @@ int Check_Folder(int Count, char** Arguments)
     std::sort(files.begin(), files.end());
 
     Scrutor::Initialise();
-    const Ada95::Style_Options options = Scrutor::Console_Options();
+    const Scrutor::Check_Switches switches = Scrutor::Console_Switches(false);
     const Text::List none;
     const auto start = std::chrono::steady_clock::now();
     long checks = 0;
@@ -244,8 +244,6 @@ int Check_Folder(int Count, char** Arguments)
         body.replace_extension(".adb");
         if (f.extension() == ".ads" && fs::exists(body)) continue; // checked with its body
         Scrutor::Start(0, sink);
-        Scrutor::Check_Switches switches;
-        switches.Options = options;
         if (paired_body)
             Scrutor::Check_Pair(spec.string(), f.string(), none, none, switches);
         else

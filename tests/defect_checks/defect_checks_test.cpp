@@ -449,9 +449,7 @@ TEST_F(Defect_Checks, Formal_Subprograms_Of_The_Preparation_Pass_Are_No_Unused_U
             Vorn::A95_Prepare().Parse(Ada95::Parse_Mode::Single_File, Ada95::NONE);
         }
         const std::string spec_path = Write(spec);
-        Check_Switches Switches;
-        Switches.Options = Console_Options();
-        Scrutor::Check_Pair(spec_path, Write(body), Text::List(), Text::List(), Switches);
+        Scrutor::Check_Pair(spec_path, Write(body), Text::List(), Text::List(), Console_Switches(false));
         return Findings();
     };
     EXPECT_EQ(run(generic("Image")), "");
