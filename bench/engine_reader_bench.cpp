@@ -6,6 +6,7 @@
 #include "engine/engine_state.hpp"
 #include "engine/initialise.hpp"
 #include "engine/line_reader.hpp"
+#include "engine/source_guard.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -69,12 +70,13 @@ void BM_Read_Source_Line(benchmark::State& St)
         s.Mark_List_Of_File.Clear();
         s.Line_Count = 0;
         s.Current_Style = s.File_Style = Ada95::TORVANE;
-        s.Source.Open(path);
         int number = 0;
-        do {
-            Scrutor::Vorn::Read_Source_Line(400, "\"", line, number);
-        } while (!line.empty());
-        s.Source.Close();
+        {
+            const Scrutor::Vorn::Source_Guard Open(s.Source, path);
+            do {
+                Scrutor::Vorn::Read_Source_Line(400, "\"", line, number);
+            } while (!line.empty());
+        }
         benchmark::DoNotOptimize(number);
     }
     St.SetBytesProcessed(static_cast<int64_t>(St.iterations()) * static_cast<int64_t>(text.size()));

@@ -1,13 +1,13 @@
-// parse_bench: parses the Ada source files named on the command line with a
-// parser instance of its own and says how each parse ended, then how much it
-// read and how long that took. It is how the parser is measured on real code
-// bases:
+// parse_bench: the parser's and the checks' corpus runs.
 //
 //     parse_bench FILE...
 //
-// One line per file, tab-separated: the path, then OK, or SYNTAX_ERROR with
-// the line and column of the syntax error, or ERROR with the name of the
-// exception that ended the parse. Then one last line:
+// parses the Ada source files named on the command line with a parser
+// instance of its own and says how each parse ended, then how much it read
+// and how long that took. It is how the parser is measured on real code
+// bases. One line per file, tab-separated: the path, then OK, or
+// SYNTAX_ERROR with the line and column of the syntax error, or ERROR with
+// the name of the exception that ended the parse. Then one last line:
 //
 //     files N lines N bytes N seconds S
 //
@@ -16,17 +16,34 @@
 // control characters blanked, comments cut off), and a file named *.adq is
 // parsed as Ada with embedded SQL. The time is that of reading and parsing
 // the files, without the output.
+//
+//     parse_bench --check [-v] FOLDER
+//
+// checks every Ada source below FOLDER the way the console checks one file:
+// a body with the specification of the same name in its folder as a pair,
+// any other file alone, with the console's switches. Prints the number of
+// files and of findings per kind, every INTERNAL_ERROR with its place, and
+// the whole run's time; exit status 1 when there was an INTERNAL_ERROR. With
+// -v it prints every finding.
 
+#include "console/findings_store.hpp"
+#include "engine/check_driver.hpp"
+#include "engine/initialise.hpp"
 #include "engine/instances.hpp"
 #include "engine/line_scan.hpp"
 #include "foundation/named_error.hpp"
 #include "parser/ada95_parser_impl.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -105,26 +122,21 @@ bool Ends_With(std::string_view text, std::string_view suffix)
     return true;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The parse of the Count files named by Paths.
+int Parse_Files(int Count, char** Paths)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: parse_bench FILE...\n");
-        return 2;
-    }
     Bench_Actions actions;
     Bench_Parser parser(actions, Scrutor::Vorn::Word_Tables(), "PARSE_BENCH.A95");
     const Text::List no_names;
 
     std::vector<std::string> results;
-    results.reserve(static_cast<std::size_t>(argc - 1));
+    results.reserve(static_cast<std::size_t>(Count));
     long long lines = 0;
     long long bytes = 0;
     std::string contents;
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 1; i < argc; ++i) {
-        const char* path = argv[i];
+    for (int i = 0; i < Count; ++i) {
+        const char* path = Paths[i];
         std::string result = path;
         if (!Read_File(path, contents)) {
             result += "\tERROR\tcannot be read";
@@ -156,7 +168,110 @@ int main(int argc, char** argv)
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
 
     for (const std::string& r : results) std::printf("%s\n", r.c_str());
-    std::printf("files %d lines %lld bytes %lld seconds %.3f\n", argc - 1, lines, bytes,
+    std::printf("files %d lines %lld bytes %lld seconds %.3f\n", Count, lines, bytes,
                 seconds.count());
     return 0;
+}
+
+class Counting_Sink : public Scrutor::Findings_Sink {
+public:
+    bool Verbose = false;
+    std::map<std::string, long> Counts;
+    long Internal_Errors = 0;
+
+    void Set_Current_File(std::string_view File) override { Current.assign(File); }
+    void Add_Defect(Scrutor::Defect_Kind Kind, int Line, int Column, std::string_view) override
+    {
+        if (Kind == Scrutor::Defect_Kind::INTERNAL_ERROR) {
+            ++Internal_Errors;
+            std::printf("INTERNAL_ERROR %s:%d\n", Current.c_str(), Line);
+        }
+        Count(Scrutor::Image(Kind), Line, Column);
+    }
+    void Add_Style_Violation(Scrutor::Style_Kind Kind, int Line, int Column, std::string_view) override
+    {
+        Count(Scrutor::Image(Kind), Line, Column);
+    }
+    void Note_Style_Command() override {}
+
+private:
+    void Count(const char* Kind, int Line, int Column)
+    {
+        ++Counts[Kind];
+        if (Verbose) {
+            if (Column == Scrutor::No_Column) std::printf("%s:%d: %s\n", Current.c_str(), Line, Kind);
+            else std::printf("%s:%d:%d: %s\n", Current.c_str(), Line, Column, Kind);
+        }
+    }
+    std::string Current;
+};
+
+bool Is_Ada(const fs::path& P)
+{
+    const std::string e = P.extension().string();
+    return e == ".ads" || e == ".adb" || e == ".ada";
+}
+
+// The check of every Ada source below a folder: the Count arguments after
+// --check, [-v] FOLDER.
+int Check_Folder(int Count, char** Arguments)
+{
+    Counting_Sink sink;
+    int a = 0;
+    if (a < Count && std::string(Arguments[a]) == "-v") {
+        sink.Verbose = true;
+        ++a;
+    }
+    if (a + 1 != Count) {
+        std::fprintf(stderr, "usage: parse_bench --check [-v] FOLDER\n");
+        return 2;
+    }
+    std::vector<fs::path> files;
+    for (const auto& e : fs::recursive_directory_iterator(Arguments[a]))
+        if (e.is_regular_file() && Is_Ada(e.path())) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+
+    Scrutor::Initialise();
+    const Scrutor::Check_Switches switches = Scrutor::Console_Switches(false);
+    const Text::List none;
+    const auto start = std::chrono::steady_clock::now();
+    long checks = 0;
+    for (const fs::path& f : files) {
+        fs::path spec = f;
+        spec.replace_extension(".ads");
+        const bool paired_body = f.extension() == ".adb" && fs::exists(spec);
+        fs::path body = f;
+        body.replace_extension(".adb");
+        if (f.extension() == ".ads" && fs::exists(body)) continue; // checked with its body
+        Scrutor::Start(0, sink);
+        if (paired_body)
+            Scrutor::Check_Pair(spec.string(), f.string(), none, none, switches);
+        else
+            Scrutor::Check_File(f.string(), none, switches);
+        ++checks;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    // The note on a file without a style command is no finding of the
+    // console's.
+    long total = 0;
+    for (const auto& [kind, count] : sink.Counts) {
+        std::printf("%-36s %8ld\n", kind.c_str(), count);
+        if (kind != "NO_STYLE_CHECKS") total += count;
+    }
+    std::printf("files %zu, checks %ld, findings %ld, internal errors %ld, %.2f s\n", files.size(), checks, total,
+                sink.Internal_Errors, seconds);
+    return sink.Internal_Errors == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 2 && std::string_view(argv[1]) == "--check") return Check_Folder(argc - 2, argv + 2);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: parse_bench FILE...\n       parse_bench --check [-v] FOLDER\n");
+        return 2;
+    }
+    return Parse_Files(argc - 1, argv + 1);
 }

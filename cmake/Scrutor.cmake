@@ -1,6 +1,7 @@
 # Build conventions shared by every subsystem folder.
 #
-#   x.cpp          part of the folder's library on both targets
+#   x.cpp          part of the folder's library on both targets (unless it
+#                  compiles a parser instance: PARSERS below)
 #   x_posix.cpp    part of the library on the Linux target only
 #   x_win32.cpp    part of the library on the Windows target only
 #   x_test.cpp     unit tests, linked into one test program per folder
@@ -56,12 +57,40 @@ function(_scrutor_sources out_lib out_test out_support)
   set(${out_support} ${support} PARENT_SCOPE)
 endfunction()
 
-# scrutor_subsystem(<name> [DEPS lib...] [LIBS syslib...] [TEST_LIBS lib...])
+# Compile options of a folder's own code (its library and its parser
+# instances).
+function(_scrutor_library_options target)
+  scrutor_warnings(${target})
+  if(NOT WIN32)
+    # One section per function and object, so that a program linked with
+    # --gc-sections (vorn) leaves out what it never calls.
+    target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
+  endif()
+endfunction()
+
+# scrutor_subsystem(<name> [DEPS lib...] [LIBS syslib...] [TEST_LIBS lib...]
+#                   [PARSERS source...])
 # Makes the static library <name> of the current folder and its test program
 # <name>_tests.
+#
+# PARSERS names the folder's sources that compile a parser instance (those
+# that include parser/ada95_parser_impl.hpp). They stay out of the library:
+# compiled as the object library <name>_parser_objects, they reach a program
+# through the target <name>_parsers (those objects and the library <name>),
+# which the folder's test program links, as does every program that runs
+# those parsers. A grammar edit then recompiles them and relinks the programs
+# that hold a parser, and no other: no archive changes, and a program that
+# links the library alone keeps its link.
 function(scrutor_subsystem name)
-  cmake_parse_arguments(S "" "" "DEPS;LIBS;TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(S "" "" "DEPS;LIBS;TEST_LIBS;PARSERS" ${ARGN})
   _scrutor_sources(lib_sources test_sources support_sources)
+  list(TRANSFORM S_PARSERS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  foreach(f ${S_PARSERS})
+    if(NOT f IN_LIST lib_sources)
+      message(FATAL_ERROR "scrutor_subsystem(${name}): ${f} is not a source of the library")
+    endif()
+  endforeach()
+  list(REMOVE_ITEM lib_sources ${S_PARSERS})
   if(lib_sources)
     add_library(${name} STATIC ${lib_sources})
     set(vis PUBLIC)
@@ -72,12 +101,16 @@ function(scrutor_subsystem name)
   target_include_directories(${name} ${vis} ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} ${vis} ${S_DEPS} ${S_LIBS})
   if(lib_sources)
-    scrutor_warnings(${name})
-    if(NOT WIN32)
-      # One section per function and object, so that a program linked with
-      # --gc-sections (vorn) leaves out what it never calls.
-      target_compile_options(${name} PRIVATE -ffunction-sections -fdata-sections)
-    endif()
+    _scrutor_library_options(${name})
+  endif()
+  set(parsers)
+  if(S_PARSERS)
+    add_library(${name}_parser_objects OBJECT ${S_PARSERS})
+    target_link_libraries(${name}_parser_objects PRIVATE ${name})
+    _scrutor_library_options(${name}_parser_objects)
+    add_library(${name}_parsers INTERFACE)
+    target_link_libraries(${name}_parsers INTERFACE $<TARGET_OBJECTS:${name}_parser_objects> ${name})
+    set(parsers ${name}_parsers)
   endif()
   if(SCRUTOR_TESTS AND support_sources)
     add_library(${name}_test_support OBJECT ${support_sources})
@@ -89,7 +122,7 @@ function(scrutor_subsystem name)
     if(TARGET ${name}_test_support)
       set(support ${name}_test_support)
     endif()
-    scrutor_test_program(${name}_tests ${test_sources} LIBS ${support} ${name} ${S_TEST_LIBS})
+    scrutor_test_program(${name}_tests ${test_sources} LIBS ${support} ${parsers} ${name} ${S_TEST_LIBS})
   endif()
 endfunction()
 

@@ -1,6 +1,5 @@
 #include "console/findings_store.hpp"
 
-#include "engine/check_driver.hpp"
 #include "foundation/strings.hpp"
 
 namespace Scrutor {
@@ -73,34 +72,6 @@ Ada95::Style_Options Console_Options()
     options.No_Package_Use_Clause = true;
     options.Handle_Task_Exceptions = true;
     return options;
-}
-
-namespace {
-
-Check_Switches Console_Switches(bool Is_Adq)
-{
-    Check_Switches Switches;
-    Switches.Gnat_Extensions = false;
-    Switches.Report_Marks = false;
-    Switches.Is_Adq = Is_Adq;
-    Switches.Style_Checks = true;
-    Switches.Options = Console_Options();
-    return Switches;
-}
-
-} // namespace
-
-void Console_Check_Pair(const std::string& Spec, const std::string& Impl, const Text::List& Spec_Names,
-                        const Text::List& Impl_Names, bool Is_Adq)
-{
-    Start(0, Console_Sink());
-    Check_Pair(Spec, Impl, Spec_Names, Impl_Names, Console_Switches(Is_Adq));
-}
-
-void Console_Check_Single(const std::string& File, const Text::List& Names, bool Is_Adq)
-{
-    Start(0, Console_Sink());
-    Check_File(File, Names, Console_Switches(Is_Adq));
 }
 
 } // namespace Scrutor

@@ -4,6 +4,7 @@
 // gives them back one by one, first in, first out. Beside it: the console's
 // fixed check switches and the two calls that start a check with them.
 
+#include "engine/check_driver.hpp"
 #include "engine/findings_sink.hpp"
 #include "engine/generic_list.hpp"
 #include "foundation/text_list.hpp"
@@ -60,11 +61,34 @@ const std::string& Error_Text();
 // package use clauses and task exception handlers.
 Ada95::Style_Options Console_Options();
 
-// Start a run and check a pair, or one file, with the console's switches:
-// no implementation-defined attributes, no report of unused marks, style
-// checks on, Console_Options.
-void Console_Check_Pair(const std::string& Spec, const std::string& Impl, const Text::List& Spec_Names,
-                        const Text::List& Impl_Names, bool Is_Adq);
-void Console_Check_Single(const std::string& File, const Text::List& Names, bool Is_Adq);
+// The console's switches: no implementation-defined attributes, no report
+// of unused marks, style checks on, Console_Options.
+inline Check_Switches Console_Switches(bool Is_Adq)
+{
+    Check_Switches Switches;
+    Switches.Gnat_Extensions = false;
+    Switches.Report_Marks = false;
+    Switches.Is_Adq = Is_Adq;
+    Switches.Style_Checks = true;
+    Switches.Options = Console_Options();
+    return Switches;
+}
+
+// Start a run and check a pair, or one file, with the console's switches.
+// (Written here, so that the store's own object needs no parser: a program
+// that only keeps findings, such as the console's tests, links without the
+// parser instances.)
+inline void Console_Check_Pair(const std::string& Spec, const std::string& Impl, const Text::List& Spec_Names,
+                               const Text::List& Impl_Names, bool Is_Adq)
+{
+    Start(0, Console_Sink());
+    Check_Pair(Spec, Impl, Spec_Names, Impl_Names, Console_Switches(Is_Adq));
+}
+
+inline void Console_Check_Single(const std::string& File, const Text::List& Names, bool Is_Adq)
+{
+    Start(0, Console_Sink());
+    Check_File(File, Names, Console_Switches(Is_Adq));
+}
 
 } // namespace Scrutor

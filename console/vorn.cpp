@@ -12,12 +12,6 @@ namespace Vorn {
 
 void Initialise() { Log::Start(false); }
 
-std::string Position_Image(int Value)
-{
-    if (Value == Scrutor::No_Column) return "0";
-    return std::to_string(Value);
-}
-
 void Log_Irregular_Names(const std::string& Kind, const Text::List& Names)
 {
     for (const std::string& Name : Names) Log::Put("Irregular " + Kind + " Name => " + Name);

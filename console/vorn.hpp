@@ -8,6 +8,7 @@
 // program uses only its Log_Irregular_Names, so that both programs write
 // the irregular-names records alike.
 
+#include "engine/finding_kinds.hpp"
 #include "foundation/text_list.hpp"
 
 #include <functional>
@@ -22,8 +23,13 @@ namespace Vorn {
 void Initialise();
 
 // "0" for No_Column (no column); otherwise the decimal image of Value
-// without a leading blank ("17", "-3").
-std::string Position_Image(int Value);
+// without a leading blank ("17", "-3"). Written here, so that the console's
+// tests of it link without the main procedure and the parsers it runs.
+inline std::string Position_Image(int Value)
+{
+    if (Value == Scrutor::No_Column) return "0";
+    return std::to_string(Value);
+}
 
 // One log record "Irregular " & Kind & " Name => " & name per element of
 // Names, in list order.

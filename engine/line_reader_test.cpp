@@ -1,6 +1,7 @@
 #include "engine/line_reader.hpp"
 
 #include "engine/engine_state.hpp"
+#include "engine/source_guard.hpp"
 #include "engine/testing/test_fixtures.hpp"
 
 #include <string>
@@ -25,7 +26,7 @@ protected:
         s.Line_Count = 0;
         s.Current_Style = s.File_Style = Options;
         s.Style_Command_Seen = false;
-        s.Source.Open(Write("f.adb", Content));
+        const Source_Guard Open(s.Source, Write("f.adb", Content));
         std::string out;
         try {
             for (;;) {
@@ -44,7 +45,6 @@ protected:
             out += Sink.Trace + "STOP\n";
             Sink.Trace.clear();
         }
-        s.Source.Close();
         return out;
     }
 };

@@ -7,8 +7,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -74,8 +72,7 @@ TEST_F(Source_File_Names, Only_Regular_Files_Are_Read)
 // /proc tell 0) is read in growing pieces to its end.
 TEST_F(Source_File_Names, A_File_That_Tells_No_Size_Is_Read_To_Its_End)
 {
-    std::ifstream In("/proc/self/cmdline", std::ios::binary);
-    const std::string Expected((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    const std::string Expected = Test_Support::Read_Bytes("/proc/self/cmdline");
     ASSERT_FALSE(Expected.empty());
     Scrutor::Vorn::Source_File Source;
     Source.Open("/proc/self/cmdline");

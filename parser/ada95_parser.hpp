@@ -58,7 +58,9 @@
 //     #include "parser/ada95_parser_impl.hpp"
 //     template class Ada95::Ada95_Parser<My_Actions>;
 //
-// So an edit of a grammar file recompiles only those source files.
+// So an edit of a grammar file recompiles only those source files. A
+// folder's library names such a file among its PARSERS (cmake/Scrutor.cmake):
+// kept out of the archive, it is linked only by the programs that run it.
 //
 // Productions return bool (true: applied; false: NOT_PARSED) or, where a
 // declaration may turn out to be a body or an instantiation, Status with the

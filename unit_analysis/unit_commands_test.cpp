@@ -2,6 +2,7 @@
 
 #include "unit_analysis/unit_state.hpp"
 
+#include "engine/source_guard.hpp"
 #include "unit_analysis/testing/test_tree.hpp"
 #include "unit_analysis/torvane_unit.hpp"
 
@@ -17,7 +18,7 @@ std::string Delivered_Lines(const std::string& Content)
     Unit_Tests::Test_Tree T;
     T.Write("f.ads", Content);
     Unit_State& S = State();
-    S.Source.Open(T / "f.ads");
+    const Scrutor::Vorn::Source_Guard Open(S.Source, T / "f.ads");
     std::string Trace, Line;
     int Number = -1;
     for (int Guard = 0; Guard < 100; ++Guard) {
@@ -26,7 +27,6 @@ std::string Delivered_Lines(const std::string& Content)
         if (Line.empty()) break;
         Trace += "[" + Line + "]";
     }
-    S.Source.Close();
     return Trace;
 }
 

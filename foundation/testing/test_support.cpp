@@ -52,6 +52,10 @@ void Write_Bytes(const std::filesystem::path& Path, std::string_view Bytes)
     }
     std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
     Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+    Out.close();
+    // A fixture that is not there would make a test pass or fail for
+    // another reason than its own.
+    if (!Out) throw std::runtime_error("cannot write the test file " + Path.string());
 }
 
 void Scratch_Folder::Make_Read_Only(const std::string& Name) const

@@ -69,16 +69,21 @@ inline std::filesystem::path Native(const std::string& Name)
 
 // Writes Bytes as they stand (no line-end translation) to the file at
 // Path, making the folders on the way: how every test writes its files.
+// Throws std::runtime_error when the file cannot be written.
 void Write_Bytes(const std::filesystem::path& Path, std::string_view Bytes);
 
 // The same for a name as the system's callers write it (Native).
 inline void Write_File(const std::string& Name, const std::string& Bytes) { Write_Bytes(Native(Name), Bytes); }
 
-inline std::string Read_File(const std::string& Name)
+// The bytes of the file at Path as they stand; empty when it cannot be read.
+inline std::string Read_Bytes(const std::filesystem::path& Path)
 {
-    std::ifstream In(Native(Name), std::ios::binary);
+    std::ifstream In(Path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
 }
+
+// The same for a name as the system's callers write it (Native).
+inline std::string Read_File(const std::string& Name) { return Read_Bytes(Native(Name)); }
 
 inline bool Exists(const std::string& Name)
 {

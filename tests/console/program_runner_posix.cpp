@@ -1,5 +1,7 @@
 #include "tests/console/program_runner.hpp"
 
+#include "foundation/testing/test_support.hpp"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -9,18 +11,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace End_To_End {
 
 namespace {
-
-std::string Read_Whole(const std::string& File)
-{
-    std::ifstream In(File, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
-}
 
 // Waits for Child, killing it when Time_Limit seconds (above 0) pass first,
 // and gives its peak memory. The exit status; -1 when the child did not
@@ -77,8 +71,8 @@ Run_Result Run_Program(const std::string& Program, const std::vector<std::string
     if (Child > 0) Result.Status = Wait_For(Child, Time_Limit, Result.Timed_Out, Result.Peak_Memory_Kb);
     ::close(Out);
     ::close(Err);
-    Result.Output = Read_Whole(Out_Name);
-    Result.Errors = Read_Whole(Err_Name);
+    Result.Output = Test_Support::Read_Bytes(Out_Name);
+    Result.Errors = Test_Support::Read_Bytes(Err_Name);
     std::remove(Out_Name);
     std::remove(Err_Name);
     return Result;

@@ -1,10 +1,10 @@
 #include "tests/console/program_runner.hpp"
 
+#include "foundation/testing/test_support.hpp"
+
 #include <windows.h>
 #include <psapi.h>
 
-#include <fstream>
-#include <iterator>
 
 namespace End_To_End {
 
@@ -28,12 +28,6 @@ std::string Quoted(const std::string& Argument)
     }
     Result.append(Backslashes * 2, '\\');
     return Result + "\"";
-}
-
-std::string Read_Whole(const std::string& File)
-{
-    std::ifstream In(File, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
 }
 
 HANDLE Inheritable_File(const std::string& Name)
@@ -91,8 +85,8 @@ Run_Result Run_Program(const std::string& Program, const std::vector<std::string
     for (const auto& Variable : Environment) ::SetEnvironmentVariableA(Variable.first.c_str(), nullptr);
     ::CloseHandle(Out);
     ::CloseHandle(Err);
-    Result.Output = Read_Whole(Out_Name);
-    Result.Errors = Read_Whole(Err_Name);
+    Result.Output = Test_Support::Read_Bytes(Out_Name);
+    Result.Errors = Test_Support::Read_Bytes(Err_Name);
     ::DeleteFileA(Out_Name.c_str());
     ::DeleteFileA(Err_Name.c_str());
     return Result;

@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 
 namespace {
@@ -19,8 +17,7 @@ namespace fs = std::filesystem;
 // The messages of the log's records after its two header records.
 std::vector<std::string> Messages_After_Header(const fs::path& File)
 {
-    std::ifstream In(File, std::ios::binary);
-    const std::string Text((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    const std::string Text = Test_Support::Read_Bytes(File);
     static const std::regex Record(R"( \d{1,5}\.\d{4} \(([0-9A-F]{4}|[0-9A-F]{8})\) => (.*)\r)");
     std::vector<std::string> Messages;
     std::size_t Start = 0;
@@ -37,18 +34,17 @@ TEST(Vorn_Log, Analysis_Irregular_Names_And_Check)
 {
     const Test_Support::Scratch_Folder Scratch;
     const fs::path Folder = Scratch.Native_Path();
-    fs::create_directories(Folder / "src");
-    fs::create_directories(Folder / "lib");
     const fs::path Log_File = Folder / "vorn.log";
-    std::ofstream(Folder / "current_user.reg")
-        << "REGEDIT4\n\n[Software\\Ossory\\Vorn]\n\"Log\"=\"" << Log_File.string() << "\"\n";
-    std::ofstream(Folder / "lib/names.ads") << "package Names is\n   Max_count, Min_count : Integer := 0;\nend Names;\n";
-    std::ofstream(Folder / "src/marked.adb") << "--> STYLE : TORVANE\n"
-                                                "with Names;\n"
-                                                "procedure Marked is\n"
-                                                "begin\n"
-                                                "   Names.Max_count := Names.Min_count;\n"
-                                                "end Marked;\n";
+    Test_Support::Write_Bytes(Folder / "current_user.reg",
+                              "REGEDIT4\n\n[Software\\Ossory\\Vorn]\n\"Log\"=\"" + Log_File.string() + "\"\n");
+    Test_Support::Write_Bytes(Folder / "lib/names.ads",
+                              "package Names is\n   Max_count, Min_count : Integer := 0;\nend Names;\n");
+    Test_Support::Write_Bytes(Folder / "src/marked.adb", "--> STYLE : TORVANE\n"
+                                                         "with Names;\n"
+                                                         "procedure Marked is\n"
+                                                         "begin\n"
+                                                         "   Names.Max_count := Names.Min_count;\n"
+                                                         "end Marked;\n");
     const std::string Lib = (Folder / "lib").string();
     const End_To_End::Run_Result R =
         End_To_End::Run_Program(VORN_PROGRAM, {"marked.adb", Lib}, (Folder / "src").string(),

@@ -15,8 +15,6 @@
 #endif
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -206,8 +204,7 @@ TEST_F(Vorn_Odd_Files, End_At_Once_With_Their_Answer)
         EXPECT_EQ(R.Errors, "") << "vorn" << Shown;
         EXPECT_EQ(R.Status, C.Status) << "vorn" << Shown;
         if (C.In_Log.empty()) continue;
-        std::ifstream In(At("vorn.log"), std::ios::binary);
-        const std::string Log((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+        const std::string Log = Test_Support::Read_Bytes(At("vorn.log"));
         for (const std::string& Text : C.In_Log)
             EXPECT_NE(Log.find(Text), std::string::npos) << "vorn" << Shown << ": " << ::testing::PrintToString(Text) << "\n" << Log;
         EXPECT_EQ(Log.find("\n 99999.0000"), std::string::npos) << "vorn" << Shown << "\n" << Log;

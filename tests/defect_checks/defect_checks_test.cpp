@@ -6,6 +6,7 @@
 #include "engine/check_driver.hpp"
 #include "engine/engine_state.hpp"
 #include "engine/instances.hpp"
+#include "engine/source_guard.hpp"
 #include "engine/testing/test_fixtures.hpp"
 
 #include <gtest/gtest.h>
@@ -442,14 +443,13 @@ TEST_F(Defect_Checks, Formal_Subprograms_Of_The_Preparation_Pass_Are_No_Unused_U
     auto run = [&](const Source& Prepared) {
         Start(0, Console_Sink());
         Vorn::Engine_State& state = Vorn::State();
-        state.Source.Open(Write(Prepared));
-        state.Line_Count = 0;
-        Vorn::A95_Prepare().Parse(Ada95::Parse_Mode::Single_File, Ada95::NONE);
-        state.Source.Close();
+        {
+            const Vorn::Source_Guard Open(state.Source, Write(Prepared));
+            state.Line_Count = 0;
+            Vorn::A95_Prepare().Parse(Ada95::Parse_Mode::Single_File, Ada95::NONE);
+        }
         const std::string spec_path = Write(spec);
-        Check_Switches Switches;
-        Switches.Options = Console_Options();
-        Scrutor::Check_Pair(spec_path, Write(body), Text::List(), Text::List(), Switches);
+        Scrutor::Check_Pair(spec_path, Write(body), Text::List(), Text::List(), Console_Switches(false));
         return Findings();
     };
     EXPECT_EQ(run(generic("Image")), "");

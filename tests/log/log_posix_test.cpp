@@ -10,8 +10,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -20,12 +18,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& File)
-{
-    std::ifstream In(File, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
-}
 
 // The message of a record line; the line itself when it is no record.
 std::string Message_Of(const std::string& Line)
@@ -42,8 +34,8 @@ protected:
         Folder = Scratch.Native_Path();
         fs::create_directories(Folder / "logs");
         Registry_File = Folder / "current_user.reg";
-        std::ofstream(Registry_File) << "REGEDIT4\n\n[Software\\Ossory\\Vorn]\n\"Log\"=\"" << Log_File().string()
-                                     << "\"\n\"Log Limit\"=dword:00000005\n";
+        Test_Support::Write_Bytes(Registry_File, "REGEDIT4\n\n[Software\\Ossory\\Vorn]\n\"Log\"=\"" +
+                                                     Log_File().string() + "\"\n\"Log Limit\"=dword:00000005\n");
     }
 
     fs::path Log_File() const { return Folder / "logs" / "vorn.log"; }
@@ -62,7 +54,7 @@ protected:
     std::vector<std::string> Messages(const fs::path& File)
     {
         std::vector<std::string> Result;
-        for (const std::string& Line : Test_Support::Lines_Of(Read(File))) Result.push_back(Message_Of(Line));
+        for (const std::string& Line : Test_Support::Lines_Of(Test_Support::Read_Bytes(File))) Result.push_back(Message_Of(Line));
         return Result;
     }
 
@@ -101,7 +93,7 @@ TEST_F(Log_End_To_End, RotatesAtTheLimitAndKeepsTwoFiles)
 
 TEST_F(Log_End_To_End, WithoutAConfiguredPathNothingIsWritten)
 {
-    std::ofstream(Registry_File) << "REGEDIT4\n\n[Software\\Ossory\\Vorn]\n\"Log Limit\"=dword:00000005\n";
+    Test_Support::Write_Bytes(Registry_File, "REGEDIT4\n\n[Software\\Ossory\\Vorn]\n\"Log Limit\"=dword:00000005\n");
     ASSERT_EQ(0, Run_Writer(3));
     EXPECT_TRUE(fs::is_empty(Folder / "logs"));
 }
