@@ -1,6 +1,5 @@
 #include "toolkit/tree_batch.hpp"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace Gui {
@@ -28,27 +27,6 @@ void Tree_Batch::Clear()
 {
     changes_.clear();
     insertions_ = 0;
-}
-
-std::vector<Tree_Batch::Target> Tree_Batch::Parents() const
-{
-    std::vector<Target> parents;
-    std::vector<bool> made_seen(static_cast<size_t>(insertions_), false);
-    std::vector<Item> existing_seen; // few: the items the batch adds to
-    for (const Change& c : changes_) {
-        if (!c.insertion) continue;
-        if (c.item.Is_Made_By_Batch()) {
-            const size_t at = static_cast<size_t>(c.item.inserted);
-            if (made_seen[at]) continue;
-            made_seen[at] = true;
-        } else {
-            if (c.item.existing == Tree_View::Root) continue;
-            if (std::find(existing_seen.begin(), existing_seen.end(), c.item.existing) != existing_seen.end()) continue;
-            existing_seen.push_back(c.item.existing);
-        }
-        parents.push_back(c.item);
-    }
-    return parents;
 }
 
 Tree_Batch::Item Tree_Batch::Resolve(const Target& target, const std::vector<Item>& made)

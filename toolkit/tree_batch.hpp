@@ -62,10 +62,6 @@ public:
     bool Is_Empty() const { return changes_.empty(); }
     void Clear();
 
-    // The parents below which the batch inserts, each once, in the order of
-    // their first insertion; the root is not among them.
-    std::vector<Target> Parents() const;
-
     // The item Target names, given the items the batch's insertions made,
     // in their order.
     static Item Resolve(const Target& target, const std::vector<Item>& made);

@@ -34,13 +34,6 @@ std::string Trace(const Tree_Batch& batch)
     return out;
 }
 
-std::string Names(const std::vector<Tree_Batch::Target>& targets)
-{
-    std::string out;
-    for (const Tree_Batch::Target& t : targets) out += (out.empty() ? "" : " ") + Name(t);
-    return out;
-}
-
 TEST(Tree_Batch, InsertionsNameTheItemsTheyMakeForLaterChanges)
 {
     Tree_Batch batch;
@@ -88,24 +81,6 @@ TEST(Tree_Batch, ATargetNoEarlierInsertionMadeIsRefused)
     batch.Clear();
     EXPECT_THROW(batch.Set_Item_Text(first, "a (1)"), std::out_of_range);
     EXPECT_TRUE(batch.Is_Empty());
-}
-
-// The window task marks each parent as having children once per batch.
-TEST(Tree_Batch, EachParentIsListedOnceInTheOrderOfItsFirstChild)
-{
-    Tree_Batch batch;
-    EXPECT_EQ("", Names(batch.Parents()));
-    const Tree_Batch::Target kind = batch.Insert_Item("Kind", Tree_View::Root, Position::Sorted, 0);
-    const Tree_Batch::Target file = batch.Insert_Item("a.adb", kind, Position::Last, 1);
-    batch.Insert_Item("Line 1", file, Position::Last, 1);
-    batch.Insert_Item("Line 2", file, Position::Last, 2);
-    batch.Insert_Item("c.adb", 40, Position::Last, 3);
-    batch.Insert_Item("d.adb", 41, Position::Last, 4);
-    batch.Insert_Item("e.adb", 40, Position::Last, 5);
-    batch.Insert_Item("b.adb", kind, Position::Last, 6);
-    batch.Set_Item_Text(42, "not a parent");
-    batch.Insert_Item("Other", Tree_View::Root, Position::Sorted, 0);
-    EXPECT_EQ("#0 #1 40 41", Names(batch.Parents()));
 }
 
 } // namespace
