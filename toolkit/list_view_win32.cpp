@@ -142,6 +142,7 @@ void List_View::Add_Column(const std::string& text, int width, Alignment alignme
     static constexpr Enum_Rows::Row<Alignment, int> Formats[] = {
         {Alignment::Left, LVCFMT_LEFT}, {Alignment::Center, LVCFMT_CENTER}, {Alignment::Right, LVCFMT_RIGHT}};
     static_assert(Enum_Rows::In_Order(Formats, static_cast<int>(Alignment::Right) + 1), "one format per alignment");
+    static_assert(Enum_Rows::Counts<Alignment, static_cast<int>(Alignment::Right) + 1>(), "Right is the last alignment");
     std::wstring buffer = Widen(text);
     LVCOLUMNW data{};
     data.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
