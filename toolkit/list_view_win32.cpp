@@ -72,8 +72,8 @@ List_View Create_List(Tab_Page* page, Control_Record* record, Colour_Function co
     record->colour = std::move(colour);
     record->compare = std::move(compare);
     record->double_click = std::move(double_click);
-    record->keep_font = options.keep_font;
-    record->colour_is_background = options.colour_is_background;
+    record->keep_font = options.Keep_Font;
+    record->colour_is_background = options.Colour_Is_Background;
     if (!Create_On_Window_Task(record, page)) return List_View();
     return Child_Access::Make<List_View>(record);
 }
