@@ -110,6 +110,11 @@ function(scrutor_subsystem name)
     _scrutor_library_options(${name}_parser_objects)
     add_library(${name}_parsers INTERFACE)
     target_link_libraries(${name}_parsers INTERFACE $<TARGET_OBJECTS:${name}_parser_objects> ${name})
+    # The objects alone name files, not the target that makes them: a
+    # generator that builds each folder's targets apart (Makefiles) would link
+    # a program of another folder before they exist. A dependency of an
+    # interface target is inherited by every target that links it.
+    add_dependencies(${name}_parsers ${name}_parser_objects)
     set(parsers ${name}_parsers)
   endif()
   if(SCRUTOR_TESTS AND support_sources)

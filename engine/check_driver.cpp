@@ -78,6 +78,35 @@ void Closing_Reports(const char* Where, Reports&& Run)
     }
 }
 
+// Parses one file as Mode says; Check_Pair and Check_File run it.
+void Check_Source(const std::string& File, Ada95::Parse_Mode Mode, const Text::List& Names,
+                  const Check_Switches& Switches)
+{
+    Engine_State& s = State();
+    s.Line_Count = 0;
+    try {
+        // The current file is set before the file is opened, so that a file
+        // that cannot be opened gets its INTERNAL_ERROR under its own name.
+        s.Sink->Set_Current_File(File);
+        const Source_Guard Open(s.Source, File);
+        Start_File_Of_Checks();
+        s.Current_Style = Switches.Options;
+        s.File_Style = Switches.Options;
+        s.Style_Command_Seen = false;
+        Ada95::Parse_Switches Parsing;
+        Parsing.Gnat_Extensions = Switches.Gnat_Extensions;
+        Parsing.Is_Adq = Switches.Is_Adq;
+        A95().Parse(Mode, s.Current_Style, Parsing, Names);
+        if (s.Style_Command_Seen) s.Sink->Note_Style_Command();
+        else s.Files_Without_Style.push_back(File);
+        Report_No_Style_Checks();
+    } catch (const Stop&) {
+        throw;
+    } catch (...) {
+        Internal_Error("Scrutor.Check_Source exception", s.Line_Count);
+    }
+}
+
 } // namespace
 
 void Start(int Limit, Findings_Sink& Sink)
@@ -121,34 +150,6 @@ void Check_File(const std::string& File, const Text::List& Names, const Check_Sw
         Check_Source(File, Ada95::Parse_Mode::Single_File, Names, Switches);
         Closing_Reports("Scrutor.Check_File exception", [] { Report_Unused_Marks(); });
     } catch (const Stop&) {
-    }
-}
-
-void Check_Source(const std::string& File, Ada95::Parse_Mode Mode, const Text::List& Names,
-                  const Check_Switches& Switches)
-{
-    Engine_State& s = State();
-    s.Line_Count = 0;
-    try {
-        // The current file is set before the file is opened, so that a file
-        // that cannot be opened gets its INTERNAL_ERROR under its own name.
-        s.Sink->Set_Current_File(File);
-        const Source_Guard Open(s.Source, File);
-        Start_File_Of_Checks();
-        s.Current_Style = Switches.Options;
-        s.File_Style = Switches.Options;
-        s.Style_Command_Seen = false;
-        Ada95::Parse_Switches Parsing;
-        Parsing.Gnat_Extensions = Switches.Gnat_Extensions;
-        Parsing.Is_Adq = Switches.Is_Adq;
-        A95().Parse(Mode, s.Current_Style, Parsing, Names);
-        if (s.Style_Command_Seen) s.Sink->Note_Style_Command();
-        else s.Files_Without_Style.push_back(File);
-        Report_No_Style_Checks();
-    } catch (const Stop&) {
-        throw;
-    } catch (...) {
-        Internal_Error("Scrutor.Check_Source exception", s.Line_Count);
     }
 }
 

@@ -8,7 +8,6 @@
 
 #include "engine/findings_sink.hpp"
 #include "foundation/text_list.hpp"
-#include "parser/event_codes.hpp"
 #include "parser/style_options.hpp"
 
 #include <string>
@@ -42,10 +41,6 @@ void Check_Pair(const std::string& Spec, const std::string& Impl, const Text::Li
 
 // Checks one file alone.
 void Check_File(const std::string& File, const Text::List& Names, const Check_Switches& Switches);
-
-// Parses one file as Mode says; used by the two above.
-void Check_Source(const std::string& File, Ada95::Parse_Mode Mode, const Text::List& Names,
-                  const Check_Switches& Switches);
 
 // NO_STYLE_CHECKS for each file waiting for it.
 void Report_No_Style_Checks();

@@ -1,6 +1,7 @@
 #include "engine/code_not_reachable.hpp"
 
 #include "engine/reporting.hpp"
+#include "parser/event_codes.hpp"
 
 namespace Scrutor::Vorn::Code_Not_Reachable {
 

@@ -3,7 +3,7 @@
 // after a raise statement, an exit statement without WHEN or a return
 // statement of the same sequence of statements.
 
-#include "parser/event_codes.hpp"
+#include "parser/event_code_types.hpp"
 
 namespace Scrutor::Vorn::Code_Not_Reachable {
 

@@ -4,6 +4,7 @@
 // suppression command (keyword { "," keyword } ":" reason) that puts one
 // mark per keyword on the comment's line.
 
+#include "foundation/enum_rows.hpp"
 #include <cstdint>
 #include <string_view>
 
@@ -29,9 +30,11 @@ enum class Comment_Keyword : uint8_t {
 };
 // KEYWORD_OSSORY is the last keyword.
 constexpr int Comment_Keyword_Count = static_cast<int>(Comment_Keyword::KEYWORD_OSSORY) + 1;
+static_assert(Enum_Rows::Counts<Comment_Keyword, Comment_Keyword_Count>(), "Comment_Keyword_Count counts every enumerator");
 
 enum class Comment_Symbol : uint8_t { Comma, Colon };
 constexpr int Comment_Symbol_Count = static_cast<int>(Comment_Symbol::Colon) + 1;
+static_assert(Enum_Rows::Counts<Comment_Symbol, Comment_Symbol_Count>(), "Comment_Symbol_Count counts every enumerator");
 
 // The literal's image, such as "KEYWORD_TORVANE_95".
 const char* Image(Comment_Keyword Keyword);

@@ -2,6 +2,7 @@
 
 #include "engine/engine_state.hpp"
 #include "engine/reporting.hpp"
+#include "parser/event_codes.hpp"
 
 #include <string>
 #include <unordered_map>

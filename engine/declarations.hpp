@@ -14,7 +14,7 @@
 
 #include "engine/name_entry.hpp"
 #include "engine/recursive_entry_call.hpp"
-#include "parser/event_codes.hpp"
+#include "parser/event_code_types.hpp"
 
 #include <cstdint>
 #include <string_view>

@@ -2,6 +2,7 @@
 // The two kinds of finding. Their images are the names of the rules and
 // defects in settings and reports; the front ends show them in title case.
 
+#include "foundation/enum_rows.hpp"
 #include <cstdint>
 
 namespace Scrutor {
@@ -30,6 +31,7 @@ enum class Style_Kind : uint8_t {
 };
 // NO_STYLE_CHECKS, the note on a file without a style command, stays last.
 constexpr int Style_Kind_Count = static_cast<int>(Style_Kind::NO_STYLE_CHECKS) + 1;
+static_assert(Enum_Rows::Counts<Style_Kind, Style_Kind_Count>(), "Style_Kind_Count counts every enumerator");
 
 enum class Defect_Kind : uint8_t {
     INTERNAL_ERROR,
@@ -46,6 +48,7 @@ enum class Defect_Kind : uint8_t {
 };
 // RECURSIVE_ENTRY_CALL is the last kind.
 constexpr int Defect_Kind_Count = static_cast<int>(Defect_Kind::RECURSIVE_ENTRY_CALL) + 1;
+static_assert(Enum_Rows::Counts<Defect_Kind, Defect_Kind_Count>(), "Defect_Kind_Count counts every enumerator");
 
 // The literal's name, such as "NULL_POINTER".
 const char* Image(Style_Kind Kind);

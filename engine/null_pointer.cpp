@@ -1,6 +1,7 @@
 #include "engine/null_pointer.hpp"
 
 #include "engine/reporting.hpp"
+#include "parser/event_codes.hpp"
 #include "foundation/text.hpp"
 
 #include <string>

@@ -7,7 +7,7 @@
 // in the source; a dereference through ALL is handed as its prefix and one
 // "." (P.Next.all as "P.Next.").
 
-#include "parser/event_codes.hpp"
+#include "parser/event_code_types.hpp"
 
 #include <string>
 #include <string_view>

@@ -70,7 +70,7 @@
 
 #include "parser/ada_words.hpp"
 #include "parser/casing.hpp"
-#include "parser/event_codes.hpp"
+#include "parser/event_code_types.hpp"
 #include "parser/keyword_parser.hpp"
 #include "parser/style_options.hpp"
 #include "parser/word_lists.hpp"
@@ -580,9 +580,10 @@ protected:
         std::string Hook_Name;
         std::string Entry_Name;
         Entry_Names Entry_Parameter_Names;
-        Statement_Kind Statement_Event = Statement_Kind::Abort;
-        If_Point If_Event = If_Point::If;
-        Declaration_Kind Declaration_Class = Declaration_Kind::Constant;
+        // Abort, If and Constant: each the code of value 0.
+        Statement_Kind Statement_Event{};
+        If_Point If_Event{};
+        Declaration_Kind Declaration_Class{};
         std::string Expected_End_Name;
         std::string Operator_Symbol_Text;
         int Name_Depth = 0;

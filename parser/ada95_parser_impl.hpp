@@ -6,6 +6,7 @@
 // ada95_parser.hpp); everyone else includes ada95_parser.hpp alone.
 
 #include "parser/ada95_parser.hpp"
+#include "parser/event_codes.hpp"
 
 #include "foundation/strings.hpp"
 #include "foundation/text.hpp"

@@ -2,6 +2,7 @@
 // The reserved words and delimiters of Ada 95 in the order of the lists the
 // tokenizer receives, so that a tokenizer index is the enumeration position.
 
+#include "foundation/enum_rows.hpp"
 #include <cstdint>
 #include <string_view>
 
@@ -26,6 +27,7 @@ enum class Ada_Keyword : std::uint8_t {
 
 // KEYWORD_SEPARATE is the last keyword.
 constexpr int Ada_Keyword_Count = static_cast<int>(Ada_Keyword::KEYWORD_SEPARATE) + 1;
+static_assert(Enum_Rows::Counts<Ada_Keyword, Ada_Keyword_Count>(), "Ada_Keyword_Count counts every enumerator");
 
 enum class Ada_Symbol : std::uint8_t {
     Semicolon,          // ;
@@ -59,6 +61,7 @@ enum class Ada_Symbol : std::uint8_t {
 
 // Right_Label is the last symbol.
 constexpr int Ada_Symbol_Count = static_cast<int>(Ada_Symbol::Right_Label) + 1;
+static_assert(Enum_Rows::Counts<Ada_Symbol, Ada_Symbol_Count>(), "Ada_Symbol_Count counts every enumerator");
 
 // The literal image of a keyword, such as "KEYWORD_END".
 std::string_view Image(Ada_Keyword keyword);

@@ -37,6 +37,7 @@ constexpr Name_Row<Statement_Kind> Statement_Kind_Names[] = {
 };
 static_assert(Enum_Rows::In_Order(Statement_Kind_Names, static_cast<int>(Statement_Kind::While_Loop) + 1),
               "one name per statement kind, in its order");
+static_assert(Enum_Rows::Counts<Statement_Kind, static_cast<int>(Statement_Kind::While_Loop) + 1>(), "While_Loop is the last Statement_Kind");
 
 constexpr Name_Row<If_Point> If_Point_Names[] = {
     {If_Point::If, "If"}, {If_Point::End_If, "End_If"}, {If_Point::Then, "Then"},
@@ -44,6 +45,7 @@ constexpr Name_Row<If_Point> If_Point_Names[] = {
 };
 static_assert(Enum_Rows::In_Order(If_Point_Names, static_cast<int>(If_Point::Else) + 1),
               "one name per if point, in its order");
+static_assert(Enum_Rows::Counts<If_Point, static_cast<int>(If_Point::Else) + 1>(), "Else is the last If_Point");
 
 constexpr Name_Row<Declaration_Kind> Declaration_Kind_Names[] = {
     {Declaration_Kind::Constant, "Constant"},
@@ -53,6 +55,7 @@ constexpr Name_Row<Declaration_Kind> Declaration_Kind_Names[] = {
 };
 static_assert(Enum_Rows::In_Order(Declaration_Kind_Names, static_cast<int>(Declaration_Kind::Variable) + 1),
               "one name per declaration kind, in its order");
+static_assert(Enum_Rows::Counts<Declaration_Kind, static_cast<int>(Declaration_Kind::Variable) + 1>(), "Variable is the last Declaration_Kind");
 
 constexpr Name_Row<Parse_Mode> Parse_Mode_Names[] = {
     {Parse_Mode::Body_Of_Pair, "Body_Of_Pair"},
@@ -61,6 +64,7 @@ constexpr Name_Row<Parse_Mode> Parse_Mode_Names[] = {
 };
 static_assert(Enum_Rows::In_Order(Parse_Mode_Names, static_cast<int>(Parse_Mode::Single_File) + 1),
               "one name per parse mode, in its order");
+static_assert(Enum_Rows::Counts<Parse_Mode, static_cast<int>(Parse_Mode::Single_File) + 1>(), "Single_File is the last Parse_Mode");
 
 constexpr Name_Row<Body_Kind> Body_Kind_Names[] = {
     {Body_Kind::Block, "Block"},
@@ -71,6 +75,7 @@ constexpr Name_Row<Body_Kind> Body_Kind_Names[] = {
 };
 static_assert(Enum_Rows::In_Order(Body_Kind_Names, static_cast<int>(Body_Kind::Subprogram_Body) + 1),
               "one name per body kind, in its order");
+static_assert(Enum_Rows::Counts<Body_Kind, static_cast<int>(Body_Kind::Subprogram_Body) + 1>(), "Subprogram_Body is the last Body_Kind");
 
 template <class Code, std::size_t N>
 std::string_view Lookup(const Name_Row<Code> (&Names)[N], Code C)

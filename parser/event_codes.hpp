@@ -6,6 +6,8 @@
 // owners' checks were written against; the names are what the productions
 // signal and what the actions compare with.
 
+#include "parser/event_code_types.hpp"
+
 #include <cstdint>
 #include <string_view>
 
@@ -56,15 +58,6 @@ enum class Declaration_Kind : std::uint8_t {
     Exception = 1,          // an exception declaration
     Exception_Renaming = 2, // a renaming of one exception
     Variable = 3,           // a variable, or an object renaming
-};
-
-// How Parse reads a file: as the body or the specification of a pair
-// checked together, or alone. The with'ed units and the parameter-mode
-// states of a pair's specification carry over into its body.
-enum class Parse_Mode : std::uint8_t {
-    Body_Of_Pair = 0,
-    Specification_Of_Pair = 1,
-    Single_File = 2,
 };
 
 // The body whose declarative part and statements Body_Part parses.

@@ -1,5 +1,7 @@
 #include "parser/testing/grammar_test_support.hpp"
 
+#include "parser/event_codes.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -2,6 +2,7 @@
 // The style switches that steer every style rule, their four presets, and
 // the problem codes with which the parser reports what it finds itself.
 
+#include "foundation/enum_rows.hpp"
 #include <cstdint>
 
 namespace Ada95 {
@@ -187,6 +188,7 @@ enum class Parser_Problem : std::uint8_t {
 
 // Wrong_Parameter_Mode is the last code.
 constexpr int Parser_Problem_Count = static_cast<int>(Parser_Problem::Wrong_Parameter_Mode) + 1;
+static_assert(Enum_Rows::Counts<Parser_Problem, Parser_Problem_Count>(), "Parser_Problem_Count counts every enumerator");
 
 // The literal's name, such as "Bad_Attribute_Case".
 const char* Image(Parser_Problem problem);

@@ -3,6 +3,7 @@
 // it. Records and pages are allocated once and kept to the end of the
 // program; their windows are created, listed and counted on the window task.
 
+#include "foundation/enum_rows.hpp"
 #include "toolkit/action_queue.hpp"
 
 #include <array>
@@ -48,6 +49,7 @@ enum class Child_Kind {
     Rich_Edit,
 };
 constexpr int Child_Kind_Count = static_cast<int>(Child_Kind::Rich_Edit) + 1;
+static_assert(Enum_Rows::Counts<Child_Kind, Child_Kind_Count>(), "Child_Kind_Count counts every enumerator");
 
 constexpr int Number(Child_Kind kind) { return static_cast<int>(kind); }
 

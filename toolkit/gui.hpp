@@ -176,11 +176,12 @@ public:
 class Edit_Box : public Child {};
 
 // The form of an edit box: a password field (its text shown as dots), its
-// width (0: no limit) and its label's width (0: as wide as its text).
+// width (0: no limit) and its label's width (0: as wide as its text). The
+// program asks for none of them.
 struct Edit_Options {
-    bool password = false;
-    int width = 0;
-    int label_width = 0;
+    bool Password = false;
+    int Width = 0;
+    int Label_Width = 0;
 };
 
 class Plain_Edit_Box : public Edit_Box {
@@ -285,12 +286,12 @@ public:
 // ---------------------------------------------------------------------------
 // List view
 
-// The form of a list view: unless keep_font the list uses the system's
-// fixed font; with colour_is_background the colour of a row is its
-// background's, otherwise its text's.
+// The form of a list view: unless Keep_Font the list uses the system's
+// fixed font; with Colour_Is_Background the colour of a row is its
+// background's, otherwise its text's. The program asks for neither.
 struct List_Options {
-    bool keep_font = false;
-    bool colour_is_background = false;
+    bool Keep_Font = false;
+    bool Colour_Is_Background = false;
 };
 
 class List_View : public Child {

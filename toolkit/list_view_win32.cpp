@@ -72,8 +72,8 @@ List_View Create_List(Tab_Page* page, Control_Record* record, Colour_Function co
     record->colour = std::move(colour);
     record->compare = std::move(compare);
     record->double_click = std::move(double_click);
-    record->keep_font = options.keep_font;
-    record->colour_is_background = options.colour_is_background;
+    record->keep_font = options.Keep_Font;
+    record->colour_is_background = options.Colour_Is_Background;
     if (!Create_On_Window_Task(record, page)) return List_View();
     return Child_Access::Make<List_View>(record);
 }
@@ -142,6 +142,7 @@ void List_View::Add_Column(const std::string& text, int width, Alignment alignme
     static constexpr Enum_Rows::Row<Alignment, int> Formats[] = {
         {Alignment::Left, LVCFMT_LEFT}, {Alignment::Center, LVCFMT_CENTER}, {Alignment::Right, LVCFMT_RIGHT}};
     static_assert(Enum_Rows::In_Order(Formats, static_cast<int>(Alignment::Right) + 1), "one format per alignment");
+    static_assert(Enum_Rows::Counts<Alignment, static_cast<int>(Alignment::Right) + 1>(), "Right is the last alignment");
     std::wstring buffer = Widen(text);
     LVCOLUMNW data{};
     data.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;

@@ -33,13 +33,13 @@ void Set_Box(const Control_Record* box, bool checked)
 Control_Record* New_Edit(Tab_Page* page, const std::wstring& label, const std::wstring& text,
                          const Action_Routine& action, const Edit_Options& options, Child_Kind label_kind)
 {
-    Control_Record* label_record = Create_Label(label, options.label_width, label_kind, page, action);
+    Control_Record* label_record = Create_Label(label, options.Label_Width, label_kind, page, action);
     Control_Record* record = New_Record(Child_Kind::Edit);
     record->has_caption = true;
     record->caption = text;
-    record->width = options.width;
+    record->width = options.Width;
     record->action = action;
-    record->password = options.password;
+    record->password = options.Password;
     record->label = label_record;
     return record;
 }

@@ -20,6 +20,19 @@ echo "== native build (build/)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCRUTOR_WARNINGS_AS_ERRORS=$werror >/dev/null
 cmake --build build -j "$jobs"
 
+# In continuous integration also the console program alone, from a fresh
+# folder, with CMake's default generator (Unix Makefiles on Linux), which
+# builds each folder's targets apart: a program whose link does not name
+# every target it needs fails here and not only on a user's machine.
+if [ "$CI" = true ]; then
+  echo "== console program alone, default generator (build-default/)"
+  rm -rf build-default
+  env -u CMAKE_GENERATOR cmake -S . -B build-default -DCMAKE_BUILD_TYPE=Release \
+    -DSCRUTOR_WARNINGS_AS_ERRORS=$werror >/dev/null
+  cmake --build build-default --target vorn -j "$jobs" >build-default/build.log 2>&1 ||
+    { tail -20 build-default/build.log; echo "== the console program does not build with the default generator"; status=1; }
+fi
+
 echo "== Windows build (build-win/)"
 cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCRUTOR_WARNINGS_AS_ERRORS=$werror \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null

@@ -3,6 +3,7 @@
 // actions of unit analysis, and the comment-command tokenizer Cmd, which
 // knows the style command's words only.
 
+#include "foundation/enum_rows.hpp"
 #include "parser/ada95_parser.hpp"
 #include "parser/keyword_parser.hpp"
 
@@ -45,9 +46,11 @@ enum class Command_Keyword : std::uint8_t {
     KEYWORD_OSSORY,
 };
 constexpr int Command_Keyword_Count = static_cast<int>(Command_Keyword::KEYWORD_OSSORY) + 1;
+static_assert(Enum_Rows::Counts<Command_Keyword, Command_Keyword_Count>(), "Command_Keyword_Count counts every enumerator");
 
 enum class Command_Symbol : std::uint8_t { Colon };
 constexpr int Command_Symbol_Count = static_cast<int>(Command_Symbol::Colon) + 1;
+static_assert(Enum_Rows::Counts<Command_Symbol, Command_Symbol_Count>(), "Command_Symbol_Count counts every enumerator");
 
 // The literal's image, such as "KEYWORD_TORVANE_95", and the symbol's text.
 const char* Image(Command_Keyword Keyword);

@@ -8,6 +8,7 @@
 // of package Control: written by the menu actions on the action task, read
 // by the search job; each is read and written atomically.
 
+#include "foundation/enum_rows.hpp"
 #include "engine/finding_kinds.hpp"
 
 #include <cstdint>
@@ -23,10 +24,12 @@ enum class Option : std::uint8_t {
     RELAXED_STYLES,
 };
 constexpr int Option_Count = static_cast<int>(Option::RELAXED_STYLES) + 1;
+static_assert(Enum_Rows::Counts<Option, Option_Count>(), "Option_Count counts every enumerator");
 
 // The rule book chosen under "Default Rule Book".
 enum class Rule_Book_Mode : std::uint8_t { NONE, USER, USER_95, TORVANE, TORVANE_95 };
 constexpr int Mode_Count = static_cast<int>(Rule_Book_Mode::TORVANE_95) + 1;
+static_assert(Enum_Rows::Counts<Rule_Book_Mode, Mode_Count>(), "Mode_Count counts every enumerator");
 
 // The style kinds before NO_STYLE_CHECKS (0 to 18) have a Style item;
 // NO_STYLE_CHECKS has none.

@@ -1,6 +1,7 @@
 #include "parser/testing/recording_actions.hpp"
 
 #include "parser/ada95_parser_impl.hpp"
+#include "parser/event_codes.hpp"
 
 template class Ada95::Ada95_Parser<Ada95::Testing::Recording_Actions>;
 
@@ -79,6 +80,21 @@ void Recording_Actions::Record(const char* name, std::string_view data)
 void Recording_Actions::Record(const char* name, int data)
 {
     Record(name, std::to_string(data));
+}
+
+void Recording_Actions::Record(const char* name, Statement_Kind code)
+{
+    Record(name, Name_Of(code));
+}
+
+void Recording_Actions::Record(const char* name, If_Point code)
+{
+    Record(name, Name_Of(code));
+}
+
+void Recording_Actions::Record(const char* name, Declaration_Kind code)
+{
+    Record(name, Name_Of(code));
 }
 
 std::string Recording_Actions::Entry_Text(Recording_Parser& p)

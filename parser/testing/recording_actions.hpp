@@ -51,9 +51,9 @@ struct Recording_Actions : Null_Actions {
     void Record(const char* name);
     void Record(const char* name, std::string_view data);
     void Record(const char* name, int data);
-    void Record(const char* name, Statement_Kind code) { Record(name, Name_Of(code)); }
-    void Record(const char* name, If_Point code) { Record(name, Name_Of(code)); }
-    void Record(const char* name, Declaration_Kind code) { Record(name, Name_Of(code)); }
+    void Record(const char* name, Statement_Kind code);
+    void Record(const char* name, If_Point code);
+    void Record(const char* name, Declaration_Kind code);
 
 #define SCRUTOR_RECORD(Action) \
     void Action(Recording_Parser&) { Record(#Action); }
