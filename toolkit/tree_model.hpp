@@ -60,6 +60,7 @@ public:
     virtual void Delete(Handle item) = 0;
     virtual void Delete_All() = 0;
     virtual void Expand(Handle item) = 0;
+    virtual void Collapse(Handle item) = 0;
     virtual void Ensure_Visible(Handle item) = 0;
     // Whether an item with text A goes before a sibling with text B when it
     // is inserted sorted, as the control itself sorts it.
@@ -93,6 +94,12 @@ public:
     // The control is expanding the item Expanding: its children go in when
     // they are not in yet.
     void Fill(Tree_Control& control, Handle expanding);
+    // The control's expand-all key on the item Top: every item below it goes
+    // into the control, and Top and every item below it that has children
+    // are expanded. Each is expanded while the item above it is collapsed,
+    // the deepest first and Top last, so that the control lays its rows out
+    // and redraws them once, not once for every expanded item.
+    void Expand_All(Tree_Control& control, Handle top);
 
     // Items of the tree, and those of them that the control holds.
     std::size_t Item_Count() const { return live_; }
@@ -130,6 +137,12 @@ private:
     void Show(Tree_Control& control, Index at);
     void Show_Below(Tree_Control& control, Index at);
     void Fill_Node(Tree_Control& control, Index at);
+    // Puts every item below At into the control.
+    void Fill_Below(Tree_Control& control, Index at);
+    // The first item of a walk that visits the items below At (At included)
+    // after the items below them: At's first child, its first child and so
+    // on, down to one without children or not in the control.
+    Index Deepest_First(Index at) const;
     // Puts Item into the control by filling the items above it.
     void Reveal(Tree_Control& control, Index at);
 
