@@ -143,7 +143,7 @@ void Tree_Model::Delete(Tree_Control& control, Item item)
     if (item == Tree_View::Root) {
         control.Delete_All();
         first_id_ += nodes_.size();
-        std::vector<Node>().swap(nodes_);
+        nodes_.clear();
         by_handle_.clear();
         root_first_ = root_last_ = None;
         live_ = 0;

@@ -18,6 +18,7 @@
 #include "toolkit/gui.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -123,6 +124,36 @@ private:
         bool announced = false; // the control shows its expand button
     };
 
+    // The nodes by index, in blocks that stay where they are: one array of
+    // them all would move every node each time it grew, on the window task,
+    // with a search's hundreds of thousands of items in it.
+    class Nodes {
+    public:
+        Node& operator[](Index at) { return blocks_[at >> Block_Bits][at & Block_Mask]; }
+        const Node& operator[](Index at) const { return blocks_[at >> Block_Bits][at & Block_Mask]; }
+        std::size_t size() const { return size_; }
+        void push_back(Node node)
+        {
+            if ((size_ & Block_Mask) == 0) blocks_.push_back(std::make_unique<Node[]>(Block_Size));
+            (*this)[static_cast<Index>(size_)] = std::move(node);
+            ++size_;
+        }
+        // Every node gone, and its memory given back.
+        void clear()
+        {
+            std::vector<std::unique_ptr<Node[]>>().swap(blocks_);
+            size_ = 0;
+        }
+
+    private:
+        static constexpr unsigned Block_Bits = 12;
+        static constexpr std::size_t Block_Size = std::size_t{1} << Block_Bits;
+        static constexpr Index Block_Mask = static_cast<Index>(Block_Size - 1);
+
+        std::vector<std::unique_ptr<Node[]>> blocks_;
+        std::size_t size_ = 0;
+    };
+
     // Index of a live item; None for any other value.
     Index Index_Of(Item item) const;
     Item Item_Of(Index at) const { return first_id_ + at; }
@@ -147,7 +178,7 @@ private:
     void Reveal(Tree_Control& control, Index at);
 
     bool fill_all_;
-    std::vector<Node> nodes_;
+    Nodes nodes_;
     Item first_id_ = 1; // the item of nodes_[0]; items are never numbered twice
     Index root_first_ = None;
     Index root_last_ = None;
