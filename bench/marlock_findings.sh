@@ -5,9 +5,15 @@
 # next search (a folder of one clean file) from its click to its summary,
 # and, in a fresh start, the close after the search of 175,000 findings up
 # to the program's end; with each the longest the window took to answer a
-# message meanwhile. Prints every figure and the ratio of the two searches'
-# times (175,000 findings should take at most 2.2 times as long as
-# 100,000); asserts nothing.
+# message meanwhile; the search and the next search also for a folder of
+# 600 such bodies and 400 of one unreachable statement each (600,400
+# findings). Then the tree's expand-all key ("*") on the kind of 400 files
+# of one finding each (1,201 items), from the key to the items shown, in a
+# search of those files alone and in one of the folder of 600,400
+# findings, again with the longest the window took to answer meanwhile.
+# Prints every figure and the ratio of the first two searches' times
+# (175,000 findings should take at most 2.2 times as long as 100,000);
+# asserts nothing.
 #   bench/marlock_findings.sh [BUILD_DIR [OTHER_BUILD_DIR...]]
 # BUILD_DIR is a Windows build (build-win by default); its probe works the
 # marlock.exe of BUILD_DIR and of each OTHER_BUILD_DIR in turn, in one run
@@ -27,6 +33,8 @@ if [ "${MARLOCK_BENCH_DISPLAY:-}" != 1 ]; then
   for other in "$@"; do others="$others $(cd "$other" && pwd)"; done
   mkdir -p "$work"
   for files in 100 175; do sh "$here/tests/windowed/make_findings_tree.sh" "$work/findings$files" $files; done
+  sh "$here/tests/windowed/make_findings_tree.sh" "$work/kind" 0 400
+  sh "$here/tests/windowed/make_findings_tree.sh" "$work/findings600" 600 400
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     timeout 300 wineboot -i >/dev/null 2>&1
     timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
@@ -61,7 +69,7 @@ for program in "$build" "$@"; do
   marlock=$program/windowed/marlock.exe
   echo "== $marlock"
   one=$(windows_name "$work/findings100-one")
-  for files in 100 175; do
+  for files in 100 175 600; do
     run "$marlock" next-search "$(windows_name "$work/findings$files")" "$one" " 0 potential bugs found in search of 1 file"
     eval "search_$files=\$(figure 'seconds from the click on Search to the summary' \"\$out\" | cut -d' ' -f1)"
     eval "search_wait_$files=\$(figure 'longest wait for the window to answer during the search' \"\$out\")"
@@ -74,12 +82,26 @@ for program in "$build" "$@"; do
   close=$(figure 'seconds from the close to the program.s end' "$out")
   close_wait=$(figure 'longest wait for the window to answer while it closed' "$out")
   wait $pid || true
+  for kind in kind findings600; do
+    run "$marlock" expand-all "$(windows_name "$work/$kind")" "Code Not Reachable" 1201
+    eval "search_$kind=\$(figure 'seconds from the click on Search to the summary' \"\$out\" | cut -d' ' -f1)"
+    eval "search_wait_$kind=\$(figure 'longest wait for the window to answer during the search' \"\$out\")"
+    eval "expand_$kind=\$(figure 'seconds from the key . to the 1201 items shown' \"\$out\")"
+    eval "expand_wait_$kind=\$(figure 'longest wait for the window to answer during the expansion' \"\$out\")"
+    timeout 300 wine "$probe" quit >/dev/null 2>&1 || true
+    wait $pid || true
+  done
   echo "== figures of $marlock (load: $(uptime | sed 's/.*load/load/'))"
   echo "search of 100000 findings: ${search_100:-?} s (window answered within ${search_wait_100:-?} s)"
   echo "next search after it: ${next_100:-?} s (window answered within ${next_wait_100:-?} s)"
   echo "search of 175000 findings: ${search_175:-?} s (window answered within ${search_wait_175:-?} s)"
   echo "next search after it: ${next_175:-?} s (window answered within ${next_wait_175:-?} s)"
   echo "close after 175000 findings: ${close:-?} s to the program's end (window answered within ${close_wait:-?} s)"
+  echo "search of 600400 findings: ${search_600:-?} s (window answered within ${search_wait_600:-?} s)"
+  echo "next search after it: ${next_600:-?} s (window answered within ${next_wait_600:-?} s)"
+  echo "* on a kind of 400 files (1201 items): ${expand_kind:-?} s (window answered within ${expand_wait_kind:-?} s)"
+  echo "search of 600400 findings in a fresh start: ${search_findings600:-?} s (window answered within ${search_wait_findings600:-?} s)"
+  echo "* on the kind of 400 files with 600000 more findings in the tree: ${expand_findings600:-?} s (window answered within ${expand_wait_findings600:-?} s)"
   awk -v a="${search_100:-0}" -v b="${search_175:-0}" 'BEGIN {
     if (a + 0 > 0 && b + 0 > 0) printf "ratio of the search of 175000 findings to that of 100000: %.2f\n", b / a
     else print "ratio of the search of 175000 findings to that of 100000: unknown" }'

@@ -95,6 +95,9 @@ struct Control_Record {
     // Tree views: every item, and which of them the control holds (window
     // task only).
     std::shared_ptr<Tree_Model> tree_model;
+    // The tree control's own window procedure, to which the toolkit's
+    // passes what it does not handle itself (window task only).
+    void* tree_procedure = nullptr;
     // List and tree views.
     Colour_Function colour;
     Item_Action_Routine double_click;

@@ -134,5 +134,6 @@ void Route_Command(int id, int code);
 LRESULT Tree_View_Notify(Control_Record* record, NMHDR* header);
 LRESULT List_View_Notify(Control_Record* record, NMHDR* header);
 void After_List_View_Created(Control_Record* record);
+void After_Tree_View_Created(Control_Record* record);
 
 } // namespace Gui

@@ -129,6 +129,7 @@ void Create_Control_Window(Tab_Page* page, Control_Record* record)
             s.instance, nullptr);
         record->window = window;
         if (window && record->kind == Child_Kind::List_View) After_List_View_Created(record);
+        if (window && record->kind == Child_Kind::Tree_View) After_Tree_View_Created(record);
     }
     Insert_Child(*page, *record);
     if (page == s.current_page) Lay_Out_Current_Page();

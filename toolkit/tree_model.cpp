@@ -143,7 +143,7 @@ void Tree_Model::Delete(Tree_Control& control, Item item)
     if (item == Tree_View::Root) {
         control.Delete_All();
         first_id_ += nodes_.size();
-        std::vector<Node>().swap(nodes_);
+        nodes_.clear();
         by_handle_.clear();
         root_first_ = root_last_ = None;
         live_ = 0;
@@ -203,6 +203,59 @@ void Tree_Model::Fill(Tree_Control& control, Handle expanding)
 {
     const auto found = by_handle_.find(expanding);
     if (found != by_handle_.end()) Fill_Node(control, found->second);
+}
+
+// Walks the items below At (At included) in their order, each before the
+// items below it, without a stack; an item that is not filled is marked
+// filled with every item below it and brought in with them all, and the
+// walk passes over them.
+void Tree_Model::Fill_Below(Tree_Control& control, Index at)
+{
+    for (Index current = at;;) {
+        Node& node = nodes_[current];
+        if (node.handle != 0 && !node.filled && node.first_child != None) {
+            for (Index below = node.first_child; below != None;) {
+                nodes_[below].filled = true;
+                if (nodes_[below].first_child != None) {
+                    below = nodes_[below].first_child;
+                    continue;
+                }
+                while (below != current && nodes_[below].next == None) below = nodes_[below].parent;
+                if (below == current) break;
+                below = nodes_[below].next;
+            }
+            Fill_Node(control, current);
+        } else if (node.handle != 0 && node.first_child != None) {
+            current = node.first_child;
+            continue;
+        }
+        while (current != at && nodes_[current].next == None) current = nodes_[current].parent;
+        if (current == at) break;
+        current = nodes_[current].next;
+    }
+}
+
+Tree_Model::Index Tree_Model::Deepest_First(Index at) const
+{
+    while (nodes_[at].handle != 0 && nodes_[at].first_child != None) at = nodes_[at].first_child;
+    return at;
+}
+
+void Tree_Model::Expand_All(Tree_Control& control, Handle top)
+{
+    const auto found = by_handle_.find(top);
+    if (found == by_handle_.end()) return;
+    const Index at = found->second;
+    if (nodes_[at].first_child == None) return;
+    Fill_Below(control, at);
+    control.Collapse(top);
+    // Every item below At after the items below it, then At.
+    for (Index current = Deepest_First(at);;) {
+        const Node& node = nodes_[current];
+        if (node.handle != 0 && node.first_child != None) control.Expand(node.handle);
+        if (current == at) break;
+        current = node.next != None ? Deepest_First(node.next) : node.parent;
+    }
 }
 
 void Tree_Model::Reveal(Tree_Control& control, Index at)

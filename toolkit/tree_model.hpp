@@ -18,6 +18,7 @@
 #include "toolkit/gui.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -60,6 +61,7 @@ public:
     virtual void Delete(Handle item) = 0;
     virtual void Delete_All() = 0;
     virtual void Expand(Handle item) = 0;
+    virtual void Collapse(Handle item) = 0;
     virtual void Ensure_Visible(Handle item) = 0;
     // Whether an item with text A goes before a sibling with text B when it
     // is inserted sorted, as the control itself sorts it.
@@ -93,6 +95,12 @@ public:
     // The control is expanding the item Expanding: its children go in when
     // they are not in yet.
     void Fill(Tree_Control& control, Handle expanding);
+    // The control's expand-all key on the item Top: every item below it goes
+    // into the control, and Top and every item below it that has children
+    // are expanded. Each is expanded while the item above it is collapsed,
+    // the deepest first and Top last, so that the control lays its rows out
+    // and redraws them once, not once for every expanded item.
+    void Expand_All(Tree_Control& control, Handle top);
 
     // Items of the tree, and those of them that the control holds.
     std::size_t Item_Count() const { return live_; }
@@ -116,6 +124,36 @@ private:
         bool announced = false; // the control shows its expand button
     };
 
+    // The nodes by index, in blocks that stay where they are: one array of
+    // them all would move every node each time it grew, on the window task,
+    // with a search's hundreds of thousands of items in it.
+    class Nodes {
+    public:
+        Node& operator[](Index at) { return blocks_[at >> Block_Bits][at & Block_Mask]; }
+        const Node& operator[](Index at) const { return blocks_[at >> Block_Bits][at & Block_Mask]; }
+        std::size_t size() const { return size_; }
+        void push_back(Node node)
+        {
+            if ((size_ & Block_Mask) == 0) blocks_.push_back(std::make_unique<Node[]>(Block_Size));
+            (*this)[static_cast<Index>(size_)] = std::move(node);
+            ++size_;
+        }
+        // Every node gone, and its memory given back.
+        void clear()
+        {
+            std::vector<std::unique_ptr<Node[]>>().swap(blocks_);
+            size_ = 0;
+        }
+
+    private:
+        static constexpr unsigned Block_Bits = 12;
+        static constexpr std::size_t Block_Size = std::size_t{1} << Block_Bits;
+        static constexpr Index Block_Mask = static_cast<Index>(Block_Size - 1);
+
+        std::vector<std::unique_ptr<Node[]>> blocks_;
+        std::size_t size_ = 0;
+    };
+
     // Index of a live item; None for any other value.
     Index Index_Of(Item item) const;
     Item Item_Of(Index at) const { return first_id_ + at; }
@@ -130,11 +168,17 @@ private:
     void Show(Tree_Control& control, Index at);
     void Show_Below(Tree_Control& control, Index at);
     void Fill_Node(Tree_Control& control, Index at);
+    // Puts every item below At into the control.
+    void Fill_Below(Tree_Control& control, Index at);
+    // The first item of a walk that visits the items below At (At included)
+    // after the items below them: At's first child, its first child and so
+    // on, down to one without children or not in the control.
+    Index Deepest_First(Index at) const;
     // Puts Item into the control by filling the items above it.
     void Reveal(Tree_Control& control, Index at);
 
     bool fill_all_;
-    std::vector<Node> nodes_;
+    Nodes nodes_;
     Item first_id_ = 1; // the item of nodes_[0]; items are never numbered twice
     Index root_first_ = None;
     Index root_last_ = None;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,7 @@ public:
         top_.clear();
     }
     void Expand(Handle item) override { trace += "expand " + Name(item) + "\n"; }
+    void Collapse(Handle item) override { trace += "collapse " + Name(item) + "\n"; }
     void Ensure_Visible(Handle item) override { trace += "ensure visible " + Name(item) + "\n"; }
     bool Sorts_Before(const Tree_Text& a, const Tree_Text& b) override { return Text_Of(a) < Text_Of(b); }
 
@@ -328,6 +330,84 @@ TEST(Tree_Model, ExpandingOrShowingAnItemBringsTheItemsAboveIt)
     EXPECT_EQ(tree.a_adb, model.Parent(tree.line_9));
 }
 
+// The expand-all key: what is missing below the item goes in, then each
+// item that has children is expanded after the items below it, with the
+// item itself collapsed until last, so that no expansion shows rows.
+TEST(Tree_Model, ExpandingAllBelowAnItemFillsFirstThenExpandsTheDeepestFirst)
+{
+    Recorder control;
+    Tree_Model model(false);
+    const Findings_Tree tree(model, control);
+    control.Take();
+    model.Expand_All(control, control.Find("Null Pointer (2)"));
+    EXPECT_EQ("insert \"a.adb\" below \"Null Pointer (2)\" last data 1 +\n"
+              "insert \"Line 3 at position 7\" below \"a.adb\" last data 1 +\n"
+              "insert \"X.all := 0;\" below \"Line 3 at position 7\" last data 0\n"
+              "insert \"At line 9\" below \"a.adb\" last data 2\n"
+              "collapse \"Null Pointer (2)\"\n"
+              "expand \"Line 3 at position 7\"\n"
+              "expand \"a.adb\"\n"
+              "expand \"Null Pointer (2)\"\n",
+              control.Take());
+    // Again: everything is in, so only the expansions.
+    model.Expand_All(control, control.Find("Null Pointer (2)"));
+    EXPECT_EQ("collapse \"Null Pointer (2)\"\n"
+              "expand \"Line 3 at position 7\"\n"
+              "expand \"a.adb\"\n"
+              "expand \"Null Pointer (2)\"\n",
+              control.Take());
+    // An item without children, and a handle the model does not know.
+    model.Expand_All(control, control.Find("At line 9"));
+    model.Expand_All(control, 99999);
+    EXPECT_EQ("", control.Take());
+    EXPECT_EQ("Null Pointer (2) +\n"
+              "  a.adb +\n"
+              "    Line 3 at position 7 +\n"
+              "      X.all := 0;\n"
+              "    At line 9\n"
+              "Unused Unit (1) +\n",
+              control.Image());
+
+    // Below an item partly filled already: the items in stay as they are,
+    // the others go in at their places; an item the control refused is
+    // left out.
+    const Item c_adb = model.Insert(control, T("c.adb"), tree.unused, Position::Last, 4);
+    model.Insert(control, T("Line 2 at position 1"), c_adb, Position::Last, 4);
+    const Item d_adb = model.Insert(control, T("d.adb"), tree.unused, Position::Last, 5);
+    model.Insert(control, T("Line 5 at position 1"), d_adb, Position::Last, 5);
+    model.Fill(control, control.Find("Unused Unit (1)"));
+    model.Fill(control, control.Find("b.adb"));
+    control.Take();
+    control.refuse_next = true;
+    model.Expand_All(control, control.Find("Unused Unit (1)"));
+    EXPECT_EQ("insert \"Line 2 at position 1\" below \"c.adb\" last data 4\n"
+              "insert \"Line 5 at position 1\" below \"d.adb\" last data 5\n"
+              "collapse \"Unused Unit (1)\"\n"
+              "expand \"b.adb\"\n"
+              "expand \"c.adb\"\n"
+              "expand \"d.adb\"\n"
+              "expand \"Unused Unit (1)\"\n",
+              control.Take());
+    EXPECT_EQ("Unused Unit (1) +\n"
+              "  b.adb +\n"
+              "    Line 1 at position 6\n"
+              "  c.adb +\n"
+              "  d.adb +\n"
+              "    Line 5 at position 1\n",
+              control.Image().substr(control.Image().find("Unused Unit")));
+
+    // A tree that fills every item has them all in: only the expansions.
+    Recorder whole;
+    Tree_Model all(true);
+    const Findings_Tree same(all, whole);
+    whole.Take();
+    all.Expand_All(whole, whole.Find("Unused Unit (1)"));
+    EXPECT_EQ("collapse \"Unused Unit (1)\"\n"
+              "expand \"b.adb\"\n"
+              "expand \"Unused Unit (1)\"\n",
+              whole.Take());
+}
+
 TEST(Tree_Model, ItemsInsertedWhereThereIsNoParentOrSiblingAreRefused)
 {
     Recorder control;
@@ -407,6 +487,25 @@ TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
     model.Insert(control, T("beside"), Tree_View::Root, Position::First, 0);
     model.Expand(control, deepest);
     EXPECT_EQ(static_cast<std::size_t>(Depth) + 1, control.Held());
+    model.Delete(control, chain_top);
+    // Expanding all below the top of a chain as deep, from the top level.
+    deepest = Tree_View::Root;
+    for (int level = 0; level < Depth; ++level) {
+        deepest = model.Insert(control, T("level"), deepest, Position::Last, level);
+        if (level == 0) chain_top = deepest;
+    }
+    control.Take();
+    model.Expand_All(control, control.Find("level"));
+    EXPECT_EQ(static_cast<std::size_t>(Depth) + 1, control.Held());
+    // Each level below the top in, then each level but the last expanded,
+    // the deepest first.
+    std::istringstream Lines(control.Take());
+    std::map<std::string, int> Calls;
+    for (std::string Line; std::getline(Lines, Line);) ++Calls[Line.substr(0, Line.find(' '))];
+    EXPECT_EQ(Depth - 1, Calls["insert"]);
+    EXPECT_EQ(1, Calls["collapse"]);
+    EXPECT_EQ(Depth - 1, Calls["expand"]);
+    EXPECT_EQ(3u, Calls.size());
     model.Delete(control, chain_top);
     EXPECT_EQ(1u, model.Item_Count());
     EXPECT_EQ(1u, control.Held());

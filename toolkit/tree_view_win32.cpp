@@ -97,6 +97,10 @@ public:
     {
         SendMessageW(tree_, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(Item_Handle(item)));
     }
+    void Collapse(Handle item) override
+    {
+        SendMessageW(tree_, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(Item_Handle(item)));
+    }
     void Ensure_Visible(Handle item) override
     {
         SendMessageW(tree_, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(Item_Handle(item)));
@@ -131,6 +135,29 @@ Result With_Model(const Control_Record* record, Result result, bool batch, Work 
         result = work(*record->tree_model, control);
     });
     return result;
+}
+
+// The window procedure of a tree control: the expand-all key ("*" of the
+// number pad) expands the selected item and everything below it through
+// the model; everything else is the control's. Nothing unwinds into Windows.
+LRESULT CALLBACK Tree_Procedure(HWND tree, UINT message, WPARAM w, LPARAM l)
+{
+    auto* record = reinterpret_cast<Control_Record*>(GetWindowLongPtrW(tree, GWLP_USERDATA));
+    const auto base = reinterpret_cast<WNDPROC>(record ? record->tree_procedure : nullptr);
+    if (!base) return DefWindowProcW(tree, message, w, l);
+    if (message == WM_KEYDOWN && w == VK_MULTIPLY && record->tree_model) {
+        const LRESULT selected = CallWindowProcW(base, tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
+        if (selected) {
+            try {
+                Win32_Tree control(tree, false);
+                record->tree_model->Expand_All(control, static_cast<Handle>(selected));
+            } catch (...) {
+                Report(Describe(std::current_exception()));
+            }
+            return 0;
+        }
+    }
+    return CallWindowProcW(base, tree, message, w, l);
 }
 
 Tree_View Create_Tree(Tab_Page* page, Item_Action_Routine double_click, Colour_Function colour, bool fill_all)
@@ -258,6 +285,14 @@ std::vector<Tree_View::Item> Tree_View::Apply(const Tree_Batch& batch) const
     });
     made.resize(static_cast<size_t>(batch.Insertion_Count()), 0);
     return made;
+}
+
+void After_Tree_View_Created(Control_Record* record)
+{
+    HWND tree = Window_Of(record);
+    SetWindowLongPtrW(tree, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(record));
+    record->tree_procedure = reinterpret_cast<void*>(
+        SetWindowLongPtrW(tree, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Tree_Procedure)));
 }
 
 LRESULT Tree_View_Notify(Control_Record* record, NMHDR* header)

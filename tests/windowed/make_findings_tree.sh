@@ -1,16 +1,20 @@
 #!/bin/sh
 # Writes FILES bodies of 1,000 unused objects each (one finding each, 1,000
-# a file) into DIR, made afresh unless it holds them already, and a folder
-# DIR-one with one clean body: the fixtures of the searches with very many
-# findings.
-#   make_findings_tree.sh DIR FILES
+# a file) and SINGLES bodies of one unreachable statement each (a finding of
+# one kind, one a file) into DIR, made afresh unless it holds them already,
+# and a folder DIR-one with one clean body: the fixtures of the searches
+# with very many findings and of the expansion of a big kind.
+#   make_findings_tree.sh DIR FILES [SINGLES]
 set -eu
 dir=$1
 files=$2
-if [ ! -f "$dir/done-$files" ]; then
+singles=${3:-0}
+done_mark=done-$files
+[ "$singles" -eq 0 ] || done_mark=$done_mark-$singles
+if [ ! -f "$dir/$done_mark" ]; then
   rm -rf "$dir"
   mkdir -p "$dir"
-  awk -v dir="$dir" -v files="$files" 'BEGIN {
+  awk -v dir="$dir" -v files="$files" -v singles="$singles" 'BEGIN {
     for (f = 1; f <= files; f++) {
       name = dir "/many_" f ".adb"
       printf "procedure Many_%d is\r\n", f > name
@@ -18,8 +22,14 @@ if [ ! -f "$dir/done-$files" ]; then
       printf "begin\r\n   null;\r\nend Many_%d;\r\n", f > name
       close(name)
     }
+    for (f = 1; f <= singles; f++) {
+      name = dir "/reach_" f ".adb"
+      printf "procedure Reach_%d is\r\n   Count : Integer := 0;\r\nbegin\r\n", f > name
+      printf "   Count := Count + 1;\r\n   return;\r\n   Count := 2;\r\nend Reach_%d;\r\n", f > name
+      close(name)
+    }
   }'
-  touch "$dir/done-$files"
+  touch "$dir/$done_mark"
 fi
 if [ ! -f "$dir-one/once.adb" ]; then
   mkdir -p "$dir-one"

@@ -10,7 +10,8 @@
 # with many findings. Also: names of 259 and 260 characters typed into the
 # save dialog, a finding 45 folders deep opened, a tree of folders linked
 # to themselves, a Stop at once after Search, the tree of a whole search
-# against its report, and a fourth run: a search of 100,000 findings, the
+# against its report, a kind of 400 files expanded by the expand-all key,
+# and a fourth run: a search of 100,000 findings, the
 # next search, and the close after one. A screenshot of each step is kept
 # in WORK_DIR.
 #   marlock_test.sh MARLOCK PROBE EDITOR SOURCE_DIR WORK_DIR   (with DISPLAY set, see tools/with-xvfb)
@@ -198,6 +199,13 @@ screenshot stop-at-once
 # between two processes.
 probe report-tree "$many_root\\f1" "$(windows_name "$work")\\whole.csv"
 screenshot whole-search
+
+# A kind of 400 files of one finding each, expanded whole by the tree's
+# expand-all key: its 1,201 items shown at once, the tree then agreeing
+# with the report.
+sh "$source/make_findings_tree.sh" "$work/kind" 0 400 || exit 1
+probe expand-all "$(windows_name "$work/kind")" "Code Not Reachable" 1201 "$(windows_name "$work")\\kind.csv"
+screenshot expand-all
 
 probe close "$big_root"
 end_marlock

@@ -28,6 +28,9 @@
 //   marlock_probe next-search BIG SMALL SUMMARY  a search of BIG, then one of SMALL ending with SUMMARY;
 //                                         prints the times, the window answers throughout
 //   marlock_probe close-after ROOT        a search of ROOT, then the window closed; prints the times
+//   marlock_probe expand-all ROOT KIND ITEMS [CSV]  a search of ROOT, then the expand-all key on the kind
+//                                         KIND: it shows ITEMS items at once, the window answering; prints
+//                                         the times; with CSV the tree then holds the findings of that report
 //
 // Prints one line per check; exit status 1 when a check failed.
 
@@ -665,6 +668,73 @@ void Report_Tree(HWND main, const std::string& root, const std::string& report)
     Compare_Tree_With_Report(main, report, "of the search");
 }
 
+// The most a kind's expand-all key may take to show its items, in seconds.
+constexpr double Expand_All_Limit = 1.5;
+
+// The items the tree shows from Item up to the next top-level item, Item
+// included: what the user sees of its subtree.
+int Shown_Below(HWND tree, HTREEITEM item)
+{
+    const HTREEITEM end = Next_Item(tree, item, TVGN_NEXT);
+    int shown = 0;
+    for (HTREEITEM at = item; at && at != end; at = Next_Item(tree, at, TVGN_NEXTVISIBLE)) ++shown;
+    return shown;
+}
+
+// A search of Root to its summary, then the tree's expand-all key ("*" of
+// the number pad) on the top-level item Kind, as a user presses it: the
+// kind shows Items items at once, the window answering meanwhile. Prints
+// the times; with Report, the tree, every item expanded, then holds the
+// findings of that report.
+void Expand_All(HWND main, const std::string& root, const std::string& kind, int items, const std::string& report)
+{
+    Answer_Watch watch(main);
+    const double searched = Timed_Search(main, root, "");
+    const double searching_wait = watch.Lap();
+    std::printf("seconds from the click on Search to the summary: %.2f (%s)\n", searched, Status(main).c_str());
+    std::printf("longest wait for the window to answer during the search: %.2f\n", searching_wait);
+    HWND tree = Tree(main);
+    HTREEITEM found = nullptr;
+    Walk_Tree(tree, false, [&](const Tree_Item& item) {
+        if (item.depth != 0 || Without_Count(item.text) != kind) return true;
+        found = item.handle;
+        return false;
+    });
+    Check(found != nullptr, "the tree holds the kind \"" + kind + "\"");
+    if (!found) return;
+    Call(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
+    Sleep(500);
+    watch.Lap();
+    // The key as the window gets it; the tree takes it while its message
+    // is answered, and may show some of the items later.
+    constexpr LPARAM Multiply_Scan = 0x37;
+    const double start = Seconds();
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(tree, WM_KEYDOWN, VK_MULTIPLY, 1 | (Multiply_Scan << 16), SMTO_NORMAL, 600000, &result);
+    int shown = 0;
+    double walked = start;
+    const bool all = Await(
+        [&] {
+            walked = Seconds();
+            shown = Shown_Below(tree, found);
+            return shown == items;
+        },
+        120000);
+    const double filled = walked - start;
+    PostMessageW(tree, WM_KEYUP, VK_MULTIPLY, 1 | (Multiply_Scan << 16) | 0xC0000000);
+    Check(Answers(main), "the window answers after the expansion");
+    const double filling_wait = watch.Lap();
+    std::printf("seconds from the key * to the %d items shown: %.2f\n", items, filled);
+    std::printf("longest wait for the window to answer during the expansion: %.2f\n", filling_wait);
+    std::fflush(stdout);
+    Check(all, "the expand-all key on \"" + kind + "\" shows " + std::to_string(items) + " items: " +
+                   std::to_string(shown));
+    Check(filled <= Expand_All_Limit, "they are shown within " + std::to_string(Expand_All_Limit) + " s");
+    Check(filling_wait <= Expand_All_Limit,
+          "the window answers within " + std::to_string(Expand_All_Limit) + " s during the expansion");
+    if (!report.empty()) Compare_Tree_With_Report(main, report, "after the expand-all key");
+}
+
 void Close_After(HWND main, const std::string& root)
 {
     const Watched_Process program(main);
@@ -764,10 +834,12 @@ int main(int argc, char** argv)
         Next_Search(main, args[0], args[1], args[2]);
     else if (mode == "close-after" && args.size() == 1)
         Close_After(main, args[0]);
+    else if (mode == "expand-all" && (args.size() == 3 || args.size() == 4))
+        Expand_All(main, args[0], args[1], std::atoi(args[2].c_str()), args.size() == 4 ? args[3] : "");
     else {
         std::fputs("usage: marlock_probe first-run|search|search-again|tree|save|save-types|save-long|open|stop|"
                    "stop-findings|close|restart|quit|time|report-tree|save-typed|stop-at-once|next-search|"
-                   "close-after ...\n",
+                   "close-after|expand-all ...\n",
                    stderr);
         return 2;
     }
