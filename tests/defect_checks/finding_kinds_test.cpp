@@ -1,0 +1,149 @@
+// Every finding kind end to end, from its sample (engine/testing/
+// kind_samples.hpp): the presets find the kinds they claim, the console
+// finds its default kinds and no other, each defect is silenced by its
+// keyword, and no check carries anything from one file to the next.
+
+#include "console/findings_store.hpp"
+#include "engine/testing/kind_samples.hpp"
+#include "engine/testing/test_fixtures.hpp"
+#include "foundation/strings.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace Engine_Testing::Kind_Samples;
+using Scrutor::Defect_Kind;
+using Scrutor::Style_Kind;
+
+class Finding_Kinds : public Engine_Testing::Engine_Test {
+protected:
+    // The findings of one file (a pair when Specification is given) checked
+    // as the console checks it, one per line: "L:C Message".
+    std::string Check(const char* File, const std::string& Text, const char* Specification = nullptr)
+    {
+        const std::string body = Write(File, Text);
+        if (Specification != nullptr) {
+            std::string spec_name = File;
+            spec_name.replace(spec_name.size() - 1, 1, "s");
+            Scrutor::Console_Check_Pair(Write(spec_name, Specification), body, Text::List(), Text::List(), false);
+        } else {
+            Scrutor::Console_Check_Single(body, Text::List(), false);
+        }
+        std::string out;
+        while (Scrutor::Next_Error())
+            out += std::to_string(Scrutor::Error_Line()) + ":" + std::to_string(Scrutor::Error_Column()) + " " +
+                   Scrutor::Error_Text() + "\n";
+        return out;
+    }
+
+    static std::string Title(Style_Kind K) { return Strings::Image_To_Title(Scrutor::Image(K)); }
+    static std::string Title(Defect_Kind K) { return Strings::Image_To_Title(Scrutor::Image(K)); }
+
+    // How many of the lines of Findings report Message.
+    static int Count(const std::string& Findings, const std::string& Message)
+    {
+        int n = 0;
+        for (std::string::size_type p = 0; (p = Findings.find(" " + Message + "\n", p)) != std::string::npos; ++p) ++n;
+        return n;
+    }
+
+    // The line of the first finding reporting Message (0: none).
+    static int Line_Of(const std::string& Findings, const std::string& Message)
+    {
+        const auto p = Findings.find(" " + Message + "\n");
+        if (p == std::string::npos) return 0;
+        const auto start = Findings.rfind('\n', p);
+        return std::stoi(Findings.substr(start == std::string::npos ? 0 : start + 1));
+    }
+};
+
+// Each preset's style command finds exactly the kinds the samples say it
+// claims; a value left out of a preset, or a rule the grammar or the checks
+// never signal, shows here.
+TEST_F(Finding_Kinds, Each_Preset_Finds_The_Kinds_It_Claims)
+{
+    const struct {
+        const char* Command;
+        unsigned Claim;
+    } Presets[] = {{"Torvane", BY_TORVANE}, {"Torvane_95", BY_TORVANE_95}, {"Ossory", BY_OSSORY}};
+    std::string expected, found;
+    for (const Style_Sample& S : Style_Samples) {
+        for (const auto& P : Presets) {
+            const std::string head = std::string(Scrutor::Image(S.Key)) + " by " + P.Command + ": ";
+            expected += head + ((S.Claimed_By & P.Claim) != 0 ? "found" : "not found") + "\n";
+            const std::string findings = Check(S.File, std::string("-->Style: ") + P.Command + "\n" + S.Text);
+            found += head + (Count(findings, Title(S.Key)) > 0 ? "found" : "not found") + "\n";
+        }
+    }
+    EXPECT_EQ(expected, found);
+}
+
+// Without a style command the console checks the rules of its default
+// kinds (Console_Default) and no other.
+TEST_F(Finding_Kinds, The_Console_Finds_Its_Default_Kinds_And_No_Other)
+{
+    std::string expected, found;
+    for (const Style_Sample& S : Style_Samples) {
+        const std::string head = std::string(Scrutor::Image(S.Key)) + ": ";
+        expected += head + (Scrutor::Console_Default(S.Key) ? "found" : "not found") + "\n";
+        found += head + (Count(Check(S.File, S.Text), Title(S.Key)) > 0 ? "found" : "not found") + "\n";
+    }
+    EXPECT_EQ(expected, found);
+}
+
+// Each defect kind is found in its sample, and a mark of its keyword on the
+// finding's line silences that finding.
+TEST_F(Finding_Kinds, Each_Defect_Is_Found_And_Silenced_By_Its_Keyword)
+{
+    std::string expected, found;
+    for (const Defect_Sample& S : Defect_Samples) {
+        if (S.File == nullptr) continue;
+        const std::string message = Title(S.Key);
+        const std::string findings = Check(S.File, S.Text, S.Specification);
+        const int count = Count(findings, message);
+        expected += std::string(Scrutor::Image(S.Key)) + ": found" + (S.Keyword ? ", one less with its mark\n" : "\n");
+        found += std::string(Scrutor::Image(S.Key)) + (count > 0 ? ": found" : ": not found");
+        if (S.Keyword != nullptr && count > 0) {
+            // The mark at the end of the finding's line.
+            std::string marked = S.Text;
+            std::string::size_type end = 0;
+            for (int line = 1; line <= Line_Of(findings, message); ++line) end = marked.find('\n', end) + 1;
+            marked.insert(end - 1, std::string(" --> ") + S.Keyword + ": kept");
+            const int left = Count(Check(S.File, marked, S.Specification), message);
+            found += left == count - 1 ? ", one less with its mark" : ", " + std::to_string(left) + " with its mark";
+        }
+        found += "\n";
+    }
+    EXPECT_EQ(expected, found);
+}
+
+// Every sample checked twice over, one file after the other, and then
+// backwards, gives each time what it gave the first time: whatever a check
+// keeps for a file is reset before the next.
+TEST_F(Finding_Kinds, No_Check_Carries_State_From_One_File_To_The_Next)
+{
+    auto Pass = [this](bool Backwards) {
+        std::string out[Scrutor::Style_Kind_Count + Scrutor::Defect_Kind_Count];
+        for (int step = 0; step < Scrutor::Style_Kind_Count + Scrutor::Defect_Kind_Count; ++step) {
+            const int i = Backwards ? Scrutor::Style_Kind_Count + Scrutor::Defect_Kind_Count - 1 - step : step;
+            if (i < Scrutor::Style_Kind_Count) {
+                const Style_Sample& S = Style_Samples[i];
+                out[i] = Check(S.File, std::string("-->Style: Torvane_95\n") + S.Text);
+            } else {
+                const Defect_Sample& S = Defect_Samples[i - Scrutor::Style_Kind_Count];
+                if (S.File != nullptr) out[i] = Check(S.File, S.Text, S.Specification);
+            }
+        }
+        std::string all;
+        for (const std::string& o : out) all += o + "--\n";
+        return all;
+    };
+    const std::string first = Pass(false);
+    EXPECT_EQ(first, Pass(false));
+    EXPECT_EQ(first, Pass(true));
+}
+
+} // namespace
