@@ -107,7 +107,7 @@ constexpr Defect_Sample Defect_Samples[] = {
      "UD"},
     {D::NULL_POINTER, "nulls.adb",
      "procedure Nulls is\n   type Ptr is access Integer;\n   P : Ptr := null;\n   V : Integer;\nbegin\n"
-     "   if P = null then\n      V := P.all;\n   end if;\nend Nulls;\n",
+     "   if P = null then\n      V := P.all;\n   end if;\n   V := P.all;\nend Nulls;\n",
      nullptr, "NP"},
     {D::NON_SHORT_CIRCUIT, "scan.adb",
      "procedure Scan is\n   A : String (1 .. 2) := \"ab\";\n   I : Integer := 1;\n   B : Boolean;\nbegin\n"
