@@ -1,5 +1,8 @@
 #include "windowed/check_switches.hpp"
 
+#include "engine/testing/kind_samples.hpp"
+#include "engine/testing/test_fixtures.hpp"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +105,49 @@ TEST(Check_Switches, EachUserRuleTakesItsFieldsFromThePreset)
                 << Scrutor::Image(C.Kind) << " " << Control::Image(Mode);
         }
     }
+}
+
+// Each Style item switches its kind: the item alone, under the user's rule
+// book over the 95 preset (whose rules find every sample), finds its kind's
+// sample; without the rule book only the basic items do; with every item
+// off none is found. BAD_ACCESS_TYPE has no rule of its own: BAD_PREFIX's
+// naming block finds it.
+class Style_Items : public Engine_Testing::Engine_Test {
+protected:
+    bool Finds(Style_Kind Kind, const Style_Switches& S)
+    {
+        const Engine_Testing::Kind_Samples::Style_Sample& Sample =
+            Engine_Testing::Kind_Samples::Style_Samples[static_cast<int>(Kind)];
+        Scrutor::Check_Switches Switches;
+        // The marks' item switches the report of unused marks, as the
+        // windowed program's driver has it.
+        Switches.Report_Marks = S.Styles[static_cast<int>(Style_Kind::SUPERFLUOUS_CODE_MARK)];
+        Switches.Options = Scrutor::Build_Style_Options(S);
+        Sink.Trace.clear();
+        Scrutor::Start(0, Sink);
+        Scrutor::Check_File(Write(Sample.File, Sample.Text), Text::List(), Switches);
+        return Sink.Trace.find(std::string("style ") + Scrutor::Image(Kind) + " ") != std::string::npos;
+    }
+};
+
+TEST_F(Style_Items, EachItemFindsItsKind)
+{
+    std::string expected, found;
+    for (int K = 0; K < Control::Style_Item_Count; ++K) {
+        const Style_Kind Kind = Control::Style_Kind_Of(K);
+        const bool Own_Rule = Kind != Style_Kind::BAD_ACCESS_TYPE;
+        const bool Basic = Scrutor::Item_Of(Kind) == Scrutor::Style_Item::BASIC;
+        expected += std::string(Scrutor::Image(Kind)) + ": alone " + (Own_Rule ? "found" : "not found") +
+                    ", without the rule book " + (Basic ? "found" : "not found") + ", off not found\n";
+        found += std::string(Scrutor::Image(Kind)) + ": alone " +
+                 (Finds(Kind, With({Kind}, true, Rule_Book_Mode::USER_95)) ? "found" : "not found") +
+                 ", without the rule book " +
+                 (Finds(Kind, With({Kind}, false, Rule_Book_Mode::USER_95)) ? "found" : "not found") + ", off " +
+                 (Finds(Kind, With({}, true, Rule_Book_Mode::USER_95)) ? "found" : "not found") + "\n";
+    }
+    EXPECT_EQ(expected, found);
+    EXPECT_TRUE(Finds(Style_Kind::BAD_ACCESS_TYPE,
+                      With({Style_Kind::BAD_PREFIX}, true, Rule_Book_Mode::USER_95)));
 }
 
 } // namespace

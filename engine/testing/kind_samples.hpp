@@ -68,7 +68,7 @@ constexpr Style_Sample Style_Samples[] = {
      "with Text_IO;\nprocedure Associations is\nbegin\n   Text_IO.Put (Item => \"x\");\n"
      "   Text_IO.Put (Text_IO.Standard_Output, Item => \"x\");\nend Associations;\n",
      BY_TORVANE | BY_TORVANE_95},
-    {S::NOT_UPPERCASE, "uppers.ads", "package Uppers is\n   type T_COLOUR is (E_RED, E_Green);\nend Uppers;\n",
+    {S::NOT_UPPERCASE, "uppers.ads", "package Uppers is\n   C_FLAG : constant BOOLEAN := True;\nend Uppers;\n",
      BY_TORVANE | BY_TORVANE_95},
     {S::WRONG_MODE, "modes.ads", "package Modes is\n   procedure Step (A : in INTEGER; B : INTEGER);\nend Modes;\n",
      BY_EVERY_PRESET},
