@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using Ada95::Style_Options;
@@ -22,24 +24,34 @@ Style_Switches With(std::initializer_list<Style_Kind> On, bool Item = false,
     return S;
 }
 
-const std::initializer_list<Style_Kind> Basic = {
-    Style_Kind::CHARACTER_NOT_PORTABLE, Style_Kind::HANDLE_TASK_EXCEPTIONS, Style_Kind::NO_DECLARATION_OVERLOADING,
-    Style_Kind::NO_GOTO_STATEMENTS,     Style_Kind::NO_PACKAGE_USE_CLAUSE,  Style_Kind::NO_VARIABLE_IN_SPECIFICATION};
+// The kinds whose Style items are always in the menu.
+std::vector<Style_Kind> Basic_Kinds()
+{
+    std::vector<Style_Kind> Kinds;
+    for (int K = 0; K < Control::Style_Item_Count; ++K)
+        if (Scrutor::Item_Of(Control::Style_Kind_Of(K)) == Scrutor::Style_Item::BASIC)
+            Kinds.push_back(Control::Style_Kind_Of(K));
+    return Kinds;
+}
+
+Style_Switches With_All(const std::vector<Style_Kind>& On, bool Item, Rule_Book_Mode Mode)
+{
+    Style_Switches S = With({}, Item, Mode);
+    for (Style_Kind K : On) S.Styles[static_cast<int>(K)] = true;
+    return S;
+}
 
 TEST(Check_Switches, WithoutTheItemTheRuleBookIsIgnored)
 {
     Style_Options Expected = Ada95::NONE;
     EXPECT_EQ(Expected, Scrutor::Build_Style_Options(With({})));
-    // Kinds 0 to 5 switch their rules; the rule book's kinds change nothing.
-    Expected.Check_Portable_Characters = true;
-    Expected.Handle_Task_Exceptions = true;
-    Expected.No_Declaration_Overloading = true;
-    Expected.No_Goto_Statements = true;
-    Expected.No_Package_Use_Clause = true;
-    Expected.No_Variable_In_Specification = true;
-    Style_Switches All = With(Basic, false, Rule_Book_Mode::TORVANE);
+    // The basic items switch their rules; the rule book's items change
+    // nothing.
+    for (Style_Kind K : Basic_Kinds()) Scrutor::Set_Style_Rule(Expected, K, true, Ada95::NONE);
+    Style_Switches All = With({}, false, Rule_Book_Mode::TORVANE);
     for (bool& On : All.Styles) On = true;
     EXPECT_EQ(Expected, Scrutor::Build_Style_Options(All));
+    EXPECT_EQ(Expected, Scrutor::Build_Style_Options(With_All(Basic_Kinds(), false, Rule_Book_Mode::USER)));
     Style_Options Goto_Only = Ada95::NONE;
     Goto_Only.No_Goto_Statements = true;
     EXPECT_EQ(Goto_Only, Scrutor::Build_Style_Options(With({Style_Kind::NO_GOTO_STATEMENTS})));
@@ -47,9 +59,10 @@ TEST(Check_Switches, WithoutTheItemTheRuleBookIsIgnored)
 
 TEST(Check_Switches, TheRuleBookDecidesOnceTheItemExists)
 {
-    EXPECT_EQ(Ada95::NONE, Scrutor::Build_Style_Options(With(Basic, true, Rule_Book_Mode::NONE)));
+    EXPECT_EQ(Ada95::NONE, Scrutor::Build_Style_Options(With_All(Basic_Kinds(), true, Rule_Book_Mode::NONE)));
     EXPECT_EQ(Ada95::TORVANE, Scrutor::Build_Style_Options(With({}, true, Rule_Book_Mode::TORVANE)));
-    EXPECT_EQ(Ada95::TORVANE_95, Scrutor::Build_Style_Options(With(Basic, true, Rule_Book_Mode::TORVANE_95)));
+    EXPECT_EQ(Ada95::TORVANE_95,
+              Scrutor::Build_Style_Options(With_All(Basic_Kinds(), true, Rule_Book_Mode::TORVANE_95)));
     // USER with the line rule alone: the preset's line limit, casing "any".
     Style_Options Expected = Ada95::NONE;
     Expected.Max_Line_Length = 132;
