@@ -111,7 +111,8 @@ TEST_F(Vorn_Memory, Bounded_By_A_Line_Whatever_The_File)
     const int Long_Line = static_cast<int>(Many + 3);
     const std::vector<Memory_Case> Cases = {
         {"a sparse file of 4 GB", "sparse", "s.adb", {Finding_Line("s.adb", 5, 400, "Line Too Long")}},
-        {"a sparse file of 4 GB as the specification", "pair", "s.adb", {Finding_Line("s.ads", 5, 400, "Line Too Long")}},
+        {"a sparse file of 4 GB as the specification", "pair", "s.adb",
+         {Finding_Line("s.ads", 5, 400, "Line Too Long")}},
         {"a file that grows while it is read", "grow", "g.adb", {"VORN completed successfully."}, true},
         {"a long line after a large part", "long", "l.adb", {Finding_Line("l.adb", Long_Line, 400, "Line Too Long")}},
         {"a large legal source", "legal", "big.adb", {"VORN completed successfully."}},

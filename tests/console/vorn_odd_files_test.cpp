@@ -127,10 +127,12 @@ TEST_F(Vorn_Odd_Files, End_At_Once_With_Their_Answer)
         // and columns as without it, in a pair, alone and in a marked unit
         // whose dependency has one too.
         {{"plain.adb", ""},
-         {Finding_Line("plain.ads", 2, 14, "No Variable In Specification"), Finding_Line("plain.adb", 5, 7, "No Goto Statements")},
+         {Finding_Line("plain.ads", 2, 14, "No Variable In Specification"),
+          Finding_Line("plain.adb", 5, 7, "No Goto Statements")},
          1},
         {{"marked.adb", ""},
-         {Finding_Line("marked.ads", 2, 14, "No Variable In Specification"), Finding_Line("marked.adb", 5, 7, "No Goto Statements")},
+         {Finding_Line("marked.ads", 2, 14, "No Variable In Specification"),
+          Finding_Line("marked.adb", 5, 7, "No Goto Statements")},
          1},
         {{"main.adb", ""}, {Finding_Line("main.adb", 3, 4, "No Goto Statements")}, 1},
         {{"torvane.adb", Lib}, {"VORN completed successfully."}, 0},
@@ -170,7 +172,8 @@ TEST_F(Vorn_Odd_Files, End_At_Once_With_Their_Answer)
         // Control characters in a name are shown as "?" in every line, and
         // in the log's records, which no name can end early or forge.
         {{"a\nb.adb", ""},
-         {Finding_Line("a?b.ads", 2, 14, "No Variable In Specification"), Finding_Line("a?b.adb", 5, 7, "No Goto Statements")},
+         {Finding_Line("a?b.ads", 2, 14, "No Variable In Specification"),
+          Finding_Line("a?b.adb", 5, 7, "No Goto Statements")},
          1,
          "current_user.reg",
          {"=> Torvane_Unit.Analyse (a?b.adb, )\r\n", "=> Check: a?b.ads & a?b.adb\r\n"}},

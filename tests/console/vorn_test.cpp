@@ -247,7 +247,8 @@ TEST_F(Vorn_Program, Marked_Unit_Names_Excused_By_Its_Dependencies)
                     {{"marked.adb", At("lib")}, {"VORN completed successfully."}, 0},
                     // Without the dependency on the path nothing excuses the name.
                     {{"marked.adb", ""},
-                     {Finding_Line("marked.adb", 5, 17, "Bad Identifier"), Finding_Line("marked.adb", 5, 43, "Bad Identifier")},
+                     {Finding_Line("marked.adb", 5, 17, "Bad Identifier"),
+                      Finding_Line("marked.adb", 5, 43, "Bad Identifier")},
                      1},
                 },
                 Vorn_In, Lines);

@@ -4,6 +4,7 @@
 // keyword, and no check carries anything from one file to the next.
 
 #include "console/findings_store.hpp"
+#include "engine/comment_commands.hpp"
 #include "engine/testing/kind_samples.hpp"
 #include "engine/testing/test_fixtures.hpp"
 #include "foundation/strings.hpp"
@@ -95,7 +96,8 @@ TEST_F(Finding_Kinds, The_Console_Finds_Its_Default_Kinds_And_No_Other)
 }
 
 // Each defect kind is found in its sample, and a mark of its keyword on the
-// finding's line silences that finding.
+// finding's line silences that finding; a kind without a keyword is
+// silenced by none.
 TEST_F(Finding_Kinds, Each_Defect_Is_Found_And_Silenced_By_Its_Keyword)
 {
     std::string expected, found;
@@ -104,24 +106,40 @@ TEST_F(Finding_Kinds, Each_Defect_Is_Found_And_Silenced_By_Its_Keyword)
         const std::string message = Title(S.Key);
         const std::string findings = Check(S.File, S.Text, S.Specification);
         const int count = Count(findings, message);
-        expected += std::string(Scrutor::Image(S.Key)) + ": found" + (S.Keyword ? ", one less with its mark\n" : "\n");
+        expected += std::string(Scrutor::Image(S.Key)) + ": found" +
+                    (S.Keyword ? ", one less with its mark\n" : ", silenced by no keyword\n");
         found += std::string(Scrutor::Image(S.Key)) + (count > 0 ? ": found" : ": not found");
-        if (S.Keyword != nullptr && count > 0) {
-            // The mark at the end of the finding's line.
+        if (count == 0) {
+            found += "\n";
+            continue;
+        }
+        // The text with a mark of Keyword at the end of the finding's line.
+        auto Marked = [&](const std::string& Keyword) {
             std::string marked = S.Text;
             std::string::size_type end = 0;
             for (int line = 1; line <= Line_Of(findings, message); ++line) end = marked.find('\n', end) + 1;
-            marked.insert(end - 1, std::string(" --> ") + S.Keyword + ": kept");
-            const int left = Count(Check(S.File, marked, S.Specification), message);
+            marked.insert(end - 1, " --> " + Keyword + ": kept");
+            return Count(Check(S.File, marked, S.Specification), message);
+        };
+        if (S.Keyword != nullptr) {
+            const int left = Marked(S.Keyword);
             found += left == count - 1 ? ", one less with its mark" : ", " + std::to_string(left) + " with its mark";
+        } else {
+            std::string silencing;
+            for (int K = 0; K < static_cast<int>(Scrutor::Vorn::Comment_Keyword::KEYWORD_STYLE); ++K) {
+                const std::string keyword =
+                    std::string(Scrutor::Vorn::Image(static_cast<Scrutor::Vorn::Comment_Keyword>(K))).substr(8);
+                if (Marked(keyword) != count) silencing += " " + keyword;
+            }
+            found += silencing.empty() ? ", silenced by no keyword" : ", silenced by" + silencing;
         }
         found += "\n";
     }
     EXPECT_EQ(expected, found);
 }
 
-// Every sample, the style samples with the richest preset; Check_Sample
-// checks sample I.
+// Every sample, the style samples under the richest preset: Sample(I) is
+// the style sample of kind I, then the defect samples.
 constexpr int Sample_Count = Scrutor::Style_Kind_Count + Scrutor::Defect_Kind_Count;
 
 struct Sample_Text {
@@ -148,7 +166,8 @@ std::string Without_Columns(const std::string& Findings)
     for (std::string::size_type start = 0; start < Findings.size();) {
         const auto end = Findings.find('\n', start);
         const auto colon = Findings.find(':', start);
-        out += Findings.substr(start, colon - start) + Findings.substr(Findings.find(' ', colon), end - Findings.find(' ', colon) + 1);
+        const auto blank = Findings.find(' ', colon);
+        out += Findings.substr(start, colon - start) + Findings.substr(blank, end - blank + 1);
         start = end + 1;
     }
     return out;
