@@ -65,12 +65,10 @@ const std::string& Error_Text() { return Store().Current_Error.Message; }
 Ada95::Style_Options Console_Options()
 {
     Ada95::Style_Options options = Ada95::NONE;
-    options.No_Declaration_Overloading = true;
-    options.No_Variable_In_Specification = true;
-    options.Check_Portable_Characters = true;
-    options.No_Goto_Statements = true;
-    options.No_Package_Use_Clause = true;
-    options.Handle_Task_Exceptions = true;
+    for (int K = 0; K < Style_Kind_Count; ++K) {
+        const auto Kind = static_cast<Style_Kind>(K);
+        if (Console_Default(Kind)) Set_Style_Rule(options, Kind, true, Ada95::NONE);
+    }
     return options;
 }
 

@@ -56,9 +56,10 @@ int Error_Line();
 int Error_Column();
 const std::string& Error_Text();
 
-// The NONE style with the console's six rules on: declaration overloading,
-// variables in specifications, portable characters, goto statements,
-// package use clauses and task exception handlers.
+// The NONE style with the rules of the console's default kinds on
+// (Console_Default): declaration overloading, variables in specifications,
+// portable characters, goto statements, package use clauses and task
+// exception handlers.
 Ada95::Style_Options Console_Options();
 
 // The console's switches: no implementation-defined attributes, no report

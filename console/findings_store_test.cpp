@@ -48,21 +48,25 @@ TEST(Console_Findings_Store, Next_Error_On_An_Empty_Store_Keeps_The_Last_Finding
     EXPECT_EQ(Error_Text(), "Syntax Error");
 }
 
-TEST(Console_Findings_Store, Console_Options_Turn_On_Exactly_Six_Rules)
+// The console's style is NONE with the rule of each default kind on, and
+// nothing else: switching those rules off again gives NONE back.
+TEST(Console_Findings_Store, Console_Options_Are_The_Rules_Of_The_Default_Kinds)
 {
-    Ada95::Style_Options expected = Ada95::NONE;
-    expected.No_Declaration_Overloading = true;
-    expected.No_Variable_In_Specification = true;
-    expected.Check_Portable_Characters = true;
-    expected.No_Goto_Statements = true;
-    expected.No_Package_Use_Clause = true;
-    expected.Handle_Task_Exceptions = true;
-    Ada95::Style_Options options = Console_Options();
-    EXPECT_TRUE(options == expected);
-    EXPECT_EQ(options.Max_Line_Length, 400);
-    EXPECT_FALSE(options.Check_Parameter_Associations);
-    EXPECT_FALSE(options.Check_Upper_Case_Names);
-    EXPECT_FALSE(options.Excuse_Empty_Comment);
+    const Ada95::Style_Options options = Console_Options();
+    Ada95::Style_Options without = options;
+    int defaults = 0;
+    for (int K = 0; K < Style_Kind_Count; ++K) {
+        const auto kind = static_cast<Style_Kind>(K);
+        if (!Console_Default(kind)) continue;
+        ++defaults;
+        Ada95::Style_Options again = options;
+        Set_Style_Rule(again, kind, true, Ada95::NONE);
+        EXPECT_TRUE(again == options) << Image(kind) << " is on";
+        Set_Style_Rule(without, kind, false, Ada95::NONE);
+    }
+    EXPECT_TRUE(without == Ada95::NONE);
+    EXPECT_GT(defaults, 0);
+    EXPECT_FALSE(options == Ada95::NONE);
 }
 
 } // namespace

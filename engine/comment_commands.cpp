@@ -49,6 +49,23 @@ constexpr bool Only_Suppression_Keywords_Mark()
 }
 static_assert(Only_Suppression_Keywords_Mark(), "each keyword before STYLE, and no other, marks a defect");
 
+// Every defect that the checks report can be silenced, by exactly one
+// keyword; an internal error and a syntax error cannot.
+constexpr bool Each_Reported_Defect_Has_One_Keyword()
+{
+    for (int d = 0; d < Defect_Kind_Count; ++d) {
+        const auto kind = static_cast<Defect_Kind>(d);
+        int keywords = 0;
+        for (const Keyword_Row& row : Keywords)
+            if (row.Marked == kind) ++keywords;
+        const bool silenced = kind != Defect_Kind::INTERNAL_ERROR && kind != Defect_Kind::SYNTAX_ERROR;
+        if (silenced && keywords != 1) return false;
+        if (!silenced && kind != No_Mark && keywords != 0) return false;
+    }
+    return true;
+}
+static_assert(Each_Reported_Defect_Has_One_Keyword(), "one suppression keyword per reported defect kind");
+
 constexpr Enum_Rows::Row<Comment_Symbol, const char*> Symbol_Images[] = {
     {Comment_Symbol::Comma, ","},
     {Comment_Symbol::Colon, ":"},

@@ -5,6 +5,10 @@
 #include "foundation/enum_rows.hpp"
 #include <cstdint>
 
+namespace Ada95 {
+struct Style_Options;
+}
+
 namespace Scrutor {
 
 enum class Style_Kind : uint8_t {
@@ -53,6 +57,24 @@ static_assert(Enum_Rows::Counts<Defect_Kind, Defect_Kind_Count>(), "Defect_Kind_
 // The literal's name, such as "NULL_POINTER".
 const char* Image(Style_Kind Kind);
 const char* Image(Defect_Kind Kind);
+
+// Where the windowed program's Style menu has a kind's item: always
+// (BASIC), with the rule book (RULE_BOOK), or nowhere (NO_ITEM). The basic
+// items come first, then the rule book's, in the order of the kinds.
+enum class Style_Item : uint8_t { BASIC, RULE_BOOK, NO_ITEM };
+
+Style_Item Item_Of(Style_Kind Kind);
+
+// True for the kinds whose rules the console program checks in every file
+// (a style command replaces them).
+bool Console_Default(Style_Kind Kind);
+
+// Sets the rule of Kind in Options as its item says: its switch on or off
+// as On, and, when On, the fields it takes from Preset (the rule book's
+// casings, prefixes, modes and line limit). A kind without a rule of its
+// own (SUPERFLUOUS_CODE_MARK, BAD_ACCESS_TYPE, NO_STYLE_CHECKS) changes
+// nothing.
+void Set_Style_Rule(Ada95::Style_Options& Options, Style_Kind Kind, bool On, const Ada95::Style_Options& Preset);
 
 // The column of a finding that has none (Integer'Last).
 constexpr int No_Column = 2147483647;

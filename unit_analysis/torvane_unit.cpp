@@ -56,12 +56,12 @@ void Initialise()
     The_State() = std::move(s);
 }
 
-void Parse_File(const std::string& Name, const Parse_Switches& Switches)
+void Parse_File(const std::string& Name, const Reading& How)
 {
     Unit_State& S = State();
     Ada95::Style_Options Options = Ada95::Default_Style;
-    if (Switches.Casing_Rule) Options.Identifier_Casing = Ada95::Casing_Mode::Regular_Case;
-    S.Stop_Mode = Switches.Stop_Mode;
+    if (How.Casing_Rule) Options.Identifier_Casing = Ada95::Casing_Mode::Regular_Case;
+    S.Stop_Mode = How.Stop_Mode;
     // Reset before the file is opened, so that a file that cannot be opened
     // leaves nothing of the previous parse behind: it counts as a file
     // without compilation units, which is checked alone.

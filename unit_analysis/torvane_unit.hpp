@@ -58,23 +58,33 @@ Text::List& Reference_Folders();
 // trimmed, empty ones left out, a trailing "\*" kept.
 void Set_Reference_Path(const std::string& Path);
 
-// How Parse_File reads a file.
-struct Parse_Switches {
+// How Parse_File reads a file (beside the parser's own switches, which it
+// sets from the file's name).
+struct Reading {
     // The identifiers that are not regularly cased are collected.
     bool Casing_Rule = false;
     // A dependency: the parse ends at the first private part, and in a
     // marked dependency at its first declared name after the mark.
     bool Stop_Mode = false;
 };
+
 // The analysed file and its specification; a unit they name in a with
 // clause.
-inline constexpr Parse_Switches Analysed_File{true, false};
-inline constexpr Parse_Switches Dependency_File{false, true};
+inline constexpr Reading Analysed_File = [] {
+    Reading R;
+    R.Casing_Rule = true;
+    return R;
+}();
+inline constexpr Reading Dependency_File = [] {
+    Reading R;
+    R.Stop_Mode = true;
+    return R;
+}();
 
-// Parses one file with the package's parser instance as Switches say. A
+// Parses one file with the package's parser instance as How says. A
 // failure to open or read the file is logged; the analysis goes on with
 // what it has.
-void Parse_File(const std::string& Name, const Parse_Switches& Switches);
+void Parse_File(const std::string& Name, const Reading& How);
 
 // The package state that Parse_File leaves, for the tests.
 const Text::List& Collected_Names();

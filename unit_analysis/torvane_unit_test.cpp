@@ -244,7 +244,7 @@ TEST_F(Unit_Analysis, Names_Collected_Before_The_Mark_Are_Forgotten)
 TEST_F(Unit_Analysis, Dependency_List_Holds_Full_Names_In_Order)
 {
     T.Write("d.adb", "with P, Q.R;\nwith Ada.Text_IO;\nwith P;\nprocedure D is\nbegin\n   null;\nend D;\n");
-    Parse_File(T / "d.adb", Parse_Switches{});
+    Parse_File(T / "d.adb", Reading{});
     EXPECT_EQ(Joined_List(Dependency_List()), "P Q.R Ada.Text_IO P");
 }
 
@@ -272,7 +272,7 @@ TEST_F(Unit_Analysis, Unit_Marking_Commands)
     };
     for (const Case& C : Cases) {
         T.Write("c.ads", std::string("package C is\n") + C.Line + "\nend C;\n");
-        Parse_File(T / "c.ads", Parse_Switches{});
+        Parse_File(T / "c.ads", Reading{});
         EXPECT_EQ(Unit_Marked(), C.Marks) << C.Line;
     }
 }
@@ -285,7 +285,7 @@ TEST_F(Unit_Analysis, Identifiers_Are_Collected_By_Exact_Spelling)
                      "end N;\n");
     Parse_File(T / "n.adb", Analysed_File);
     EXPECT_EQ(Joined_List(Collected_Names()), "FOO_bar Foo_bar");
-    Parse_File(T / "n.adb", Parse_Switches{});
+    Parse_File(T / "n.adb", Reading{});
     EXPECT_EQ(Joined_List(Collected_Names()), "FOO_bar Foo_bar"); // no casing rule: nothing new
 }
 

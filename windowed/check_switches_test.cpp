@@ -1,6 +1,11 @@
 #include "windowed/check_switches.hpp"
 
+#include "engine/testing/kind_samples.hpp"
+#include "engine/testing/test_fixtures.hpp"
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -19,24 +24,34 @@ Style_Switches With(std::initializer_list<Style_Kind> On, bool Item = false,
     return S;
 }
 
-const std::initializer_list<Style_Kind> Basic = {
-    Style_Kind::CHARACTER_NOT_PORTABLE, Style_Kind::HANDLE_TASK_EXCEPTIONS, Style_Kind::NO_DECLARATION_OVERLOADING,
-    Style_Kind::NO_GOTO_STATEMENTS,     Style_Kind::NO_PACKAGE_USE_CLAUSE,  Style_Kind::NO_VARIABLE_IN_SPECIFICATION};
+// The kinds whose Style items are always in the menu.
+std::vector<Style_Kind> Basic_Kinds()
+{
+    std::vector<Style_Kind> Kinds;
+    for (int K = 0; K < Control::Style_Item_Count; ++K)
+        if (Scrutor::Item_Of(Control::Style_Kind_Of(K)) == Scrutor::Style_Item::BASIC)
+            Kinds.push_back(Control::Style_Kind_Of(K));
+    return Kinds;
+}
+
+Style_Switches With_All(const std::vector<Style_Kind>& On, bool Item, Rule_Book_Mode Mode)
+{
+    Style_Switches S = With({}, Item, Mode);
+    for (Style_Kind K : On) S.Styles[static_cast<int>(K)] = true;
+    return S;
+}
 
 TEST(Check_Switches, WithoutTheItemTheRuleBookIsIgnored)
 {
     Style_Options Expected = Ada95::NONE;
     EXPECT_EQ(Expected, Scrutor::Build_Style_Options(With({})));
-    // Kinds 0 to 5 switch their rules; the rule book's kinds change nothing.
-    Expected.Check_Portable_Characters = true;
-    Expected.Handle_Task_Exceptions = true;
-    Expected.No_Declaration_Overloading = true;
-    Expected.No_Goto_Statements = true;
-    Expected.No_Package_Use_Clause = true;
-    Expected.No_Variable_In_Specification = true;
-    Style_Switches All = With(Basic, false, Rule_Book_Mode::TORVANE);
+    // The basic items switch their rules; the rule book's items change
+    // nothing.
+    for (Style_Kind K : Basic_Kinds()) Scrutor::Set_Style_Rule(Expected, K, true, Ada95::NONE);
+    Style_Switches All = With({}, false, Rule_Book_Mode::TORVANE);
     for (bool& On : All.Styles) On = true;
     EXPECT_EQ(Expected, Scrutor::Build_Style_Options(All));
+    EXPECT_EQ(Expected, Scrutor::Build_Style_Options(With_All(Basic_Kinds(), false, Rule_Book_Mode::USER)));
     Style_Options Goto_Only = Ada95::NONE;
     Goto_Only.No_Goto_Statements = true;
     EXPECT_EQ(Goto_Only, Scrutor::Build_Style_Options(With({Style_Kind::NO_GOTO_STATEMENTS})));
@@ -44,9 +59,10 @@ TEST(Check_Switches, WithoutTheItemTheRuleBookIsIgnored)
 
 TEST(Check_Switches, TheRuleBookDecidesOnceTheItemExists)
 {
-    EXPECT_EQ(Ada95::NONE, Scrutor::Build_Style_Options(With(Basic, true, Rule_Book_Mode::NONE)));
+    EXPECT_EQ(Ada95::NONE, Scrutor::Build_Style_Options(With_All(Basic_Kinds(), true, Rule_Book_Mode::NONE)));
     EXPECT_EQ(Ada95::TORVANE, Scrutor::Build_Style_Options(With({}, true, Rule_Book_Mode::TORVANE)));
-    EXPECT_EQ(Ada95::TORVANE_95, Scrutor::Build_Style_Options(With(Basic, true, Rule_Book_Mode::TORVANE_95)));
+    EXPECT_EQ(Ada95::TORVANE_95,
+              Scrutor::Build_Style_Options(With_All(Basic_Kinds(), true, Rule_Book_Mode::TORVANE_95)));
     // USER with the line rule alone: the preset's line limit, casing "any".
     Style_Options Expected = Ada95::NONE;
     Expected.Max_Line_Length = 132;
@@ -102,6 +118,49 @@ TEST(Check_Switches, EachUserRuleTakesItsFieldsFromThePreset)
                 << Scrutor::Image(C.Kind) << " " << Control::Image(Mode);
         }
     }
+}
+
+// Each Style item switches its kind: the item alone, under the user's rule
+// book over the 95 preset (whose rules find every sample), finds its kind's
+// sample; without the rule book only the basic items do; with every item
+// off none is found. BAD_ACCESS_TYPE has no rule of its own: BAD_PREFIX's
+// naming block finds it.
+class Style_Items : public Engine_Testing::Engine_Test {
+protected:
+    bool Finds(Style_Kind Kind, const Style_Switches& S)
+    {
+        const Engine_Testing::Kind_Samples::Style_Sample& Sample =
+            Engine_Testing::Kind_Samples::Style_Samples[static_cast<int>(Kind)];
+        Scrutor::Check_Switches Switches;
+        // The marks' item switches the report of unused marks, as the
+        // windowed program's driver has it.
+        Switches.Report_Marks = S.Styles[static_cast<int>(Style_Kind::SUPERFLUOUS_CODE_MARK)];
+        Switches.Options = Scrutor::Build_Style_Options(S);
+        Sink.Trace.clear();
+        Scrutor::Start(0, Sink);
+        Scrutor::Check_File(Write(Sample.File, Sample.Text), Text::List(), Switches);
+        return Sink.Trace.find(std::string("style ") + Scrutor::Image(Kind) + " ") != std::string::npos;
+    }
+};
+
+TEST_F(Style_Items, EachItemFindsItsKind)
+{
+    std::string expected, found;
+    for (int K = 0; K < Control::Style_Item_Count; ++K) {
+        const Style_Kind Kind = Control::Style_Kind_Of(K);
+        const bool Own_Rule = Kind != Style_Kind::BAD_ACCESS_TYPE;
+        const bool Basic = Scrutor::Item_Of(Kind) == Scrutor::Style_Item::BASIC;
+        expected += std::string(Scrutor::Image(Kind)) + ": alone " + (Own_Rule ? "found" : "not found") +
+                    ", without the rule book " + (Basic ? "found" : "not found") + ", off not found\n";
+        found += std::string(Scrutor::Image(Kind)) + ": alone " +
+                 (Finds(Kind, With({Kind}, true, Rule_Book_Mode::USER_95)) ? "found" : "not found") +
+                 ", without the rule book " +
+                 (Finds(Kind, With({Kind}, false, Rule_Book_Mode::USER_95)) ? "found" : "not found") + ", off " +
+                 (Finds(Kind, With({}, true, Rule_Book_Mode::USER_95)) ? "found" : "not found") + "\n";
+    }
+    EXPECT_EQ(expected, found);
+    EXPECT_TRUE(Finds(Style_Kind::BAD_ACCESS_TYPE,
+                      With({Style_Kind::BAD_PREFIX}, true, Rule_Book_Mode::USER_95)));
 }
 
 } // namespace

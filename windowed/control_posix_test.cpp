@@ -14,30 +14,32 @@ namespace Stand_In = Gui_Stand_In;
 
 using Start_Up = Program;
 
-const char* const First_Run_Menus =
-    "File: Save As... (grayed)\n"
-    "File: -\n"
-    "File: Close\n"
-    "Style: Character Not Portable\n"
-    "Style: Handle Task Exceptions\n"
-    "Style: No Declaration Overloading\n"
-    "Style: No Goto Statements\n"
-    "Style: No Package Use Clause\n"
-    "Style: No Variable In Specification\n"
-    "Style: Superfluous Code Mark\n"
-    "Options: Gnat Extensions\n"
-    "Options: Preparation Phase\n"
-    "Options: Skip Read Only Files\n"
-    "Options: Search Subfolders [x]\n"
-    "Help: Help (grayed)\n"
-    "Help: -\n"
-    "Help: About\n";
+// The menus of a first run: the Style menu holds the basic items, in the
+// order of their kinds.
+std::string First_Run_Menus()
+{
+    std::string Style;
+    for (int K = 0; K < Control::Style_Item_Count; ++K)
+        if (Scrutor::Item_Of(Control::Style_Kind_Of(K)) == Scrutor::Style_Item::BASIC)
+            Style += "Style: " + Control::Caption(Control::Style_Kind_Of(K)) + "\n";
+    return "File: Save As... (grayed)\n"
+           "File: -\n"
+           "File: Close\n" +
+           Style +
+           "Options: Gnat Extensions\n"
+           "Options: Preparation Phase\n"
+           "Options: Skip Read Only Files\n"
+           "Options: Search Subfolders [x]\n"
+           "Help: Help (grayed)\n"
+           "Help: -\n"
+           "Help: About\n";
+}
 
 TEST_F(Start_Up, TheFirstRunShowsTheDefaultsAndStoresThem)
 {
     Control::Start();
     EXPECT_EQ("Marlock Tests 1.0.0", Stand_In::Title());
-    EXPECT_EQ(First_Run_Menus, Stand_In::Menu_Image());
+    EXPECT_EQ(First_Run_Menus(), Stand_In::Menu_Image());
     EXPECT_EQ(Windows::Files::Current_Directory(), Stand_In::Text_Of("Look in:"));
     EXPECT_FALSE(Stand_In::Has_Control("Reference Path:"));
     EXPECT_EQ("Search", Stand_In::Button_Caption());
@@ -50,11 +52,14 @@ TEST_F(Start_Up, TheFirstRunShowsTheDefaultsAndStoresThem)
     EXPECT_FALSE(Has_Value(Root::Current_User, "Options", "Default Rule Book"));
     EXPECT_FALSE(Has_Value(Root::Current_User, "Options", "List Unchecked Style"));
     EXPECT_FALSE(Has_Value(Root::Current_User, "Options", "Relaxed Styles"));
-    for (int K = 0; K < 7; ++K) {
+    // The basic items' values, off; the rule book's items have none.
+    for (int K = 0; K < Control::Style_Item_Count; ++K) {
         const std::string Name = Control::Caption(Control::Style_Kind_Of(K));
-        EXPECT_EQ(0, Dword_Value(Root::Current_User, "Style", Name)) << Name;
+        if (Scrutor::Item_Of(Control::Style_Kind_Of(K)) == Scrutor::Style_Item::BASIC)
+            EXPECT_EQ(0, Dword_Value(Root::Current_User, "Style", Name)) << Name;
+        else
+            EXPECT_FALSE(Has_Value(Root::Current_User, "Style", Name)) << Name;
     }
-    EXPECT_FALSE(Has_Value(Root::Current_User, "Style", "Line Too Long"));
     const std::pair<const char*, int> Metrics[] = {
         {"X-Position", Gui::Default_Position}, {"Y-Position", Gui::Default_Position}, {"Width", 500}, {"Height", 300}};
     for (auto [Name, Value] : Metrics) EXPECT_EQ(Value, Dword_Value(Root::Current_User, "Metrics", Name)) << Name;

@@ -34,9 +34,8 @@ static_assert(Enum_Rows::Counts<Rule_Book_Mode, Mode_Count>(), "Mode_Count count
 // The style kinds before NO_STYLE_CHECKS (0 to 18) have a Style item;
 // NO_STYLE_CHECKS has none.
 constexpr int Style_Item_Count = static_cast<int>(Scrutor::Style_Kind::NO_STYLE_CHECKS);
-// The kinds before LINE_TOO_LONG (0 to 6) are always in the Style menu; the
-// kinds from LINE_TOO_LONG on come with the rule book.
-constexpr int Basic_Style_Count = static_cast<int>(Scrutor::Style_Kind::LINE_TOO_LONG);
+// Which of them are always in the Style menu and which come with the rule
+// book says Scrutor::Item_Of; the basic items come first.
 
 const char* Image(Option O);
 const char* Image(Rule_Book_Mode M);

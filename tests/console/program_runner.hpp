@@ -26,6 +26,13 @@ Run_Result Run_Program(const std::string& Program, const std::vector<std::string
                        const std::vector<std::pair<std::string, std::string>>& Environment = {},
                        int Time_Limit = 0);
 
+// The console's line for one finding, as the tests expect it:
+// VORN "FILE/LINE/COLUMN" Kind.
+inline std::string Finding_Line(const std::string& File, int Line, int Column, const std::string& Kind)
+{
+    return "VORN \"" + File + "/" + std::to_string(Line) + "/" + std::to_string(Column) + "\" " + Kind;
+}
+
 // A file name given to the build (a Linux name) as this platform names it:
 // on Windows under Wine, "/x/y" is "Z:\x\y".
 std::string Platform_Name(const std::string& Build_Name);

@@ -25,6 +25,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using End_To_End::Finding_Line;
 
 // The sanitizers' own memory is part of the process's, so that the bound
 // holds only for a build without them; their runs are slower, so the large
@@ -107,19 +108,20 @@ TEST_F(Vorn_Memory, Bounded_By_A_Line_Whatever_The_File)
     Test_Support::Write_File(Scratch / "mark\\m.adb",
                              "\xEF\xBB\xBFprocedure M is\r\nbegin\r\n   goto M;\r\nend M;\r\n");
 
-    const std::string Long_Line = std::to_string(Many + 3);
+    const int Long_Line = static_cast<int>(Many + 3);
     const std::vector<Memory_Case> Cases = {
-        {"a sparse file of 4 GB", "sparse", "s.adb", {"VORN \"s.adb/5/400\" Line Too Long"}},
-        {"a sparse file of 4 GB as the specification", "pair", "s.adb", {"VORN \"s.ads/5/400\" Line Too Long"}},
+        {"a sparse file of 4 GB", "sparse", "s.adb", {Finding_Line("s.adb", 5, 400, "Line Too Long")}},
+        {"a sparse file of 4 GB as the specification", "pair", "s.adb",
+         {Finding_Line("s.ads", 5, 400, "Line Too Long")}},
         {"a file that grows while it is read", "grow", "g.adb", {"VORN completed successfully."}, true},
-        {"a long line after a large part", "long", "l.adb", {"VORN \"l.adb/" + Long_Line + "/400\" Line Too Long"}},
+        {"a long line after a large part", "long", "l.adb", {Finding_Line("l.adb", Long_Line, 400, "Line Too Long")}},
         {"a large legal source", "legal", "big.adb", {"VORN completed successfully."}},
         {"every line end",
          "ends",
          "e.adb",
-         {"VORN \"e.adb/3/4\" No Goto Statements", "VORN \"e.adb/4/5\" No Goto Statements",
-          "VORN \"e.adb/5/13\" No Goto Statements"}},
-        {"a byte-order mark", "mark", "m.adb", {"VORN \"m.adb/3/4\" No Goto Statements"}},
+         {Finding_Line("e.adb", 3, 4, "No Goto Statements"), Finding_Line("e.adb", 4, 5, "No Goto Statements"),
+          Finding_Line("e.adb", 5, 13, "No Goto Statements")}},
+        {"a byte-order mark", "mark", "m.adb", {Finding_Line("m.adb", 3, 4, "No Goto Statements")}},
     };
     for (const Memory_Case& C : Cases) {
         // The writer appends blank lines as fast as it can until the run

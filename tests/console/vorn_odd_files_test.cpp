@@ -19,6 +19,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using End_To_End::Finding_Line;
 
 #ifdef _WIN32
 const std::string Line_End = "\r\n";
@@ -126,26 +127,28 @@ TEST_F(Vorn_Odd_Files, End_At_Once_With_Their_Answer)
         // and columns as without it, in a pair, alone and in a marked unit
         // whose dependency has one too.
         {{"plain.adb", ""},
-         {"VORN \"plain.ads/2/14\" No Variable In Specification", "VORN \"plain.adb/5/7\" No Goto Statements"},
+         {Finding_Line("plain.ads", 2, 14, "No Variable In Specification"),
+          Finding_Line("plain.adb", 5, 7, "No Goto Statements")},
          1},
         {{"marked.adb", ""},
-         {"VORN \"marked.ads/2/14\" No Variable In Specification", "VORN \"marked.adb/5/7\" No Goto Statements"},
+         {Finding_Line("marked.ads", 2, 14, "No Variable In Specification"),
+          Finding_Line("marked.adb", 5, 7, "No Goto Statements")},
          1},
-        {{"main.adb", ""}, {"VORN \"main.adb/3/4\" No Goto Statements"}, 1},
+        {{"main.adb", ""}, {Finding_Line("main.adb", 3, 4, "No Goto Statements")}, 1},
         {{"torvane.adb", Lib}, {"VORN completed successfully."}, 0},
         {{"torvane.adb", ""},
-         {"VORN \"torvane.adb/5/10\" Bad Identifier", "VORN \"torvane.adb/5/29\" Bad Identifier"},
+         {Finding_Line("torvane.adb", 5, 10, "Bad Identifier"), Finding_Line("torvane.adb", 5, 29, "Bad Identifier")},
          1},
 #ifndef _WIN32
         // A FIFO without a writer, or a link to a device that never ends, as
         // the file to check: a file that cannot be opened.
         {{"fifo.adb", ""},
-         {"VORN \"fifo.adb/0/0\" Internal Error"},
+         {Finding_Line("fifo.adb", 0, 0, "Internal Error")},
          1,
          "current_user.reg",
          {"Check: fifo.adb", "Scrutor.Check_Source exception: Exception = SCRUTOR.VORN.SOURCE_FILE.NAME_ERROR"}},
         {{"zero.adb", ""},
-         {"VORN \"zero.adb/0/0\" Internal Error"},
+         {Finding_Line("zero.adb", 0, 0, "Internal Error")},
          1,
          "current_user.reg",
          {"Check: zero.adb", "Scrutor.Check_Source exception: Exception = SCRUTOR.VORN.SOURCE_FILE.NAME_ERROR"}},
@@ -153,7 +156,7 @@ TEST_F(Vorn_Odd_Files, End_At_Once_With_Their_Answer)
         // search goes on along the path.
         {{"pk.adb", Lib}, {"VORN completed successfully."}, 0},
         {{"pk.adb", ""}, {"VORN: Specification for \"pk.adb\" not found!"}, 1},
-        {{"dz.adb", Lib}, {"VORN \"" + At("lib/dz.ads") + "/2/14\" No Variable In Specification"}, 1},
+        {{"dz.adb", Lib}, {Finding_Line(At("lib/dz.ads"), 2, 14, "No Variable In Specification")}, 1},
         // As the registry file: a store that cannot be read, which the log
         // (configured in the other root) reports.
         {{"clean.adb", ""},
@@ -169,7 +172,8 @@ TEST_F(Vorn_Odd_Files, End_At_Once_With_Their_Answer)
         // Control characters in a name are shown as "?" in every line, and
         // in the log's records, which no name can end early or forge.
         {{"a\nb.adb", ""},
-         {"VORN \"a?b.ads/2/14\" No Variable In Specification", "VORN \"a?b.adb/5/7\" No Goto Statements"},
+         {Finding_Line("a?b.ads", 2, 14, "No Variable In Specification"),
+          Finding_Line("a?b.adb", 5, 7, "No Goto Statements")},
          1,
          "current_user.reg",
          {"=> Torvane_Unit.Analyse (a?b.adb, )\r\n", "=> Check: a?b.ads & a?b.adb\r\n"}},

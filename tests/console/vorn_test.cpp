@@ -12,6 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using End_To_End::Finding_Line;
 using End_To_End::Run_Program;
 
 #ifdef _WIN32
@@ -196,16 +197,16 @@ TEST_F(Vorn_Program, Finding_Lines_In_The_Order_Of_The_Check)
     Expect_Runs(At("src"),
                 {
                     {{"findings.adb", ""},
-                     {"VORN \"findings.ads/2/14\" No Variable In Specification",
-                      "VORN \"findings.adb/5/7\" No Goto Statements"},
+                     {Finding_Line("findings.ads", 2, 14, "No Variable In Specification"),
+                      Finding_Line("findings.adb", 5, 7, "No Goto Statements")},
                      1},
                     {{Body, ""},
-                     {"VORN \"" + Spec + "/2/14\" No Variable In Specification",
-                      "VORN \"" + Body + "/5/7\" No Goto Statements"},
+                     {Finding_Line(Spec, 2, 14, "No Variable In Specification"),
+                      Finding_Line(Body, 5, 7, "No Goto Statements")},
                      1},
                     // A line over 400 characters ends the check.
-                    {{"long.adb", ""}, {"VORN \"long.adb/3/400\" Line Too Long"}, 1},
-                    {{"broken.adb", ""}, {"VORN \"broken.adb/4/1\" Syntax Error"}, 1},
+                    {{"long.adb", ""}, {Finding_Line("long.adb", 3, 400, "Line Too Long")}, 1},
+                    {{"broken.adb", ""}, {Finding_Line("broken.adb", 4, 1, "Syntax Error")}, 1},
                 },
                 Vorn_In, Lines);
 }
@@ -223,8 +224,8 @@ TEST_F(Vorn_Program, Long_Paths)
                 {
                     // The file and its specification beside it.
                     {{Body, ""},
-                     {"VORN \"" + Spec + "/2/14\" No Variable In Specification",
-                      "VORN \"" + Body + "/5/7\" No Goto Statements"},
+                     {Finding_Line(Spec, 2, 14, "No Variable In Specification"),
+                      Finding_Line(Body, 5, 7, "No Goto Statements")},
                      1},
                     // A specification found in a long folder of the path, and down a tree to it.
                     {{"rec.adb", At(Deep)}, {"VORN completed successfully."}, 0},
@@ -246,7 +247,8 @@ TEST_F(Vorn_Program, Marked_Unit_Names_Excused_By_Its_Dependencies)
                     {{"marked.adb", At("lib")}, {"VORN completed successfully."}, 0},
                     // Without the dependency on the path nothing excuses the name.
                     {{"marked.adb", ""},
-                     {"VORN \"marked.adb/5/17\" Bad Identifier", "VORN \"marked.adb/5/43\" Bad Identifier"},
+                     {Finding_Line("marked.adb", 5, 17, "Bad Identifier"),
+                      Finding_Line("marked.adb", 5, 43, "Bad Identifier")},
                      1},
                 },
                 Vorn_In, Lines);

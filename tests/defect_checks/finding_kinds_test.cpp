@@ -1,0 +1,216 @@
+// Every finding kind end to end, from its sample (engine/testing/
+// kind_samples.hpp): the presets find the kinds they claim, the console
+// finds its default kinds and no other, each defect is silenced by its
+// keyword, and no check carries anything from one file to the next.
+
+#include "console/findings_store.hpp"
+#include "engine/comment_commands.hpp"
+#include "engine/testing/kind_samples.hpp"
+#include "engine/testing/test_fixtures.hpp"
+#include "foundation/strings.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace Engine_Testing::Kind_Samples;
+using Scrutor::Defect_Kind;
+using Scrutor::Style_Kind;
+
+class Finding_Kinds : public Engine_Testing::Engine_Test {
+protected:
+    // The findings of one file (a pair when Specification is given) checked
+    // as the console checks it, one per line: "L:C Message".
+    std::string Check(const char* File, const std::string& Text, const char* Specification = nullptr)
+    {
+        const std::string body = Write(File, Text);
+        if (Specification != nullptr) {
+            std::string spec_name = File;
+            spec_name.replace(spec_name.size() - 1, 1, "s");
+            Scrutor::Console_Check_Pair(Write(spec_name, Specification), body, Text::List(), Text::List(), false);
+        } else {
+            Scrutor::Console_Check_Single(body, Text::List(), false);
+        }
+        std::string out;
+        while (Scrutor::Next_Error())
+            out += std::to_string(Scrutor::Error_Line()) + ":" + std::to_string(Scrutor::Error_Column()) + " " +
+                   Scrutor::Error_Text() + "\n";
+        return out;
+    }
+
+    static std::string Title(Style_Kind K) { return Strings::Image_To_Title(Scrutor::Image(K)); }
+    static std::string Title(Defect_Kind K) { return Strings::Image_To_Title(Scrutor::Image(K)); }
+
+    // How many of the lines of Findings report Message.
+    static int Count(const std::string& Findings, const std::string& Message)
+    {
+        int n = 0;
+        for (std::string::size_type p = 0; (p = Findings.find(" " + Message + "\n", p)) != std::string::npos; ++p) ++n;
+        return n;
+    }
+
+    // The line of the first finding reporting Message (0: none).
+    static int Line_Of(const std::string& Findings, const std::string& Message)
+    {
+        const auto p = Findings.find(" " + Message + "\n");
+        if (p == std::string::npos) return 0;
+        const auto start = Findings.rfind('\n', p);
+        return std::stoi(Findings.substr(start == std::string::npos ? 0 : start + 1));
+    }
+};
+
+// Each preset's style command finds exactly the kinds the samples say it
+// claims; a value left out of a preset, or a rule the grammar or the checks
+// never signal, shows here.
+TEST_F(Finding_Kinds, Each_Preset_Finds_The_Kinds_It_Claims)
+{
+    const struct {
+        const char* Command;
+        unsigned Claim;
+    } Presets[] = {{"Torvane", BY_TORVANE}, {"Torvane_95", BY_TORVANE_95}, {"Ossory", BY_OSSORY}};
+    std::string expected, found;
+    for (const Style_Sample& S : Style_Samples) {
+        for (const auto& P : Presets) {
+            const std::string head = std::string(Scrutor::Image(S.Key)) + " by " + P.Command + ": ";
+            expected += head + ((S.Claimed_By & P.Claim) != 0 ? "found" : "not found") + "\n";
+            const std::string findings = Check(S.File, std::string("-->Style: ") + P.Command + "\n" + S.Text);
+            found += head + (Count(findings, Title(S.Key)) > 0 ? "found" : "not found") + "\n";
+        }
+    }
+    EXPECT_EQ(expected, found);
+}
+
+// Without a style command the console checks the rules of its default
+// kinds (Console_Default) and no other.
+TEST_F(Finding_Kinds, The_Console_Finds_Its_Default_Kinds_And_No_Other)
+{
+    std::string expected, found;
+    for (const Style_Sample& S : Style_Samples) {
+        const std::string head = std::string(Scrutor::Image(S.Key)) + ": ";
+        expected += head + (Scrutor::Console_Default(S.Key) ? "found" : "not found") + "\n";
+        found += head + (Count(Check(S.File, S.Text), Title(S.Key)) > 0 ? "found" : "not found") + "\n";
+    }
+    EXPECT_EQ(expected, found);
+}
+
+// Each defect kind is found in its sample, and a mark of its keyword on the
+// finding's line silences that finding; a kind without a keyword is
+// silenced by none.
+TEST_F(Finding_Kinds, Each_Defect_Is_Found_And_Silenced_By_Its_Keyword)
+{
+    std::string expected, found;
+    for (const Defect_Sample& S : Defect_Samples) {
+        if (S.File == nullptr) continue;
+        const std::string message = Title(S.Key);
+        const std::string findings = Check(S.File, S.Text, S.Specification);
+        const int count = Count(findings, message);
+        expected += std::string(Scrutor::Image(S.Key)) + ": found" +
+                    (S.Keyword ? ", one less with its mark\n" : ", silenced by no keyword\n");
+        found += std::string(Scrutor::Image(S.Key)) + (count > 0 ? ": found" : ": not found");
+        if (count == 0) {
+            found += "\n";
+            continue;
+        }
+        // The text with a mark of Keyword at the end of the finding's line.
+        auto Marked = [&](const std::string& Keyword) {
+            std::string marked = S.Text;
+            std::string::size_type end = 0;
+            for (int line = 1; line <= Line_Of(findings, message); ++line) end = marked.find('\n', end) + 1;
+            marked.insert(end - 1, " --> " + Keyword + ": kept");
+            return Count(Check(S.File, marked, S.Specification), message);
+        };
+        if (S.Keyword != nullptr) {
+            const int left = Marked(S.Keyword);
+            found += left == count - 1 ? ", one less with its mark" : ", " + std::to_string(left) + " with its mark";
+        } else {
+            std::string silencing;
+            for (int K = 0; K < static_cast<int>(Scrutor::Vorn::Comment_Keyword::KEYWORD_STYLE); ++K) {
+                const std::string keyword =
+                    std::string(Scrutor::Vorn::Image(static_cast<Scrutor::Vorn::Comment_Keyword>(K))).substr(8);
+                if (Marked(keyword) != count) silencing += " " + keyword;
+            }
+            found += silencing.empty() ? ", silenced by no keyword" : ", silenced by" + silencing;
+        }
+        found += "\n";
+    }
+    EXPECT_EQ(expected, found);
+}
+
+// Every sample, the style samples under the richest preset: Sample(I) is
+// the style sample of kind I, then the defect samples.
+constexpr int Sample_Count = Scrutor::Style_Kind_Count + Scrutor::Defect_Kind_Count;
+
+struct Sample_Text {
+    const char* File = nullptr;
+    std::string Text;
+    const char* Specification = nullptr;
+};
+
+Sample_Text Sample(int I)
+{
+    if (I < Scrutor::Style_Kind_Count) {
+        const Style_Sample& S = Style_Samples[I];
+        return {S.File, std::string("-->Style: Torvane_95\n") + S.Text, nullptr};
+    }
+    const Defect_Sample& S = Defect_Samples[I - Scrutor::Style_Kind_Count];
+    if (S.File == nullptr) return {};
+    return {S.File, S.Text, S.Specification};
+}
+
+// "L:C Message" lines as "L Message".
+std::string Without_Columns(const std::string& Findings)
+{
+    std::string out;
+    for (std::string::size_type start = 0; start < Findings.size();) {
+        const auto end = Findings.find('\n', start);
+        const auto colon = Findings.find(':', start);
+        const auto blank = Findings.find(' ', colon);
+        out += Findings.substr(start, colon - start) + Findings.substr(blank, end - blank + 1);
+        start = end + 1;
+    }
+    return out;
+}
+
+// Each sample checked after the one before it and after each of its own
+// lines cut in the middle (a file that ends within a statement, an
+// expression or a declaration, with the checks' structures still open)
+// gives what it gives alone: whatever a check keeps for a file is reset
+// before the next. The columns are left out: a declaration finding stands
+// where the parser's last problem puts it, and that may be a problem of the
+// file before.
+TEST_F(Finding_Kinds, No_Check_Carries_State_From_One_File_To_The_Next)
+{
+    std::string alone[Sample_Count];
+    for (int I = 0; I < Sample_Count; ++I) {
+        const Sample_Text S = Sample(I);
+        if (S.File != nullptr) alone[I] = Without_Columns(Check(S.File, S.Text, S.Specification));
+    }
+    std::string differences;
+    auto Expect_Alone = [&](int I, const std::string& After) {
+        const Sample_Text S = Sample(I);
+        if (S.File == nullptr) return;
+        const std::string found = Without_Columns(Check(S.File, S.Text, S.Specification));
+        if (found != alone[I])
+            differences += std::string(S.File) + " after " + After + ":\n" + found + "instead of\n" + alone[I];
+    };
+    for (int I = 0; I < Sample_Count; ++I) {
+        const Sample_Text S = Sample(I);
+        if (S.File == nullptr) continue;
+        (void)Check(S.File, S.Text, S.Specification);
+        Expect_Alone((I + 1) % Sample_Count, S.File);
+        int line = 1;
+        for (std::string::size_type start = 0; start < S.Text.size(); ++line) {
+            const std::string::size_type end = S.Text.find('\n', start);
+            (void)Check(S.File, S.Text.substr(0, start + (end - start) / 2), S.Specification);
+            const std::string after = std::string(S.File) + " cut in line " + std::to_string(line);
+            Expect_Alone(I, after);
+            Expect_Alone((I + 1) % Sample_Count, after);
+            start = end + 1;
+        }
+    }
+    EXPECT_EQ("", differences);
+}
+
+} // namespace
