@@ -23,7 +23,7 @@ TEST(Registered_Command_Line, PutsTheFileAndTheParametersIntoTheCommand)
         // name is one argument, blanks and all.
         {L"\"C:\\Edit\\edit.exe\" %1 %*", L"/2/4", L"\"C:\\Edit\\edit.exe\" \"D:\\a very\\long\\name.adb\" /2/4"},
         {L"edit.exe %L", L"/1/1", L"edit.exe \"D:\\a very\\long\\name.adb\""},
-        {L"\"C:\\Edit\\edit.exe\" \"/open=%1\" %1", L"", L"\"C:\\Edit\\edit.exe\" \"/open=D:\\a very\\long\\name.adb\" \"D:\\a very\\long\\name.adb\""},
+        {L"edit.exe \"/open=%1\" %1", L"", L"edit.exe \"/open=D:\\a very\\long\\name.adb\" \"D:\\a very\\long\\name.adb\""},
     };
     for (const Case& c : cases) EXPECT_EQ(c.line, Gui::Registered_Command_Line(c.command, file, c.parameters)) << c.command;
 }
