@@ -622,10 +622,6 @@ std::string Start_Registered_Command(const std::wstring& file, const std::wstrin
     return std::string();
 }
 
-} // namespace
-
-namespace {
-
 // Opens Name as Shell_Execute does, on the calling thread.
 std::string Open_Through_Shell(HWND owner, const std::wstring& name, const std::wstring& parameters)
 {
