@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,6 +117,14 @@ void Windowed_Check(const std::string& File, bool Gnat_Extensions, bool Torvane)
                             Torvane_Unit::Irregular_Implementation_Names(), Switches);
 }
 
+// The folder goes with the process, at its normal end (every job of a run
+// of many ends so). After a crash or a timeout it stays, with the input.
+void Remove_Folder()
+{
+    std::error_code Failure;
+    std::filesystem::remove_all(Folder, Failure);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -123,6 +132,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     char Template[] = "/tmp/vorn_fuzz_XXXXXX";
     if (!mkdtemp(Template)) std::abort();
     Folder = Template;
+    std::atexit(Remove_Folder);
     // No registry of the user's: no log.
     setenv("HOME", Folder.c_str(), 1);
     setenv("XDG_CONFIG_HOME", Folder.c_str(), 1);

@@ -13,7 +13,7 @@ constexpr std::size_t Mark_Size = sizeof Byte_Order_Mark - 1;
 // The size of the buffer: what one read asks for.
 constexpr std::size_t Piece_Size = 64 * 1024;
 
-// What is read of a file that tells no size: all of it.
+// What is read of a file whose file system tells no size: all of it.
 constexpr std::uint64_t No_Limit = std::numeric_limits<std::uint64_t>::max();
 
 // A line without a limit of its length.
@@ -29,12 +29,13 @@ void Source_File::Open(const std::string& Name)
     std::FILE* f = Open_For_Reading(Name);
     if (f == nullptr) throw Source_Name_Error();
     std::uint64_t Size = 0;
-    if (!Source_System::Size_Of(f, Size, Sparse_)) {
+    bool Told = true;
+    if (!Source_System::Size_Of(f, Size, Told, Sparse_)) {
         std::fclose(f);
         throw Source_Name_Error();
     }
     File_ = f;
-    Limit_ = Size == 0 ? No_Limit : Size;
+    Limit_ = Told ? Size : No_Limit;
     Ended_ = false;
     Buffer_.reset(new char[Piece_Size]);
     Capacity_ = Piece_Size;

@@ -9,8 +9,9 @@
 // costs memory in proportion to its longest line, not to its size; the
 // buffer is released when the file is closed. Only the size the file had
 // when it was opened is read: what a writer appends after that is not part
-// of the source. (A file that tells no size, as those below /proc on Linux,
-// is read to its end.)
+// of the source, and a file empty at opening is read as empty. (Only a file
+// whose file system tells no size, as those below /proc on Linux, is read
+// to its end.)
 //
 // Only regular files are sources. A FIFO, a socket, a device or a folder
 // (after links are followed; on Windows also a pipe or a console) is never
@@ -112,9 +113,11 @@ bool Is_Special_File(const std::string& Name);
 // The platform's part of reading an open source, for Source_File.
 namespace Source_System {
 
-// The size File tells (0 when it tells none) and whether it may hold
-// unwritten parts; false when it cannot be examined.
-bool Size_Of(std::FILE* File, std::uint64_t& Size, bool& Sparse);
+// The size File tells, whether it tells one at all (false only for a file
+// of a file system that tells no sizes, whose files tell 0 whatever they
+// hold) and whether it may hold unwritten parts; false when it cannot be
+// examined.
+bool Size_Of(std::FILE* File, std::uint64_t& Size, bool& Told, bool& Sparse);
 
 // Reads up to Count bytes at Offset into Into and gives the count read,
 // less than Count only at the end of the file; -1 on a failure.

@@ -3,12 +3,36 @@
 #include "foundation/posix_names.hpp"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 namespace Scrutor::Vorn {
+
+namespace {
+
+// The file systems whose files tell no size: their contents are made as
+// they are read, and a regular file among them tells 0 whatever it holds.
+bool Tells_No_Sizes(int fd)
+{
+    struct statfs system;
+    if (::fstatfs(fd, &system) != 0) return false;
+    switch (system.f_type) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC: return true;
+    default: return false;
+    }
+}
+
+} // namespace
 
 std::FILE* Open_For_Reading(const std::string& Name)
 {
@@ -39,11 +63,14 @@ bool Is_Special_File(const std::string& Name)
 
 namespace Source_System {
 
-bool Size_Of(std::FILE* File, std::uint64_t& Size, bool& Sparse)
+bool Size_Of(std::FILE* File, std::uint64_t& Size, bool& Told, bool& Sparse)
 {
     struct stat info;
     if (::fstat(::fileno(File), &info) != 0) return false;
     Size = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    // A file of another file system that tells 0 is empty, whatever a
+    // writer puts into it after this look.
+    Told = Size > 0 || !Tells_No_Sizes(::fileno(File));
     // Fewer blocks than the size needs: some of it is unwritten.
     Sparse = info.st_size > 0 && static_cast<std::uint64_t>(info.st_blocks) * 512 < Size;
     return true;

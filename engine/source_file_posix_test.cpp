@@ -2,13 +2,39 @@
 
 #include "engine/testing/test_fixtures.hpp"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+namespace {
+
+// The file that fstat tells empty, as it was when a writer had not yet
+// filled it: its device and inode (none when the inode is 0).
+std::atomic<dev_t> Told_Empty_Device{0};
+std::atomic<ino_t> Told_Empty_Inode{0};
+
+} // namespace
+
+// Every fstat of this program: the system's, except that the file named by
+// Told_Empty_* has size 0, as a look at it just before a writer filled it
+// finds.
+extern "C" int fstat(int Fd, struct stat* Info) noexcept
+{
+    using Fstat = int (*)(int, struct stat*);
+    static const Fstat System_Fstat = reinterpret_cast<Fstat>(::dlsym(RTLD_NEXT, "fstat"));
+    const int Result = System_Fstat(Fd, Info);
+    if (Result == 0 && Told_Empty_Inode != 0 && Info->st_ino == Told_Empty_Inode && Info->st_dev == Told_Empty_Device) {
+        Info->st_size = 0;
+        Info->st_blocks = 0;
+    }
+    return Result;
+}
 
 namespace {
 
@@ -78,6 +104,29 @@ TEST_F(Source_File_Names, A_File_That_Tells_No_Size_Is_Read_To_Its_End)
     Source.Open("/proc/self/cmdline");
     EXPECT_EQ(Expected, Source.Next_Line());
     EXPECT_TRUE(Source.At_End());
+}
+
+// A regular file that was empty when it was opened is read as empty, even
+// when a writer fills it just after the reader looked at its size: only a
+// file whose file system tells no size is read to its end.
+TEST_F(Source_File_Names, A_File_Empty_At_Opening_Is_Read_As_Empty)
+{
+    const std::string Name = Write("filled.adb", "procedure Filled is\nbegin\n   null;\nend Filled;\n");
+    struct stat Info;
+    ASSERT_EQ(0, ::stat(Name.c_str(), &Info));
+    Told_Empty_Device = Info.st_dev;
+    Told_Empty_Inode = Info.st_ino;
+    Scrutor::Vorn::Source_File Source;
+    Source.Open(Name);
+    const bool Empty = Source.At_End();
+    const std::string First(Source.Next_Line());
+    Told_Empty_Inode = 0;
+    EXPECT_TRUE(Empty);
+    EXPECT_EQ("", First);
+    EXPECT_TRUE(Source.At_End());
+    // Opened again, with the size it tells now, it is read whole.
+    Source.Open(Name);
+    EXPECT_EQ("procedure Filled is", Source.Next_Line());
 }
 
 // The unwritten part of a sparse file, NULs in the middle of a line, is

@@ -50,11 +50,13 @@ bool Is_Special_File(const std::string& Name)
 
 namespace Source_System {
 
-bool Size_Of(std::FILE* File, std::uint64_t& Size, bool& Sparse)
+bool Size_Of(std::FILE* File, std::uint64_t& Size, bool& Told, bool& Sparse)
 {
     LARGE_INTEGER Length;
     if (::GetFileSizeEx(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(File))), &Length) == 0) return false;
     Size = Length.QuadPart > 0 ? static_cast<std::uint64_t>(Length.QuadPart) : 0;
+    // Every disk file tells its size.
+    Told = true;
     // The unwritten parts of a sparse file are read as they come.
     Sparse = false;
     return true;

@@ -18,6 +18,7 @@
 #include "toolkit/controls.hpp"
 #include "toolkit/menu_items.hpp"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -387,9 +388,14 @@ std::string Save_File_Dialog(const std::string& extension, const std::string& fi
 // Opens File through the shell with Parameters (none when empty), by its
 // wide name. A name the shell cannot take (Shell_Name_Limit characters or
 // more) is opened by its short name when that is shorter than the limit,
-// else with the command registered for its extension. Returns why the file
-// could not be opened, or the empty text when it was.
+// else with the command registered for its extension. A name that holds
+// "%", which the shell would expand as an environment variable, never goes
+// to the shell: it is opened with the registered command alone. Returns why
+// the file could not be opened, or the empty text when it was; a shell that
+// has not come back within Shell_Answer_Limit is left to itself on a thread
+// of its own, and the reason says so.
 constexpr std::size_t Shell_Name_Limit = 256;
+constexpr std::chrono::milliseconds Shell_Answer_Limit{5000};
 std::string Shell_Execute(const std::string& file, const std::string& parameters);
 
 } // namespace Gui

@@ -1,6 +1,7 @@
 // Start-up, the main window and its window procedure, the message loop, the
 // status line and the closing sequence; message box, save dialog and shell.
 
+#include "toolkit/bounded_call.hpp"
 #include "toolkit/gui_win32.hpp"
 #include "toolkit/save_name.hpp"
 #include "toolkit/shell_command.hpp"
@@ -621,17 +622,20 @@ std::string Start_Registered_Command(const std::wstring& file, const std::wstrin
     return std::string();
 }
 
-} // namespace
-
-std::string Shell_Execute(const std::string& file, const std::string& parameters)
+// Opens Name as Shell_Execute does, on the calling thread.
+std::string Open_Through_Shell(HWND owner, const std::wstring& name, const std::wstring& parameters)
 {
-    HWND owner = State().main_window.load();
-    const std::wstring name = Widen(file);
-    const std::wstring wide_parameters = Widen(parameters);
+    // The shell takes "%NAME%" anywhere in a file's name for the value of
+    // the environment variable NAME: such a name goes to the command
+    // registered for its extension alone, which takes it as it stands.
+    if (name.find(L'%') != std::wstring::npos) {
+        const std::string started = Start_Registered_Command(name, parameters);
+        return started.empty() ? started : "its name holds \"%\", which the shell would expand, " + started;
+    }
     const auto open = [&](const std::wstring& opened) {
         return reinterpret_cast<INT_PTR>(ShellExecuteW(owner, nullptr, opened.c_str(),
-                                                       parameters.empty() ? nullptr : wide_parameters.c_str(),
-                                                       nullptr, SW_SHOWNORMAL));
+                                                       parameters.empty() ? nullptr : parameters.c_str(), nullptr,
+                                                       SW_SHOWNORMAL));
     };
     const INT_PTR result = open(name);
     if (result > 32) return std::string();
@@ -645,8 +649,22 @@ std::string Shell_Execute(const std::string& file, const std::string& parameters
     } else {
         reason += ", it has no short name the shell can take";
     }
-    const std::string started = Start_Registered_Command(name, wide_parameters);
+    const std::string started = Start_Registered_Command(name, parameters);
     return started.empty() ? started : reason + ", " + started;
+}
+
+} // namespace
+
+std::string Shell_Execute(const std::string& file, const std::string& parameters)
+{
+    HWND owner = State().main_window.load();
+    const std::wstring name = Widen(file);
+    const std::wstring wide_parameters = Widen(parameters);
+    // A shell that never comes back holds its own thread, not the caller's.
+    const std::optional<std::string> reason = Call_Within(
+        Shell_Answer_Limit, [owner, name, wide_parameters] { return Open_Through_Shell(owner, name, wide_parameters); });
+    if (reason) return *reason;
+    return "the shell did not answer within " + std::to_string(Shell_Answer_Limit.count() / 1000) + " s";
 }
 
 } // namespace Gui

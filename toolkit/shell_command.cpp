@@ -6,10 +6,13 @@ std::wstring Registered_Command_Line(const std::wstring& command, const std::wst
                                      const std::wstring& parameters)
 {
     std::wstring line;
-    line.reserve(command.size() + file.size() + parameters.size());
+    line.reserve(command.size() + file.size() + parameters.size() + 2);
     bool file_named = false;
+    // Whether the command has opened a quotation that it has not closed.
+    bool quoted = false;
     for (size_t i = 0; i < command.size(); ++i) {
         if (command[i] != L'%') {
+            if (command[i] == L'"') quoted = !quoted;
             line += command[i];
             continue;
         }
@@ -20,7 +23,12 @@ std::wstring Registered_Command_Line(const std::wstring& command, const std::wst
         case L'1':
         case L'l':
         case L'L':
-            line += file;
+            // Outside a quotation the file is quoted, so that a name with
+            // blanks reaches the program as one argument.
+            if (quoted)
+                line += file;
+            else
+                line += L"\"" + file + L"\"";
             file_named = true;
             break;
         case L'*':

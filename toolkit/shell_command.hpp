@@ -9,8 +9,9 @@ namespace Gui {
 
 // Command with "%1", "%0" and "%L" as File, "%*" and "%~" as Parameters,
 // "%%" as one "%"; any other "%" code (another parameter, an item list) is
-// left out. When Command names the file nowhere, File follows it in
-// quotation marks.
+// left out. File stands in quotation marks where Command does not quote
+// it, so that it is one argument whatever it holds; when Command names the
+// file nowhere, File follows it in quotation marks.
 std::wstring Registered_Command_Line(const std::wstring& command, const std::wstring& file,
                                      const std::wstring& parameters);
 

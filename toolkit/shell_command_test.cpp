@@ -19,6 +19,11 @@ TEST(Registered_Command_Line, PutsTheFileAndTheParametersIntoTheCommand)
         {L"edit.exe -line %2 \"%1\"", L"/1/1", L"edit.exe -line  \"D:\\a very\\long\\name.adb\""},
         {L"edit.exe 100%% \"%0\" %", L"", L"edit.exe 100% \"D:\\a very\\long\\name.adb\" %"},
         {L"edit.exe \"%1\" %*", L"", L"edit.exe \"D:\\a very\\long\\name.adb\" "},
+        // Where the command does not quote the file, the line does: the
+        // name is one argument, blanks and all.
+        {L"\"C:\\Edit\\edit.exe\" %1 %*", L"/2/4", L"\"C:\\Edit\\edit.exe\" \"D:\\a very\\long\\name.adb\" /2/4"},
+        {L"edit.exe %L", L"/1/1", L"edit.exe \"D:\\a very\\long\\name.adb\""},
+        {L"edit.exe \"/open=%1\" %1", L"", L"edit.exe \"/open=D:\\a very\\long\\name.adb\" \"D:\\a very\\long\\name.adb\""},
     };
     for (const Case& c : cases) EXPECT_EQ(c.line, Gui::Registered_Command_Line(c.command, file, c.parameters)) << c.command;
 }

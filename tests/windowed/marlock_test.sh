@@ -260,5 +260,45 @@ screenshot next-search
 probe close-after "$(windows_name "$work/findings")"
 end_marlock
 
+echo "== a fifth run: findings in files whose names the shell would misread"
+# Below folders named %PATH%: a body for the registered editor, and an .ada
+# file, for which no command is registered. Far below folders with blanks
+# (too long for the shell, also by its short name): a body opened through a
+# command that does not quote its %1.
+odd=$work/odd
+percent=$odd/%PATH%/%PATH%
+blanks=$odd$(printf '/level %s' $(seq 1 45))
+rm -rf "$odd"
+mkdir -p "$percent" "$blanks"
+printf 'procedure Percent is\r\n   Spare : Integer;\r\nbegin\r\n   null;\r\nend Percent;\r\n' > "$percent/percent.adb"
+printf 'procedure Other is\r\n\r\n   Spare : Integer;\r\nbegin\r\n   null;\r\nend Other;\r\n' > "$percent/other.ada"
+printf 'procedure Far is\r\n      Spare : Integer;\r\nbegin\r\n   null;\r\nend Far;\r\n' > "$blanks/far away.adb"
+odd_root=$(windows_name "$odd")
+percent_file=$odd_root'\%PATH%\%PATH%\percent.adb'
+blanks_file=$odd_root$(printf '\\level %s' $(seq 1 45))'\far away.adb'
+odd_log=$(windows_name "$work")'\odd.log'
+rm -f "$work/odd.log"
+reg add 'HKCU\Software\Ossory\Marlock' /v Log /d "$odd_log" /f >/dev/null
+# A long PATH, as many machines have: expanded in place of the folders'
+# names, it would make a name far too long for the shell.
+WINEPATH=$(printf 'C:\\Tools\\Folder%s;' $(seq 1 60))
+export WINEPATH
+start_marlock
+unset WINEPATH
+probe search-again "$odd_root" " 6 potential bugs found in search of 3 files"
+probe open "Line 2 at position 4" "$work/editor-trace.txt" "$percent_file" "/2/4"
+probe open-then-search "Line 3 at position 4" "$odd_root" " 6 potential bugs found in search of 3 files"
+screenshot odd-name-refused
+reg add 'HKCR\MarlockTest.AdaBody\shell\open\command' /ve /d "\"$(windows_name "$editor")\" %1 %*" /f >/dev/null
+probe open "Line 2 at position 7" "$work/editor-trace.txt" "$blanks_file" "/2/7"
+reg add 'HKCR\MarlockTest.AdaBody\shell\open\command' /ve /d "\"$(windows_name "$editor")\" \"%1\" %*" /f >/dev/null
+probe quit
+end_marlock
+reg delete 'HKCU\Software\Ossory\Marlock' /v Log /f >/dev/null
+# The log is written out as the program ends.
+grep -qF "Error.Open_In_Editor: $odd_root\\%PATH%\\%PATH%\\other.ada not opened: " odd.log ||
+  fail "the log says why the file below the folders named %PATH% was not opened"
+grep -F "other.ada not opened: " odd.log | tr -d '\r'
+
 [ $failed -eq 0 ] && echo "== the windowed program passed its checks under Wine"
 exit $failed

@@ -14,6 +14,8 @@
 //   marlock_probe save-long NAME TEXT FILE NAME typed into the save dialog gets a message box
 //                                         beginning with TEXT; then File > Save As... FILE
 //   marlock_probe open TEXT TRACE ARGS... double-clicks the finding TEXT; the editor's trace holds ARGS
+//   marlock_probe open-then-search TEXT ROOT SUMMARY  double-clicks the finding TEXT; then a search of ROOT
+//                                         ends with SUMMARY
 //   marlock_probe stop ROOT               a search of ROOT stopped at its first progress
 //   marlock_probe stop-findings ROOT CSV  a search of ROOT, where every file has a finding, stopped once the
 //                                         tree shows many; the tree then holds the findings of report CSV
@@ -413,9 +415,10 @@ void Save_Typed(HWND main, const std::string& name)
     Await_Report(main, name);
 }
 
-void Open(HWND main, const std::string& text, const std::string& trace, const std::vector<std::string>& arguments)
+// Double-clicks the first item of the tree whose text is Text; false when
+// the tree holds none.
+bool Double_Click_Finding(HWND main, const std::string& text)
 {
-    DeleteFileA(trace.c_str());
     HWND tree = Tree(main);
     HTREEITEM found = nullptr;
     Walk_Tree(tree, true, [&](const Tree_Item& item) {
@@ -424,14 +427,44 @@ void Open(HWND main, const std::string& text, const std::string& trace, const st
         return false;
     });
     Check(found != nullptr, "the tree holds the finding \"" + text + "\"");
-    if (!found) return;
+    if (!found) return false;
     Call(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(found));
     Call(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
     Double_Click_Item(tree, found);
+    return true;
+}
+
+void Open(HWND main, const std::string& text, const std::string& trace, const std::vector<std::string>& arguments)
+{
+    DeleteFileA(trace.c_str());
+    if (!Double_Click_Finding(main, text)) return;
     std::string expected;
     for (const std::string& a : arguments) expected += a + "\n";
     const bool started = Await([&] { return Read_File(trace) == expected; }, 60000);
     Check(started, "the editor was started with the file, line and column; it got:\n" + Read_File(trace));
+}
+
+// A double click on the finding Text, then a search of Root, which ends
+// with Summary: the window takes clicks after it, whatever became of the
+// file. A click on Search while the double click's action still runs is
+// dropped, so the probe clicks again until the search shows; the status
+// line is cleared first, so that the summary of the search before does
+// not count.
+void Open_Then_Search(HWND main, const std::string& text, const std::string& root, const std::string& summary)
+{
+    if (!Double_Click_Finding(main, text)) return;
+    Set_Text(Look_In(main), root);
+    Set_Text(Status_Line(main), "");
+    const double start = Seconds();
+    bool started = false;
+    while (!started && Seconds() - start < 30) {
+        Click(main);
+        started = Await([&] { return !Status(main).empty(); }, 2000);
+    }
+    Check(started, "a click on Search after the double click starts a search");
+    const bool ended = Status_Is(main, summary);
+    Check(ended, "the search runs to its summary \"" + summary + "\" (status \"" + Status(main) + "\")");
+    Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
 }
 
 void Stop(HWND main, const std::string& root)
@@ -812,6 +845,8 @@ int main(int argc, char** argv)
         Save_Long_Name(main, args[0], args[1], args[2]);
     else if (mode == "open" && args.size() >= 2)
         Open(main, args[0], args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+    else if (mode == "open-then-search" && args.size() == 3)
+        Open_Then_Search(main, args[0], args[1], args[2]);
     else if (mode == "stop" && args.size() == 1)
         Stop(main, args[0]);
     else if (mode == "stop-findings" && args.size() == 2)
@@ -837,9 +872,9 @@ int main(int argc, char** argv)
     else if (mode == "expand-all" && (args.size() == 3 || args.size() == 4))
         Expand_All(main, args[0], args[1], std::atoi(args[2].c_str()), args.size() == 4 ? args[3] : "");
     else {
-        std::fputs("usage: marlock_probe first-run|search|search-again|tree|save|save-types|save-long|open|stop|"
-                   "stop-findings|close|restart|quit|time|report-tree|save-typed|stop-at-once|next-search|"
-                   "close-after|expand-all ...\n",
+        std::fputs("usage: marlock_probe first-run|search|search-again|tree|save|save-types|save-long|open|"
+                   "open-then-search|stop|stop-findings|close|restart|quit|time|report-tree|save-typed|stop-at-once|"
+                   "next-search|close-after|expand-all ...\n",
                    stderr);
         return 2;
     }
