@@ -5,6 +5,7 @@
 // mark per keyword on the comment's line.
 
 #include "foundation/enum_rows.hpp"
+
 #include <cstdint>
 #include <string_view>
 

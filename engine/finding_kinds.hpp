@@ -3,6 +3,7 @@
 // defects in settings and reports; the front ends show them in title case.
 
 #include "foundation/enum_rows.hpp"
+
 #include <cstdint>
 
 namespace Ada95 {

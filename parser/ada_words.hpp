@@ -3,6 +3,7 @@
 // tokenizer receives, so that a tokenizer index is the enumeration position.
 
 #include "foundation/enum_rows.hpp"
+
 #include <cstdint>
 #include <string_view>
 

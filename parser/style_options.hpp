@@ -3,6 +3,7 @@
 // the problem codes with which the parser reports what it finds itself.
 
 #include "foundation/enum_rows.hpp"
+
 #include <cstdint>
 
 namespace Ada95 {

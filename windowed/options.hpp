@@ -8,8 +8,8 @@
 // of package Control: written by the menu actions on the action task, read
 // by the search job; each is read and written atomically.
 
-#include "foundation/enum_rows.hpp"
 #include "engine/finding_kinds.hpp"
+#include "foundation/enum_rows.hpp"
 
 #include <cstdint>
 #include <string>
