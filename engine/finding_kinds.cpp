@@ -113,6 +113,15 @@ constexpr bool Basic_Rules_Need_No_Preset()
 }
 static_assert(Basic_Rules_Need_No_Preset(), "basic rules and console defaults are plain switches");
 
+constexpr int Count_Basic_Items()
+{
+    int N = 0;
+    for (const Style_Row& R : Style_Rows)
+        if (R.Item == BASIC) ++N;
+    return N;
+}
+constexpr int Basic_Items = Count_Basic_Items();
+
 constexpr Enum_Rows::Row<Defect_Kind, const char*> Defect_Images[] = {
     {Defect_Kind::INTERNAL_ERROR, "INTERNAL_ERROR"},
     {Defect_Kind::SYNTAX_ERROR, "SYNTAX_ERROR"},
@@ -134,6 +143,8 @@ const char* Image(Style_Kind Kind) { return Enum_Rows::Row_Of(Style_Rows, Kind).
 const char* Image(Defect_Kind Kind) { return Enum_Rows::Row_Of(Defect_Images, Kind).Data; }
 
 Style_Item Item_Of(Style_Kind Kind) { return Enum_Rows::Row_Of(Style_Rows, Kind).Item; }
+
+int Basic_Item_Count() { return Basic_Items; }
 
 bool Console_Default(Style_Kind Kind) { return Enum_Rows::Row_Of(Style_Rows, Kind).Console_Default; }
 

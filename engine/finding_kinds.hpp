@@ -66,6 +66,10 @@ enum class Style_Item : uint8_t { BASIC, RULE_BOOK, NO_ITEM };
 
 Style_Item Item_Of(Style_Kind Kind);
 
+// How many kinds have a basic item: the kinds 0 to Basic_Item_Count() - 1,
+// the rule book's items following them.
+int Basic_Item_Count();
+
 // True for the kinds whose rules the console program checks in every file
 // (a style command replaces them).
 bool Console_Default(Style_Kind Kind);

@@ -25,10 +25,9 @@ std::wstring Registered_Command_Line(const std::wstring& command, const std::wst
         case L'L':
             // Outside a quotation the file is quoted, so that a name with
             // blanks reaches the program as one argument.
-            if (quoted)
-                line += file;
-            else
-                line += L"\"" + file + L"\"";
+            if (!quoted) line += L'"';
+            line += file;
+            if (!quoted) line += L'"';
             file_named = true;
             break;
         case L'*':

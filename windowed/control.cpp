@@ -187,8 +187,7 @@ void Start()
         {
             Settings::Guard Hold;
             Settings::Set_Section("Style");
-            for (int K = 0; K < Style_Item_Count; ++K)
-                if (Scrutor::Item_Of(Style_Kind_Of(K)) == Scrutor::Style_Item::BASIC) Add_Style_Item(K);
+            for (int K = 0; K < Scrutor::Basic_Item_Count(); ++K) Add_Style_Item(K);
             Settings::Set_Section("Options");
             for (int O = 0; O <= static_cast<int>(Option::SEARCH_SUBFOLDERS); ++O) Add_Option_Item(static_cast<Option>(O));
             Error::Install_Unchecked_Style(P.Options_Popup);
@@ -231,8 +230,7 @@ void Add_Rule_Book()
         P.Mode_Items[M] = Gui::Add_Menu_Item(Caption(static_cast<Rule_Book_Mode>(M)), Book, Select_Style_Mode, M);
     Gui::Check_Menu_Item(P.Mode_Items[static_cast<int>(Style_Mode())]);
     Settings::Set_Section("Style");
-    for (int K = 0; K < Style_Item_Count; ++K)
-        if (Scrutor::Item_Of(Style_Kind_Of(K)) == Scrutor::Style_Item::RULE_BOOK) Add_Style_Item(K);
+    for (int K = Scrutor::Basic_Item_Count(); K < Style_Item_Count; ++K) Add_Style_Item(K);
 }
 
 void Save_Settings()
@@ -256,10 +254,7 @@ void Save_Settings()
         Settings::Set_Section("Style");
         // Without the rule book: the basic items and the first of the rule
         // book's (off then).
-        int Last = Style_Item_Count - 1;
-        if (!P.Rule_Book_Present)
-            for (Last = 0; Last < Style_Item_Count - 1; ++Last)
-                if (Scrutor::Item_Of(Style_Kind_Of(Last)) == Scrutor::Style_Item::RULE_BOOK) break;
+        const int Last = P.Rule_Book_Present ? Style_Item_Count - 1 : Scrutor::Basic_Item_Count();
         for (int K = 0; K <= Last; ++K)
             Settings::Write_Dword(Caption(Style_Kind_Of(K)), Style_Enabled(Style_Kind_Of(K)) ? 1 : 0);
     }

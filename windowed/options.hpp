@@ -34,8 +34,8 @@ static_assert(Enum_Rows::Counts<Rule_Book_Mode, Mode_Count>(), "Mode_Count count
 // The style kinds before NO_STYLE_CHECKS (0 to 18) have a Style item;
 // NO_STYLE_CHECKS has none.
 constexpr int Style_Item_Count = static_cast<int>(Scrutor::Style_Kind::NO_STYLE_CHECKS);
-// Which of them are always in the Style menu and which come with the rule
-// book says Scrutor::Item_Of; the basic items come first.
+// The first Scrutor::Basic_Item_Count() of them are always in the Style
+// menu; the others come with the rule book (Scrutor::Item_Of).
 
 const char* Image(Option O);
 const char* Image(Rule_Book_Mode M);
