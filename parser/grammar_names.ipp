@@ -286,7 +286,8 @@ bool Ada95_Parser<A>::Extended_Component_Association()
     return Component_Association_Of(true);
 }
 
-// component_association ::= {choice ("|" | ".." simple_expression)} (OTHERS | expression) "=>" expression
+// component_association ::= {choice ("|" | ".." simple_expression | constraint)}
+//                             (OTHERS | expression) "=>" expression
 //                         | expression
 template <class A>
 bool Ada95_Parser<A>::Component_Association()
@@ -314,6 +315,12 @@ bool Ada95_Parser<A>::Component_Association_Of(bool extended)
         if (this->Accept_Symbol(S::Arrow)) {
             this->Must(&Self::Expression);
             return true;
+        }
+        if (this->Try(&Self::Constraint)) {
+            // A subtype indication with a constraint (Mid range Tue .. Wed),
+            // read as the choice of a case alternative reads it.
+            choice_seen = true;
+            continue;
         }
         if (this->Accept_Symbol(S::Bar)) {
             choice_seen = true;

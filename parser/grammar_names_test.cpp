@@ -199,6 +199,35 @@ TEST(Names, AggregatesOfEveryForm)
     EXPECT_EQ("Symbol ) expected", r.parser.Syntax_Error_Message());
 }
 
+// A discrete choice may be a subtype indication with a range constraint,
+// wherever it stands; it reads as the choice of a case alternative.
+TEST(Names, AChoiceOfAnAggregateMayBeASubtypeIndication)
+{
+    Expression_Recorder r;
+    r.Mute({"At_Operand", "At_Access", "At_Name_Reference", "Use_Name"});
+    const Case cases[] = {
+        {"(Mid range Tue .. Wed => True, others => False)",
+         "Granularity_Enter Other_Content Granularity_Check Granularity_Leave"},
+        {"(Day range Mon .. Tue | Thu => 1)", "Granularity_Enter Other_Content Granularity_Leave"},
+        {"(Thu | Day range Mon .. Tue => 1)", "Granularity_Enter Other_Content Granularity_Leave"},
+        {"(P.Day range P.Mon .. P.Tue | 1 .. 2 => 0)",
+         "Granularity_Enter Other_Content Other_Content Granularity_Leave"},
+        {"(Day range Mon .. Tue => (Day range Wed .. Thu => True, others => False), "
+         "others => (others => False))",
+         "Granularity_Enter Other_Content Granularity_Enter Other_Content Granularity_Check "
+         "Granularity_Leave Granularity_Check Granularity_Enter Granularity_Leave Granularity_Leave"},
+        {"T'(Day range Mon .. Tue => 0, others => 1)",
+         "Granularity_Enter Other_Content Granularity_Check Granularity_Leave"},
+    };
+    Expect_Expressions(r, cases);
+    // The same choice in a case alternative.
+    EXPECT_EQ("At_Statement(Case) Other_Content Statements_Scope{ At_Statement(Null) }",
+              r.Statements("case D is when Day range Mon .. Tue => null; end case;"));
+    // A real error after such a choice is reported at its own token, the 2.
+    EXPECT_EQ("Granularity_Enter Other_Content Problem(Syntax_Error_Found@2:33)",
+              r.Expression("(Day range Mon .. Tue => 1 2)"));
+}
+
 TEST(Names, Allocators)
 {
     Expression_Recorder r;

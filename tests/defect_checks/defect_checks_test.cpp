@@ -157,6 +157,50 @@ TEST_F(Defect_Checks, A_Plain_And_Whose_Later_Operand_Uses_A_Bounded_Index)
     EXPECT_EQ(Check_Single(s), F(s, s.At(3, "A (I)", 1, 3), "Non Short Circuit"));
 }
 
+// A choice of an array aggregate that is a subtype indication with a range
+// constraint is read as its range: the file gives what it gives with the
+// plain range, and the check goes on to its end.
+TEST_F(Defect_Checks, An_Aggregate_Choice_May_Be_A_Subtype_With_A_Range)
+{
+    struct Form {
+        const char* Target;
+        const char* Constrained;
+        const char* Plain;
+    };
+    const Form forms[] = {
+        {"F", "(Mid range Tue .. Wed => True, others => False)", "(Tue .. Wed => True, others => False)"},
+        {"F", "(Day range Mon .. Tue | Thu => True, others => False)", "(Mon .. Tue | Thu => True, others => False)"},
+        {"F", "(Thu | Day range Mon .. Tue => True, others => False)", "(Thu | Mon .. Tue => True, others => False)"},
+        {"G", "(Day range Mon .. Tue => (Mid range Tue .. Wed => 1, others => 0), others => (others => 0))",
+         "(Mon .. Tue => (Tue .. Wed => 1, others => 0), others => (others => 0))"},
+    };
+    auto source = [](const std::string& Target, const std::string& Aggregate) {
+        return Source{"main.adb",
+                      {"procedure Main is",
+                       "   type Day is (Mon, Tue, Wed, Thu);",
+                       "   subtype Mid is Day range Tue .. Wed;",
+                       "   type Flags is array (Day) of Boolean;",
+                       "   type Grid is array (Day, Mid) of Integer;",
+                       "   F : Flags := (others => False);",
+                       "   G : Grid := (others => (others => 0));",
+                       "   M : Mid := Tue;",
+                       "begin",
+                       "   " + Target + " := " + Aggregate + ";",
+                       "   return;",
+                       "   M := Mid'Succ (F'Length + G'Length + M'Size);",
+                       "end Main;"}};
+    };
+    for (const Form& f : forms) {
+        const Source plain = source(f.Target, f.Plain);
+        const std::string expected = Check_Single(plain);
+        EXPECT_EQ(expected, F(plain, plain.At(12, ":="), "Code Not Reachable")) << f.Plain;
+        EXPECT_EQ(Check_Single(source(f.Target, f.Constrained)), expected) << f.Constrained;
+    }
+    // A real syntax error after such a choice is still reported at its token.
+    const Source wrong = source("F", "(Mid range Tue .. Wed => True, others => False) False");
+    EXPECT_EQ(Check_Single(wrong), F(wrong, wrong.At(10, "False)", 1, 7), "Syntax Error"));
+}
+
 TEST_F(Defect_Checks, A_Null_Comparison_Guards_Nothing_Without_A_Short_Circuit)
 {
     const Source spec{"guards.ads",
