@@ -73,7 +73,8 @@ void Ada95_Parser<A>::Logical_Tail()
 //            | simple_expression [relational_operator simple_expression
 //                                 | [NOT] IN range_or_type_mark]
 // A leading name of identifiers, selectors and .all is reported before the
-// operator, so that its comparison with NULL can be signalled.
+// operator, so that its comparison with NULL can be signalled; the prefix of
+// an attribute is not reported.
 template <class A>
 bool Ada95_Parser<A>::Relation()
 {
@@ -92,6 +93,13 @@ bool Ada95_Parser<A>::Relation()
             Signal_Operand();
             if (!Selector()) return false;
         }
+    }
+    if (this->Is_Symbol(S::Apostrophe)) {
+        // The prefix of an attribute or of a qualified expression, which is
+        // no operand: the name's suffixes take it as they take it anywhere.
+        (void)Simple_Expression_Continuation();
+        Relational_Tail();
+        return true;
     }
     Signal_Operand();
     Signal_Name_Use();

@@ -131,11 +131,14 @@ TEST(Expressions, APrimaryNameReportsItsUseAfterTheWholeName)
         {"1 + F (A)", "At_Adding_Operator Use_Name(F) At_Operand(F) At_Access(F) "
                       "Granularity_Enter Open_Parenthesis At_Operand(A) At_Name_Reference(A) "
                       "Granularity_Leave Close_Parenthesis Use_Name(A)"},
-        // An attribute drops the name in a primary ...
+        // An attribute drops the name, in a primary as at the head of a
+        // relation: an attribute's prefix is no operand.
         {"1 + R.Ptr'Length", "At_Adding_Operator Use_Name(Ptr) Use_Name(Ptr)"},
-        // ... but the leading name of a relation is reported before the
-        // apostrophe is seen.
-        {"R.Ptr'Length", "At_Operand(R.Ptr) At_Access(R.Ptr) Use_Name(Ptr)"},
+        {"R.Ptr'Length", "Use_Name(Ptr)"},
+        {"S'Length > 0", "Use_Name(S) At_Relation(>)"},
+        {"P.all'Size = 0", "At_Operand(P) At_Access(P.) Use_Name(P) At_Size_Attribute At_Relation(=)"},
+        {"T'(X) = Y", "Use_Name(T) Granularity_Enter At_Operand(X) At_Name_Reference(X) "
+                      "Granularity_Leave At_Relation(=) At_Operand(Y) At_Access(Y) Use_Name(Y)"},
         {"null", ""},
         {"\"text\" & 'c'", "At_Adding_Operator"},
         {"16#FF# + 1.0E3", "At_Adding_Operator"},

@@ -201,6 +201,33 @@ TEST_F(Defect_Checks, An_Aggregate_Choice_May_Be_A_Subtype_With_A_Range)
     EXPECT_EQ(Check_Single(wrong), F(wrong, wrong.At(10, "False)", 1, 7), "Syntax Error"));
 }
 
+// The prefix of an attribute is no operand, at the head of a relation as
+// anywhere else; a plain name used again on the right still is.
+TEST_F(Defect_Checks, An_Attribute_Prefix_Is_No_Operand_Wherever_It_Stands)
+{
+    const Source s{"probe.adb",
+                   {"procedure Probe (S : String; N : Integer) is",
+                    "   function F (X : String) return Integer is",
+                    "   begin",
+                    "      return X'Length;",
+                    "   end F;",
+                    "begin",
+                    "   if S'Length > 0 or F (S) = 1 then",
+                    "      null;",
+                    "   end if;",
+                    "   while S'First < N and F (S) > 2 loop",
+                    "      null;",
+                    "   end loop;",
+                    "   if N + S'Length > 0 or F (S) = 1 then",
+                    "      null;",
+                    "   end if;",
+                    "   if N > 0 or S (N) = 'a' then",
+                    "      null;",
+                    "   end if;",
+                    "end Probe;"}};
+    EXPECT_EQ(Check_Single(s), F(s, s.At(16, "(N)", 1, 1), "Non Short Circuit"));
+}
+
 TEST_F(Defect_Checks, A_Null_Comparison_Guards_Nothing_Without_A_Short_Circuit)
 {
     const Source spec{"guards.ads",
