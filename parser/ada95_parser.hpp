@@ -252,8 +252,8 @@ public:
     // --- Accessors for the actions -----------------------------------------------
     // (Token_Line, Token_Column, Token_Text, Token_Unbounded_Text and
     // Token_Line_Text are the kernel's.)
-    Parser_Problem Problem_Code() const { return problem_code_; }
-    const std::string& Problem_Text() const { return problem_text_; }
+    Parser_Problem Problem_Code() const { return st_.Problem_Code; }
+    const std::string& Problem_Text() const { return st_.Problem_Text; }
     const std::string& Last_Name() const { return st_.Last_Name; }
     int Last_Name_Line() const { return st_.Last_Name_Line; }
     int Last_Name_Column() const { return st_.Last_Name_Column; }
@@ -553,9 +553,14 @@ public:
 
 protected:
     // The state of one parse that the productions share, named as the
-    // grammar names it.
+    // grammar names it. A file parsed alone or as the specification of a
+    // pair starts from these values; the body of a pair goes on from what
+    // its specification left.
     struct State {
         Parse_Mode Mode = Parse_Mode::Single_File;
+        // The problem signalled last, and its text.
+        Parser_Problem Problem_Code = Parser_Problem::Bad_Attribute_Case;
+        std::string Problem_Text;
         bool Gnat_Extensions = false;
         bool Is_Adq = false;
         bool Unit_Flag_1 = false;
@@ -655,8 +660,6 @@ private:
     Word_Set sql_insert_words_;
     Word_Set sql_into_words_;
     Word_Set irregular_names_;
-    Parser_Problem problem_code_ = Parser_Problem::Bad_Attribute_Case;
-    std::string problem_text_;
     Open_Scope* open_scope_ = nullptr;
     int depth_ = 0;
 };

@@ -55,6 +55,11 @@ template <class A>
 void Ada95_Parser<A>::Parse(Parse_Mode mode, const Style_Options& options, const Parse_Switches& switches,
                             const Text::List& irregular_names)
 {
+    if (mode != Parse_Mode::Body_Of_Pair) {
+        // Nothing of the file parsed before reaches this one.
+        st_ = State{};
+        With_List.Clear();
+    }
     st_.Mode = mode;
     style_ = options;
     st_.Gnat_Extensions = switches.Gnat_Extensions;
@@ -65,12 +70,6 @@ void Ada95_Parser<A>::Parse(Parse_Mode mode, const Style_Options& options, const
 
     this->Restart();
     st_.Unit_Flag_1 = true;
-    if (mode != Parse_Mode::Body_Of_Pair) {
-        With_List.Clear();
-        st_.Function_Mode_State = Mode_Decision::Undecided;
-        st_.Procedure_Mode_State = Mode_Decision::Undecided;
-        st_.Generic_Mode_State = Mode_Decision::Undecided;
-    }
     try {
         while (!this->At_End()) (void)Compilation_Unit();
     } catch (const Syntax_Error_Exception&) {
@@ -83,8 +82,8 @@ void Ada95_Parser<A>::Parse(Parse_Mode mode, const Style_Options& options, const
 template <class A>
 void Ada95_Parser<A>::Signal_Problem(Parser_Problem code, std::string_view text)
 {
-    problem_code_ = code;
-    problem_text_.assign(text.data(), text.size());
+    st_.Problem_Code = code;
+    st_.Problem_Text.assign(text.data(), text.size());
     actions_.Report_Problem(*this);
 }
 

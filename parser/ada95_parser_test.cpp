@@ -196,3 +196,32 @@ TEST(Ada95_Parser, AnInterruptedParseLeavesNoTransientStateToTheNext)
     r.parser.Check_Type_Name();
     EXPECT_EQ("", r.actions.trace) << "no type name is saved any more";
 }
+
+// A file parsed alone or as a specification starts from the state of a new
+// parser, whatever the file before it left; the body of a pair goes on
+// from its specification. The file before ends at a problem of a name.
+TEST(Ada95_Parser, OnlyTheBodyOfAPairGoesOnFromTheFileBefore)
+{
+    const struct {
+        Parse_Mode mode;
+        bool goes_on;
+    } cases[] = {
+        {Parse_Mode::Single_File, false},
+        {Parse_Mode::Specification_Of_Pair, false},
+        {Parse_Mode::Body_Of_Pair, true},
+    };
+    for (const auto& c : cases) {
+        Quiet_Recorder r;
+        // The last problem, and the name recorded last.
+        auto state = [&r] {
+            return std::string(Image(r.parser.Problem_Code())) + " " + r.parser.Last_Name() + " " +
+                   std::to_string(r.parser.Last_Name_Line()) + ":" + std::to_string(r.parser.Last_Name_Column());
+        };
+        const std::string fresh = state();
+        r.Parse("package Abc is\n   Bad_name : Integer;\nend Abc;\n", TORVANE, Parse_Mode::Specification_Of_Pair);
+        const std::string left = state();
+        EXPECT_EQ("Not_Upper_Case Abc 3:5", left);
+        r.Parse("\n", TORVANE, c.mode);
+        EXPECT_EQ(c.goes_on ? left : fresh, state()) << static_cast<int>(c.mode);
+    }
+}

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -432,3 +433,76 @@ TEST_F(Searches, AnExceptionEndsTheSearchAndTheWindowStaysUsable)
 }
 
 } // namespace
+
+// Each file of a search starts as a console run starts: nothing of the file
+// checked before it reaches it, whichever of two files comes first. The
+// marked one has its last problem at a name (the casing of TRUE), which
+// once placed a later No Variable In Specification at the name recorded
+// last instead of at its declaration's type.
+class Two_Files : public Program {
+protected:
+    Scratch_Folder Scratch;
+
+    void SetUp() override
+    {
+        Program::SetUp();
+        Control::Start();
+    }
+
+    // The rows of the comma-separated report of a search of Folder, each
+    // file's in their order without its name and folder.
+    std::map<std::string, std::string> Report_Rows(const std::string& Folder)
+    {
+        Search(Scratch / Folder);
+        const std::string Report = Scratch / (Folder + ".csv");
+        Stand_In::Answer_Save_Dialog(Report);
+        Stand_In::Choose("Save As...");
+        std::map<std::string, std::string> Rows;
+        std::istringstream Lines(Read_File(Report));
+        std::string Line;
+        std::getline(Lines, Line);
+        const std::string Place = "," + (Scratch / Folder) + ",";
+        while (std::getline(Lines, Line)) {
+            const size_t At = Line.find(Place);
+            if (At == std::string::npos) {
+                ADD_FAILURE() << Line;
+                continue;
+            }
+            Rows[Line.substr(0, At)] += Line.substr(At + Place.size()) + "\n";
+        }
+        return Rows;
+    }
+};
+
+TEST_F(Two_Files, EachFileOfASearchGivesTheFindingsOfItsConsoleRun)
+{
+    const auto Marked = [](const std::string& Unit) {
+        return std::vector<std::string>{"-->Style: Torvane", "package " + Unit + " is",
+                                        "   C_FLAG : constant BOOLEAN := True;", "end " + Unit + ";"};
+    };
+    const auto Variable = [](const std::string& Unit) {
+        return std::vector<std::string>{"package " + Unit + " is", "   Count : Integer;", "end " + Unit + ";"};
+    };
+    // The marked file first, then the other way round, and each alone.
+    Scratch.Write("first\\alpha.ads", Marked("Alpha"));
+    Scratch.Write("first\\beta.ads", Variable("Beta"));
+    Scratch.Write("second\\alpha.ads", Variable("Alpha"));
+    Scratch.Write("second\\beta.ads", Marked("Beta"));
+    Scratch.Write("marked\\beta.ads", Marked("Beta"));
+    Scratch.Write("variable\\beta.ads", Variable("Beta"));
+    Stand_In::Choose("No Variable In Specification");
+
+    // Alone, each gives what the console gives: "beta.ads/3/33" Not
+    // Uppercase and "beta.ads/2/12" No Variable In Specification.
+    const std::string Marked_Rows = Report_Rows("marked")["beta.ads"];
+    const std::string Variable_Rows = Report_Rows("variable")["beta.ads"];
+    EXPECT_EQ("Style: Not Uppercase, 3, 33\r\n", Marked_Rows);
+    EXPECT_EQ(0u, Variable_Rows.find("Style: No Variable In Specification, 2, 12\r\n")) << Variable_Rows;
+
+    auto First = Report_Rows("first");
+    EXPECT_EQ(Marked_Rows, First["alpha.ads"]);
+    EXPECT_EQ(Variable_Rows, First["beta.ads"]);
+    auto Second = Report_Rows("second");
+    EXPECT_EQ(Variable_Rows, Second["alpha.ads"]);
+    EXPECT_EQ(Marked_Rows, Second["beta.ads"]);
+}

@@ -159,39 +159,23 @@ Sample_Text Sample(int I)
     return {S.File, S.Text, S.Specification};
 }
 
-// "L:C Message" lines as "L Message".
-std::string Without_Columns(const std::string& Findings)
-{
-    std::string out;
-    for (std::string::size_type start = 0; start < Findings.size();) {
-        const auto end = Findings.find('\n', start);
-        const auto colon = Findings.find(':', start);
-        const auto blank = Findings.find(' ', colon);
-        out += Findings.substr(start, colon - start) + Findings.substr(blank, end - blank + 1);
-        start = end + 1;
-    }
-    return out;
-}
-
 // Each sample checked after the one before it and after each of its own
 // lines cut in the middle (a file that ends within a statement, an
 // expression or a declaration, with the checks' structures still open)
-// gives what it gives alone: whatever a check keeps for a file is reset
-// before the next. The columns are left out: a declaration finding stands
-// where the parser's last problem puts it, and that may be a problem of the
-// file before.
+// gives what it gives alone, columns included: whatever a check or the
+// parser keeps for a file is reset before the next.
 TEST_F(Finding_Kinds, No_Check_Carries_State_From_One_File_To_The_Next)
 {
     std::string alone[Sample_Count];
     for (int I = 0; I < Sample_Count; ++I) {
         const Sample_Text S = Sample(I);
-        if (S.File != nullptr) alone[I] = Without_Columns(Check(S.File, S.Text, S.Specification));
+        if (S.File != nullptr) alone[I] = Check(S.File, S.Text, S.Specification);
     }
     std::string differences;
     auto Expect_Alone = [&](int I, const std::string& After) {
         const Sample_Text S = Sample(I);
         if (S.File == nullptr) return;
-        const std::string found = Without_Columns(Check(S.File, S.Text, S.Specification));
+        const std::string found = Check(S.File, S.Text, S.Specification);
         if (found != alone[I])
             differences += std::string(S.File) + " after " + After + ":\n" + found + "instead of\n" + alone[I];
     };
