@@ -11,6 +11,7 @@
 //
 //     files N lines N bytes N seconds S
 //
+// (S in microseconds: 0.000123).
 // The instance's actions do nothing; its line source delivers the lines as
 // the checks' line reader does (trailing blanks removed, blank lines skipped,
 // control characters blanked, comments cut off), and a file named *.adq is
@@ -168,7 +169,7 @@ int Parse_Files(int Count, char** Paths)
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
 
     for (const std::string& r : results) std::printf("%s\n", r.c_str());
-    std::printf("files %d lines %lld bytes %lld seconds %.3f\n", Count, lines, bytes,
+    std::printf("files %d lines %lld bytes %lld seconds %.6f\n", Count, lines, bytes,
                 seconds.count());
     return 0;
 }

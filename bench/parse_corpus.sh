@@ -41,7 +41,9 @@ run() { # $1 = file list, $2 = output
   tr '\n' '\0' < "$1" | xargs -0 "$bench" > "$2"
 }
 
-# The median of the lines-per-second figures of $runs runs over a file list.
+# The median of the lines-per-second figures of $runs runs over a file list;
+# a list read in less than a millisecond at that rate is too small to give
+# one.
 median_throughput() { # $1 = file list
   i=0
   : > "$work/rates"
@@ -54,7 +56,10 @@ median_throughput() { # $1 = file list
   done
   sort -n "$work/rates" | awk '{ r[NR] = $1; l = $2 }
     END { m = (NR % 2) ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2;
-          printf "%d lines, median %.0f lines/s (%d runs)\n", l, m, NR }'
+          if (m == 0 || l / m < 0.001)
+            printf "%d lines, read in under 1 ms: too few to measure a rate (%d runs)\n", l, NR
+          else
+            printf "%d lines, median %.0f lines/s (%d runs)\n", l, m, NR }'
 }
 
 run "$work/files" "$work/first"
