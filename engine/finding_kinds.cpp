@@ -44,7 +44,8 @@ void Take_Modes(Style_Options& R, const Style_Options& P)
 // Each style kind: its image, its Style item, whether the console checks it
 // in every file, the switch that its item turns on and off (null when none)
 // and the fields it takes from the rule book's preset when on (null when
-// none).
+// none). Every row names every column: a row with one left out does not
+// build.
 struct Style_Row {
     Style_Kind Key;
     const char* Image;
@@ -52,6 +53,11 @@ struct Style_Row {
     bool Console_Default;
     bool Style_Options::*Switch;
     Take_Fields Take;
+    constexpr Style_Row(Style_Kind Kind, const char* Image_Text, Style_Item Its_Item, bool Default,
+                        bool Style_Options::*Its_Switch, Take_Fields Its_Take)
+        : Key(Kind), Image(Image_Text), Item(Its_Item), Console_Default(Default), Switch(Its_Switch), Take(Its_Take)
+    {
+    }
 };
 
 using S = Style_Kind;

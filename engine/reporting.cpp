@@ -13,62 +13,66 @@ constexpr Problem_Mapping Style(Style_Kind Kind) { return {false, Kind, Defect_K
 constexpr Problem_Mapping Defect(Defect_Kind Kind) { return {true, Style_Kind::NO_STYLE_CHECKS, Kind}; }
 
 using P = Ada95::Parser_Problem;
+using Place = Ada95::Problem_Place;
 
-// The finding kind of each problem code.
-constexpr Enum_Rows::Row<Ada95::Parser_Problem, Problem_Mapping> Problem_Table[] = {
-    {P::Bad_Attribute_Case, Style(Style_Kind::BAD_ATTRIBUTE)},
-    {P::Bad_Identifier_Case, Style(Style_Kind::BAD_IDENTIFIER)},
-    {P::Bad_Keyword_Case, Style(Style_Kind::BAD_KEYWORD)},
-    {P::Bad_Pragma_Case, Style(Style_Kind::BAD_PRAGMA)},
-    {P::Bad_Name_Prefix, Style(Style_Kind::BAD_PREFIX)},
-    {P::Bad_Access_Type_Name, Style(Style_Kind::BAD_ACCESS_TYPE)},
-    {P::Wrong_Statement_End_Name, Defect(Defect_Kind::SYNTAX_ERROR)},
-    {P::Missing_Statement_End_Name, Style(Style_Kind::IDENTIFIER_MISSING)},
-    {P::Non_Portable_Character, Style(Style_Kind::CHARACTER_NOT_PORTABLE)},
-    {P::Wrong_Unit_End_Name, Defect(Defect_Kind::SYNTAX_ERROR)},
-    {P::Missing_Unit_End_Name, Style(Style_Kind::IDENTIFIER_MISSING)},
-    {P::End_Expected, Defect(Defect_Kind::SYNTAX_ERROR)},
-    {P::Goto_Statement_Used, Style(Style_Kind::NO_GOTO_STATEMENTS)},
-    {P::Operator_Rename_Mismatch, Defect(Defect_Kind::ILLOGICAL_OPERATOR_RENAME)},
-    {P::Mixed_Parameter_Association, Style(Style_Kind::INCONSISTENT_PARAMETER_ASSOCIATION)},
-    {P::Package_Name_Case_Differs, Style(Style_Kind::INCONSISTENT_PACKAGE_NAME)},
-    {P::Long_Line, Style(Style_Kind::LINE_TOO_LONG)},
-    {P::Task_Body_Without_Handler, Style(Style_Kind::HANDLE_TASK_EXCEPTIONS)},
-    {P::Not_Upper_Case, Style(Style_Kind::NOT_UPPERCASE)},
-    {P::Syntax_Error_Found, Defect(Defect_Kind::SYNTAX_ERROR)},
-    {P::Unknown_Attribute, Defect(Defect_Kind::SYNTAX_ERROR)},
-    {P::Package_Use_Clause_Used, Style(Style_Kind::NO_PACKAGE_USE_CLAUSE)},
-    {P::Wrong_Parameter_Mode, Style(Style_Kind::WRONG_MODE)},
+// Each problem code: the finding kind it is reported as, and where
+// Report_Style_Here places a style finding while the code is the one the
+// parser signalled last: at the token, or at the name recorded last. That
+// is the place of the problem's own finding when it is a style kind, and
+// for the declaration check's findings (NO_DECLARATION_OVERLOADING,
+// NO_VARIABLE_IN_SPECIFICATION) it is set by whatever problem came before
+// them in the file: after a wrong END name, a SYNTAX_ERROR reported at the
+// token, they stand at the name recorded last.
+struct Problem_Row {
+    P Key;
+    Problem_Mapping Data;
+    Place Style_Place;
+    constexpr Problem_Row(P Code, Problem_Mapping Mapping, Place Where) : Key(Code), Data(Mapping), Style_Place(Where) {}
+};
+
+constexpr Place TOKEN = Place::Token;
+constexpr Place NAME = Place::Last_Name;
+
+constexpr Problem_Row Problem_Table[] = {
+    {P::Bad_Attribute_Case, Style(Style_Kind::BAD_ATTRIBUTE), TOKEN},
+    {P::Bad_Identifier_Case, Style(Style_Kind::BAD_IDENTIFIER), NAME},
+    {P::Bad_Keyword_Case, Style(Style_Kind::BAD_KEYWORD), TOKEN},
+    {P::Bad_Pragma_Case, Style(Style_Kind::BAD_PRAGMA), TOKEN},
+    {P::Bad_Name_Prefix, Style(Style_Kind::BAD_PREFIX), NAME},
+    {P::Bad_Access_Type_Name, Style(Style_Kind::BAD_ACCESS_TYPE), NAME},
+    {P::Wrong_Statement_End_Name, Defect(Defect_Kind::SYNTAX_ERROR), NAME},
+    {P::Missing_Statement_End_Name, Style(Style_Kind::IDENTIFIER_MISSING), TOKEN},
+    {P::Non_Portable_Character, Style(Style_Kind::CHARACTER_NOT_PORTABLE), TOKEN},
+    {P::Wrong_Unit_End_Name, Defect(Defect_Kind::SYNTAX_ERROR), NAME},
+    {P::Missing_Unit_End_Name, Style(Style_Kind::IDENTIFIER_MISSING), TOKEN},
+    {P::End_Expected, Defect(Defect_Kind::SYNTAX_ERROR), TOKEN},
+    {P::Goto_Statement_Used, Style(Style_Kind::NO_GOTO_STATEMENTS), TOKEN},
+    {P::Operator_Rename_Mismatch, Defect(Defect_Kind::ILLOGICAL_OPERATOR_RENAME), TOKEN},
+    {P::Mixed_Parameter_Association, Style(Style_Kind::INCONSISTENT_PARAMETER_ASSOCIATION), TOKEN},
+    {P::Package_Name_Case_Differs, Style(Style_Kind::INCONSISTENT_PACKAGE_NAME), TOKEN},
+    {P::Long_Line, Style(Style_Kind::LINE_TOO_LONG), TOKEN},
+    {P::Task_Body_Without_Handler, Style(Style_Kind::HANDLE_TASK_EXCEPTIONS), TOKEN},
+    {P::Not_Upper_Case, Style(Style_Kind::NOT_UPPERCASE), NAME},
+    {P::Syntax_Error_Found, Defect(Defect_Kind::SYNTAX_ERROR), TOKEN},
+    {P::Unknown_Attribute, Defect(Defect_Kind::SYNTAX_ERROR), TOKEN},
+    {P::Package_Use_Clause_Used, Style(Style_Kind::NO_PACKAGE_USE_CLAUSE), TOKEN},
+    {P::Wrong_Parameter_Mode, Style(Style_Kind::WRONG_MODE), TOKEN},
 };
 static_assert(Enum_Rows::In_Order(Problem_Table, Ada95::Parser_Problem_Count), "one kind per problem code, in its order");
 
-// The problem codes after which Report_Style_Here places a style finding
-// at the name the parser recorded last rather than at the current token.
-// It reads the code the parser signalled last, which for the declaration
-// check's findings (NO_DECLARATION_OVERLOADING, NO_VARIABLE_IN_SPECIFICATION)
-// is whatever problem came before them in the file.
-//
-// This is not the parser's own Ada95::At_Last_Name, and the two must stay
-// apart: beside the parser's four (the problems that belong to a name) it
-// holds the two wrong END names. Those are reported as SYNTAX_ERROR at the
-// token, so for the problems' own findings the two sets agree; they differ
-// in where a later style finding of the declaration check stands: after a
-// wrong END name, at the name recorded last. Using the parser's set here
-// would move those findings to other columns.
-bool Style_At_Last_Name(Ada95::Parser_Problem Code)
+// A problem reported as a style kind is placed where the parser says the
+// problem stands; only for a problem reported as a defect, which is placed
+// at its token, does the column say something of its own.
+constexpr bool Style_Findings_Stand_Where_The_Parser_Places_Them()
 {
-    switch (Code) {
-    case P::Bad_Identifier_Case:
-    case P::Bad_Name_Prefix:
-    case P::Bad_Access_Type_Name:
-    case P::Wrong_Statement_End_Name:
-    case P::Wrong_Unit_End_Name:
-    case P::Not_Upper_Case:
-        return true;
-    default:
-        return false;
-    }
+    for (const Problem_Row& Row : Problem_Table)
+        if (!Row.Data.Is_Defect && (Row.Style_Place == NAME) != Ada95::At_Last_Name(Row.Key)) return false;
+    return true;
 }
+static_assert(Style_Findings_Stand_Where_The_Parser_Places_Them(),
+              "a style problem's finding stands where the parser places the problem");
+
+bool Style_At_Last_Name(P Code) { return Enum_Rows::Row_Of(Problem_Table, Code).Style_Place == NAME; }
 
 } // namespace
 

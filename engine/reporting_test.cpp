@@ -137,31 +137,40 @@ TEST_F(Reporting_Positions, Style_Findings_About_A_Name_Stand_At_The_Name)
 TEST_F(Reporting_Positions, After_A_Wrong_End_Name_A_Declaration_Finding_Stands_At_The_Last_Name)
 {
     // The declaration check's findings take their place from the problem
-    // the parser signalled last: after a wrong END name (a SYNTAX_ERROR at
-    // the token) the variable of the specification is reported at the name
-    // recorded last, as after a casing problem; after a keyword's casing
-    // problem at the current token.
+    // the parser signalled last: after a wrong END name of a unit or of a
+    // statement (a SYNTAX_ERROR at the token) the variable of the
+    // specification is reported at the name recorded last, as after a
+    // casing problem; after a keyword's casing problem at the current token.
     const char* const Wrong_End = "package Q is\n"
                                   "end R;\n";
     const char* const Bad_Keyword = "package Q IS\n"
                                     "end Q;\n";
+    const char* const Wrong_Loop_End = "procedure R is\n"
+                                       "begin\n"
+                                       "   Outer :\n"
+                                       "   loop\n"
+                                       "      exit;\n"
+                                       "   end loop Inner;\n"
+                                       "end R;\n";
     const struct {
+        const char* before;
         const char* inner;
         const char* trace;
     } cases[] = {
-        {Wrong_End, "defect SYNTAX_ERROR 4:5 |end R;|\n"
-                    "style NO_VARIABLE_IN_SPECIFICATION 5:4 |   COUNT : Integer;|\n"},
-        {Bad_Keyword, "style BAD_KEYWORD 3:11 |package Q IS|\n"
-                      "style NO_VARIABLE_IN_SPECIFICATION 5:12 |   COUNT : Integer;|\n"},
+        {"", Wrong_End, "defect SYNTAX_ERROR 4:5 |end R;|\n"
+                        "style NO_VARIABLE_IN_SPECIFICATION 5:4 |   COUNT : Integer;|\n"},
+        {"", Bad_Keyword, "style BAD_KEYWORD 3:11 |package Q IS|\n"
+                          "style NO_VARIABLE_IN_SPECIFICATION 5:12 |   COUNT : Integer;|\n"},
+        {Wrong_Loop_End, "", "defect SYNTAX_ERROR 7:13 |   end loop Inner;|\n"
+                             "style NO_VARIABLE_IN_SPECIFICATION 10:4 |   COUNT : Integer;|\n"},
     };
     for (const auto& c : cases) {
-        const std::string file = Write("p.ads", std::string("-->Style: Ossory\n"
-                                                            "package P is\n") +
+        const std::string file = Write("p.ads", std::string("-->Style: Ossory\n") + c.before + "package P is\n" +
                                                     c.inner + "   COUNT : Integer;\nend P;\n");
         Sink.Trace.clear();
         Scrutor::Start(0, Sink);
         Scrutor::Check_File(file, Text::List(), Scrutor::Check_Switches{});
-        EXPECT_EQ(Sink.Trace, std::string("file p.ads\n") + c.trace + "note\n") << c.inner;
+        EXPECT_EQ(Sink.Trace, std::string("file p.ads\n") + c.trace + "note\n") << c.before << c.inner;
     }
 }
 

@@ -191,13 +191,63 @@ enum class Parser_Problem : std::uint8_t {
 constexpr int Parser_Problem_Count = static_cast<int>(Parser_Problem::Wrong_Parameter_Mode) + 1;
 static_assert(Enum_Rows::Counts<Parser_Problem, Parser_Problem_Count>(), "Parser_Problem_Count counts every enumerator");
 
-// The literal's name, such as "Bad_Attribute_Case".
-const char* Image(Parser_Problem problem);
+// Where a problem stands: at the token accepted last, or at the name
+// recorded last (Last_Name_Line, Last_Name_Column).
+enum class Problem_Place : std::uint8_t { Token, Last_Name };
 
-// True when the problem belongs to the last recorded name (its position is
-// Last_Name_Line and Last_Name_Column), false when it belongs to the last
-// accepted token. The checking engine places its style findings by a set of
-// its own, which also holds the two wrong END names (engine/reporting.cpp).
-bool At_Last_Name(Parser_Problem problem);
+// Each problem code: its literal's name and where the problem stands. The
+// checking engine places a style finding by a column of its own, tied to
+// this one (engine/reporting.cpp).
+struct Problem_Row {
+    Parser_Problem Key;
+    const char* Image;
+    Problem_Place Place;
+    constexpr Problem_Row(Parser_Problem key, const char* image, Problem_Place place)
+        : Key(key), Image(image), Place(place)
+    {
+    }
+};
+
+inline constexpr Problem_Row Problem_Rows[] = {
+    {Parser_Problem::Bad_Attribute_Case, "Bad_Attribute_Case", Problem_Place::Token},
+    {Parser_Problem::Bad_Identifier_Case, "Bad_Identifier_Case", Problem_Place::Last_Name},
+    {Parser_Problem::Bad_Keyword_Case, "Bad_Keyword_Case", Problem_Place::Token},
+    {Parser_Problem::Bad_Pragma_Case, "Bad_Pragma_Case", Problem_Place::Token},
+    {Parser_Problem::Bad_Name_Prefix, "Bad_Name_Prefix", Problem_Place::Last_Name},
+    {Parser_Problem::Bad_Access_Type_Name, "Bad_Access_Type_Name", Problem_Place::Last_Name},
+    {Parser_Problem::Wrong_Statement_End_Name, "Wrong_Statement_End_Name", Problem_Place::Token},
+    {Parser_Problem::Missing_Statement_End_Name, "Missing_Statement_End_Name", Problem_Place::Token},
+    {Parser_Problem::Non_Portable_Character, "Non_Portable_Character", Problem_Place::Token},
+    {Parser_Problem::Wrong_Unit_End_Name, "Wrong_Unit_End_Name", Problem_Place::Token},
+    {Parser_Problem::Missing_Unit_End_Name, "Missing_Unit_End_Name", Problem_Place::Token},
+    {Parser_Problem::End_Expected, "End_Expected", Problem_Place::Token},
+    {Parser_Problem::Goto_Statement_Used, "Goto_Statement_Used", Problem_Place::Token},
+    {Parser_Problem::Operator_Rename_Mismatch, "Operator_Rename_Mismatch", Problem_Place::Token},
+    {Parser_Problem::Mixed_Parameter_Association, "Mixed_Parameter_Association", Problem_Place::Token},
+    {Parser_Problem::Package_Name_Case_Differs, "Package_Name_Case_Differs", Problem_Place::Token},
+    {Parser_Problem::Long_Line, "Long_Line", Problem_Place::Token},
+    {Parser_Problem::Task_Body_Without_Handler, "Task_Body_Without_Handler", Problem_Place::Token},
+    {Parser_Problem::Not_Upper_Case, "Not_Upper_Case", Problem_Place::Last_Name},
+    {Parser_Problem::Syntax_Error_Found, "Syntax_Error_Found", Problem_Place::Token},
+    {Parser_Problem::Unknown_Attribute, "Unknown_Attribute", Problem_Place::Token},
+    {Parser_Problem::Package_Use_Clause_Used, "Package_Use_Clause_Used", Problem_Place::Token},
+    {Parser_Problem::Wrong_Parameter_Mode, "Wrong_Parameter_Mode", Problem_Place::Token},
+};
+static_assert(Enum_Rows::In_Order(Problem_Rows, Parser_Problem_Count), "one row per problem code, in its order");
+
+// The literal's name, such as "Bad_Attribute_Case".
+constexpr const char* Image(Parser_Problem problem)
+{
+    const auto i = static_cast<unsigned>(problem);
+    return i < Parser_Problem_Count ? Problem_Rows[i].Image : "";
+}
+
+// True when the problem stands at the name recorded last, false when at the
+// token accepted last.
+constexpr bool At_Last_Name(Parser_Problem problem)
+{
+    const auto i = static_cast<unsigned>(problem);
+    return i < Parser_Problem_Count && Problem_Rows[i].Place == Problem_Place::Last_Name;
+}
 
 } // namespace Ada95
