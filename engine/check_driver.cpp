@@ -28,32 +28,27 @@ void Internal_Error(const char* Where, int Line)
     State().Sink->Add_Defect(Defect_Kind::INTERNAL_ERROR, Line, No_Column, "");
 }
 
-// The checks start their own state afresh at the level it lives at, as
-// Engine_State has the levels: a run, a check, a file. A defect check adds
-// its reset to the one function of its level; state that need not outlive a
-// file belongs to the file, so that a parse ended early in one file cannot
-// change the findings of the next.
+} // namespace
 
-// Run: from Scrutor::Start to the next.
-void Start_Run_Of_Checks() { Units::Clear_Exempt_Names(); }
+// The resets of the checks, a function per level (check_driver.hpp).
+void Vorn::Start_Run_Of_Checks() { Units::Clear_Exempt_Names(); }
 
-// Check: one Check_Pair or Check_File; what a specification leaves stays
-// for its body.
-void Reset_Check_State()
+void Vorn::Reset_Check_State()
 {
     State().Mark_List_Of_File.Clear();
     Recursive_Entry_Call::Reset();
     Declarations::Reset();
 }
 
-// File: one Check_Source.
-void Start_File_Of_Checks()
+void Vorn::Start_File_Of_Checks()
 {
     Units::Start_File();
     Null_Pointer::Start_File();
     Non_Short_Circuit::Start_File();
     Granularity::Start_File();
 }
+
+namespace {
 
 void Start_Check(bool Style_Checks, bool Report_Marks)
 {

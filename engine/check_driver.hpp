@@ -45,4 +45,23 @@ void Check_File(const std::string& File, const Text::List& Names, const Check_Sw
 // NO_STYLE_CHECKS for each file waiting for it.
 void Report_No_Style_Checks();
 
+namespace Vorn {
+
+// The checks start their own state afresh at the level it lives at, as
+// Engine_State has the levels: a run, a check, a file. A defect check adds
+// its reset to the one function of its level; state that need not outlive a
+// file belongs to the file, so that a parse ended early in one file cannot
+// change the findings of the next. The driver calls them; so do the tests
+// that play events into the checks.
+
+// From Start to the next.
+void Start_Run_Of_Checks();
+// Before each Check_Pair or Check_File; what a specification leaves stays
+// for its body.
+void Reset_Check_State();
+// Before each file.
+void Start_File_Of_Checks();
+
+} // namespace Vorn
+
 } // namespace Scrutor

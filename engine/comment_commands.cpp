@@ -113,6 +113,15 @@ void Suppression_Command(Comment_Parser& Cmd)
 } // namespace
 
 const char* Image(Comment_Keyword Keyword) { return Enum_Rows::Row_Of(Keywords, Keyword).Image; }
+
+std::string_view Keyword_Text(Defect_Kind Kind)
+{
+    constexpr std::string_view Prefix = "KEYWORD_";
+    for (int k = 0; k < Suppression_Keyword_Count; ++k)
+        if (Keywords[k].Marked == Kind) return std::string_view(Keywords[k].Image).substr(Prefix.size());
+    return {};
+}
+
 const char* Symbol_Image(Comment_Symbol Symbol) { return Enum_Rows::Row_Of(Symbol_Images, Symbol).Data; }
 
 void Process_Comment_Command(std::string_view Text)

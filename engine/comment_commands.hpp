@@ -4,6 +4,7 @@
 // suppression command (keyword { "," keyword } ":" reason) that puts one
 // mark per keyword on the comment's line.
 
+#include "engine/finding_kinds.hpp"
 #include "foundation/enum_rows.hpp"
 
 #include <cstdint>
@@ -39,6 +40,9 @@ static_assert(Enum_Rows::Counts<Comment_Symbol, Comment_Symbol_Count>(), "Commen
 
 // The literal's image, such as "KEYWORD_TORVANE_95".
 const char* Image(Comment_Keyword Keyword);
+// The suppression keyword whose marks silence Kind as a command writes it,
+// such as "NSC"; empty for a kind that no mark silences.
+std::string_view Keyword_Text(Defect_Kind Kind);
 // The symbol's text: "," or ":".
 const char* Symbol_Image(Comment_Symbol Symbol);
 

@@ -39,7 +39,9 @@
 //   libexc                          the library-level exception report
 //   overloading  variables          switch the style rule on
 
+#include "engine/check_driver.hpp"
 #include "engine/code_not_reachable.hpp"
+#include "engine/comment_commands.hpp"
 #include "engine/declarations.hpp"
 #include "engine/engine_state.hpp"
 #include "engine/granularity.hpp"
@@ -73,16 +75,13 @@ protected:
         Engine_Test::TearDown();
     }
 
+    // The checks as the driver starts a check and its file.
     static void Reset_Checks()
     {
         using namespace Scrutor::Vorn;
-        State().Mark_List_Of_File.Clear();
+        Reset_Check_State();
+        Start_File_Of_Checks();
         State().Current_Style = Ada95::NONE;
-        Declarations::Reset();
-        Recursive_Entry_Call::Reset();
-        Null_Pointer::Start_File();
-        Granularity::Start_File();
-        Units::Start_File();
     }
 
     // Plays Script (markers stripped) and returns it with the markers of the
@@ -152,11 +151,21 @@ private:
 
 inline std::string Check_Script_Test::Markers() const
 {
-    static const std::pair<const char*, const char*> Short[] = {
-        {"NULL_POINTER", "NP"}, {"NON_SHORT_CIRCUIT", "NSC"}, {"WRONG_GRANULARITY", "WG"},
-        {"CODE_NOT_REACHABLE", "CNR"}, {"RECURSIVE_ENTRY_CALL", "REC"}, {"UNUSED_DECLARATION", "UD"},
-        {"EXCEPTION_NOT_RAISED", "ENR"}, {"UNUSED_UNIT", "UU"},
-        {"NO_DECLARATION_OVERLOADING", "NDO"}, {"NO_VARIABLE_IN_SPECIFICATION", "NVS"},
+    // A defect is marked by the suppression keyword that silences it, the
+    // declaration check's style findings by short names of their own.
+    const std::pair<Scrutor::Style_Kind, const char*> Style_Markers[] = {
+        {Scrutor::Style_Kind::NO_DECLARATION_OVERLOADING, "NDO"},
+        {Scrutor::Style_Kind::NO_VARIABLE_IN_SPECIFICATION, "NVS"},
+    };
+    auto marker = [&](const std::string& Kind) {
+        for (int d = 0; d < Scrutor::Defect_Kind_Count; ++d) {
+            const auto defect = static_cast<Scrutor::Defect_Kind>(d);
+            if (Kind == Scrutor::Image(defect) && !Scrutor::Vorn::Keyword_Text(defect).empty())
+                return std::string(Scrutor::Vorn::Keyword_Text(defect));
+        }
+        for (const auto& s : Style_Markers)
+            if (Kind == Scrutor::Image(s.first)) return std::string(s.second);
+        return Kind;
     };
     std::string out;
     std::istringstream lines(Sink.Trace);
@@ -165,11 +174,11 @@ inline std::string Check_Script_Test::Markers() const
         std::istringstream parts(line);
         std::string what, kind;
         parts >> what >> kind;
-        std::string mark = kind;
-        for (const auto& s : Short)
-            if (kind == s.first) mark = s.second;
-        out += "!" + mark;
-        const bool at_entry = mark == "UD" || mark == "ENR" || mark == "UU";
+        out += "!" + marker(kind);
+        // The checks that report at a declaration give its name as the text.
+        const bool at_entry = kind == Scrutor::Image(Scrutor::Defect_Kind::UNUSED_DECLARATION) ||
+                              kind == Scrutor::Image(Scrutor::Defect_Kind::EXCEPTION_NOT_RAISED) ||
+                              kind == Scrutor::Image(Scrutor::Defect_Kind::UNUSED_UNIT);
         const auto bar = line.find('|');
         if (at_entry && bar != std::string::npos) out += "(" + line.substr(bar + 1, line.size() - bar - 2) + ")";
     }
