@@ -393,7 +393,9 @@ std::string Save_File_Dialog(const std::string& extension, const std::string& fi
 // to the shell: it is opened with the registered command alone. Returns why
 // the file could not be opened, or the empty text when it was; a shell that
 // has not come back within Shell_Answer_Limit is left to itself on a thread
-// of its own, and the reason says so.
+// of its own, and the reason says so. Until it comes back every further
+// call is answered at once, without calling the shell, and its reason says
+// so too.
 constexpr std::size_t Shell_Name_Limit = 256;
 constexpr std::chrono::milliseconds Shell_Answer_Limit{5000};
 std::string Shell_Execute(const std::string& file, const std::string& parameters);

@@ -655,15 +655,25 @@ std::string Open_Through_Shell(HWND owner, const std::wstring& name, const std::
 
 } // namespace
 
+Lone_Call::Answer On_Shell_Thread(std::chrono::milliseconds limit, std::function<std::string()> routine)
+{
+    // A shell that never comes back holds its own thread, not the caller's,
+    // and only one: the calls after it are answered until it comes back.
+    // Never destroyed: the tasks may still call the shell while the process
+    // ends.
+    static Lone_Call* const shell_calls = new Lone_Call;
+    return shell_calls->Call_Within(limit, std::move(routine));
+}
+
 std::string Shell_Execute(const std::string& file, const std::string& parameters)
 {
     HWND owner = State().main_window.load();
     const std::wstring name = Widen(file);
     const std::wstring wide_parameters = Widen(parameters);
-    // A shell that never comes back holds its own thread, not the caller's.
-    const std::optional<std::string> reason = Call_Within(
+    const Lone_Call::Answer answer = On_Shell_Thread(
         Shell_Answer_Limit, [owner, name, wide_parameters] { return Open_Through_Shell(owner, name, wide_parameters); });
-    if (reason) return *reason;
+    if (answer.outcome == Lone_Call::Outcome::Returned) return answer.result;
+    if (answer.outcome == Lone_Call::Outcome::Busy) return "a call to the shell made before has not come back";
     return "the shell did not answer within " + std::to_string(Shell_Answer_Limit.count() / 1000) + " s";
 }
 

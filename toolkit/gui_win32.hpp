@@ -9,6 +9,7 @@
 #include <commctrl.h>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "toolkit/bounded_call.hpp"
 #include "toolkit/closing.hpp"
 
 namespace Gui {
@@ -81,6 +83,12 @@ LRESULT Send(const Control_Record* record, UINT message, WPARAM w = 0, LPARAM l 
 // called on the window task); false, without running it, when the main
 // window is gone. An exception that Call raises is raised again here.
 bool On_Window_Task(const std::function<void()>& call);
+
+// Runs Routine as Shell_Execute runs its call of the shell: on a thread of
+// its own, waited for at most Limit, and at once answered Busy, without
+// running it, while the routine of an earlier such call (of Shell_Execute
+// or of this) has not come back.
+Lone_Call::Answer On_Shell_Thread(std::chrono::milliseconds limit, std::function<std::string()> routine);
 
 // Conversions with the system code page.
 std::wstring Widen(const std::string& text);

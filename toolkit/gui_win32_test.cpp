@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+
 namespace {
+
+using namespace std::chrono_literals;
 
 TEST(Gui_Win32, TreeItemConstantsArePointerSized)
 {
@@ -62,6 +67,31 @@ TEST(Gui_Win32, WithoutAMainWindowOperationsDoNothingAndReturnAtOnce)
     EXPECT_EQ(0, x + y + width + height);
     EXPECT_FALSE(Gui::Is_Iconic());
     Gui::Close_Main_Window();
+}
+
+// While a routine on the shell's thread has not come back, Shell_Execute
+// is answered at once and says why; once it has come back, the next call
+// runs.
+TEST(Gui_Win32, Shell_Calls_Wait_For_One_That_Has_Not_Come_Back)
+{
+    const HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    ASSERT_NE(nullptr, release);
+    const auto held = [release] {
+        WaitForSingleObject(release, INFINITE);
+        return std::string("late");
+    };
+    EXPECT_EQ(Gui::Lone_Call::Outcome::Not_Back, Gui::On_Shell_Thread(50ms, held).outcome);
+    EXPECT_EQ("a call to the shell made before has not come back",
+              Gui::Shell_Execute("C:\\no such folder\\pair.adb", "/1/1"));
+    SetEvent(release);
+    Gui::Lone_Call::Answer after;
+    do {
+        std::this_thread::yield();
+        after = Gui::On_Shell_Thread(60s, [] { return std::string("ran"); });
+    } while (after.outcome == Gui::Lone_Call::Outcome::Busy);
+    EXPECT_EQ(Gui::Lone_Call::Outcome::Returned, after.outcome);
+    EXPECT_EQ("ran", after.result);
+    CloseHandle(release);
 }
 
 } // namespace
