@@ -9,6 +9,7 @@
 #include "foundation/win32_names.hpp"
 
 #include <commdlg.h>
+#include <objbase.h>
 #include <shellapi.h>
 #include <shlwapi.h>
 
@@ -662,7 +663,20 @@ Lone_Call::Answer On_Shell_Thread(std::chrono::milliseconds limit, std::function
     // Never destroyed: the tasks may still call the shell while the process
     // ends.
     static Lone_Call* const shell_calls = new Lone_Call;
-    return shell_calls->Call_Within(limit, std::move(routine));
+    return shell_calls->Call_Within(limit, [routine = std::move(routine)] {
+        // Some file associations run through COM handlers: the shell asks
+        // every caller to initialise COM on its thread first,
+        // apartment-threaded and without OLE1 DDE.
+        const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+        struct Release {
+            bool initialised;
+            ~Release()
+            {
+                if (initialised) CoUninitialize();
+            }
+        } const release{SUCCEEDED(com)};
+        return routine();
+    });
 }
 
 std::string Shell_Execute(const std::string& file, const std::string& parameters)

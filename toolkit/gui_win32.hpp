@@ -85,9 +85,11 @@ LRESULT Send(const Control_Record* record, UINT message, WPARAM w = 0, LPARAM l 
 bool On_Window_Task(const std::function<void()>& call);
 
 // Runs Routine as Shell_Execute runs its call of the shell: on a thread of
-// its own, waited for at most Limit, and at once answered Busy, without
-// running it, while the routine of an earlier such call (of Shell_Execute
-// or of this) has not come back.
+// its own with COM initialised there as the shell asks (apartment-threaded,
+// without OLE1 DDE, released on that thread after Routine), waited for at
+// most Limit, and at once answered Busy, without running it, while the
+// routine of an earlier such call (of Shell_Execute or of this) has not
+// come back.
 Lone_Call::Answer On_Shell_Thread(std::chrono::milliseconds limit, std::function<std::string()> routine);
 
 // Conversions with the system code page.

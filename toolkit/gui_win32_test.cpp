@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <objbase.h>
+
 #include <string>
 #include <thread>
 
@@ -92,6 +94,22 @@ TEST(Gui_Win32, Shell_Calls_Wait_For_One_That_Has_Not_Come_Back)
     EXPECT_EQ(Gui::Lone_Call::Outcome::Returned, after.outcome);
     EXPECT_EQ("ran", after.result);
     CloseHandle(release);
+}
+
+// The routine run on the shell's thread finds COM initialised there,
+// apartment-threaded, as the shell asks of its callers.
+TEST(Gui_Win32, Shell_Thread_Has_COM_Initialised_Apartment_Threaded)
+{
+    const Gui::Lone_Call::Answer answer = Gui::On_Shell_Thread(60s, [] {
+        const HRESULT again = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        if (SUCCEEDED(again)) CoUninitialize();
+        if (again == S_FALSE) return std::string("initialised apartment-threaded");
+        if (again == S_OK) return std::string("not initialised");
+        if (again == RPC_E_CHANGED_MODE) return std::string("initialised multithreaded");
+        return "failed, " + std::to_string(static_cast<unsigned long>(again));
+    });
+    EXPECT_EQ(Gui::Lone_Call::Outcome::Returned, answer.outcome);
+    EXPECT_EQ("initialised apartment-threaded", answer.result);
 }
 
 } // namespace
