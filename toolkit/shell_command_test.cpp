@@ -24,6 +24,14 @@ TEST(Registered_Command_Line, PutsTheFileAndTheParametersIntoTheCommand)
         {L"\"C:\\Edit\\edit.exe\" %1 %*", L"/2/4", L"\"C:\\Edit\\edit.exe\" \"D:\\a very\\long\\name.adb\" /2/4"},
         {L"edit.exe %L", L"/1/1", L"edit.exe \"D:\\a very\\long\\name.adb\""},
         {L"edit.exe \"/open=%1\" %1", L"", L"edit.exe \"/open=D:\\a very\\long\\name.adb\" \"D:\\a very\\long\\name.adb\""},
+        // A quotation mark after an odd number of backslashes belongs to the
+        // argument and opens no quotation, one after an even number does;
+        // backslashes before a quotation mark the line adds are doubled.
+        {L"edit.exe \\\"%1\\\" %*", L"/1/1", L"edit.exe \\\"\"D:\\a very\\long\\name.adb\"\\\" /1/1"},
+        {L"edit.exe \"\\\"%1\\\"\"", L"", L"edit.exe \"\\\"D:\\a very\\long\\name.adb\\\"\""},
+        {L"edit.exe \\\\\"%1\\\\\"", L"", L"edit.exe \\\\\"D:\\a very\\long\\name.adb\\\\\""},
+        {L"edit.exe \\%1", L"", L"edit.exe \\\\\"D:\\a very\\long\\name.adb\""},
+        {L"edit.exe \"C:\\Notes\\\" %1", L"", L"edit.exe \"C:\\Notes\\\" D:\\a very\\long\\name.adb"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.line, Gui::Registered_Command_Line(c.command, file, c.parameters)) << c.command;
 }
