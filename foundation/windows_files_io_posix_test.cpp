@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -25,10 +27,25 @@ std::size_t Open_Files()
     return Count;
 }
 
+// /dev/full for writing. Every process shares it, and a writer locks what
+// it opens: while another test (of this build or another one) holds it,
+// this one waits.
+Handle Open_Full()
+{
+    for (int Tries = 1;; ++Tries) {
+        try {
+            return Handle::Open("/dev/full", true);
+        } catch (const Io::File_Not_Found&) {
+            if (Tries == 1000) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+}
+
 TEST(Files_Io_Posix, AFailingCloseStillClosesTheFile)
 {
     std::size_t Before = Open_Files();
-    Handle Full = Handle::Open("/dev/full", true);
+    Handle Full = Open_Full();
     Full.Put("no room for this");
     EXPECT_THROW(Full.Close(), Io::End_Error);
     EXPECT_THROW(Full.Close(), Io::Bad_Handle);
@@ -46,7 +63,7 @@ TEST(Files_Io_Posix, TheLastHolderSwallowsAFailingClose)
 {
     std::size_t Before = Open_Files();
     {
-        Handle Full = Handle::Open("/dev/full", true);
+        Handle Full = Open_Full();
         Full.Put("no room for this");
     }
     EXPECT_EQ(Before, Open_Files());
