@@ -660,10 +660,7 @@ Lone_Call::Answer On_Shell_Thread(std::chrono::milliseconds limit, std::function
 {
     // A shell that never comes back holds its own thread, not the caller's,
     // and only one: the calls after it are answered until it comes back.
-    // Never destroyed: the tasks may still call the shell while the process
-    // ends.
-    static Lone_Call* const shell_calls = new Lone_Call;
-    return shell_calls->Call_Within(limit, [routine = std::move(routine)] {
+    return State().shell_calls.Call_Within(limit, [routine = std::move(routine)] {
         // Some file associations run through COM handlers: the shell asks
         // every caller to initialise COM on its thread first,
         // apartment-threaded and without OLE1 DDE.

@@ -56,6 +56,9 @@ struct Toolkit {
     Termination_Handler closing;
     Menu_Items menu_items;
 
+    // The shell's calls, one pending at most (Shell_Execute).
+    Lone_Call shell_calls;
+
     std::mutex task_lock;
     bool started = false;
     std::thread action_task;
