@@ -1,5 +1,6 @@
 #include "toolkit/tree_model.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Gui {
@@ -140,6 +141,8 @@ void Tree_Model::Set_Text(Tree_Control& control, Item item, Tree_Text text)
 
 void Tree_Model::Delete(Tree_Control& control, Item item)
 {
+    // The walk of the expand-all key may stand below the item.
+    expansion_ = Expansion();
     if (item == Tree_View::Root) {
         control.Delete_All();
         first_id_ += nodes_.size();
@@ -205,57 +208,112 @@ void Tree_Model::Fill(Tree_Control& control, Handle expanding)
     if (found != by_handle_.end()) Fill_Node(control, found->second);
 }
 
-// Walks the items below At (At included) in their order, each before the
-// items below it, without a stack; an item that is not filled is marked
-// filled with every item below it and brought in with them all, and the
-// walk passes over them.
-void Tree_Model::Fill_Below(Tree_Control& control, Index at)
+std::size_t Tree_Model::Missing_Below(Index at, std::size_t most) const
 {
-    for (Index current = at;;) {
-        Node& node = nodes_[current];
-        if (node.handle != 0 && !node.filled && node.first_child != None) {
-            for (Index below = node.first_child; below != None;) {
-                nodes_[below].filled = true;
-                if (nodes_[below].first_child != None) {
-                    below = nodes_[below].first_child;
-                    continue;
-                }
-                while (below != current && nodes_[below].next == None) below = nodes_[below].parent;
-                if (below == current) break;
-                below = nodes_[below].next;
-            }
-            Fill_Node(control, current);
-        } else if (node.handle != 0 && node.first_child != None) {
-            current = node.first_child;
+    std::size_t missing = 0;
+    for (Index below = nodes_[at].first_child; below != None;) {
+        if (nodes_[below].handle == 0 && ++missing > most) break;
+        if (nodes_[below].first_child != None) {
+            below = nodes_[below].first_child;
             continue;
         }
-        while (current != at && nodes_[current].next == None) current = nodes_[current].parent;
-        if (current == at) break;
-        current = nodes_[current].next;
+        while (below != at && nodes_[below].next == None) below = nodes_[below].parent;
+        if (below == at) break;
+        below = nodes_[below].next;
     }
+    return missing;
 }
 
-Tree_Model::Index Tree_Model::Deepest_First(Index at) const
+void Tree_Model::Start_Expand_All(Tree_Control& control, Handle top)
 {
-    while (nodes_[at].handle != 0 && nodes_[at].first_child != None) at = nodes_[at].first_child;
-    return at;
-}
-
-void Tree_Model::Expand_All(Tree_Control& control, Handle top)
-{
+    expansion_ = Expansion();
     const auto found = by_handle_.find(top);
     if (found == by_handle_.end()) return;
     const Index at = found->second;
     if (nodes_[at].first_child == None) return;
-    Fill_Below(control, at);
-    control.Collapse(top);
-    // Every item below At after the items below it, then At.
-    for (Index current = Deepest_First(at);;) {
-        const Node& node = nodes_[current];
-        if (node.handle != 0 && node.first_child != None) control.Expand(node.handle);
-        if (current == at) break;
-        current = node.next != None ? Deepest_First(node.next) : node.parent;
+    Fill_Node(control, at);
+    control.Expand(top);
+    expansion_.active = true;
+    expansion_.top = at;
+    expansion_.child = nodes_[at].first_child;
+    for (Index child = expansion_.child; child != None; child = nodes_[child].next) ++expansion_.children;
+}
+
+bool Tree_Model::Expand_All_Steps(Tree_Control& control, std::size_t steps)
+{
+    Expansion& e = expansion_;
+    while (e.active && steps > 0) {
+        if (e.at == None) {
+            // The next child of Top that has items below it, if they fit.
+            const Index child = e.child;
+            if (child == None) {
+                e.active = false;
+                e.ended = true;
+                break;
+            }
+            if (nodes_[child].handle == 0 || nodes_[child].first_child == None) {
+                e.child = nodes_[child].next;
+                continue;
+            }
+            const std::size_t room = expand_limit_ > by_handle_.size() ? expand_limit_ - by_handle_.size() : 0;
+            if (Missing_Below(child, room) > room) {
+                ++e.left_collapsed;
+                e.child = nodes_[child].next;
+                continue;
+            }
+            e.at = child;
+            e.down = true;
+        }
+        const Node& node = nodes_[e.at];
+        const bool has_children = node.handle != 0 && node.first_child != None;
+        if (e.down && has_children) {
+            // Down: its children in, then on to the first of them.
+            const std::size_t held = by_handle_.size();
+            Fill_Node(control, e.at);
+            steps -= std::min(steps, std::max<std::size_t>(1, by_handle_.size() - held));
+            e.at = node.first_child;
+            continue;
+        }
+        // Up: everything below the item is in and expanded.
+        if (has_children) {
+            control.Expand(node.handle);
+            --steps;
+        }
+        if (e.at == e.child) {
+            e.at = None;
+            e.child = node.next;
+        } else if (node.next != None) {
+            e.at = node.next;
+            e.down = true;
+        } else {
+            e.at = node.parent;
+            e.down = false;
+        }
     }
+    return e.active;
+}
+
+void Tree_Model::Expand_All(Tree_Control& control, Handle top)
+{
+    Start_Expand_All(control, top);
+    while (Expand_All_Steps(control, ~std::size_t{0})) {
+    }
+}
+
+Tree_Model::Expand_All_Outcome Tree_Model::Last_Expand_All() const
+{
+    Expand_All_Outcome outcome;
+    outcome.ended = expansion_.ended;
+    outcome.top = expansion_.top == None ? 0 : Item_Of(expansion_.top);
+    outcome.children = expansion_.children;
+    outcome.left_collapsed = expansion_.left_collapsed;
+    return outcome;
+}
+
+Tree_Text Tree_Model::Text(Item item) const
+{
+    const Index at = Index_Of(item);
+    return at == None ? Tree_Text() : nodes_[at].text;
 }
 
 void Tree_Model::Reveal(Tree_Control& control, Index at)

@@ -74,8 +74,12 @@ public:
     using Handle = Tree_Control::Handle;
     using Position = Tree_View::Position;
 
-    // Fill_All: every item is filled when it is made.
-    explicit Tree_Model(bool fill_all) : fill_all_(fill_all) {}
+    // Fill_All: every item is filled when it is made. Expand_Limit: the
+    // items the control may hold for the expand-all key to go on.
+    explicit Tree_Model(bool fill_all, std::size_t expand_limit = Tree_View::Expand_All_Limit)
+        : fill_all_(fill_all), expand_limit_(expand_limit)
+    {
+    }
 
     // Inserts Text below Parent (the root for a top-level item) first, last
     // or sorted by text among its siblings, or after its sibling After.
@@ -95,12 +99,34 @@ public:
     // The control is expanding the item Expanding: its children go in when
     // they are not in yet.
     void Fill(Tree_Control& control, Handle expanding);
-    // The control's expand-all key on the item Top: every item below it goes
-    // into the control, and Top and every item below it that has children
-    // are expanded. Each is expanded while the item above it is collapsed,
-    // the deepest first and Top last, so that the control lays its rows out
-    // and redraws them once, not once for every expanded item.
+    // The control's expand-all key on the item Top, a little at a time, so
+    // that the window goes on answering between the pieces. Start_Expand_All
+    // puts Top's children into the control and expands Top; each call of
+    // Expand_All_Steps then does about Steps of the control's insertions and
+    // expansions and tells whether any work is left. Top's children are
+    // taken in their order, each expanded with every item below it: first
+    // what is missing below it goes in, then its items are expanded, the
+    // deepest first and the child last, so that only the child's expansion
+    // lays out rows. A child whose items would take the control past the
+    // model's limit of items is left collapsed, and so are the others that
+    // would. Any deletion ends the work where it is; a new start replaces
+    // it. Expand_All does it all at once.
+    void Start_Expand_All(Tree_Control& control, Handle top);
+    bool Expand_All_Steps(Tree_Control& control, std::size_t steps);
     void Expand_All(Tree_Control& control, Handle top);
+    bool Expanding() const { return expansion_.active; }
+    // What the last expand-all did: whether it went to its end, its item,
+    // how many children that has, and how many of them it left collapsed.
+    struct Expand_All_Outcome {
+        bool ended = false;
+        Item top = 0;
+        std::size_t children = 0;
+        std::size_t left_collapsed = 0;
+    };
+    Expand_All_Outcome Last_Expand_All() const;
+    std::size_t Expand_Limit() const { return expand_limit_; }
+    // The text of Item; empty for one that is no item of the tree.
+    Tree_Text Text(Item item) const;
 
     // Items of the tree, and those of them that the control holds.
     std::size_t Item_Count() const { return live_; }
@@ -168,16 +194,29 @@ private:
     void Show(Tree_Control& control, Index at);
     void Show_Below(Tree_Control& control, Index at);
     void Fill_Node(Tree_Control& control, Index at);
-    // Puts every item below At into the control.
-    void Fill_Below(Tree_Control& control, Index at);
-    // The first item of a walk that visits the items below At (At included)
-    // after the items below them: At's first child, its first child and so
-    // on, down to one without children or not in the control.
-    Index Deepest_First(Index at) const;
+    // The items below At that are not in the control, counted no further
+    // than Most + 1.
+    std::size_t Missing_Below(Index at, std::size_t most) const;
     // Puts Item into the control by filling the items above it.
     void Reveal(Tree_Control& control, Index at);
 
+    // The work of the expand-all key: the child of Top being expanded, or
+    // the next one to look at, and the walk below it (None: not begun),
+    // which goes down filling and comes up expanding.
+    struct Expansion {
+        bool active = false;
+        bool ended = false;
+        Index top = None;
+        Index child = None;
+        Index at = None;
+        bool down = true;
+        std::size_t children = 0;
+        std::size_t left_collapsed = 0;
+    };
+
     bool fill_all_;
+    std::size_t expand_limit_;
+    Expansion expansion_;
     Nodes nodes_;
     Item first_id_ = 1; // the item of nodes_[0]; items are never numbered twice
     Index root_first_ = None;

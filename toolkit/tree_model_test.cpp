@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -330,10 +331,11 @@ TEST(Tree_Model, ExpandingOrShowingAnItemBringsTheItemsAboveIt)
     EXPECT_EQ(tree.a_adb, model.Parent(tree.line_9));
 }
 
-// The expand-all key: what is missing below the item goes in, then each
-// item that has children is expanded after the items below it, with the
-// item itself collapsed until last, so that no expansion shows rows.
-TEST(Tree_Model, ExpandingAllBelowAnItemFillsFirstThenExpandsTheDeepestFirst)
+// The expand-all key: the item's children go in and it is expanded; then
+// below each child what is missing goes in on the way down, and each item
+// that has children is expanded on the way up, the deepest first and the
+// child last, so that only the child's expansion shows rows.
+TEST(Tree_Model, ExpandingAllBelowAnItemFillsOnTheWayDownAndExpandsOnTheWayUp)
 {
     Recorder control;
     Tree_Model model(false);
@@ -341,20 +343,18 @@ TEST(Tree_Model, ExpandingAllBelowAnItemFillsFirstThenExpandsTheDeepestFirst)
     control.Take();
     model.Expand_All(control, control.Find("Null Pointer (2)"));
     EXPECT_EQ("insert \"a.adb\" below \"Null Pointer (2)\" last data 1 +\n"
+              "expand \"Null Pointer (2)\"\n"
               "insert \"Line 3 at position 7\" below \"a.adb\" last data 1 +\n"
-              "insert \"X.all := 0;\" below \"Line 3 at position 7\" last data 0\n"
               "insert \"At line 9\" below \"a.adb\" last data 2\n"
-              "collapse \"Null Pointer (2)\"\n"
+              "insert \"X.all := 0;\" below \"Line 3 at position 7\" last data 0\n"
               "expand \"Line 3 at position 7\"\n"
-              "expand \"a.adb\"\n"
-              "expand \"Null Pointer (2)\"\n",
+              "expand \"a.adb\"\n",
               control.Take());
     // Again: everything is in, so only the expansions.
     model.Expand_All(control, control.Find("Null Pointer (2)"));
-    EXPECT_EQ("collapse \"Null Pointer (2)\"\n"
+    EXPECT_EQ("expand \"Null Pointer (2)\"\n"
               "expand \"Line 3 at position 7\"\n"
-              "expand \"a.adb\"\n"
-              "expand \"Null Pointer (2)\"\n",
+              "expand \"a.adb\"\n",
               control.Take());
     // An item without children, and a handle the model does not know.
     model.Expand_All(control, control.Find("At line 9"));
@@ -380,13 +380,12 @@ TEST(Tree_Model, ExpandingAllBelowAnItemFillsFirstThenExpandsTheDeepestFirst)
     control.Take();
     control.refuse_next = true;
     model.Expand_All(control, control.Find("Unused Unit (1)"));
-    EXPECT_EQ("insert \"Line 2 at position 1\" below \"c.adb\" last data 4\n"
-              "insert \"Line 5 at position 1\" below \"d.adb\" last data 5\n"
-              "collapse \"Unused Unit (1)\"\n"
+    EXPECT_EQ("expand \"Unused Unit (1)\"\n"
               "expand \"b.adb\"\n"
+              "insert \"Line 2 at position 1\" below \"c.adb\" last data 4\n"
               "expand \"c.adb\"\n"
-              "expand \"d.adb\"\n"
-              "expand \"Unused Unit (1)\"\n",
+              "insert \"Line 5 at position 1\" below \"d.adb\" last data 5\n"
+              "expand \"d.adb\"\n",
               control.Take());
     EXPECT_EQ("Unused Unit (1) +\n"
               "  b.adb +\n"
@@ -395,6 +394,11 @@ TEST(Tree_Model, ExpandingAllBelowAnItemFillsFirstThenExpandsTheDeepestFirst)
               "  d.adb +\n"
               "    Line 5 at position 1\n",
               control.Image().substr(control.Image().find("Unused Unit")));
+    const Tree_Model::Expand_All_Outcome outcome = model.Last_Expand_All();
+    EXPECT_TRUE(outcome.ended);
+    EXPECT_EQ(tree.unused, outcome.top);
+    EXPECT_EQ(3u, outcome.children);
+    EXPECT_EQ(0u, outcome.left_collapsed);
 
     // A tree that fills every item has them all in: only the expansions.
     Recorder whole;
@@ -402,10 +406,153 @@ TEST(Tree_Model, ExpandingAllBelowAnItemFillsFirstThenExpandsTheDeepestFirst)
     const Findings_Tree same(all, whole);
     whole.Take();
     all.Expand_All(whole, whole.Find("Unused Unit (1)"));
-    EXPECT_EQ("collapse \"Unused Unit (1)\"\n"
-              "expand \"b.adb\"\n"
-              "expand \"Unused Unit (1)\"\n",
+    EXPECT_EQ("expand \"Unused Unit (1)\"\n"
+              "expand \"b.adb\"\n",
               whole.Take());
+}
+
+// The "expand" lines of a trace, in their order, as "a b c".
+std::string Expanded(const std::string& trace)
+{
+    std::string out;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("expand \"", 0) == 0) out += (out.empty() ? "" : " ") + line.substr(8, line.size() - 9);
+    return out;
+}
+
+// A kind of files, file N with the Nth count of findings, each finding with
+// a message; a negative count: as many findings of whole files, which have
+// none.
+struct Kind_Items {
+    Item kind = 0;
+    std::vector<Item> files;
+};
+
+Kind_Items Kind_Of_Files(Tree_Model& model, Tree_Control& control, const std::vector<int>& findings)
+{
+    Kind_Items made;
+    made.kind = model.Insert(control, T("Kind"), Tree_View::Root, Position::Sorted, 0);
+    for (size_t f = 0; f < findings.size(); ++f) {
+        const std::string name = "f" + std::to_string(f + 1);
+        made.files.push_back(model.Insert(control, T(name), made.kind, Position::Last, 0));
+        for (int i = 0; i < std::abs(findings[f]); ++i) {
+            const Item finding =
+                model.Insert(control, T(name + " line " + std::to_string(i + 1)), made.files.back(), Position::Last, 0);
+            if (findings[f] > 0) model.Insert(control, T("message"), finding, Position::Last, 0);
+        }
+    }
+    return made;
+}
+
+// The control holds no more items than the model's limit for the key to go
+// on: each child of the item goes in whole as long as it fits, and a child
+// that does not is left collapsed, whatever fits after it. The item's own
+// children always go in, as its expansion by hand brings them.
+TEST(Tree_Model, ExpandingAllStopsAtTheLimitOfItemsInTheControl)
+{
+    Recorder control;
+    // The kind and its 5 files, then 6 items below f1, f2, f3 and f5, and
+    // 3 below f4.
+    Tree_Model model(false, 21);
+    const Kind_Items tree = Kind_Of_Files(model, control, {3, 3, 3, -3, 3});
+    control.Take();
+    model.Expand_All(control, control.Find("Kind"));
+    EXPECT_EQ(21u, control.Held());
+    EXPECT_EQ("Kind f1 line 1 f1 line 2 f1 line 3 f1 f2 line 1 f2 line 2 f2 line 3 f2 f4", Expanded(control.Take()));
+    Tree_Model::Expand_All_Outcome outcome = model.Last_Expand_All();
+    EXPECT_TRUE(outcome.ended);
+    EXPECT_EQ(tree.kind, outcome.top);
+    EXPECT_EQ(5u, outcome.children);
+    EXPECT_EQ(2u, outcome.left_collapsed);
+
+    // On a file left collapsed: its findings go in, their messages do not.
+    model.Expand_All(control, control.Find("f3"));
+    EXPECT_EQ(24u, control.Held());
+    EXPECT_EQ("f3", Expanded(control.Take()));
+    outcome = model.Last_Expand_All();
+    EXPECT_EQ(3u, outcome.children);
+    EXPECT_EQ(3u, outcome.left_collapsed);
+    EXPECT_EQ("f3", Text_Of(model.Text(outcome.top)));
+    EXPECT_EQ("", Text_Of(model.Text(12345)));
+}
+
+// Done a step at a time, the key does what it does at once, also while
+// items come in below the item; a deletion ends the work where it is, and
+// a new start replaces it.
+TEST(Tree_Model, ExpandingAllAStepAtATimeTakesInWhatComesMeanwhile)
+{
+    Recorder at_once;
+    Tree_Model whole(false);
+    Kind_Of_Files(whole, at_once, {2, 1, 2});
+    at_once.Take();
+    whole.Expand_All(at_once, at_once.Find("Kind"));
+    const std::string all = at_once.Take();
+
+    Recorder control;
+    Tree_Model model(false);
+    Kind_Of_Files(model, control, {2, 1, 2});
+    control.Take();
+    model.Start_Expand_All(control, control.Find("Kind"));
+    int steps = 0;
+    while (model.Expand_All_Steps(control, 1)) ++steps;
+    EXPECT_EQ(all, control.Take());
+    EXPECT_LT(5, steps);
+    EXPECT_FALSE(model.Expanding());
+    EXPECT_TRUE(model.Last_Expand_All().ended);
+
+    // Items coming in while it goes on, as a search brings them: a finding
+    // of the file it is in, shown as it comes, and a file after the last,
+    // expanded as the others.
+    Recorder streaming;
+    Tree_Model search(false);
+    const Kind_Items streamed = Kind_Of_Files(search, streaming, {2, 2});
+    search.Start_Expand_All(streaming, streaming.Find("Kind"));
+    for (int step = 0; search.Expand_All_Steps(streaming, 1); ++step) {
+        if (step != 3) continue;
+        const Item f3 = search.Insert(streaming, T("f3"), streamed.kind, Position::Last, 0);
+        search.Insert(streaming, T("message"), search.Insert(streaming, T("f3 line 1"), f3, Position::Last, 0),
+                      Position::Last, 0);
+        search.Insert(streaming, T("f1 line 3"), streamed.files[0], Position::Last, 0);
+    }
+    EXPECT_EQ("Kind +\n"
+              "  f1 +\n"
+              "    f1 line 1 +\n"
+              "      message\n"
+              "    f1 line 2 +\n"
+              "      message\n"
+              "    f1 line 3\n"
+              "  f2 +\n"
+              "    f2 line 1 +\n"
+              "      message\n"
+              "    f2 line 2 +\n"
+              "      message\n"
+              "  f3 +\n"
+              "    f3 line 1 +\n"
+              "      message\n",
+              streaming.Image());
+    EXPECT_EQ("Kind f1 line 1 f1 line 2 f1 f2 line 1 f2 line 2 f2 f3 line 1 f3", Expanded(streaming.Take()));
+
+    // A deletion ends it; nothing more is done.
+    model.Delete(control, Tree_View::Root);
+    const Kind_Items again = Kind_Of_Files(model, control, {2, 2});
+    control.Take();
+    model.Start_Expand_All(control, control.Find("Kind"));
+    EXPECT_TRUE(model.Expanding());
+    model.Expand_All_Steps(control, 1);
+    model.Delete(control, model.Insert(control, T("other"), Tree_View::Root, Position::Last, 0));
+    EXPECT_FALSE(model.Expanding());
+    EXPECT_EQ("Kind", Expanded(control.Take()));
+    EXPECT_FALSE(model.Expand_All_Steps(control, 1000));
+    EXPECT_EQ("", control.Take());
+    EXPECT_FALSE(model.Last_Expand_All().ended);
+    // A new start replaces the work under way.
+    model.Start_Expand_All(control, control.Find("Kind"));
+    model.Start_Expand_All(control, control.Find("f2"));
+    while (model.Expand_All_Steps(control, 1)) {
+    }
+    EXPECT_EQ("Kind f2 f2 line 1 f2 line 2", Expanded(control.Take()));
+    EXPECT_EQ(again.files[1], model.Last_Expand_All().top);
 }
 
 TEST(Tree_Model, ItemsInsertedWhereThereIsNoParentOrSiblingAreRefused)
@@ -488,7 +635,9 @@ TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
     model.Expand(control, deepest);
     EXPECT_EQ(static_cast<std::size_t>(Depth) + 1, control.Held());
     model.Delete(control, chain_top);
-    // Expanding all below the top of a chain as deep, from the top level.
+    // Expanding all below the top of a chain as deep, from the top level:
+    // too many items for the key, so the chain stays collapsed below its
+    // first level, or with room for them all, each level in and expanded.
     deepest = Tree_View::Root;
     for (int level = 0; level < Depth; ++level) {
         deepest = model.Insert(control, T("level"), deepest, Position::Last, level);
@@ -496,19 +645,30 @@ TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
     }
     control.Take();
     model.Expand_All(control, control.Find("level"));
-    EXPECT_EQ(static_cast<std::size_t>(Depth) + 1, control.Held());
-    // Each level below the top in, then each level but the last expanded,
-    // the deepest first.
-    std::istringstream Lines(control.Take());
-    std::map<std::string, int> Calls;
-    for (std::string Line; std::getline(Lines, Line);) ++Calls[Line.substr(0, Line.find(' '))];
-    EXPECT_EQ(Depth - 1, Calls["insert"]);
-    EXPECT_EQ(1, Calls["collapse"]);
-    EXPECT_EQ(Depth - 1, Calls["expand"]);
-    EXPECT_EQ(3u, Calls.size());
+    EXPECT_EQ(3u, control.Held());
+    EXPECT_EQ(1u, model.Last_Expand_All().left_collapsed);
     model.Delete(control, chain_top);
     EXPECT_EQ(1u, model.Item_Count());
     EXPECT_EQ(1u, control.Held());
+    Recorder room;
+    Tree_Model chain(false, 2 * Depth);
+    deepest = Tree_View::Root;
+    for (int level = 0; level < Depth; ++level) {
+        deepest = chain.Insert(room, T("level"), deepest, Position::Last, level);
+        if (level == 0) chain_top = deepest;
+    }
+    room.Take();
+    chain.Expand_All(room, room.Find("level"));
+    EXPECT_EQ(static_cast<std::size_t>(Depth), room.Held());
+    // Each level below the top in, then each level but the last expanded.
+    std::istringstream Lines(room.Take());
+    std::map<std::string, int> Calls;
+    for (std::string Line; std::getline(Lines, Line);) ++Calls[Line.substr(0, Line.find(' '))];
+    EXPECT_EQ(Depth - 1, Calls["insert"]);
+    EXPECT_EQ(Depth - 1, Calls["expand"]);
+    EXPECT_EQ(2u, Calls.size());
+    chain.Delete(room, chain_top);
+    EXPECT_EQ(0u, chain.Item_Count());
     Tree_Model all(true);
     deepest = Tree_View::Root;
     for (int level = 0; level < Depth; ++level) deepest = all.Insert(control, T("level"), deepest, Position::Last, level);

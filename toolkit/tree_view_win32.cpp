@@ -7,7 +7,9 @@
 #include "toolkit/tree_batch.hpp"
 #include "toolkit/tree_model.hpp"
 
+#include <chrono>
 #include <optional>
+#include <string>
 
 namespace Gui {
 
@@ -52,7 +54,9 @@ private:
 // stops repainting at the first change and repaints once at the end.
 class Win32_Tree : public Tree_Control {
 public:
-    Win32_Tree(HWND tree, bool batch) : tree_(tree), batch_(batch) {}
+    // Marking: an expansion only marks the item expanded, and the control
+    // lays the rows out when it redraws again (see Redraw_Held).
+    Win32_Tree(HWND tree, bool batch, bool marking = false) : tree_(tree), batch_(batch), marking_(marking) {}
 
     Handle Insert(Handle parent, Place place, Handle after, const Tree_Text& text, int data,
                   bool has_children) override
@@ -95,7 +99,16 @@ public:
     void Delete_All() override { Delete(0); }
     void Expand(Handle item) override
     {
-        SendMessageW(tree_, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(Item_Handle(item)));
+        if (!marking_) {
+            SendMessageW(tree_, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(Item_Handle(item)));
+            return;
+        }
+        TVITEMW data{};
+        data.mask = TVIF_HANDLE | TVIF_STATE;
+        data.hItem = Item_Handle(item);
+        data.state = TVIS_EXPANDED;
+        data.stateMask = TVIS_EXPANDED;
+        SendMessageW(tree_, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&data));
     }
     void Collapse(Handle item) override
     {
@@ -120,6 +133,7 @@ private:
 
     HWND tree_;
     bool batch_;
+    bool marking_;
     std::optional<Redraw_Held> held_;
 };
 
@@ -137,9 +151,43 @@ Result With_Model(const Control_Record* record, Result result, bool batch, Work 
     return result;
 }
 
+// The expand-all key's work goes on at each tick of this timer of the tree
+// control, for about a slice each time: a timer's message comes when no
+// other waits, so that the window answers everything else in between.
+constexpr UINT_PTR Expand_All_Timer = 0x2A;
+constexpr auto Expand_All_Slice = std::chrono::milliseconds(30);
+constexpr std::size_t Steps_Between_Clock_Reads = 64;
+
+// Does a slice of the expand-all key's work; once it has gone to its end,
+// the timer stops and the status line says what was left collapsed.
+void Expand_All_Slice_Of(HWND tree, Tree_Model& model)
+{
+    // The control lays its rows out, and scrolls the window, at each item
+    // it expands that is in its rows: in a slice it does so once, at its
+    // end, for all of them, and the rows the user sees stay where they are.
+    const bool shown = (GetWindowLongW(tree, GWL_STYLE) & WS_VISIBLE) != 0;
+    Win32_Tree control(tree, false, shown);
+    std::optional<Redraw_Held> held;
+    if (shown) held.emplace(tree);
+    const auto start = std::chrono::steady_clock::now();
+    bool more = model.Expanding();
+    while (more && std::chrono::steady_clock::now() - start < Expand_All_Slice)
+        more = model.Expand_All_Steps(control, Steps_Between_Clock_Reads);
+    held.reset();
+    if (more) return;
+    KillTimer(tree, Expand_All_Timer);
+    const Tree_Model::Expand_All_Outcome outcome = model.Last_Expand_All();
+    if (!outcome.ended || outcome.left_collapsed == 0) return;
+    const Tree_Text text = model.Text(outcome.top);
+    Set_Status_Text(std::to_string(outcome.left_collapsed) + " of " + std::to_string(outcome.children) +
+                    " items left collapsed below \"" + (text.Is_Wide() ? Narrow(text.Wide()) : text.Narrow()) +
+                    "\" (expand all stops at " + std::to_string(model.Expand_Limit()) + " items)");
+}
+
 // The window procedure of a tree control: the expand-all key ("*" of the
 // number pad) expands the selected item and everything below it through
-// the model; everything else is the control's. Nothing unwinds into Windows.
+// the model, a slice at a time; everything else is the control's. Nothing
+// unwinds into Windows.
 LRESULT CALLBACK Tree_Procedure(HWND tree, UINT message, WPARAM w, LPARAM l)
 {
     auto* record = reinterpret_cast<Control_Record*>(GetWindowLongPtrW(tree, GWLP_USERDATA));
@@ -150,12 +198,24 @@ LRESULT CALLBACK Tree_Procedure(HWND tree, UINT message, WPARAM w, LPARAM l)
         if (selected) {
             try {
                 Win32_Tree control(tree, false);
-                record->tree_model->Expand_All(control, static_cast<Handle>(selected));
+                record->tree_model->Start_Expand_All(control, static_cast<Handle>(selected));
+                SetTimer(tree, Expand_All_Timer, USER_TIMER_MINIMUM, nullptr);
+                Expand_All_Slice_Of(tree, *record->tree_model);
             } catch (...) {
                 Report(Describe(std::current_exception()));
             }
             return 0;
         }
+    }
+    if (message == WM_TIMER && w == Expand_All_Timer) {
+        try {
+            if (record->tree_model) Expand_All_Slice_Of(tree, *record->tree_model);
+            else KillTimer(tree, Expand_All_Timer);
+        } catch (...) {
+            KillTimer(tree, Expand_All_Timer);
+            Report(Describe(std::current_exception()));
+        }
+        return 0;
     }
     return CallWindowProcW(base, tree, message, w, l);
 }
