@@ -136,14 +136,16 @@ namespace {
 Tree_Item Item_Of(HWND tree, const Remote& memory, HTREEITEM item, int depth)
 {
     TVITEMW data{};
-    data.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN;
+    data.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN | TVIF_STATE;
+    data.stateMask = TVIS_EXPANDED;
     data.hItem = item;
     data.pszText = reinterpret_cast<wchar_t*>(memory.At(Text_Offset));
     data.cchTextMax = Text_Length;
     memory.Write(&data, sizeof data);
     Call(tree, TVM_GETITEMW, 0, memory.Address());
     memory.Read(&data, sizeof data);
-    return Tree_Item{item, Narrow(memory.Read_Text(Text_Offset, Text_Length)), data.lParam, data.cChildren != 0, depth};
+    return Tree_Item{item, Narrow(memory.Read_Text(Text_Offset, Text_Length)), data.lParam, data.cChildren != 0,
+                     (data.state & TVIS_EXPANDED) != 0, depth};
 }
 
 // False when Visit stopped the walk.
@@ -159,6 +161,13 @@ bool Walk(HWND tree, const Remote& memory, HTREEITEM first, int depth, bool expa
 }
 
 } // namespace
+
+Tree_Item Read_Item(HWND tree, HTREEITEM item)
+{
+    Remote memory(tree, Text_Block);
+    if (!memory.Valid()) return Tree_Item{item, "", 0, false, false, 0};
+    return Item_Of(tree, memory, item, 0);
+}
 
 bool Walk_Tree(HWND tree, bool expand, const std::function<bool(const Tree_Item&)>& visit)
 {
@@ -252,7 +261,7 @@ void Set_File_Name(HWND dialog, const std::string& name)
 // The end of the other process
 
 Watched_Process::Watched_Process(HWND window)
-    : process_(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, Process_Of(window)))
+    : process_(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE, FALSE, Process_Of(window)))
 {
 }
 
@@ -264,6 +273,11 @@ Watched_Process::~Watched_Process()
 bool Watched_Process::Ends(DWORD limit) const
 {
     return process_ && WaitForSingleObject(process_, limit) == WAIT_OBJECT_0;
+}
+
+void Watched_Process::Terminate() const
+{
+    if (process_) TerminateProcess(process_, 1);
 }
 
 DWORD Watched_Process::Exit_Status() const

@@ -75,10 +75,14 @@ struct Tree_Item {
     std::string text;
     LPARAM data;
     bool has_children; // marked as having children
-    int depth;         // 0 at the root
+    bool expanded;
+    int depth; // 0 at the root
 };
 
 HTREEITEM Next_Item(HWND tree, HTREEITEM item, WPARAM how);
+// An item of Tree read alone, at depth 0; an empty text when the other
+// process's memory could not be had.
+Tree_Item Read_Item(HWND tree, HTREEITEM item);
 
 // Visits the items of Tree depth first, from the root, until Visit returns
 // false; with Expand each item is expanded before its children are visited.
@@ -112,6 +116,8 @@ public:
 
     // Whether it ends within Limit milliseconds.
     bool Ends(DWORD limit) const;
+    // Ends it, as a user ends a program that does not answer.
+    void Terminate() const;
     // Its exit status; 1 when it cannot be had.
     DWORD Exit_Status() const;
 

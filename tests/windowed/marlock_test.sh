@@ -12,8 +12,10 @@
 # to themselves, a Stop at once after Search, the tree of a whole search
 # against its report, a kind of 400 files expanded by the expand-all key,
 # and a fourth run: a search of 100,000 findings, the
-# next search, and the close after one. A screenshot of each step is kept
-# in WORK_DIR.
+# next search, and the close after one; the expand-all key on kinds of
+# 100,000 and 600,000 findings, too big to show whole, and Search, Stop,
+# the key again and Close given during its work. A screenshot of each step
+# is kept in WORK_DIR.
 #   marlock_test.sh MARLOCK PROBE EDITOR SOURCE_DIR WORK_DIR   (with DISPLAY set, see tools/with-xvfb)
 set -u
 absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
@@ -258,6 +260,25 @@ probe next-search "$(windows_name "$work/findings")" "$(windows_name "$work/find
   " 1 potential bug found in search of 1 file"
 screenshot next-search
 probe close-after "$(windows_name "$work/findings")"
+end_marlock
+
+echo "== the expand-all key on a kind of 100,000 findings, too many to show whole"
+# 24 of its 100 files expanded whole, up to the key's limit of items; what
+# the tree shows agrees with the report; the close after it.
+start_marlock
+probe expand-big "$(windows_name "$work/findings")" "Unused Declaration" 76 "$(windows_name "$work")\\findings.csv"
+screenshot expand-big
+probe close-now
+end_marlock
+
+echo "== the expand-all key on 600,000 findings, and what a user does during its work"
+sh "$source/make_findings_tree.sh" "$work/findings600" 600 400 || exit 1
+start_marlock
+probe expand-big "$(windows_name "$work/findings600")" "Unused Declaration" 576
+probe close-now
+end_marlock
+start_marlock
+probe expand-interrupted "$(windows_name "$work/findings600")" "Unused Declaration"
 end_marlock
 
 echo "== a fifth run: findings in files whose names the shell would misread"

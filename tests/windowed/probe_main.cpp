@@ -20,6 +20,7 @@
 //   marlock_probe stop-findings ROOT CSV  a search of ROOT, where every file has a finding, stopped once the
 //                                         tree shows many; the tree then holds the findings of report CSV
 //   marlock_probe close ROOT              the window closed while a search of ROOT runs
+//   marlock_probe close-now               the window closed as it stands: the program ends within 5 s
 //   marlock_probe restart ROOT            the settings of the last run shown again, then File > Close
 //   marlock_probe quit                    File > Close
 //   marlock_probe time ROOT               a search of ROOT; prints the seconds up to its summary
@@ -33,6 +34,15 @@
 //   marlock_probe expand-all ROOT KIND ITEMS [CSV]  a search of ROOT, then the expand-all key on the kind
 //                                         KIND: it shows ITEMS items at once, the window answering; prints
 //                                         the times; with CSV the tree then holds the findings of that report
+//   marlock_probe expand-big ROOT KIND LEFT [CSV]  as expand-all on a kind too big to show whole: its work
+//                                         ends with LEFT files left collapsed, the window answering; with CSV
+//                                         what the tree shows then agrees with that report
+//   marlock_probe expand-interrupted ROOT KIND  the key on KIND after a search of ROOT, and during its
+//                                         work the key again, Search, the key, Stop, the key and Close:
+//                                         each taken at once, the Close ends the program within 5 s
+//   marlock_probe expand-timed ROOT KIND LIMIT [CLOSE_AFTER]  for the benchmark: the key on KIND after a
+//                                         search of ROOT; prints the seconds to its work's end, or with
+//                                         CLOSE_AFTER those from a Close given then to the program's end
 //
 // Prints one line per check; exit status 1 when a check failed.
 
@@ -45,6 +55,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -701,8 +713,14 @@ void Report_Tree(HWND main, const std::string& root, const std::string& report)
     Compare_Tree_With_Report(main, report, "of the search");
 }
 
-// The most a kind's expand-all key may take to show its items, in seconds.
+// The most a kind's expand-all key may take to show its items, and the
+// window to answer meanwhile, in seconds; the most an action given during
+// the key's work may wait for the window to take it.
 constexpr double Expand_All_Limit = 1.5;
+constexpr double Expanding_Answer_Limit = 0.5;
+constexpr double Taken_Limit = 1.0;
+// The items the expand-all key lets the tree hold.
+constexpr int Expand_All_Items = 50000;
 
 // The items the tree shows from Item up to the next top-level item, Item
 // included: what the user sees of its subtree.
@@ -714,36 +732,66 @@ int Shown_Below(HWND tree, HTREEITEM item)
     return shown;
 }
 
-// A search of Root to its summary, then the tree's expand-all key ("*" of
-// the number pad) on the top-level item Kind, as a user presses it: the
-// kind shows Items items at once, the window answering meanwhile. Prints
-// the times; with Report, the tree, every item expanded, then holds the
-// findings of that report.
-void Expand_All(HWND main, const std::string& root, const std::string& kind, int items, const std::string& report)
+// The top-level item of Kind, whatever its count; none when there is none.
+HTREEITEM Kind_Item(HWND tree, const std::string& kind)
 {
-    Answer_Watch watch(main);
+    for (HTREEITEM at = Next_Item(tree, nullptr, TVGN_ROOT); at; at = Next_Item(tree, at, TVGN_NEXT))
+        if (Without_Count(Read_Item(tree, at).text) == kind) return at;
+    return nullptr;
+}
+
+// Selects Item and presses the expand-all key ("*" of the number pad) as
+// the window gets it from the keyboard; the seconds until the tree has
+// taken the key (with Limit_Seconds, at most that long: then -1).
+double Press_Expand_All(HWND tree, HTREEITEM item, UINT limit_seconds = 600)
+{
+    constexpr LPARAM Multiply_Scan = 0x37;
+    Call(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+    const double start = Seconds();
+    DWORD_PTR result = 0;
+    const LRESULT taken = SendMessageTimeoutW(tree, WM_KEYDOWN, VK_MULTIPLY, 1 | (Multiply_Scan << 16), SMTO_NORMAL,
+                                              limit_seconds * 1000, &result);
+    const double seconds = Seconds() - start;
+    PostMessageW(tree, WM_KEYUP, VK_MULTIPLY, 1 | (Multiply_Scan << 16) | 0xC0000000);
+    return taken ? seconds : -1;
+}
+
+// Whether the status line says that the expand-all key left items
+// collapsed, which it says once its work has ended.
+bool Says_Left_Collapsed(const std::string& status)
+{
+    return status.find(" items left collapsed below ") != std::string::npos &&
+           status.find(" (expand all stops at ") != std::string::npos;
+}
+
+// A search of Root to its summary, its times printed, then the top-level
+// item of Kind, which the tree must hold (none when it does not); a new lap
+// of Watch begins half a second later.
+HTREEITEM Search_For_Kind(HWND main, Answer_Watch& watch, const std::string& root, const std::string& kind)
+{
     const double searched = Timed_Search(main, root, "");
     const double searching_wait = watch.Lap();
     std::printf("seconds from the click on Search to the summary: %.2f (%s)\n", searched, Status(main).c_str());
     std::printf("longest wait for the window to answer during the search: %.2f\n", searching_wait);
-    HWND tree = Tree(main);
-    HTREEITEM found = nullptr;
-    Walk_Tree(tree, false, [&](const Tree_Item& item) {
-        if (item.depth != 0 || Without_Count(item.text) != kind) return true;
-        found = item.handle;
-        return false;
-    });
+    HTREEITEM found = Kind_Item(Tree(main), kind);
     Check(found != nullptr, "the tree holds the kind \"" + kind + "\"");
-    if (!found) return;
-    Call(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
     Sleep(500);
     watch.Lap();
-    // The key as the window gets it; the tree takes it while its message
-    // is answered, and may show some of the items later.
-    constexpr LPARAM Multiply_Scan = 0x37;
+    return found;
+}
+
+// A search of Root to its summary, then the tree's expand-all key on the
+// top-level item Kind, as a user presses it: the kind shows Items items at
+// once, the window answering meanwhile. Prints the times; with Report, the
+// tree, every item expanded, then holds the findings of that report.
+void Expand_All(HWND main, const std::string& root, const std::string& kind, int items, const std::string& report)
+{
+    Answer_Watch watch(main);
+    HWND tree = Tree(main);
+    const HTREEITEM found = Search_For_Kind(main, watch, root, kind);
+    if (!found) return;
     const double start = Seconds();
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(tree, WM_KEYDOWN, VK_MULTIPLY, 1 | (Multiply_Scan << 16), SMTO_NORMAL, 600000, &result);
+    Press_Expand_All(tree, found);
     int shown = 0;
     double walked = start;
     const bool all = Await(
@@ -754,7 +802,6 @@ void Expand_All(HWND main, const std::string& root, const std::string& kind, int
         },
         120000);
     const double filled = walked - start;
-    PostMessageW(tree, WM_KEYUP, VK_MULTIPLY, 1 | (Multiply_Scan << 16) | 0xC0000000);
     Check(Answers(main), "the window answers after the expansion");
     const double filling_wait = watch.Lap();
     std::printf("seconds from the key * to the %d items shown: %.2f\n", items, filled);
@@ -763,9 +810,296 @@ void Expand_All(HWND main, const std::string& root, const std::string& kind, int
     Check(all, "the expand-all key on \"" + kind + "\" shows " + std::to_string(items) + " items: " +
                    std::to_string(shown));
     Check(filled <= Expand_All_Limit, "they are shown within " + std::to_string(Expand_All_Limit) + " s");
-    Check(filling_wait <= Expand_All_Limit,
-          "the window answers within " + std::to_string(Expand_All_Limit) + " s during the expansion");
+    Check(filling_wait <= Expanding_Answer_Limit,
+          "the window answers within " + std::to_string(Expanding_Answer_Limit) + " s during the expansion");
     if (!report.empty()) Compare_Tree_With_Report(main, report, "after the expand-all key");
+}
+
+// The findings of Kind in a report, by file: "Line 12 at position 4" and
+// the like, in the report's order.
+std::map<std::string, std::vector<std::string>> Report_Findings_Of(const std::string& report, const std::string& kind)
+{
+    std::map<std::string, std::vector<std::string>> by_file;
+    for (const std::string& finding : Report_Findings(report)) {
+        const size_t file_at = finding.find(" | ");
+        const size_t position_at = finding.find(" | ", file_at + 3);
+        if (finding.substr(0, file_at) != kind) continue;
+        by_file[finding.substr(file_at + 3, position_at - file_at - 3)].push_back(finding.substr(position_at + 3));
+    }
+    return by_file;
+}
+
+// What the tree shows of Kind after an expand-all key that left Left of
+// its files collapsed, against the report Report saved now: the kind holds
+// a file item for each file of the report; each file it expanded shows all
+// its findings of the report, in order, each expanded over its source
+// line; the others are collapsed, and there are Left of them. Then one of
+// those expanded by hand shows its findings.
+void Compare_Shown_Kind_With_Report(HWND main, const std::string& kind, const std::string& report, int left)
+{
+    HWND tree = Tree(main);
+    struct Shown_File {
+        HTREEITEM handle = nullptr;
+        bool expanded = false;
+        std::vector<std::string> findings;
+        int findings_expanded = 0;
+        int lines = 0;
+    };
+    std::map<std::string, Shown_File> files;
+    std::string file;
+    int shown = 0;
+    bool inside = false;
+    Walk_Tree(tree, false, [&](const Tree_Item& item) {
+        if (item.depth == 0) inside = Without_Count(item.text) == kind;
+        if (!inside || item.depth == 0) return true;
+        ++shown;
+        if (item.depth == 1) {
+            file = item.text;
+            files[file].handle = item.handle;
+            files[file].expanded = item.expanded;
+        } else if (item.depth == 2) {
+            files[file].findings.push_back(item.text);
+            if (item.expanded) ++files[file].findings_expanded;
+        } else {
+            ++files[file].lines;
+        }
+        return true;
+    });
+    Save(main, report);
+    const auto in_report = Report_Findings_Of(report, kind);
+    int collapsed = 0, expanded = 0, wrong = 0;
+    std::string first_wrong;
+    HTREEITEM left_one = nullptr;
+    size_t left_one_findings = 0;
+    for (const auto& [name, findings] : in_report) {
+        const auto found = files.find(name);
+        bool right = found != files.end();
+        if (right && found->second.expanded) {
+            ++expanded;
+            const Shown_File& f = found->second;
+            right = f.findings == findings && f.findings_expanded == static_cast<int>(findings.size()) &&
+                    f.lines == static_cast<int>(findings.size());
+        } else if (right) {
+            ++collapsed;
+            right = found->second.findings.empty();
+            if (!left_one) {
+                left_one = found->second.handle;
+                left_one_findings = findings.size();
+            }
+        }
+        if (!right && wrong++ == 0) first_wrong = name;
+    }
+    Check(files.size() == in_report.size() && wrong == 0,
+          "\"" + kind + "\" shows the " + std::to_string(in_report.size()) + " files of the report (" +
+              std::to_string(files.size()) + " in the tree), each expanded with all its findings or collapsed" +
+              (first_wrong.empty() ? "" : "; not so: " + first_wrong));
+    Check(collapsed == left, std::to_string(expanded) + " files expanded, " + std::to_string(collapsed) +
+                                 " collapsed as the status line says: " + std::to_string(left));
+    Check(shown + 1 <= Expand_All_Items, "the key left the tree within its limit: " + std::to_string(shown + 1) +
+                                                    " items of the kind in the tree");
+    if (!left_one) return;
+    Call(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(left_one));
+    int children = 0;
+    for (HTREEITEM at = Next_Item(tree, left_one, TVGN_CHILD); at; at = Next_Item(tree, at, TVGN_NEXT)) ++children;
+    Check(children == static_cast<int>(left_one_findings),
+          "a file left collapsed, expanded by hand, shows its " + std::to_string(left_one_findings) +
+              " findings: " + std::to_string(children));
+}
+
+// The number at the head of the status line's text ("76 of 100 items left
+// collapsed below ..."); -1 without one.
+int Left_In(const std::string& status)
+{
+    return Says_Left_Collapsed(status) ? std::atoi(status.c_str()) : -1;
+}
+
+// A search of Root to its summary, then the expand-all key on Kind, too big
+// to show whole: the key is taken at once, the window answers meanwhile,
+// and its work ends with the status line saying what it left collapsed,
+// Left of the kind's files. Prints the times; with Report, what the tree
+// shows then agrees with that report.
+void Expand_Big(HWND main, const std::string& root, const std::string& kind, int left, const std::string& report)
+{
+    Answer_Watch watch(main);
+    HWND tree = Tree(main);
+    const HTREEITEM found = Search_For_Kind(main, watch, root, kind);
+    if (!found) return;
+    const double start = Seconds();
+    const double taken = Press_Expand_All(tree, found);
+    std::string status;
+    const bool ended = Await(
+        [&] {
+            status = Status(main);
+            return Says_Left_Collapsed(status);
+        },
+        300000);
+    const double done = Seconds() - start;
+    const double wait = watch.Lap();
+    std::printf("seconds from the key * to its work's end: %.2f (%s)\n", done, status.c_str());
+    std::printf("longest wait for the window to answer during the expansion: %.2f\n", wait);
+    std::fflush(stdout);
+    Check(taken >= 0 && taken <= Expanding_Answer_Limit,
+          "the tree takes the key within " + std::to_string(Expanding_Answer_Limit) + " s: " + std::to_string(taken));
+    Check(ended && Left_In(status) == left, "the status line says that " + std::to_string(left) +
+                                                " items were left collapsed: " + status);
+    Check(wait <= Expanding_Answer_Limit,
+          "the window answers within " + std::to_string(Expanding_Answer_Limit) + " s during the expansion");
+    if (!report.empty()) Compare_Shown_Kind_With_Report(main, kind, report, left);
+}
+
+// Whether the window takes Action within Taken_Limit: it has when Taken
+// holds. Prints how long it took.
+void Check_Taken(const std::string& what, const std::function<void()>& action, const std::function<bool()>& taken)
+{
+    const double start = Seconds();
+    action();
+    const bool done = Await(taken, 60000);
+    const double seconds = Seconds() - start;
+    std::printf("seconds until %s was taken: %.2f\n", what.c_str(), seconds);
+    Check(done && seconds <= Taken_Limit, what + " is taken within " + std::to_string(Taken_Limit) + " s");
+}
+
+// A search of Root to its summary, then the expand-all key on Kind, too big
+// to show whole, and while its work goes on, as a user may: the key again,
+// Search (which clears the tree and searches as usual), the key on Kind as
+// it comes again during that search, Stop, and the key again with a Close
+// after it. Each is taken within a second, the window answers meanwhile,
+// and the Close ends the program within 5 s.
+void Expand_Interrupted(HWND main, const std::string& root, const std::string& kind)
+{
+    const Watched_Process program(main);
+    Answer_Watch watch(main);
+    Timed_Search(main, root, "");
+    HWND tree = Tree(main);
+    HTREEITEM found = Kind_Item(tree, kind);
+    Check(found != nullptr, "the tree holds the kind \"" + kind + "\"");
+    if (!found) return;
+    watch.Lap();
+    const auto at_work = [&] { return !Says_Left_Collapsed(Status(main)); };
+
+    const double first = Press_Expand_All(tree, found);
+    Sleep(200);
+    const bool working = at_work();
+    const double second = Press_Expand_All(tree, found);
+    std::printf("seconds until the key was taken: %.2f, and the key again: %.2f\n", first, second);
+    Check(working, "the key's work still goes on 0.2 s after it");
+    Check(second >= 0 && second <= Taken_Limit,
+          "the key again during its work is taken within " + std::to_string(Taken_Limit) + " s");
+    Sleep(200);
+    Check(at_work(), "the key's work still goes on after the key again");
+    Set_Text(Look_In(main), root);
+    Check_Taken(
+        "a click on Search during the key's work", [&] { Click(main); },
+        [&] { return Text_Of(Button(main)) == "Stop"; });
+    const double expanding_wait = watch.Lap();
+    std::printf("longest wait for the window to answer up to the search: %.2f\n", expanding_wait);
+    Check(expanding_wait <= Expanding_Answer_Limit,
+          "the window answers within " + std::to_string(Expanding_Answer_Limit) + " s during the key's work");
+
+    // The kind as it comes again while the search runs.
+    HTREEITEM again = nullptr;
+    Check(Await([&] {
+              again = Kind_Item(tree, kind);
+              return again != nullptr && Text_Of(Button(main)) == "Stop";
+          }),
+          "the kind is in the tree again while the search runs");
+    if (again) {
+        const double during = Press_Expand_All(tree, again);
+        Check(during >= 0 && during <= Taken_Limit,
+              "the key during the search is taken within " + std::to_string(Taken_Limit) + " s");
+    }
+    Sleep(200);
+    // Stop grays the button until the search has ended between two files,
+    // which may come before the button is read again.
+    if (Text_Of(Button(main)) == "Stop") {
+        Check_Taken(
+            "a click on Stop during the key's work", [&] { Click(main); },
+            [&] { return !IsWindowEnabled(Button(main)) || Status(main) == "Search aborted by user"; });
+        Check(Status_Is(main, "Search aborted by user"), "the search stops (status \"" + Status(main) + "\")");
+    } else {
+        std::printf("(the search ended before Stop could be clicked: %s)\n", Status(main).c_str());
+    }
+    Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
+    const double searching_wait = watch.Lap();
+    std::printf("longest wait for the window to answer during the search: %.2f\n", searching_wait);
+    Check(searching_wait <= Answer_Limit,
+          "the window answers within " + std::to_string(Answer_Limit) + " s during the search");
+
+    // The key again on the stopped search's kind, and a Close during it.
+    found = Kind_Item(tree, kind);
+    if (!found) return;
+    Press_Expand_All(tree, found);
+    Sleep(300);
+    const double close_at = Seconds();
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    const bool ended = program.Ends(60000);
+    const double closed = Seconds() - close_at;
+    std::printf("seconds from the close during the key's work to the program's end: %.2f\n", closed);
+    std::fflush(stdout);
+    Check(ended && closed <= 5.0, "the program ends within 5 s of a Close during the key's work");
+}
+
+// For the benchmark, a search of Root to its summary and the expand-all
+// key on Kind, at most Limit seconds for each figure: the seconds from the
+// key to the end of its work (when the tree has held the same number of
+// items for 2 s) and the longest wait for the window to answer meanwhile;
+// with Close_After, a Close given that many seconds after the key instead,
+// and the seconds from it to the program's end (a program that has not
+// ended by then is ended).
+void Expand_Timed(HWND main, const std::string& root, const std::string& kind, double limit, double close_after)
+{
+    const Watched_Process program(main);
+    std::string close_figure, wait_figure, work_figure;
+    {
+        Answer_Watch watch(main);
+        HWND tree = Tree(main);
+        const HTREEITEM found = Search_For_Kind(main, watch, root, kind);
+        if (!found) return;
+        Call(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
+        constexpr LPARAM Multiply_Scan = 0x37;
+        const double start = Seconds();
+        PostMessageW(tree, WM_KEYDOWN, VK_MULTIPLY, 1 | (Multiply_Scan << 16));
+        PostMessageW(tree, WM_KEYUP, VK_MULTIPLY, 1 | (Multiply_Scan << 16) | 0xC0000000);
+        char figure[160];
+        if (close_after >= 0) {
+            Sleep(static_cast<DWORD>(close_after * 1000));
+            const double close_at = Seconds();
+            PostMessageW(main, WM_CLOSE, 0, 0);
+            const bool ended = program.Ends(static_cast<DWORD>(limit * 1000));
+            std::snprintf(figure, sizeof figure, ended ? "%.2f" : "more than %.0f", ended ? Seconds() - close_at : limit);
+            close_figure = figure;
+            if (!ended) program.Terminate();
+        } else {
+            // The number of items, asked as long as the window does not answer.
+            const auto count = [&] {
+                DWORD_PTR items = 0;
+                const DWORD left = static_cast<DWORD>(std::max(1.0, limit - (Seconds() - start)) * 1000);
+                return SendMessageTimeoutW(tree, TVM_GETCOUNT, 0, 0, SMTO_NORMAL, left, &items) ? items : ~DWORD_PTR{0};
+            };
+            DWORD_PTR items = count();
+            double changed = Seconds();
+            while (Seconds() - changed < 2 && Seconds() - start < limit) {
+                Sleep(50);
+                const DWORD_PTR now = count();
+                if (now != items) changed = Seconds();
+                items = now;
+            }
+            std::snprintf(figure, sizeof figure, Seconds() - start < limit ? "%.2f" : "more than %.0f",
+                          Seconds() - start < limit ? changed - start : limit);
+            work_figure = figure;
+            std::printf("items in the tree after the key: %lu (%s)\n", static_cast<unsigned long>(items),
+                        Status(main).c_str());
+            if (Seconds() - start >= limit) program.Terminate();
+        }
+        std::snprintf(figure, sizeof figure, "%.2f", watch.Lap());
+        wait_figure = figure;
+    }
+    if (!work_figure.empty()) std::printf("seconds from the key * to its work's end: %s\n", work_figure.c_str());
+    if (!close_figure.empty())
+        std::printf("seconds from the close, %.1f s after the key *, to the program's end: %s\n", close_after,
+                    close_figure.c_str());
+    std::printf("longest wait for the window to answer after the key: %s\n", wait_figure.c_str());
+    std::fflush(stdout);
 }
 
 void Close_After(HWND main, const std::string& root)
@@ -789,6 +1123,17 @@ void Close_After(HWND main, const std::string& root)
     std::printf("longest wait for the window to answer while it closed: %.2f\n", closing_wait);
     std::fflush(stdout);
     Check(closed <= 5.0, "the program ends within 5 s of the close");
+}
+
+// The window closed as it stands: the program ends within 5 s.
+void Close_Now(HWND main)
+{
+    const Watched_Process program(main);
+    const double start = Seconds();
+    PostMessageW(main, WM_CLOSE, 0, 0); // as the window's close button does
+    const bool ended = program.Ends(60000);
+    std::printf("seconds from the close to the program's end: %.2f\n", Seconds() - start);
+    Check(ended && Seconds() - start <= 5.0, "the program ends within 5 s of the close");
 }
 
 void Close_During_Search(HWND main, const std::string& root)
@@ -853,6 +1198,8 @@ int main(int argc, char** argv)
         Stop_With_Findings(main, args[0], args[1]);
     else if (mode == "close" && args.size() == 1)
         Close_During_Search(main, args[0]);
+    else if (mode == "close-now" && args.empty())
+        Close_Now(main);
     else if (mode == "restart" && args.size() == 1)
         Restart(main, args[0]);
     else if (mode == "quit" && args.empty())
@@ -871,10 +1218,17 @@ int main(int argc, char** argv)
         Close_After(main, args[0]);
     else if (mode == "expand-all" && (args.size() == 3 || args.size() == 4))
         Expand_All(main, args[0], args[1], std::atoi(args[2].c_str()), args.size() == 4 ? args[3] : "");
+    else if (mode == "expand-big" && (args.size() == 3 || args.size() == 4))
+        Expand_Big(main, args[0], args[1], std::atoi(args[2].c_str()), args.size() == 4 ? args[3] : "");
+    else if (mode == "expand-interrupted" && args.size() == 2)
+        Expand_Interrupted(main, args[0], args[1]);
+    else if (mode == "expand-timed" && (args.size() == 3 || args.size() == 4))
+        Expand_Timed(main, args[0], args[1], std::atof(args[2].c_str()),
+                     args.size() == 4 ? std::atof(args[3].c_str()) : -1);
     else {
         std::fputs("usage: marlock_probe first-run|search|search-again|tree|save|save-types|save-long|open|"
-                   "open-then-search|stop|stop-findings|close|restart|quit|time|report-tree|save-typed|stop-at-once|"
-                   "next-search|close-after|expand-all ...\n",
+                   "open-then-search|stop|stop-findings|close|close-now|restart|quit|time|report-tree|save-typed|stop-at-once|"
+                   "next-search|close-after|expand-all|expand-big|expand-interrupted|expand-timed ...\n",
                    stderr);
         return 2;
     }
