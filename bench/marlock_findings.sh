@@ -11,9 +11,14 @@
 # of one finding each (1,201 items), from the key to the items shown, in a
 # search of those files alone and in one of the folder of 600,400
 # findings, again with the longest the window took to answer meanwhile.
-# Prints every figure and the ratio of the first two searches' times
-# (175,000 findings should take at most 2.2 times as long as 100,000);
-# asserts nothing.
+# Last the expand-all key on the kind of 100,000 and of 600,000 findings
+# (100 and 600 files of 1,000): from the key to the end of its work, and
+# a Close given 0.5 s and 17 s after the key up to the program's end, each
+# with the longest the window took to answer meanwhile; each figure waits
+# at most EXPAND_LIMIT seconds (300 by default), after which the program
+# is ended. Prints every figure and the ratio of the first two searches'
+# times (175,000 findings should take at most 2.2 times as long as
+# 100,000); asserts nothing.
 #   bench/marlock_findings.sh [BUILD_DIR [OTHER_BUILD_DIR...]]
 # BUILD_DIR is a Windows build (build-win by default); its probe works the
 # marlock.exe of BUILD_DIR and of each OTHER_BUILD_DIR in turn, in one run
@@ -49,6 +54,7 @@ if [ "${MARLOCK_BENCH_DISPLAY:-}" != 1 ]; then
 fi
 
 probe=$build/tests/windowed/marlock_probe.exe
+limit=${EXPAND_LIMIT:-300}
 windows_name() { winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 figure() { printf '%s\n' "$2" | sed -n "s/^$1: //p" | head -n 1; }
 
@@ -91,6 +97,22 @@ for program in "$build" "$@"; do
     timeout 300 wine "$probe" quit >/dev/null 2>&1 || true
     wait $pid || true
   done
+  for files in 100 600; do
+    root=$(windows_name "$work/findings$files")
+    run "$marlock" expand-timed "$root" "Unused Declaration" "$limit"
+    eval "expand_$files=\$(figure 'seconds from the key . to its work.s end' \"\$out\")"
+    eval "expand_wait_$files=\$(figure 'longest wait for the window to answer after the key' \"\$out\")"
+    eval "expand_items_$files=\$(figure 'items in the tree after the key' \"\$out\" | cut -d' ' -f1)"
+    if kill -0 $pid 2>/dev/null; then timeout 300 wine "$probe" quit >/dev/null 2>&1 || true; fi
+    wait $pid || true
+    for after in 0.5 17; do
+      run "$marlock" expand-timed "$root" "Unused Declaration" "$limit" $after
+      tag=${files}_$(echo $after | tr -d .)
+      eval "close_$tag=\$(figure 'seconds from the close, .* s after the key ., to the program.s end' \"\$out\")"
+      eval "close_wait_$tag=\$(figure 'longest wait for the window to answer after the key' \"\$out\")"
+      wait $pid || true
+    done
+  done
   echo "== figures of $marlock (load: $(uptime | sed 's/.*load/load/'))"
   echo "search of 100000 findings: ${search_100:-?} s (window answered within ${search_wait_100:-?} s)"
   echo "next search after it: ${next_100:-?} s (window answered within ${next_wait_100:-?} s)"
@@ -102,6 +124,12 @@ for program in "$build" "$@"; do
   echo "* on a kind of 400 files (1201 items): ${expand_kind:-?} s (window answered within ${expand_wait_kind:-?} s)"
   echo "search of 600400 findings in a fresh start: ${search_findings600:-?} s (window answered within ${search_wait_findings600:-?} s)"
   echo "* on the kind of 400 files with 600000 more findings in the tree: ${expand_findings600:-?} s (window answered within ${expand_wait_findings600:-?} s)"
+  echo "* on the kind of 100000 findings: ${expand_100:-?} s to the end of its work, ${expand_items_100:-?} items in the tree (window answered within ${expand_wait_100:-?} s)"
+  echo "close 0.5 s after it: ${close_100_05:-?} s to the program's end (window answered within ${close_wait_100_05:-?} s)"
+  echo "close 17 s after it: ${close_100_17:-?} s to the program's end (window answered within ${close_wait_100_17:-?} s)"
+  echo "* on the kind of 600000 findings: ${expand_600:-?} s to the end of its work, ${expand_items_600:-?} items in the tree (window answered within ${expand_wait_600:-?} s)"
+  echo "close 0.5 s after it: ${close_600_05:-?} s to the program's end (window answered within ${close_wait_600_05:-?} s)"
+  echo "close 17 s after it: ${close_600_17:-?} s to the program's end (window answered within ${close_wait_600_17:-?} s)"
   awk -v a="${search_100:-0}" -v b="${search_175:-0}" 'BEGIN {
     if (a + 0 > 0 && b + 0 > 0) printf "ratio of the search of 175000 findings to that of 100000: %.2f\n", b / a
     else print "ratio of the search of 175000 findings to that of 100000: unknown" }'
