@@ -97,9 +97,7 @@ bool Ada95_Parser<A>::Relation()
     if (this->Is_Symbol(S::Apostrophe)) {
         // The prefix of an attribute or of a qualified expression, which is
         // no operand: the name's suffixes take it as they take it anywhere.
-        (void)Simple_Expression_Continuation();
-        Relational_Tail();
-        return true;
+        return Relation_Continuation();
     }
     Signal_Operand();
     Signal_Name_Use();

@@ -61,7 +61,6 @@ public:
     virtual void Delete(Handle item) = 0;
     virtual void Delete_All() = 0;
     virtual void Expand(Handle item) = 0;
-    virtual void Collapse(Handle item) = 0;
     virtual void Ensure_Visible(Handle item) = 0;
     // Whether an item with text A goes before a sibling with text B when it
     // is inserted sorted, as the control itself sorts it.

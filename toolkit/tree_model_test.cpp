@@ -77,7 +77,6 @@ public:
         top_.clear();
     }
     void Expand(Handle item) override { trace += "expand " + Name(item) + "\n"; }
-    void Collapse(Handle item) override { trace += "collapse " + Name(item) + "\n"; }
     void Ensure_Visible(Handle item) override { trace += "ensure visible " + Name(item) + "\n"; }
     bool Sorts_Before(const Tree_Text& a, const Tree_Text& b) override { return Text_Of(a) < Text_Of(b); }
 

@@ -110,10 +110,6 @@ public:
         data.stateMask = TVIS_EXPANDED;
         SendMessageW(tree_, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&data));
     }
-    void Collapse(Handle item) override
-    {
-        SendMessageW(tree_, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(Item_Handle(item)));
-    }
     void Ensure_Visible(Handle item) override
     {
         SendMessageW(tree_, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(Item_Handle(item)));

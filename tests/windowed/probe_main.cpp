@@ -740,19 +740,23 @@ HTREEITEM Kind_Item(HWND tree, const std::string& kind)
     return nullptr;
 }
 
+// The lParam of the expand-all key's WM_KEYDOWN and WM_KEYUP ("*" of the
+// number pad, scan code 0x37), as the keyboard sends them.
+constexpr LPARAM Multiply_Down = 1 | (0x37 << 16);
+constexpr LPARAM Multiply_Up = Multiply_Down | 0xC0000000;
+
 // Selects Item and presses the expand-all key ("*" of the number pad) as
 // the window gets it from the keyboard; the seconds until the tree has
 // taken the key (with Limit_Seconds, at most that long: then -1).
 double Press_Expand_All(HWND tree, HTREEITEM item, UINT limit_seconds = 600)
 {
-    constexpr LPARAM Multiply_Scan = 0x37;
     Call(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
     const double start = Seconds();
     DWORD_PTR result = 0;
-    const LRESULT taken = SendMessageTimeoutW(tree, WM_KEYDOWN, VK_MULTIPLY, 1 | (Multiply_Scan << 16), SMTO_NORMAL,
+    const LRESULT taken = SendMessageTimeoutW(tree, WM_KEYDOWN, VK_MULTIPLY, Multiply_Down, SMTO_NORMAL,
                                               limit_seconds * 1000, &result);
     const double seconds = Seconds() - start;
-    PostMessageW(tree, WM_KEYUP, VK_MULTIPLY, 1 | (Multiply_Scan << 16) | 0xC0000000);
+    PostMessageW(tree, WM_KEYUP, VK_MULTIPLY, Multiply_Up);
     return taken ? seconds : -1;
 }
 
@@ -1056,10 +1060,9 @@ void Expand_Timed(HWND main, const std::string& root, const std::string& kind, d
         const HTREEITEM found = Search_For_Kind(main, watch, root, kind);
         if (!found) return;
         Call(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
-        constexpr LPARAM Multiply_Scan = 0x37;
         const double start = Seconds();
-        PostMessageW(tree, WM_KEYDOWN, VK_MULTIPLY, 1 | (Multiply_Scan << 16));
-        PostMessageW(tree, WM_KEYUP, VK_MULTIPLY, 1 | (Multiply_Scan << 16) | 0xC0000000);
+        PostMessageW(tree, WM_KEYDOWN, VK_MULTIPLY, Multiply_Down);
+        PostMessageW(tree, WM_KEYUP, VK_MULTIPLY, Multiply_Up);
         char figure[160];
         if (close_after >= 0) {
             Sleep(static_cast<DWORD>(close_after * 1000));
