@@ -201,6 +201,45 @@ TEST_F(Defect_Checks, An_Aggregate_Choice_May_Be_A_Subtype_With_A_Range)
     EXPECT_EQ(Check_Single(wrong), F(wrong, wrong.At(10, "False)", 1, 7), "Syntax Error"));
 }
 
+// A slice whose range is a subtype indication with a range constraint is
+// read as the slice of that range, in an expression and as a target: the
+// file gives what it gives with the plain range, and the check goes on to
+// its end.
+TEST_F(Defect_Checks, A_Slice_May_Be_Bounded_By_A_Subtype_With_A_Range)
+{
+    struct Form {
+        const char* Constrained;
+        const char* Plain;
+    };
+    const Form forms[] = {
+        {"T := S (Positive range 2 .. 3);", "T := S (2 .. 3);"},
+        {"S (Positive range 1 .. 2) := T;", "S (1 .. 2) := T;"},
+        {"T := S (Index range Index'First .. 2);", "T := S (Index'First .. 2);"},
+        {"S (Index range T'Range) := T & \"\";", "S (T'Range) := T & \"\";"},
+    };
+    auto source = [](const std::string& Statement) {
+        return Source{"main.adb",
+                      {"procedure Main is",
+                       "   subtype Index is Positive range 1 .. 5;",
+                       "   S : String (Index) := \"abcde\";",
+                       "   T : String (1 .. 2) := \"xy\";",
+                       "begin",
+                       "   " + Statement,
+                       "   return;",
+                       "   T := S (1 .. 2);",
+                       "end Main;"}};
+    };
+    for (const Form& f : forms) {
+        const Source plain = source(f.Plain);
+        const std::string expected = Check_Single(plain);
+        EXPECT_EQ(expected, F(plain, plain.At(8, ":="), "Code Not Reachable")) << f.Plain;
+        EXPECT_EQ(Check_Single(source(f.Constrained)), expected) << f.Constrained;
+    }
+    // A real syntax error after such a range is still reported at its token.
+    const Source wrong = source("T := S (Positive range 2 .. 3 4);");
+    EXPECT_EQ(Check_Single(wrong), F(wrong, wrong.At(6, "4"), "Syntax Error"));
+}
+
 // The prefix of an attribute is no operand, at the head of a relation as
 // anywhere else; a plain name used again on the right still is.
 TEST_F(Defect_Checks, An_Attribute_Prefix_Is_No_Operand_Wherever_It_Stands)
