@@ -73,6 +73,24 @@ void Closing_Reports(const char* Where, Reports&& Run)
     }
 }
 
+// The closing reports of a check, of a pair and of a single file alike: one
+// place, so that a check's report at the end of a check is made by both
+// kinds. Spec names the specification of a pair (null: a single file); the
+// pair's own reports come first, and the reports after them then stand in
+// the specification.
+void Closing_Reports_Of_Check(const char* Where, const std::string* Spec)
+{
+    Closing_Reports(Where, [Spec] {
+        if (Spec != nullptr) {
+            Units::Report_Body();
+            State().Sink->Set_Current_File(*Spec);
+            Units::Report_Specification();
+            Declarations::Report_Library_Exceptions();
+        }
+        Report_Unused_Marks();
+    });
+}
+
 // Parses one file as Mode says; Check_Pair and Check_File run it.
 void Check_Source(const std::string& File, Ada95::Parse_Mode Mode, const Text::List& Names,
                   const Check_Switches& Switches)
@@ -125,13 +143,7 @@ void Check_Pair(const std::string& Spec, const std::string& Impl, const Text::Li
         Check_Source(Spec, Ada95::Parse_Mode::Specification_Of_Pair, Spec_Names, Switches);
         Closing_Reports("Scrutor.Check_Pair exception", [] { Units::End_Specification(); });
         Check_Source(Impl, Ada95::Parse_Mode::Body_Of_Pair, Impl_Names, Switches);
-        Closing_Reports("Scrutor.Check_Pair exception", [&] {
-            Units::Report_Body();
-            State().Sink->Set_Current_File(Spec);
-            Units::Report_Specification();
-            Declarations::Report_Library_Exceptions();
-            Report_Unused_Marks();
-        });
+        Closing_Reports_Of_Check("Scrutor.Check_Pair exception", &Spec);
     } catch (const Stop&) {
         // The check ends here.
     }
@@ -143,7 +155,7 @@ void Check_File(const std::string& File, const Text::List& Names, const Check_Sw
     Start_Check(Switches.Style_Checks, Switches.Report_Marks);
     try {
         Check_Source(File, Ada95::Parse_Mode::Single_File, Names, Switches);
-        Closing_Reports("Scrutor.Check_File exception", [] { Report_Unused_Marks(); });
+        Closing_Reports_Of_Check("Scrutor.Check_File exception", nullptr);
     } catch (const Stop&) {
     }
 }

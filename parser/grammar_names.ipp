@@ -94,7 +94,8 @@ bool Ada95_Parser<A>::Name_Continuation()
 
 // parameter_list ::= "(" parameter {"," parameter} [".." expression] ")"
 // parameter ::= (identifier | number) ("=>" actual_parameter | ".." simple_expression
-//                                     | expression_continuation [".." simple_expression])
+//                                     | expression_continuation
+//                                       [".." simple_expression | range_constraint])
 //             | expression
 // The list after a name: actual parameters, indices or a slice. Record: the
 // list is the first suffix of an outermost name, whose formal names go to
@@ -149,6 +150,10 @@ int Ada95_Parser<A>::Parameter_List(bool record)
                 if (this->Accept_Symbol(S::Double_Dot)) {
                     actions_.Other_Content(*this);
                     (void)Simple_Expression();
+                } else {
+                    // A subtype indication with a range constraint: the
+                    // discrete range of a slice (S (Index range 2 .. 3)).
+                    this->Optional(&Self::Range_Constraint);
                 }
             }
         } else {

@@ -228,6 +228,39 @@ TEST(Names, AChoiceOfAnAggregateMayBeASubtypeIndication)
               r.Expression("(Day range Mon .. Tue => 1 2)"));
 }
 
+// The discrete range of a slice may be a subtype indication with a range
+// constraint: it reads as the range alone, in an expression as in the
+// target of an assignment. Only a range constraint: a digits or delta
+// constraint stays an error there.
+TEST(Names, A_Slice_May_Be_A_Subtype_Indication_With_A_Range)
+{
+    Expression_Recorder r;
+    r.Mute({"At_Operand", "At_Access", "At_Name_Reference", "Use_Name"});
+    const char* const slice = "Granularity_Enter Open_Parenthesis Other_Content Granularity_Leave Close_Parenthesis";
+    const Case cases[] = {
+        {"S (Positive range 2 .. 3)", slice},
+        {"S (P.Index range P.Low .. P.High)", slice},
+        {"S (Integer'Base range 1 .. N + 1)",
+         "Granularity_Enter Open_Parenthesis Other_Content At_Adding_Operator Granularity_Leave Close_Parenthesis"},
+        {"S (Positive range T'Range)", "Granularity_Enter Open_Parenthesis Granularity_Leave Close_Parenthesis"},
+        {"S (Positive range T'First .. T'Last)", slice},
+        {"R.S (Positive range 1 .. 2) & F (X) (Index range 1 .. 2)",
+         "Granularity_Enter Open_Parenthesis Other_Content Granularity_Leave Close_Parenthesis At_Adding_Operator "
+         "Granularity_Enter Open_Parenthesis Granularity_Leave Close_Parenthesis "
+         "Granularity_Enter Open_Parenthesis Other_Content Granularity_Leave Close_Parenthesis"},
+        // A real error after such a range is reported at its own token, the 3.
+        {"S (Positive range 1 .. 2 3)",
+         "Granularity_Enter Open_Parenthesis Other_Content Problem(Syntax_Error_Found@2:31)"},
+        {"S (Float digits 3)", "Granularity_Enter Open_Parenthesis Problem(Syntax_Error_Found@2:15)"},
+        {"S (Duration delta 0.1)", "Granularity_Enter Open_Parenthesis Problem(Syntax_Error_Found@2:18)"},
+    };
+    Expect_Expressions(r, cases);
+    // The target of an assignment: the same slice, and the call's name.
+    EXPECT_EQ("Granularity_Enter Open_Parenthesis Other_Content Granularity_Leave Close_Parenthesis At_Call(S:) "
+              "At_Statement(Assignment) Start_Condition End_Condition",
+              r.Statements("S (Positive range 1 .. 2) := T;"));
+}
+
 TEST(Names, Allocators)
 {
     Expression_Recorder r;

@@ -54,6 +54,66 @@ TEST(Pragmas, PragmasStandWhereTheGrammarListsThem)
     EXPECT_EQ("", r.Trace(In_Procedure("pragma Assert (X);\nnull;")));
 }
 
+// A pragma may also stand before the first alternative of a case or select
+// statement, before each select alternative, before the first exception
+// handler and among the items of a protected body. It is read as a pragma
+// is read anywhere (its argument forms, its name's casing: "warnings" is no
+// regular name), and the construct around it stays what it is.
+TEST(Pragmas, Pragmas_Stand_Before_Alternatives_And_Handlers_And_Among_Protected_Items)
+{
+    Style_Options s = NONE;
+    s.Pragma_Casing = Casing_Mode::Regular_Case;
+    Focused_Recorder r({"At_Statement", "At_Pragma", "Problem"});
+    const Case statements[] = {
+        {"case X is\n pragma Warnings (Off);\n when others => null;\nend case;",
+         "At_Statement(Case) At_Statement(Null)"},
+        {"case X is\n pragma warnings (Off); pragma Import (C, F);\n when 1 => null;\n when others => null;\n"
+         "end case;",
+         "At_Statement(Case) Problem(Bad_Pragma_Case@4:9) At_Pragma(F) At_Statement(Null) At_Statement(Null)"},
+        {"case X is\n pragma Inline (P.Q);\n when others => null;\nend case;",
+         "At_Statement(Case) Problem(Syntax_Error_Found@4:18) [Symbol ) expected]"},
+        {"case X is\n pragma Warnings (Off);\nend case;",
+         "At_Statement(Case) Problem(Syntax_Error_Found@5:1) [Syntax error]"},
+        {"begin\n null;\nexception\n pragma Warnings (Off);\n when others => null;\nend;",
+         "At_Statement(Block) At_Statement(Null) At_Statement(Null)"},
+        {"begin\n null;\nexception\n pragma Warnings (Off); pragma warnings (On);\n when E => null;\n"
+         " when others => null;\nend;",
+         "At_Statement(Block) At_Statement(Null) Problem(Bad_Pragma_Case@6:32) At_Statement(Null) "
+         "At_Statement(Null)"},
+        {"begin\n null;\nexception\n pragma Warnings (Off);\nend;",
+         "At_Statement(Block) At_Statement(Null) Problem(Syntax_Error_Found@7:1) [Syntax error]"},
+        {"select\n pragma Warnings (Off);\n accept A;\nor\n pragma Warnings (Off); pragma warnings (On);\n"
+         " terminate;\nend select;",
+         "At_Statement(Select) At_Statement(Accept) Problem(Bad_Pragma_Case@7:32)"},
+        // Before the guard of an alternative and after it.
+        {"select\n accept A;\nor\n pragma Warnings (Off);\n when Ready =>\n pragma Warnings (On);\n"
+         " accept B;\nend select;",
+         "At_Statement(Select) At_Statement(Accept) At_Statement(Accept)"},
+        {"select\n pragma Warnings (Off);\n T.E;\nor\n pragma Warnings (Off); pragma Warnings (On);\n"
+         " delay 1.0;\nend select;",
+         "At_Statement(Select) At_Statement(Entry_Call) At_Statement(Delay)"},
+        {"select\n pragma Warnings (Off);\n delay 1.0;\nthen abort\n null;\nend select;",
+         "At_Statement(Select) At_Statement(Delay) At_Statement(Null)"},
+        {"select\n accept A;\nor\n pragma Warnings (Off);\nend select;",
+         "At_Statement(Select) At_Statement(Accept) Problem(Syntax_Error_Found@7:1) [Syntax error]"},
+    };
+    Expect_Traces(r, statements, s, In_Procedure);
+    Focused_Recorder p({"At_Pragma", "Problem", "Subprogram_Body_Scope", "Entry_Body_Scope"});
+    const Case protected_bodies[] = {
+        {"protected body P is\n pragma Warnings (Off);\nend P;", ""},
+        {"protected body P is\n pragma Warnings (Off);\n procedure Q is begin null; end Q;\n"
+         " pragma Warnings (On); pragma warnings (Off);\n entry E when True is begin null; end E;\n"
+         " pragma Import (C, F);\nend P;",
+         "Subprogram_Body_Scope{ } Problem(Bad_Pragma_Case@5:31) Entry_Body_Scope{ } At_Pragma(F)"},
+        // A protected definition keeps its pragmas directly after IS.
+        {"protected P is\n procedure Q;\n pragma Inline (Q);\nend P;",
+         "Problem(Syntax_Error_Found@4:2) [end expected]"},
+    };
+    for (const Case& c : protected_bodies)
+        EXPECT_EQ(c.trace, p.Trace("package body Outer is\n" + std::string(c.source) + "\nend Outer;\n", s))
+            << c.source;
+}
+
 TEST(Embedded_Sql, HostVariablesCountAsUsedWhereTheirValueIsRead)
 {
     Focused_Recorder r({"Use_Object", "Use_Exception", "At_Statement", "Problem"});

@@ -191,7 +191,8 @@ bool Ada95_Parser<A>::If_Statement()
     return true;
 }
 
-// case_statement ::= CASE expression IS alternative {alternative} END CASE
+// case_statement ::= CASE expression IS {pragma ";"} alternative {alternative} END CASE
+// (a pragma after an alternative is a statement of that alternative)
 template <class A>
 bool Ada95_Parser<A>::Case_Statement()
 {
@@ -199,6 +200,7 @@ bool Ada95_Parser<A>::Case_Statement()
     Signal_Statement(Statement_Kind::Case);
     this->Must(&Self::Expression);
     this->Expect_Keyword(K::KEYWORD_IS);
+    (void)Pragma_List();
     this->One_Or_More(&Self::Case_Statement_Alternative);
     this->Expect_Keyword(K::KEYWORD_END);
     this->Expect_Keyword(K::KEYWORD_CASE);

@@ -161,12 +161,12 @@ Status Ada95_Parser<A>::Protected_Body_Continuation()
 }
 
 // protected_operation_item ::= subprogram_body_or_declaration | entry_body
-//                            | representation_clause
+//                            | representation_clause | pragma ";"
 template <class A>
 Status Ada95_Parser<A>::Protected_Operation_Item()
 {
     return this->Any_Of(&Self::Subprogram_Body_Or_Declaration, &Self::Entry_Body,
-                        &Self::Representation_Clause);
+                        &Self::Representation_Clause, &Self::Pragma_Item);
 }
 
 // entry_declaration ::= ENTRY identifier ["(" discrete_subtype_definition ")"]
@@ -328,18 +328,21 @@ bool Ada95_Parser<A>::Accept_Statement()
     return true;
 }
 
-// select_statement ::= SELECT
+// select_statement ::= SELECT {pragma ";"}
 //       ( delay_statement ";" [statements] (THEN ABORT [statements]
 //                                          | {OR select_alternative} [ELSE statements])
 //       | select_alternative {OR select_alternative} [ELSE statements]
 //       | entry_call_statement ";" [statements]
-//         (THEN ABORT [statements] | ELSE statements | OR delay_statement ";" [statements]) )
+//         (THEN ABORT [statements] | ELSE statements
+//          | OR {pragma ";"} delay_statement ";" [statements]) )
 //     END SELECT
+// (a pragma after an alternative's statement is one of its statements)
 template <class A>
 bool Ada95_Parser<A>::Select_Statement()
 {
     if (!this->Lead_Keyword(K::KEYWORD_SELECT)) return false;
     Signal_Statement(Statement_Kind::Select);
+    (void)Pragma_List();
     if (this->Is_Keyword(K::KEYWORD_DELAY)) {
         // A delay alternative first, or the delay trigger of an
         // asynchronous select; either may be followed by statements.
@@ -368,6 +371,7 @@ bool Ada95_Parser<A>::Select_Statement()
             this->Must(&Self::Sequence_Of_Statements);
         } else {
             this->Expect_Keyword(K::KEYWORD_OR);
+            (void)Pragma_List();
             this->Must(&Self::Delay_Statement);
             this->Expect_Symbol(S::Semicolon);
             this->Optional(&Self::Sequence_Of_Statements);
@@ -378,15 +382,17 @@ bool Ada95_Parser<A>::Select_Statement()
     return true;
 }
 
-// select_alternative ::= [WHEN condition "=>"]
+// select_alternative ::= {pragma ";"} [WHEN condition "=>" {pragma ";"}]
 //     (TERMINATE ";" | (accept_statement | delay_statement) ";" [statements])
 template <class A>
 bool Ada95_Parser<A>::Select_Alternative()
 {
+    (void)Pragma_List();
     if (this->Accept_Keyword(K::KEYWORD_WHEN)) {
         (void)Condition();
         actions_.Add_Reference(*this);
         this->Expect_Symbol(S::Arrow);
+        (void)Pragma_List();
     }
     if (this->Accept_Keyword(K::KEYWORD_TERMINATE)) {
         this->Expect_Symbol(S::Semicolon);

@@ -159,7 +159,9 @@ bool Ada95_Parser<A>::Proper_Body()
                         &Self::Protected_Body);
 }
 
-// handled_statements ::= sequence_of_statements [EXCEPTION exception_handler {exception_handler}]
+// handled_statements ::= sequence_of_statements
+//     [EXCEPTION {pragma ";"} exception_handler {exception_handler}]
+// (a pragma after a handler is a statement of that handler)
 template <class A>
 bool Ada95_Parser<A>::Handled_Statements()
 {
@@ -167,6 +169,7 @@ bool Ada95_Parser<A>::Handled_Statements()
     st_.Others_Handler_Seen = false;
     if (this->Accept_Keyword(K::KEYWORD_EXCEPTION)) {
         actions_.At_Exception_Part(*this);
+        (void)Pragma_List();
         this->One_Or_More(&Self::Exception_Handler);
     }
     return true;

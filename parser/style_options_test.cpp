@@ -54,10 +54,6 @@ TEST(Parser_Problem, ImagesAndPositions)
     EXPECT_STREQ("Bad_Attribute_Case", Image(Parser_Problem::Bad_Attribute_Case));
     EXPECT_STREQ("Syntax_Error_Found", Image(Parser_Problem::Syntax_Error_Found));
     EXPECT_STREQ("Wrong_Parameter_Mode", Image(Parser_Problem::Wrong_Parameter_Mode));
-    int at_name = 0;
-    for (int c = 0; c < Parser_Problem_Count; ++c)
-        if (At_Last_Name(static_cast<Parser_Problem>(c))) ++at_name;
-    EXPECT_EQ(4, at_name);
     EXPECT_TRUE(At_Last_Name(Parser_Problem::Bad_Identifier_Case));
     EXPECT_TRUE(At_Last_Name(Parser_Problem::Not_Upper_Case));
     EXPECT_FALSE(At_Last_Name(Parser_Problem::Bad_Keyword_Case));

@@ -25,29 +25,12 @@ inline std::string In_Procedure(const std::string& statements)
     return "procedure M is\nbegin\n" + statements + "\nend M;\n";
 }
 
-// Every name the recording actions can write into a trace.
-inline const char* const All_Recorded_Names[] = {
-    "Problem", "At_Statement", "At_If", "Start_Condition", "End_Condition", "At_Operand",
-    "At_And_Then", "At_Or_Else", "At_And", "At_Or", "At_Relation", "At_Equal_Null",
-    "At_Not_Equal_Null", "At_Access", "At_Name_Reference", "Open_Parenthesis",
-    "Close_Parenthesis", "At_Call", "At_Entry_Declaration", "At_Statements", "Declare_Name",
-    "Declare_Loop_Parameter", "Declare_Type", "At_Declaration", "At_Private_Part", "Use_Name",
-    "Use_Object", "Use_Exception", "At_Pragma", "Add_Declared_Unit", "Add_With_Unit",
-    "At_With_Clause_Name", "Add_Reference", "Declared_In_Specification", "At_Box_Default",
-    "Granularity_Enter", "Granularity_Leave", "Granularity_Check", "Other_Content",
-    "At_Adding_Operator", "At_Multiplying_Operator", "At_Size_Attribute", "Renaming_Start",
-    "Renaming_End", "Instantiation_Start", "Instantiation_End", "At_Exception_Part",
-    "At_Exception_Handler", "At_Pragma_Argument", "At_Return", "Statements_Scope",
-    "Block_Scope", "Entry_Body_Scope", "Loop_Scope", "Package_Body_Scope",
-    "Subprogram_Body_Scope", "Task_Body_Scope",
-};
-
 // A recorder that writes only the named events (scope names included, which
 // then show their braces).
 struct Focused_Recorder : Recorder {
     explicit Focused_Recorder(std::initializer_list<const char*> kept)
     {
-        for (const char* name : All_Recorded_Names) actions.muted.insert(name);
+        for (const char* name : Recorded_Names) actions.muted.insert(name);
         for (const char* name : kept) actions.muted.erase(name);
     }
     // The trace of Source, with the syntax-error message appended when the

@@ -97,6 +97,19 @@ void Recording_Actions::Record(const char* name, Declaration_Kind code)
     Record(name, Name_Of(code));
 }
 
+void Recording_Actions::At_Statement(Recording_Parser& p)
+{
+    Record("At_Statement", p.Statement_Event());
+    if (on_statement) on_statement(p);
+}
+
+void Recording_Actions::At_Call(Recording_Parser& p) { Record("At_Call", Entry_Text(p)); }
+
+void Recording_Actions::At_Entry_Declaration(Recording_Parser& p)
+{
+    Record("At_Entry_Declaration", Entry_Text(p));
+}
+
 std::string Recording_Actions::Entry_Text(Recording_Parser& p)
 {
     std::string text = p.Entry_Name();

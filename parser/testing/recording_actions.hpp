@@ -25,6 +25,71 @@ namespace Ada95::Testing {
 struct Recording_Actions;
 using Recording_Parser = Ada95_Parser<Recording_Actions>;
 
+// The events the recorder writes, an entry per action of the parser:
+//   PLAIN (Action)               the action's name
+//   TEXT (Action, Accessor)      the name and the accessor's value
+//   OWN (Action)                 its own body (recording_actions.cpp)
+//   SCOPE (Action, Continuation) the name, then the continuation's events
+//                                between braces
+// The recorder's actions and Recorded_Names are both made from it.
+#define SCRUTOR_RECORDED_EVENTS(PLAIN, TEXT, OWN, SCOPE)         \
+    OWN(At_Statement)                                            \
+    TEXT(At_If, If_Event)                                        \
+    PLAIN(Start_Condition)                                       \
+    PLAIN(End_Condition)                                         \
+    TEXT(At_Operand, Operand_Name)                               \
+    PLAIN(At_And_Then)                                           \
+    PLAIN(At_Or_Else)                                            \
+    PLAIN(At_And)                                                \
+    PLAIN(At_Or)                                                 \
+    TEXT(At_Relation, Token_Text)                                \
+    TEXT(At_Equal_Null, Hook_Name)                               \
+    TEXT(At_Not_Equal_Null, Hook_Name)                           \
+    TEXT(At_Access, Hook_Name)                                   \
+    TEXT(At_Name_Reference, Hook_Name)                           \
+    PLAIN(Open_Parenthesis)                                      \
+    PLAIN(Close_Parenthesis)                                     \
+    OWN(At_Call)                                                 \
+    OWN(At_Entry_Declaration)                                    \
+    PLAIN(At_Statements)                                         \
+    TEXT(Declare_Name, Token_Text)                               \
+    TEXT(Declare_Loop_Parameter, Token_Text)                     \
+    TEXT(Declare_Type, Token_Text)                               \
+    TEXT(At_Declaration, Declaration_Class)                      \
+    PLAIN(At_Private_Part)                                       \
+    TEXT(Use_Name, Last_Name)                                    \
+    TEXT(Use_Object, Token_Text)                                 \
+    TEXT(Use_Exception, Last_Name)                               \
+    TEXT(At_Pragma, Last_Name)                                   \
+    TEXT(Add_Declared_Unit, Token_Text)                          \
+    TEXT(Add_With_Unit, Token_Text)                              \
+    TEXT(At_With_Clause_Name, Operand_Name)                      \
+    TEXT(Add_Reference, Token_Text)                              \
+    TEXT(Declared_In_Specification, Token_Text)                  \
+    TEXT(At_Box_Default, Operand_Name)                           \
+    PLAIN(Granularity_Enter)                                     \
+    PLAIN(Granularity_Leave)                                     \
+    PLAIN(Granularity_Check)                                     \
+    PLAIN(Other_Content)                                         \
+    PLAIN(At_Adding_Operator)                                    \
+    PLAIN(At_Multiplying_Operator)                               \
+    PLAIN(At_Size_Attribute)                                     \
+    PLAIN(Renaming_Start)                                        \
+    PLAIN(Renaming_End)                                          \
+    PLAIN(Instantiation_Start)                                   \
+    PLAIN(Instantiation_End)                                     \
+    PLAIN(At_Exception_Part)                                     \
+    PLAIN(At_Exception_Handler)                                  \
+    PLAIN(At_Pragma_Argument)                                    \
+    PLAIN(At_Return)                                             \
+    SCOPE(Statements_Scope, Statements_Continuation)             \
+    SCOPE(Block_Scope, Block_Continuation)                       \
+    SCOPE(Entry_Body_Scope, Entry_Body_Continuation)             \
+    SCOPE(Loop_Scope, Loop_Parameter_Continuation)               \
+    SCOPE(Package_Body_Scope, Package_Body_Continuation)         \
+    SCOPE(Subprogram_Body_Scope, Subprogram_Body_Continuation)   \
+    SCOPE(Task_Body_Scope, Task_Body_Continuation)
+
 struct Recording_Actions : Null_Actions {
     std::string trace;
     std::set<std::string> muted;
@@ -59,69 +124,14 @@ struct Recording_Actions : Null_Actions {
     void Action(Recording_Parser&) { Record(#Action); }
 #define SCRUTOR_RECORD_TEXT(Action, Accessor) \
     void Action(Recording_Parser& p) { Record(#Action, p.Accessor()); }
-    void At_Statement(Recording_Parser& p)
-    {
-        Record("At_Statement", p.Statement_Event());
-        if (on_statement) on_statement(p);
-    }
-    SCRUTOR_RECORD_TEXT(At_If, If_Event)
-    SCRUTOR_RECORD(Start_Condition)
-    SCRUTOR_RECORD(End_Condition)
-    SCRUTOR_RECORD_TEXT(At_Operand, Operand_Name)
-    SCRUTOR_RECORD(At_And_Then)
-    SCRUTOR_RECORD(At_Or_Else)
-    SCRUTOR_RECORD(At_And)
-    SCRUTOR_RECORD(At_Or)
-    SCRUTOR_RECORD_TEXT(At_Relation, Token_Text)
-    SCRUTOR_RECORD_TEXT(At_Equal_Null, Hook_Name)
-    SCRUTOR_RECORD_TEXT(At_Not_Equal_Null, Hook_Name)
-    SCRUTOR_RECORD_TEXT(At_Access, Hook_Name)
-    SCRUTOR_RECORD_TEXT(At_Name_Reference, Hook_Name)
-    SCRUTOR_RECORD(Open_Parenthesis)
-    SCRUTOR_RECORD(Close_Parenthesis)
-    void At_Call(Recording_Parser& p) { Record("At_Call", Entry_Text(p)); }
-    void At_Entry_Declaration(Recording_Parser& p) { Record("At_Entry_Declaration", Entry_Text(p)); }
-    SCRUTOR_RECORD(At_Statements)
-    SCRUTOR_RECORD_TEXT(Declare_Name, Token_Text)
-    SCRUTOR_RECORD_TEXT(Declare_Loop_Parameter, Token_Text)
-    SCRUTOR_RECORD_TEXT(Declare_Type, Token_Text)
-    SCRUTOR_RECORD_TEXT(At_Declaration, Declaration_Class)
-    SCRUTOR_RECORD(At_Private_Part)
-    SCRUTOR_RECORD_TEXT(Use_Name, Last_Name)
-    SCRUTOR_RECORD_TEXT(Use_Object, Token_Text)
-    SCRUTOR_RECORD_TEXT(Use_Exception, Last_Name)
-    SCRUTOR_RECORD_TEXT(At_Pragma, Last_Name)
-    SCRUTOR_RECORD_TEXT(Add_Declared_Unit, Token_Text)
-    SCRUTOR_RECORD_TEXT(Add_With_Unit, Token_Text)
-    SCRUTOR_RECORD_TEXT(At_With_Clause_Name, Operand_Name)
-    SCRUTOR_RECORD_TEXT(Add_Reference, Token_Text)
-    SCRUTOR_RECORD_TEXT(Declared_In_Specification, Token_Text)
-    SCRUTOR_RECORD_TEXT(At_Box_Default, Operand_Name)
-    SCRUTOR_RECORD(Granularity_Enter)
-    SCRUTOR_RECORD(Granularity_Leave)
-    SCRUTOR_RECORD(Granularity_Check)
-    SCRUTOR_RECORD(Other_Content)
-    SCRUTOR_RECORD(At_Adding_Operator)
-    SCRUTOR_RECORD(At_Multiplying_Operator)
-    SCRUTOR_RECORD(At_Size_Attribute)
-    SCRUTOR_RECORD(Renaming_Start)
-    SCRUTOR_RECORD(Renaming_End)
-    SCRUTOR_RECORD(Instantiation_Start)
-    SCRUTOR_RECORD(Instantiation_End)
-    SCRUTOR_RECORD(At_Exception_Part)
-    SCRUTOR_RECORD(At_Exception_Handler)
-    SCRUTOR_RECORD(At_Pragma_Argument)
-    SCRUTOR_RECORD(At_Return)
+#define SCRUTOR_RECORD_OWN(Action) void Action(Recording_Parser& p);
+#define SCRUTOR_RECORD_SCOPE(Action, Continuation) \
+    void Action(Recording_Parser& p) { Scope(#Action, [&] { p.Continuation(); }); }
+    SCRUTOR_RECORDED_EVENTS(SCRUTOR_RECORD, SCRUTOR_RECORD_TEXT, SCRUTOR_RECORD_OWN, SCRUTOR_RECORD_SCOPE)
 #undef SCRUTOR_RECORD
 #undef SCRUTOR_RECORD_TEXT
-
-    void Statements_Scope(Recording_Parser& p) { Scope("Statements_Scope", [&] { p.Statements_Continuation(); }); }
-    void Block_Scope(Recording_Parser& p) { Scope("Block_Scope", [&] { p.Block_Continuation(); }); }
-    void Entry_Body_Scope(Recording_Parser& p) { Scope("Entry_Body_Scope", [&] { p.Entry_Body_Continuation(); }); }
-    void Loop_Scope(Recording_Parser& p) { Scope("Loop_Scope", [&] { p.Loop_Parameter_Continuation(); }); }
-    void Package_Body_Scope(Recording_Parser& p) { Scope("Package_Body_Scope", [&] { p.Package_Body_Continuation(); }); }
-    void Subprogram_Body_Scope(Recording_Parser& p) { Scope("Subprogram_Body_Scope", [&] { p.Subprogram_Body_Continuation(); }); }
-    void Task_Body_Scope(Recording_Parser& p) { Scope("Task_Body_Scope", [&] { p.Task_Body_Continuation(); }); }
+#undef SCRUTOR_RECORD_OWN
+#undef SCRUTOR_RECORD_SCOPE
 
 private:
     static std::string Entry_Text(Recording_Parser& p);
@@ -137,6 +147,15 @@ private:
         if (on) Record("}");
     }
 };
+
+// Every name a trace can hold: the problem's, then each event's.
+#define SCRUTOR_RECORDED_NAME(Action) #Action,
+#define SCRUTOR_RECORDED_NAME_WITH(Action, Data) #Action,
+inline const char* const Recorded_Names[] = {
+    "Problem", SCRUTOR_RECORDED_EVENTS(SCRUTOR_RECORDED_NAME, SCRUTOR_RECORDED_NAME_WITH, SCRUTOR_RECORDED_NAME,
+                                       SCRUTOR_RECORDED_NAME_WITH)};
+#undef SCRUTOR_RECORDED_NAME
+#undef SCRUTOR_RECORDED_NAME_WITH
 
 // A row of a table of cases: an inline source and the trace it must give.
 struct Case {

@@ -201,6 +201,124 @@ TEST_F(Defect_Checks, An_Aggregate_Choice_May_Be_A_Subtype_With_A_Range)
     EXPECT_EQ(Check_Single(wrong), F(wrong, wrong.At(10, "False)", 1, 7), "Syntax Error"));
 }
 
+// A slice whose range is a subtype indication with a range constraint is
+// read as the slice of that range, in an expression and as a target: the
+// file gives what it gives with the plain range, and the check goes on to
+// its end.
+TEST_F(Defect_Checks, A_Slice_May_Be_Bounded_By_A_Subtype_With_A_Range)
+{
+    struct Form {
+        const char* Constrained;
+        const char* Plain;
+    };
+    const Form forms[] = {
+        {"T := S (Positive range 2 .. 3);", "T := S (2 .. 3);"},
+        {"S (Positive range 1 .. 2) := T;", "S (1 .. 2) := T;"},
+        {"T := S (Index range Index'First .. 2);", "T := S (Index'First .. 2);"},
+        {"S (Index range T'Range) := T & \"\";", "S (T'Range) := T & \"\";"},
+    };
+    auto source = [](const std::string& Statement) {
+        return Source{"main.adb",
+                      {"procedure Main is",
+                       "   subtype Index is Positive range 1 .. 5;",
+                       "   S : String (Index) := \"abcde\";",
+                       "   T : String (1 .. 2) := \"xy\";",
+                       "begin",
+                       "   " + Statement,
+                       "   return;",
+                       "   T := S (1 .. 2);",
+                       "end Main;"}};
+    };
+    for (const Form& f : forms) {
+        const Source plain = source(f.Plain);
+        const std::string expected = Check_Single(plain);
+        EXPECT_EQ(expected, F(plain, plain.At(8, ":="), "Code Not Reachable")) << f.Plain;
+        EXPECT_EQ(Check_Single(source(f.Constrained)), expected) << f.Constrained;
+    }
+    // A real syntax error after such a range is still reported at its token.
+    const Source wrong = source("T := S (Positive range 2 .. 3 4);");
+    EXPECT_EQ(Check_Single(wrong), F(wrong, wrong.At(6, "4"), "Syntax Error"));
+}
+
+// A pragma before the first alternative of a case or select statement,
+// before a later select alternative, before the first exception handler or
+// among the items of a protected body is read as a pragma: the file gives
+// what it gives with the pragma left out, and the check goes on to its end.
+TEST_F(Defect_Checks, Pragmas_Before_Alternatives_And_Handlers_And_Among_Protected_Items)
+{
+    struct Form {
+        Lines Declarations;
+        Lines Statements;
+    };
+    const Form forms[] = {
+        {{},
+         {"case X is", "   pragma Warnings (Off);", "   pragma Warnings (On);", "   when others => X := 2;",
+          "end case;"}},
+        {{}, {"begin", "   X := 2;", "exception", "   pragma Warnings (Off);", "   when others => X := 3;", "end;"}},
+        {{"task T is",
+          "   entry A;",
+          "   entry B;",
+          "end T;",
+          "task body T is",
+          "begin",
+          "   select",
+          "      pragma Warnings (Off);",
+          "      accept A;",
+          "   or",
+          "      pragma Warnings (Off);",
+          "      pragma Warnings (On);",
+          "      when X > 0 =>",
+          "         pragma Warnings (On);",
+          "         accept B;",
+          "   or",
+          "      terminate;",
+          "   end select;",
+          "exception",
+          "   when others => null;",
+          "end T;"},
+         {"select", "   pragma Warnings (Off);", "   T.A;", "or", "   pragma Warnings (Off);", "   delay 1.0;",
+          "end select;"}},
+        {{"protected P is",
+          "   procedure Q;",
+          "end P;",
+          "protected body P is",
+          "   pragma Warnings (Off);",
+          "   procedure Q is",
+          "   begin",
+          "      X := 2;",
+          "   end Q;",
+          "   pragma Warnings (On);",
+          "end P;"},
+         {"P.Q;"}},
+    };
+    // The form's source; without its pragmas, each pragma's line is left
+    // empty, so that the findings keep their places.
+    auto source = [](const Form& F, bool Pragmas) {
+        Source s{"main.adb", {"procedure Main is", "   X : Integer := 0;"}};
+        auto add = [&](const Lines& Part, const std::string& Indent) {
+            for (const std::string& l : Part) {
+                const bool pragma = l.find("pragma") != std::string::npos;
+                s.Text.push_back(pragma && !Pragmas ? "--" : Indent + l);
+            }
+        };
+        add(F.Declarations, "   ");
+        s.Text.push_back("begin");
+        add(F.Statements, "   ");
+        for (const char* l : {"   return;", "   X := 1;", "end Main;"}) s.Text.push_back(l);
+        return s;
+    };
+    for (const Form& f : forms) {
+        const Source plain = source(f, false);
+        const std::string expected = Check_Single(plain);
+        const int last = static_cast<int>(plain.Text.size()) - 1;
+        EXPECT_EQ(expected, F(plain, plain.At(last, ":="), "Code Not Reachable")) << plain.Text.at(2);
+        EXPECT_EQ(Check_Single(source(f, true)), expected) << plain.Text.at(2);
+    }
+    // A real syntax error after such a pragma is still reported at its token.
+    const Source wrong = source({{}, {"case X is", "   pragma Warnings (Off) when others => null;", "end case;"}}, true);
+    EXPECT_EQ(Check_Single(wrong), F(wrong, wrong.At(5, "when"), "Syntax Error"));
+}
+
 // The prefix of an attribute is no operand, at the head of a relation as
 // anywhere else; a plain name used again on the right still is.
 TEST_F(Defect_Checks, An_Attribute_Prefix_Is_No_Operand_Wherever_It_Stands)
