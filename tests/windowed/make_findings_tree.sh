@@ -1,29 +1,39 @@
 #!/bin/sh
-# Writes FILES bodies of 1,000 unused objects each (one finding each, 1,000
-# a file) and SINGLES bodies of one unreachable statement each (a finding of
-# one kind, one a file) into DIR, made afresh unless it holds them already,
-# and a folder DIR-one with one clean body: the fixtures of the searches
-# with very many findings and of the expansion of a big kind.
-#   make_findings_tree.sh DIR FILES [SINGLES]
+# Writes FILES bodies of OBJECTS unused objects each (1,000 by default: one
+# finding each, OBJECTS a file) and SINGLES bodies of one unreachable
+# statement each (a finding of one kind, one a file) into DIR, made afresh
+# unless it holds them already, and a folder DIR-one with one clean body:
+# the fixtures of the searches with very many findings and of the expansion
+# of a big kind. More than 1,000 singles go into subfolders of 1,000 each:
+# a search looks each name up in its folder, and under Wine that takes the
+# longer the more the folder holds.
+#   make_findings_tree.sh DIR FILES [SINGLES [OBJECTS]]
 set -eu
 dir=$1
 files=$2
 singles=${3:-0}
+objects=${4:-1000}
 done_mark=done-$files
 [ "$singles" -eq 0 ] || done_mark=$done_mark-$singles
+[ "$objects" -eq 1000 ] || done_mark=$done_mark-of-$objects
 if [ ! -f "$dir/$done_mark" ]; then
   rm -rf "$dir"
   mkdir -p "$dir"
-  awk -v dir="$dir" -v files="$files" -v singles="$singles" 'BEGIN {
+  awk -v dir="$dir" -v files="$files" -v singles="$singles" -v objects="$objects" 'BEGIN {
     for (f = 1; f <= files; f++) {
       name = dir "/many_" f ".adb"
       printf "procedure Many_%d is\r\n", f > name
-      for (v = 1; v <= 1000; v++) printf "   V%d : Integer;\r\n", v > name
+      for (v = 1; v <= objects; v++) printf "   V%d : Integer;\r\n", v > name
       printf "begin\r\n   null;\r\nend Many_%d;\r\n", f > name
       close(name)
     }
     for (f = 1; f <= singles; f++) {
-      name = dir "/reach_" f ".adb"
+      folder = dir
+      if (singles > 1000) {
+        folder = dir "/s" int((f - 1) / 1000)
+        if ((f - 1) % 1000 == 0) system("mkdir -p \"" folder "\"")
+      }
+      name = folder "/reach_" f ".adb"
       printf "procedure Reach_%d is\r\n   Count : Integer := 0;\r\nbegin\r\n", f > name
       printf "   Count := Count + 1;\r\n   return;\r\n   Count := 2;\r\nend Reach_%d;\r\n", f > name
       close(name)
