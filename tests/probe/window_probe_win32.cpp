@@ -13,6 +13,8 @@ UINT Code_Page = CP_UTF8;
 namespace {
 
 int failures = 0;
+// The messages Call sent that the window did not answer in time.
+int unanswered = 0;
 
 } // namespace
 
@@ -45,7 +47,10 @@ double Seconds()
 LRESULT Call(HWND window, UINT message, WPARAM w, LPARAM l)
 {
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(window, message, w, l, SMTO_NORMAL, 20000, &result)) return 0;
+    if (!SendMessageTimeoutW(window, message, w, l, SMTO_NORMAL, 20000, &result)) {
+        ++unanswered;
+        return 0;
+    }
     return static_cast<LRESULT>(result);
 }
 
@@ -173,8 +178,9 @@ bool Walk_Tree(HWND tree, bool expand, const std::function<bool(const Tree_Item&
 {
     Remote memory(tree, Text_Block);
     if (!memory.Valid()) return false;
+    const int before = unanswered;
     Walk(tree, memory, Next_Item(tree, nullptr, TVGN_ROOT), 0, expand, visit);
-    return true;
+    return unanswered == before;
 }
 
 // ---------------------------------------------------------------------------

@@ -30,7 +30,7 @@ bool Await(const std::function<bool()>& condition, DWORD limit = Wait_Limit);
 // The seconds of the performance counter, for timings.
 double Seconds();
 
-// Sends a message and waits for its answer (0 when none comes).
+// Sends a message and waits for its answer, at most 20 s (0 when none comes).
 LRESULT Call(HWND window, UINT message, WPARAM w = 0, LPARAM l = 0);
 
 std::string Narrow(const std::wstring& text);
@@ -86,7 +86,8 @@ Tree_Item Read_Item(HWND tree, HTREEITEM item);
 
 // Visits the items of Tree depth first, from the root, until Visit returns
 // false; with Expand each item is expanded before its children are visited.
-// False when the other process's memory could not be had.
+// False when the other process's memory could not be had, or when the
+// window left a message of the walk unanswered (the walk then missed items).
 bool Walk_Tree(HWND tree, bool expand, const std::function<bool(const Tree_Item&)>& visit);
 
 // A double click posted to a control at a point of its client area.
