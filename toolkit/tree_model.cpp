@@ -75,6 +75,7 @@ Tree_Model::Item Tree_Model::Add(Tree_Control& control, Tree_Text text, Index pa
     else nodes_[nodes_[at].previous].next = at;
     if (before == None) Last_Child(parent) = at;
     else nodes_[before].previous = at;
+    if (parent != None) ++nodes_[parent].children;
     ++live_;
     if (Open(parent)) Show(control, at);
     if (parent != None && nodes_[parent].handle != 0 && !nodes_[parent].announced) {
@@ -84,15 +85,17 @@ Tree_Model::Item Tree_Model::Add(Tree_Control& control, Tree_Text text, Index pa
     return Item_Of(at);
 }
 
-bool Tree_Model::Show_One(Tree_Control& control, Index at, Tree_Control::Place place, Handle after)
+bool Tree_Model::Show_One(Tree_Control& control, Index at, Tree_Control::Place place, Handle after, bool expanded)
 {
     Node& node = nodes_[at];
     const Handle parent = node.parent == None ? 0 : nodes_[node.parent].handle;
     const bool has_children = node.first_child != None;
-    const Handle handle = control.Insert(parent, place, after, node.text, node.data, has_children);
+    const Handle handle = control.Insert(parent, place, after, node.text, node.data, has_children, expanded);
     if (handle == 0) return false;
     nodes_[at].handle = handle;
     nodes_[at].announced = has_children;
+    nodes_[at].expanded = expanded;
+    if (nodes_[at].parent != None) ++nodes_[nodes_[at].parent].shown_children;
     by_handle_[handle] = at;
     return true;
 }
@@ -114,10 +117,29 @@ void Tree_Model::Show(Tree_Control& control, Index at)
         Show_Below(control, at);
 }
 
-// Puts the children of At, none of which the control holds, into it in
-// their order, and below each filled one its children, without a stack.
+// Puts the children of At that the control does not hold into it, in their
+// order, and below each filled one its children. When it holds none of them
+// (as it holds none below an item it never showed) each goes last and the
+// walk takes no stack; otherwise each goes at its place among those in,
+// after the last of them before it.
 void Tree_Model::Show_Below(Tree_Control& control, Index at)
 {
+    if (nodes_[at].shown_children != 0) {
+        Handle previous = 0;
+        std::uint32_t seen = 0;
+        for (Index child = nodes_[at].first_child; child != None; child = nodes_[child].next) {
+            if (nodes_[child].handle == 0) {
+                const Tree_Control::Place place = seen == nodes_[at].shown_children ? Tree_Control::Place::Last
+                                                  : previous                         ? Tree_Control::Place::After
+                                                                                     : Tree_Control::Place::First;
+                if (!Show_One(control, child, place, previous)) continue;
+                if (nodes_[child].filled) Show_Below(control, child);
+            }
+            previous = nodes_[child].handle;
+            ++seen;
+        }
+        return;
+    }
     for (Index current = nodes_[at].first_child; current != None;) {
         if (Show_One(control, current, Tree_Control::Place::Last, 0) && nodes_[current].filled &&
             nodes_[current].first_child != None) {
@@ -142,8 +164,8 @@ void Tree_Model::Set_Text(Tree_Control& control, Item item, Tree_Text text)
 void Tree_Model::Delete(Tree_Control& control, Item item)
 {
     // The walk of the expand-all key may stand below the item.
-    expansion_ = Expansion();
     if (item == Tree_View::Root) {
+        expansion_ = Expansion();
         control.Delete_All();
         first_id_ += nodes_.size();
         nodes_.clear();
@@ -154,12 +176,17 @@ void Tree_Model::Delete(Tree_Control& control, Item item)
     }
     const Index at = Index_Of(item);
     if (at == None) return;
+    Abandon(control, None);
     Node& node = nodes_[at];
     const Index parent = node.parent;
     if (node.previous == None) First_Child(parent) = node.next;
     else nodes_[node.previous].next = node.next;
     if (node.next == None) Last_Child(parent) = node.previous;
     else nodes_[node.next].previous = node.previous;
+    if (parent != None) {
+        --nodes_[parent].children;
+        if (node.handle != 0) --nodes_[parent].shown_children;
+    }
     if (node.handle != 0) control.Delete(node.handle);
     // The item and everything below it, depth first without a stack: an
     // item's children one by one, each unlinked as it is entered, then the
@@ -205,7 +232,13 @@ void Tree_Model::Fill_Node(Tree_Control& control, Index at)
 void Tree_Model::Fill(Tree_Control& control, Handle expanding)
 {
     const auto found = by_handle_.find(expanding);
-    if (found != by_handle_.end()) Fill_Node(control, found->second);
+    if (found != by_handle_.end() && !Opening(found->second)) Fill_Node(control, found->second);
+}
+
+void Tree_Model::Expanded_Changed(Handle item, bool expanded)
+{
+    const auto found = by_handle_.find(item);
+    if (found != by_handle_.end()) nodes_[found->second].expanded = expanded;
 }
 
 std::size_t Tree_Model::Missing_Below(Index at, std::size_t most) const
@@ -224,73 +257,328 @@ std::size_t Tree_Model::Missing_Below(Index at, std::size_t most) const
     return missing;
 }
 
+// An item the control does not hold has no item below it there, so the
+// walks below go only through the items it holds.
+Tree_Model::Index Tree_Model::First_Shown_Child(Index at) const
+{
+    Index child = nodes_[at].first_child;
+    while (child != None && nodes_[child].handle == 0) child = nodes_[child].next;
+    return child;
+}
+
+Tree_Model::Index Tree_Model::Next_Shown_Sibling(Index at) const
+{
+    Index next = nodes_[at].next;
+    while (next != None && nodes_[next].handle == 0) next = nodes_[next].next;
+    return next;
+}
+
+std::size_t Tree_Model::Shown_Size(Index at, std::size_t most) const
+{
+    std::size_t shown = 1;
+    for (Index below = First_Shown_Child(at); below != None && shown <= most;) {
+        ++shown;
+        const Index child = First_Shown_Child(below);
+        if (child != None) {
+            below = child;
+            continue;
+        }
+        for (;;) {
+            const Index next = Next_Shown_Sibling(below);
+            if (next != None) {
+                below = next;
+                break;
+            }
+            below = nodes_[below].parent;
+            if (below == at) return shown;
+        }
+    }
+    return shown;
+}
+
+void Tree_Model::Take_Out_Of_Control(Index at)
+{
+    if (nodes_[at].parent != None) --nodes_[nodes_[at].parent].shown_children;
+    for (Index current = at;;) {
+        Node& node = nodes_[current];
+        const Index child = First_Shown_Child(current);
+        if (child != None) {
+            // Its children first; it is left once they are out.
+            current = child;
+            continue;
+        }
+        by_handle_.erase(node.handle);
+        node.handle = 0;
+        node.filled = false;
+        node.expanded = false;
+        node.shown_children = 0;
+        if (current == at) break;
+        current = node.parent;
+    }
+}
+
+std::size_t Tree_Model::Room() const
+{
+    const std::size_t taken = by_handle_.size() + expansion_.reserved;
+    return expand_limit_ > taken ? expand_limit_ - taken : 0;
+}
+
+bool Tree_Model::Opening(Index at) const
+{
+    const Expansion& e = expansion_;
+    if (e.phase != Phase::Expanding) return false;
+    for (Index open = e.parent; open != None; open = nodes_[open].parent) {
+        if (open == at) return true;
+        if (open == e.top) break;
+    }
+    return false;
+}
+
+// The items outside the path from the top level down to Top that hold
+// children in the control: those collapsed, then those expanded, each the
+// last first.
+void Tree_Model::Find_Candidates()
+{
+    Expansion& e = expansion_;
+    std::vector<Index> expanded;
+    for (Index on_path = e.top;;) {
+        const Index above = nodes_[on_path].parent;
+        for (Index item = First_Child(above); item != None; item = nodes_[item].next)
+            if (item != on_path && nodes_[item].handle != 0 && nodes_[item].shown_children != 0)
+                (nodes_[item].expanded ? expanded : e.candidates).push_back(item);
+        if (above == None) break;
+        on_path = above;
+    }
+    std::reverse(e.candidates.begin(), e.candidates.end());
+    e.candidates.insert(e.candidates.end(), expanded.rbegin(), expanded.rend());
+}
+
 void Tree_Model::Start_Expand_All(Tree_Control& control, Handle top)
 {
-    expansion_ = Expansion();
     const auto found = by_handle_.find(top);
-    if (found == by_handle_.end()) return;
-    const Index at = found->second;
-    if (nodes_[at].first_child == None) return;
-    Fill_Node(control, at);
-    control.Expand(top);
-    expansion_.active = true;
-    expansion_.top = at;
-    expansion_.child = nodes_[at].first_child;
-    for (Index child = expansion_.child; child != None; child = nodes_[child].next) ++expansion_.children;
+    const Index at = found == by_handle_.end() ? None : found->second;
+    Abandon(control, at);
+    expansion_ = Expansion();
+    if (at == None || nodes_[at].first_child == None) return;
+    Expansion& e = expansion_;
+    e.top = at;
+    e.parent = at;
+    e.child = nodes_[at].first_child;
+    const std::size_t held = by_handle_.size();
+    const std::size_t missing = Missing_Below(at, expand_limit_);
+    e.phase = Phase::Expanding;
+    if (held + missing > expand_limit_) {
+        e.need = held + missing - expand_limit_;
+        Find_Candidates();
+        if (!e.candidates.empty()) e.phase = Phase::Reclaiming;
+    }
+    // Top's own children go in whatever room there is, as its expansion by
+    // hand brings them.
+    e.reserved = nodes_[at].children - nodes_[at].shown_children;
 }
+
+// The biggest part of a tree that one deletion takes out of the control
+// while items are given back for the expand-all key.
+constexpr std::size_t Reclaim_Chunk = 2048;
+
+void Tree_Model::Reclaim_Step(Tree_Control& control)
+{
+    Expansion& e = expansion_;
+    if (e.freed >= e.need) {
+        e.phase = Phase::Expanding;
+        return;
+    }
+    if (e.root == None) {
+        // The next candidate that still holds items in the control: it is
+        // collapsed and gives them back from its first.
+        while (e.next_candidate < e.candidates.size()) {
+            const Index item = e.candidates[e.next_candidate++];
+            if (nodes_[item].alive && nodes_[item].handle != 0 && nodes_[item].shown_children != 0) {
+                e.root = item;
+                break;
+            }
+        }
+        if (e.root == None) {
+            e.phase = Phase::Expanding;
+            return;
+        }
+        Node& root = nodes_[e.root];
+        root.filled = false;
+        if (control.Is_Expanded(root.handle)) control.Collapse(root.handle);
+        root.expanded = false;
+        e.at = First_Shown_Child(e.root);
+        return;
+    }
+    // Once expanded again by hand, it keeps what it holds.
+    if (nodes_[e.root].filled || e.at == None) {
+        e.root = None;
+        return;
+    }
+    const Index at = e.at;
+    const std::size_t size = Shown_Size(at, Reclaim_Chunk);
+    if (size <= Reclaim_Chunk) {
+        const Index parent = nodes_[at].parent;
+        const Index next = Next_Shown_Sibling(at);
+        control.Delete(nodes_[at].handle);
+        Take_Out_Of_Control(at);
+        e.freed += size;
+        // Its next sibling; or, after the last, its parent, which is now
+        // an item without children in the control.
+        e.at = next != None ? next : parent == e.root ? None : parent;
+        return;
+    }
+    // Too big to go at once: its items go first, below it collapsed.
+    Node& node = nodes_[at];
+    node.filled = false;
+    control.Collapse(node.handle);
+    node.expanded = false;
+    e.at = First_Shown_Child(at);
+}
+
+void Tree_Model::Descend(Index at)
+{
+    Expansion& e = expansion_;
+    nodes_[e.parent].walk_seen = e.seen;
+    ++e.depth;
+    e.parent = at;
+    e.child = nodes_[at].first_child;
+    e.previous = 0;
+    e.seen = 0;
+}
+
+// One step of the walk below Top: the next child of the item it is in is
+// visited. A child the control does not hold goes in, after the last
+// before it that it holds, expanded when its children fit; a child it
+// holds is expanded when they fit. The walk then goes down into it; a child
+// left collapsed it passes. Once all the children of an item are visited
+// the item is filled (any child that came in meanwhile before the walk's
+// place goes in now) and the walk goes on with the item's next sibling.
+void Tree_Model::Expansion_Step(Tree_Control& control)
+{
+    Expansion& e = expansion_;
+    if (e.child == None) {
+        const Index done = e.parent;
+        nodes_[done].filled = false;
+        Fill_Node(control, done);
+        if (done == e.top) {
+            e.phase = Phase::Idle;
+            e.ended = true;
+            return;
+        }
+        --e.depth;
+        e.parent = nodes_[done].parent;
+        e.child = nodes_[done].next;
+        e.previous = nodes_[done].handle;
+        e.seen = nodes_[e.parent].walk_seen;
+        return;
+    }
+    const Index at = e.child;
+    Node& node = nodes_[at];
+    const bool has_children = node.first_child != None;
+    const std::size_t cost = node.children - node.shown_children;
+    const bool fits = has_children && cost <= Room();
+    if (node.handle == 0) {
+        const Node& parent = nodes_[e.parent];
+        const Tree_Control::Place place = e.seen == parent.shown_children ? Tree_Control::Place::Last
+                                          : e.previous                     ? Tree_Control::Place::After
+                                                                           : Tree_Control::Place::First;
+        if (!Show_One(control, at, place, e.previous, fits)) {
+            e.child = node.next; // refused: nothing below it can go in
+            return;
+        }
+        if (e.reserved > 0) --e.reserved;
+    } else if (fits && !node.expanded) {
+        control.Mark_Expanded(node.handle);
+        node.expanded = true;
+    }
+    ++e.seen;
+    e.previous = nodes_[at].handle;
+    Count_Visit(has_children && !fits);
+    if (fits) {
+        e.reserved += cost;
+        Descend(at);
+        return;
+    }
+    e.child = nodes_[at].next;
+}
+
+void Tree_Model::Count_Visit(bool left_collapsed)
+{
+    Expansion& e = expansion_;
+    if (e.levels.size() <= e.depth) e.levels.resize(e.depth + 1);
+    ++e.levels[e.depth].visited;
+    if (left_collapsed) ++e.levels[e.depth].left_collapsed;
+}
+
+void Tree_Model::Abandon(Tree_Control& control, Index except)
+{
+    Expansion& e = expansion_;
+    if (e.phase == Phase::Expanding && e.top != except) {
+        for (Index open = e.parent; open != None; open = nodes_[open].parent) {
+            Node& node = nodes_[open];
+            if (open != except && node.handle != 0 && !node.filled && node.expanded) {
+                control.Collapse(node.handle);
+                node.expanded = false;
+            }
+            if (open == e.top) break;
+        }
+    }
+    Expansion done;
+    done.ended = e.ended;
+    done.top = e.top;
+    done.levels = std::move(e.levels);
+    expansion_ = std::move(done);
+}
+
+bool Tree_Model::Expand_All_Steps(Tree_Control& control, Slice_Budget& budget)
+{
+    Expansion& e = expansion_;
+    bool spent = false;
+    while (e.phase == Phase::Reclaiming && !spent) {
+        Reclaim_Step(control);
+        spent = budget.Spent();
+    }
+    if (e.phase != Phase::Expanding || spent) return Expanding();
+    // Top collapsed over the slice: the control lays no rows out for what
+    // goes in below it, and it lays them all out once, when Top expands.
+    const Handle top = nodes_[e.top].handle;
+    const bool was_open = control.Is_Expanded(top);
+    const bool open = was_open || !e.revealed;
+    Handle selected = 0, first = 0;
+    if (was_open) {
+        selected = control.Selected();
+        first = control.First_Shown();
+        control.Collapse(top);
+    }
+    do Expansion_Step(control);
+    while (e.phase == Phase::Expanding && !budget.Spent());
+    if (open && nodes_[e.top].shown_children != 0) {
+        control.Expand(top);
+        nodes_[e.top].expanded = true;
+        e.revealed = true;
+        if (selected && control.Selected() != selected && by_handle_.count(selected)) control.Select(selected);
+        if (first && control.First_Shown() != first && by_handle_.count(first)) control.Show_First(first);
+    }
+    return Expanding();
+}
+
+namespace {
+
+class Step_Count : public Slice_Budget {
+public:
+    explicit Step_Count(std::size_t steps) : left_(steps) {}
+    bool Spent() override { return left_ == 0 || --left_ == 0; }
+
+private:
+    std::size_t left_;
+};
+
+} // namespace
 
 bool Tree_Model::Expand_All_Steps(Tree_Control& control, std::size_t steps)
 {
-    Expansion& e = expansion_;
-    while (e.active && steps > 0) {
-        if (e.at == None) {
-            // The next child of Top that has items below it, if they fit.
-            const Index child = e.child;
-            if (child == None) {
-                e.active = false;
-                e.ended = true;
-                break;
-            }
-            if (nodes_[child].handle == 0 || nodes_[child].first_child == None) {
-                e.child = nodes_[child].next;
-                continue;
-            }
-            const std::size_t room = expand_limit_ > by_handle_.size() ? expand_limit_ - by_handle_.size() : 0;
-            if (Missing_Below(child, room) > room) {
-                ++e.left_collapsed;
-                e.child = nodes_[child].next;
-                continue;
-            }
-            e.at = child;
-            e.down = true;
-        }
-        const Node& node = nodes_[e.at];
-        const bool has_children = node.handle != 0 && node.first_child != None;
-        if (e.down && has_children) {
-            // Down: its children in, then on to the first of them.
-            const std::size_t held = by_handle_.size();
-            Fill_Node(control, e.at);
-            steps -= std::min(steps, std::max<std::size_t>(1, by_handle_.size() - held));
-            e.at = node.first_child;
-            continue;
-        }
-        // Up: everything below the item is in and expanded.
-        if (has_children) {
-            control.Expand(node.handle);
-            --steps;
-        }
-        if (e.at == e.child) {
-            e.at = None;
-            e.child = node.next;
-        } else if (node.next != None) {
-            e.at = node.next;
-            e.down = true;
-        } else {
-            e.at = node.parent;
-            e.down = false;
-        }
-    }
-    return e.active;
+    Step_Count budget(steps);
+    return Expand_All_Steps(control, budget);
 }
 
 void Tree_Model::Expand_All(Tree_Control& control, Handle top)
@@ -304,9 +592,14 @@ Tree_Model::Expand_All_Outcome Tree_Model::Last_Expand_All() const
 {
     Expand_All_Outcome outcome;
     outcome.ended = expansion_.ended;
-    outcome.top = expansion_.top == None ? 0 : Item_Of(expansion_.top);
-    outcome.children = expansion_.children;
-    outcome.left_collapsed = expansion_.left_collapsed;
+    outcome.top = expansion_.top == None || !nodes_[expansion_.top].alive ? 0 : Item_Of(expansion_.top);
+    outcome.children = outcome.top == 0 ? 0 : nodes_[expansion_.top].children;
+    for (const Expansion::Level& level : expansion_.levels)
+        if (level.left_collapsed != 0) {
+            outcome.children = level.visited;
+            outcome.left_collapsed = level.left_collapsed;
+            break;
+        }
     return outcome;
 }
 
@@ -337,6 +630,7 @@ void Tree_Model::Expand(Tree_Control& control, Item item)
     if (nodes_[at].handle == 0) return;
     Fill_Node(control, at);
     control.Expand(nodes_[at].handle);
+    nodes_[at].expanded = true;
 }
 
 void Tree_Model::Ensure_Visible(Tree_Control& control, Item item)
@@ -345,6 +639,30 @@ void Tree_Model::Ensure_Visible(Tree_Control& control, Item item)
     if (at == None) return;
     Reveal(control, at);
     if (nodes_[at].handle != 0) control.Ensure_Visible(nodes_[at].handle);
+}
+
+std::string Expand_All_Message(const Tree_Model::Expand_All_Outcome& outcome, const std::string& top_text,
+                               std::size_t limit)
+{
+    if (!outcome.ended || outcome.left_collapsed == 0) return std::string();
+    return std::to_string(outcome.left_collapsed) + " of " + std::to_string(outcome.children) +
+           " items left collapsed below \"" + top_text + "\" (expand all stops at " + std::to_string(limit) +
+           " items)";
+}
+
+bool Expand_All_Status::After(const std::string& shown, const std::string& message, std::string& text)
+{
+    if (!message.empty()) {
+        if (message_.empty() || shown != message_) replaced_ = shown;
+        message_ = message;
+        text = message;
+        return true;
+    }
+    const bool ours = !message_.empty() && shown == message_;
+    message_.clear();
+    if (!ours) return false;
+    text = replaced_;
+    return true;
 }
 
 } // namespace Gui

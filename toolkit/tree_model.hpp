@@ -52,19 +52,56 @@ public:
 
     virtual ~Tree_Control() = default;
     // Inserts an item below Parent, first, last or after the sibling After;
-    // its expand button shows when Has_Children. 0 when it failed.
+    // its expand button shows when Has_Children, and with Expanded it is
+    // marked expanded (see Mark_Expanded). 0 when it failed.
     virtual Handle Insert(Handle parent, Place place, Handle after, const Tree_Text& text, int data,
-                          bool has_children) = 0;
+                          bool has_children, bool expanded) = 0;
     virtual void Set_Text(Handle item, const Tree_Text& text) = 0;
     virtual void Set_Has_Children(Handle item, bool has_children) = 0;
     // Deletes Item and every item below it; Delete_All every item.
     virtual void Delete(Handle item) = 0;
     virtual void Delete_All() = 0;
+    // Expands and collapses an item as a click on its button does, its rows
+    // laid out anew.
     virtual void Expand(Handle item) = 0;
+    virtual void Collapse(Handle item) = 0;
+    // Marks an item expanded and tells no one: its children show when the
+    // rows are next laid out, as an expansion of an item above it does.
+    virtual void Mark_Expanded(Handle item) = 0;
+    virtual bool Is_Expanded(Handle item) = 0;
     virtual void Ensure_Visible(Handle item) = 0;
+    // The selected item and the first row shown (0: none), and setting each
+    // back.
+    virtual Handle Selected() = 0;
+    virtual Handle First_Shown() = 0;
+    virtual void Select(Handle item) = 0;
+    virtual void Show_First(Handle item) = 0;
     // Whether an item with text A goes before a sibling with text B when it
     // is inserted sorted, as the control itself sorts it.
     virtual bool Sorts_Before(const Tree_Text& a, const Tree_Text& b) = 0;
+};
+
+// How long a slice of the expand-all key's work may go on: asked after
+// every step.
+class Slice_Budget {
+public:
+    virtual ~Slice_Budget() = default;
+    virtual bool Spent() = 0;
+};
+
+// The status line as the expand-all key leaves it. The key's message takes
+// the place of the program's text; a later key that leaves nothing
+// collapsed gives that text back, unless the program has written another
+// meanwhile.
+class Expand_All_Status {
+public:
+    // The text for the status line, which shows Shown, after a key whose
+    // work ended with Message; false when the status line stays as it is.
+    bool After(const std::string& shown, const std::string& message, std::string& text);
+
+private:
+    std::string replaced_; // the program's text the message replaced
+    std::string message_;  // the message shown, if any
 };
 
 class Tree_Model {
@@ -96,26 +133,39 @@ public:
     void Expand(Tree_Control& control, Item item);
     void Ensure_Visible(Tree_Control& control, Item item);
     // The control is expanding the item Expanding: its children go in when
-    // they are not in yet.
+    // they are not in yet (unless the expand-all key's walk is putting them
+    // in); Expanded_Changed: it has expanded or collapsed an item.
     void Fill(Tree_Control& control, Handle expanding);
-    // The control's expand-all key on the item Top, a little at a time, so
-    // that the window goes on answering between the pieces. Start_Expand_All
-    // puts Top's children into the control and expands Top; each call of
-    // Expand_All_Steps then does about Steps of the control's insertions and
-    // expansions and tells whether any work is left. Top's children are
-    // taken in their order, each expanded with every item below it: first
-    // what is missing below it goes in, then its items are expanded, the
-    // deepest first and the child last, so that only the child's expansion
-    // lays out rows. A child whose items would take the control past the
-    // model's limit of items is left collapsed, and so are the others that
-    // would. Any deletion ends the work where it is; a new start replaces
-    // it. Expand_All does it all at once.
+    void Expanded_Changed(Handle item, bool expanded);
+
+    // The control's expand-all key on the item Top, a slice at a time, so
+    // that the window goes on answering between the slices. Everything
+    // below Top goes into the control and is expanded, in the tree's order,
+    // each item before the items below it, as long as the control then
+    // holds at most the model's limit of items. An item whose children
+    // would take it past that is left collapsed, and the walk goes on with
+    // the next one that fits: so a subtree too big shows its first items
+    // expanded at every level. To make room the key first takes out of the
+    // control the items below others that it holds, those collapsed before
+    // those expanded (which then collapse), the last first.
+    //
+    // Start_Expand_All starts the work, replacing any under way; each call
+    // of Expand_All_Steps does a slice until Budget is spent, a step at a
+    // time, and tells whether work is left. Within a slice Top is collapsed,
+    // so that the control lays no rows out for the items it takes in, and
+    // it is expanded again at the slice's end, the selection and the first
+    // row shown kept; once the user has collapsed Top, it stays so. Any
+    // deletion ends the work where it is, and collapses the items whose
+    // children it was putting in. Expand_All does it all at once.
     void Start_Expand_All(Tree_Control& control, Handle top);
+    bool Expand_All_Steps(Tree_Control& control, Slice_Budget& budget);
     bool Expand_All_Steps(Tree_Control& control, std::size_t steps);
     void Expand_All(Tree_Control& control, Handle top);
-    bool Expanding() const { return expansion_.active; }
+    bool Expanding() const { return expansion_.phase != Phase::Idle; }
     // What the last expand-all did: whether it went to its end, its item,
-    // how many children that has, and how many of them it left collapsed.
+    // and at the first level below it where it left items collapsed for
+    // want of room, how many items that level holds and how many of them
+    // it left collapsed (when it left none: the item's children and 0).
     struct Expand_All_Outcome {
         bool ended = false;
         Item top = 0;
@@ -124,6 +174,8 @@ public:
     };
     Expand_All_Outcome Last_Expand_All() const;
     std::size_t Expand_Limit() const { return expand_limit_; }
+    // What the key's work last did to the status line.
+    Expand_All_Status& Status_Line() { return status_line_; }
     // The text of Item; empty for one that is no item of the tree.
     Tree_Text Text(Item item) const;
 
@@ -143,10 +195,14 @@ private:
         Index last_child = None;
         Index next = None;
         Index previous = None;
-        Handle handle = 0;      // 0: not in the control
+        Handle handle = 0;             // 0: not in the control
+        std::uint32_t children = 0;    // its children
+        std::uint32_t shown_children = 0; // of them in the control
+        std::uint32_t walk_seen = 0;   // the expand-all walk's count of them, while it is below one
         bool alive = true;
-        bool filled = false;    // its children are in the control
+        bool filled = false;    // all its children are in the control
         bool announced = false; // the control shows its expand button
+        bool expanded = false;  // as the control was last seen or told to show it
     };
 
     // The nodes by index, in blocks that stay where they are: one array of
@@ -189,33 +245,76 @@ private:
     // The sibling before which an item of Text goes when sorted; None: last.
     Index Sorted_Place(Tree_Control& control, Index parent, const Tree_Text& text);
     Item Add(Tree_Control& control, Tree_Text text, Index parent, Index before, int data);
-    bool Show_One(Tree_Control& control, Index at, Tree_Control::Place place, Handle after);
+    bool Show_One(Tree_Control& control, Index at, Tree_Control::Place place, Handle after, bool expanded = false);
     void Show(Tree_Control& control, Index at);
     void Show_Below(Tree_Control& control, Index at);
     void Fill_Node(Tree_Control& control, Index at);
     // The items below At that are not in the control, counted no further
     // than Most + 1.
     std::size_t Missing_Below(Index at, std::size_t most) const;
+    // The items of At and below it that the control holds, counted no
+    // further than Most + 1.
+    std::size_t Shown_Size(Index at, std::size_t most) const;
+    // The first of At's children in the control, and the next sibling of At
+    // there; None when there is none.
+    Index First_Shown_Child(Index at) const;
+    Index Next_Shown_Sibling(Index at) const;
+    // At and everything below it leave the control (which has deleted them).
+    void Take_Out_Of_Control(Index at);
     // Puts Item into the control by filling the items above it.
     void Reveal(Tree_Control& control, Index at);
 
-    // The work of the expand-all key: the child of Top being expanded, or
-    // the next one to look at, and the walk below it (None: not begun),
-    // which goes down filling and comes up expanding.
+    // The work of the expand-all key. Reclaiming: the items of Candidates
+    // give theirs back, in that order, until Freed reaches Need; Root is
+    // the one doing so and At the next of its items to take out (None:
+    // begin). Expanding: the walk visits Child of Parent next (None: all of
+    // Parent's children are visited); Previous is the last of Parent's
+    // children in the control before it and Seen their count. Reserved
+    // counts the children of the items it has opened that are not in yet.
+    enum class Phase { Idle, Reclaiming, Expanding };
     struct Expansion {
-        bool active = false;
+        Phase phase = Phase::Idle;
         bool ended = false;
         Index top = None;
-        Index child = None;
+        std::vector<Index> candidates;
+        std::size_t next_candidate = 0;
+        Index root = None;
         Index at = None;
-        bool down = true;
-        std::size_t children = 0;
-        std::size_t left_collapsed = 0;
+        std::size_t need = 0;
+        std::size_t freed = 0;
+        Index parent = None;
+        Index child = None;
+        Handle previous = 0;
+        std::uint32_t seen = 0;
+        std::size_t reserved = 0;
+        bool revealed = false;
+        // The level of Parent below Top (0: Top itself), and at each level
+        // below Top the items visited and those of them left collapsed.
+        std::size_t depth = 0;
+        struct Level {
+            std::size_t visited = 0;
+            std::size_t left_collapsed = 0;
+        };
+        std::vector<Level> levels;
     };
+    // What the limit leaves for the walk to put in.
+    std::size_t Room() const;
+    // Whether the walk is putting in the children of At.
+    bool Opening(Index at) const;
+    void Find_Candidates();
+    void Reclaim_Step(Tree_Control& control);
+    void Expansion_Step(Tree_Control& control);
+    void Descend(Index at);
+    // Counts a child of Parent visited by the walk, and left collapsed.
+    void Count_Visit(bool left_collapsed);
+    // Ends the work under way, collapsing the items whose children the walk
+    // was putting in but Except.
+    void Abandon(Tree_Control& control, Index except);
 
     bool fill_all_;
     std::size_t expand_limit_;
     Expansion expansion_;
+    Expand_All_Status status_line_;
     Nodes nodes_;
     Item first_id_ = 1; // the item of nodes_[0]; items are never numbered twice
     Index root_first_ = None;
@@ -223,5 +322,13 @@ private:
     std::size_t live_ = 0;
     std::unordered_map<Handle, Index> by_handle_;
 };
+
+// What the status line says once the expand-all key's work has ended with
+// Outcome below the item whose text is now Top_Text, under a limit of
+// Limit items ("76 of 100 items left collapsed below "Unused Declaration
+// (100000)" (expand all stops at 50000 items)"); empty when it left nothing
+// collapsed.
+std::string Expand_All_Message(const Tree_Model::Expand_All_Outcome& outcome, const std::string& top_text,
+                               std::size_t limit);
 
 } // namespace Gui

@@ -27,25 +27,26 @@ std::string Text_Of(const Tree_Text& text)
     return out;
 }
 
-// A control that records what it is asked, one line a call, and keeps the
-// items it holds, so that the tests can see both.
+// A control that records what it is asked, one line a call (but for the
+// questions it answers), and keeps the items it holds, so that the tests
+// can see both.
 class Recorder : public Tree_Control {
 public:
     std::string trace;
 
-    Handle Insert(Handle parent, Place place, Handle after, const Tree_Text& text, int data,
-                  bool has_children) override
+    Handle Insert(Handle parent, Place place, Handle after, const Tree_Text& text, int data, bool has_children,
+                  bool expanded) override
     {
         static const char* const places[] = {"first", "last", "after"};
         trace += "insert \"" + Text_Of(text) + "\" below " + Name(parent) + " " + places[static_cast<int>(place)] +
                  (place == Place::After ? " " + Name(after) : "") + " data " + std::to_string(data) +
-                 (has_children ? " +" : "") + "\n";
+                 (has_children ? " +" : "") + (expanded ? " expanded" : "") + "\n";
         if (refuse_next) {
             refuse_next = false;
             return 0;
         }
         const Handle made = next_++;
-        items_[made] = Control_Item{Text_Of(text), parent, has_children, {}};
+        items_[made] = Control_Item{Text_Of(text), parent, has_children, expanded, {}};
         std::vector<Handle>& siblings = parent ? items_[parent].children : top_;
         auto at = siblings.end();
         if (place == Place::First) at = siblings.begin();
@@ -75,12 +76,45 @@ public:
         trace += "delete all\n";
         items_.clear();
         top_.clear();
+        selected_ = first_ = 0;
     }
-    void Expand(Handle item) override { trace += "expand " + Name(item) + "\n"; }
+    void Expand(Handle item) override
+    {
+        trace += "expand " + Name(item) + "\n";
+        items_[item].expanded = true;
+    }
+    void Collapse(Handle item) override
+    {
+        trace += "collapse " + Name(item) + "\n";
+        items_[item].expanded = false;
+        // As the control does, the selection and the first row move up to
+        // an item collapsed above them.
+        if (Below(selected_, item)) selected_ = item;
+        if (Below(first_, item)) first_ = item;
+    }
+    void Mark_Expanded(Handle item) override
+    {
+        trace += "mark " + Name(item) + "\n";
+        items_[item].expanded = true;
+    }
+    bool Is_Expanded(Handle item) override { return items_.count(item) && items_[item].expanded; }
     void Ensure_Visible(Handle item) override { trace += "ensure visible " + Name(item) + "\n"; }
+    Handle Selected() override { return selected_; }
+    Handle First_Shown() override { return first_; }
+    void Select(Handle item) override
+    {
+        trace += "select " + Name(item) + "\n";
+        selected_ = item;
+    }
+    void Show_First(Handle item) override
+    {
+        trace += "show first " + Name(item) + "\n";
+        first_ = item;
+    }
     bool Sorts_Before(const Tree_Text& a, const Tree_Text& b) override { return Text_Of(a) < Text_Of(b); }
 
-    // What the control holds, indented by depth, "+" for an expand button.
+    // What the control holds, indented by depth, "+" for an expand button,
+    // "-" after it for an item expanded.
     std::string Image() const
     {
         std::string out;
@@ -100,6 +134,18 @@ public:
         std::swap(out, trace);
         return out;
     }
+    // A user's collapse or expansion, which the model hears of.
+    void Click(Tree_Model& model, Handle item, bool expand)
+    {
+        items_[item].expanded = expand;
+        if (expand) model.Fill(*this, item);
+        model.Expanded_Changed(item, expand);
+    }
+    void Place_Selection(Handle selected, Handle first)
+    {
+        selected_ = selected;
+        first_ = first;
+    }
 
     bool refuse_next = false;
 
@@ -108,6 +154,7 @@ private:
         std::string text;
         Handle parent = 0;
         bool button = false;
+        bool expanded = false;
         std::vector<Handle> children;
     };
 
@@ -116,6 +163,15 @@ private:
         if (item == 0) return "top";
         const auto found = items_.find(item);
         return found == items_.end() ? "?" : "\"" + found->second.text + "\"";
+    }
+    // Whether Item is below Above.
+    bool Below(Handle item, Handle above) const
+    {
+        for (auto at = items_.find(item); at != items_.end() && at->second.parent;) {
+            if (at->second.parent == above) return true;
+            at = items_.find(at->second.parent);
+        }
+        return false;
     }
     void Forget(Handle item)
     {
@@ -131,13 +187,15 @@ private:
     {
         for (Handle h : items) {
             const Control_Item& item = items_.at(h);
-            out += std::string(static_cast<size_t>(depth) * 2, ' ') + item.text + (item.button ? " +" : "") + "\n";
+            out += std::string(static_cast<size_t>(depth) * 2, ' ') + item.text + (item.button ? " +" : "") +
+                   (item.expanded ? " -" : "") + "\n";
             Image_Of(item.children, depth + 1, out);
         }
     }
 
     std::map<Handle, Control_Item> items_;
     std::vector<Handle> top_;
+    Handle selected_ = 0, first_ = 0;
     Handle next_ = 100;
 };
 
@@ -330,46 +388,44 @@ TEST(Tree_Model, ExpandingOrShowingAnItemBringsTheItemsAboveIt)
     EXPECT_EQ(tree.a_adb, model.Parent(tree.line_9));
 }
 
-// The expand-all key: the item's children go in and it is expanded; then
-// below each child what is missing goes in on the way down, and each item
-// that has children is expanded on the way up, the deepest first and the
-// child last, so that only the child's expansion shows rows.
-TEST(Tree_Model, ExpandingAllBelowAnItemFillsOnTheWayDownAndExpandsOnTheWayUp)
+// The expand-all key: below the item each child goes in expanded, when it
+// has children, before the items below it; the item itself is collapsed
+// over the work and expanded at its end, so that the control lays the rows
+// out once, for all of them.
+TEST(Tree_Model, ExpandingAllPutsEachItemInExpandedBeforeTheItemsBelowIt)
 {
     Recorder control;
     Tree_Model model(false);
     const Findings_Tree tree(model, control);
     control.Take();
     model.Expand_All(control, control.Find("Null Pointer (2)"));
-    EXPECT_EQ("insert \"a.adb\" below \"Null Pointer (2)\" last data 1 +\n"
-              "expand \"Null Pointer (2)\"\n"
-              "insert \"Line 3 at position 7\" below \"a.adb\" last data 1 +\n"
-              "insert \"At line 9\" below \"a.adb\" last data 2\n"
+    EXPECT_EQ("insert \"a.adb\" below \"Null Pointer (2)\" last data 1 + expanded\n"
+              "insert \"Line 3 at position 7\" below \"a.adb\" last data 1 + expanded\n"
               "insert \"X.all := 0;\" below \"Line 3 at position 7\" last data 0\n"
-              "expand \"Line 3 at position 7\"\n"
-              "expand \"a.adb\"\n",
+              "insert \"At line 9\" below \"a.adb\" last data 2\n"
+              "expand \"Null Pointer (2)\"\n",
               control.Take());
-    // Again: everything is in, so only the expansions.
+    // Again: everything is in and expanded; the item is collapsed over the
+    // work, which finds nothing to do.
     model.Expand_All(control, control.Find("Null Pointer (2)"));
-    EXPECT_EQ("expand \"Null Pointer (2)\"\n"
-              "expand \"Line 3 at position 7\"\n"
-              "expand \"a.adb\"\n",
+    EXPECT_EQ("collapse \"Null Pointer (2)\"\n"
+              "expand \"Null Pointer (2)\"\n",
               control.Take());
     // An item without children, and a handle the model does not know.
     model.Expand_All(control, control.Find("At line 9"));
     model.Expand_All(control, 99999);
     EXPECT_EQ("", control.Take());
-    EXPECT_EQ("Null Pointer (2) +\n"
-              "  a.adb +\n"
-              "    Line 3 at position 7 +\n"
+    EXPECT_EQ("Null Pointer (2) + -\n"
+              "  a.adb + -\n"
+              "    Line 3 at position 7 + -\n"
               "      X.all := 0;\n"
               "    At line 9\n"
               "Unused Unit (1) +\n",
               control.Image());
 
-    // Below an item partly filled already: the items in stay as they are,
-    // the others go in at their places; an item the control refused is
-    // left out.
+    // Below an item partly filled already: the items in stay as they are
+    // and are expanded; the others go in at their places, and one the
+    // control refused is asked for once more when its parent is done.
     const Item c_adb = model.Insert(control, T("c.adb"), tree.unused, Position::Last, 4);
     model.Insert(control, T("Line 2 at position 1"), c_adb, Position::Last, 4);
     const Item d_adb = model.Insert(control, T("d.adb"), tree.unused, Position::Last, 5);
@@ -379,18 +435,20 @@ TEST(Tree_Model, ExpandingAllBelowAnItemFillsOnTheWayDownAndExpandsOnTheWayUp)
     control.Take();
     control.refuse_next = true;
     model.Expand_All(control, control.Find("Unused Unit (1)"));
-    EXPECT_EQ("expand \"Unused Unit (1)\"\n"
-              "expand \"b.adb\"\n"
+    EXPECT_EQ("mark \"b.adb\"\n"
+              "mark \"c.adb\"\n"
               "insert \"Line 2 at position 1\" below \"c.adb\" last data 4\n"
-              "expand \"c.adb\"\n"
+              "insert \"Line 2 at position 1\" below \"c.adb\" last data 4\n"
+              "mark \"d.adb\"\n"
               "insert \"Line 5 at position 1\" below \"d.adb\" last data 5\n"
-              "expand \"d.adb\"\n",
+              "expand \"Unused Unit (1)\"\n",
               control.Take());
-    EXPECT_EQ("Unused Unit (1) +\n"
-              "  b.adb +\n"
+    EXPECT_EQ("Unused Unit (1) + -\n"
+              "  b.adb + -\n"
               "    Line 1 at position 6\n"
-              "  c.adb +\n"
-              "  d.adb +\n"
+              "  c.adb + -\n"
+              "    Line 2 at position 1\n"
+              "  d.adb + -\n"
               "    Line 5 at position 1\n",
               control.Image().substr(control.Image().find("Unused Unit")));
     const Tree_Model::Expand_All_Outcome outcome = model.Last_Expand_All();
@@ -405,19 +463,31 @@ TEST(Tree_Model, ExpandingAllBelowAnItemFillsOnTheWayDownAndExpandsOnTheWayUp)
     const Findings_Tree same(all, whole);
     whole.Take();
     all.Expand_All(whole, whole.Find("Unused Unit (1)"));
-    EXPECT_EQ("expand \"Unused Unit (1)\"\n"
-              "expand \"b.adb\"\n",
+    EXPECT_EQ("mark \"b.adb\"\n"
+              "expand \"Unused Unit (1)\"\n",
               whole.Take());
 }
 
-// The "expand" lines of a trace, in their order, as "a b c".
-std::string Expanded(const std::string& trace)
+// The lines of a trace but those of the slices' ends and starts: the
+// collapse and the expansion of Item, and the selection and the first row
+// set back.
+std::string Without_Slices(const std::string& trace, const std::string& item)
 {
     std::string out;
     std::istringstream lines(trace);
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind("expand \"", 0) == 0) out += (out.empty() ? "" : " ") + line.substr(8, line.size() - 9);
+        if (line != "collapse \"" + item + "\"" && line != "expand \"" + item + "\"" &&
+            line.rfind("select ", 0) != 0 && line.rfind("show first ", 0) != 0)
+            out += line + "\n";
     return out;
+}
+
+std::size_t Lines_Of(const std::string& trace, const std::string& line)
+{
+    std::size_t count = 0;
+    for (std::size_t at = trace.find(line + "\n"); at != std::string::npos; at = trace.find(line + "\n", at + 1))
+        if (at == 0 || trace[at - 1] == '\n') ++count;
+    return count;
 }
 
 // A kind of files, file N with the Nth count of findings, each finding with
@@ -428,12 +498,13 @@ struct Kind_Items {
     std::vector<Item> files;
 };
 
-Kind_Items Kind_Of_Files(Tree_Model& model, Tree_Control& control, const std::vector<int>& findings)
+Kind_Items Kind_Of_Files(Tree_Model& model, Tree_Control& control, const std::vector<int>& findings,
+                         const std::string& kind = "Kind")
 {
     Kind_Items made;
-    made.kind = model.Insert(control, T("Kind"), Tree_View::Root, Position::Sorted, 0);
+    made.kind = model.Insert(control, T(kind), Tree_View::Root, Position::Sorted, 0);
     for (size_t f = 0; f < findings.size(); ++f) {
-        const std::string name = "f" + std::to_string(f + 1);
+        const std::string name = kind == "Kind" ? "f" + std::to_string(f + 1) : kind + " f" + std::to_string(f + 1);
         made.files.push_back(model.Insert(control, T(name), made.kind, Position::Last, 0));
         for (int i = 0; i < std::abs(findings[f]); ++i) {
             const Item finding =
@@ -444,42 +515,11 @@ Kind_Items Kind_Of_Files(Tree_Model& model, Tree_Control& control, const std::ve
     return made;
 }
 
-// The control holds no more items than the model's limit for the key to go
-// on: each child of the item goes in whole as long as it fits, and a child
-// that does not is left collapsed, whatever fits after it. The item's own
-// children always go in, as its expansion by hand brings them.
-TEST(Tree_Model, ExpandingAllStopsAtTheLimitOfItemsInTheControl)
-{
-    Recorder control;
-    // The kind and its 5 files, then 6 items below f1, f2, f3 and f5, and
-    // 3 below f4.
-    Tree_Model model(false, 21);
-    const Kind_Items tree = Kind_Of_Files(model, control, {3, 3, 3, -3, 3});
-    control.Take();
-    model.Expand_All(control, control.Find("Kind"));
-    EXPECT_EQ(21u, control.Held());
-    EXPECT_EQ("Kind f1 line 1 f1 line 2 f1 line 3 f1 f2 line 1 f2 line 2 f2 line 3 f2 f4", Expanded(control.Take()));
-    Tree_Model::Expand_All_Outcome outcome = model.Last_Expand_All();
-    EXPECT_TRUE(outcome.ended);
-    EXPECT_EQ(tree.kind, outcome.top);
-    EXPECT_EQ(5u, outcome.children);
-    EXPECT_EQ(2u, outcome.left_collapsed);
-
-    // On a file left collapsed: its findings go in, their messages do not.
-    model.Expand_All(control, control.Find("f3"));
-    EXPECT_EQ(24u, control.Held());
-    EXPECT_EQ("f3", Expanded(control.Take()));
-    outcome = model.Last_Expand_All();
-    EXPECT_EQ(3u, outcome.children);
-    EXPECT_EQ(3u, outcome.left_collapsed);
-    EXPECT_EQ("f3", Text_Of(model.Text(outcome.top)));
-    EXPECT_EQ("", Text_Of(model.Text(12345)));
-}
-
-// Done a step at a time, the key does what it does at once, also while
-// items come in below the item; a deletion ends the work where it is, and
-// a new start replaces it.
-TEST(Tree_Model, ExpandingAllAStepAtATimeTakesInWhatComesMeanwhile)
+// A step at a time, the key does what it does at once, its item collapsed
+// over each slice and expanded at its end; the selection and the first row
+// shown stay where they were, and once the user has collapsed the item it
+// stays so while the work goes on.
+TEST(Tree_Model, ExpandingAllInSlicesDoesWhatItDoesAtOnce)
 {
     Recorder at_once;
     Tree_Model whole(false);
@@ -487,71 +527,342 @@ TEST(Tree_Model, ExpandingAllAStepAtATimeTakesInWhatComesMeanwhile)
     at_once.Take();
     whole.Expand_All(at_once, at_once.Find("Kind"));
     const std::string all = at_once.Take();
+    EXPECT_EQ("insert \"f1\" below \"Kind\" last data 0 + expanded\n"
+              "insert \"f1 line 1\" below \"f1\" last data 0 + expanded\n"
+              "insert \"message\" below \"f1 line 1\" last data 0\n"
+              "insert \"f1 line 2\" below \"f1\" last data 0 + expanded\n"
+              "insert \"message\" below \"f1 line 2\" last data 0\n"
+              "insert \"f2\" below \"Kind\" last data 0 + expanded\n"
+              "insert \"f2 line 1\" below \"f2\" last data 0 + expanded\n"
+              "insert \"message\" below \"f2 line 1\" last data 0\n"
+              "insert \"f3\" below \"Kind\" last data 0 + expanded\n"
+              "insert \"f3 line 1\" below \"f3\" last data 0 + expanded\n"
+              "insert \"message\" below \"f3 line 1\" last data 0\n"
+              "insert \"f3 line 2\" below \"f3\" last data 0 + expanded\n"
+              "insert \"message\" below \"f3 line 2\" last data 0\n"
+              "expand \"Kind\"\n",
+              all);
 
     Recorder control;
     Tree_Model model(false);
     Kind_Of_Files(model, control, {2, 1, 2});
     control.Take();
     model.Start_Expand_All(control, control.Find("Kind"));
-    int steps = 0;
-    while (model.Expand_All_Steps(control, 1)) ++steps;
-    EXPECT_EQ(all, control.Take());
-    EXPECT_LT(5, steps);
+    int slices = 1;
+    // Two steps a slice; the user selects an item and scrolls in between.
+    EXPECT_TRUE(model.Expand_All_Steps(control, 2));
+    EXPECT_EQ("insert \"f1\" below \"Kind\" last data 0 + expanded\n"
+              "insert \"f1 line 1\" below \"f1\" last data 0 + expanded\n"
+              "expand \"Kind\"\n",
+              control.trace);
+    control.Place_Selection(control.Find("f1 line 1"), control.Find("f1"));
+    for (bool more = true; more; ++slices) more = model.Expand_All_Steps(control, 2);
+    const std::string sliced = control.Take();
+    EXPECT_EQ(Without_Slices(all, "Kind"), Without_Slices(sliced, "Kind"));
+    EXPECT_LT(5, slices);
+    EXPECT_EQ(static_cast<size_t>(slices), Lines_Of(sliced, "expand \"Kind\""));
+    EXPECT_EQ(static_cast<size_t>(slices) - 1, Lines_Of(sliced, "collapse \"Kind\""));
+    // A slice of two steps: a message in, and f1 line 1 done.
+    EXPECT_NE(std::string::npos, sliced.find("expand \"Kind\"\n"
+                               "collapse \"Kind\"\n"
+                               "insert \"message\" below \"f1 line 1\" last data 0\n"
+                               "expand \"Kind\"\n"
+                               "select \"f1 line 1\"\n"
+                               "show first \"f1\"\n"
+                               "collapse \"Kind\"\n"));
+    EXPECT_EQ(control.Find("f1 line 1"), control.Selected());
+    EXPECT_EQ(control.Find("f1"), control.First_Shown());
     EXPECT_FALSE(model.Expanding());
     EXPECT_TRUE(model.Last_Expand_All().ended);
 
-    // Items coming in while it goes on, as a search brings them: a finding
-    // of the file it is in, shown as it comes, and a file after the last,
-    // expanded as the others.
+    // The user collapses the item during the work: it stays collapsed, and
+    // the work goes on below it to its end.
+    Recorder closed;
+    Tree_Model closing(false);
+    Kind_Of_Files(closing, closed, {2, 2, 2});
+    closing.Start_Expand_All(closed, closed.Find("Kind"));
+    EXPECT_TRUE(closing.Expand_All_Steps(closed, 3));
+    closed.Click(closing, closed.Find("Kind"), false);
+    closed.Take();
+    while (closing.Expand_All_Steps(closed, 3)) {
+    }
+    EXPECT_EQ(std::string::npos, closed.Take().find("\"Kind\"\n"));
+    EXPECT_FALSE(closed.Is_Expanded(closed.Find("Kind")));
+    EXPECT_TRUE(closed.Is_Expanded(closed.Find("f3")));
+    EXPECT_TRUE(closing.Last_Expand_All().ended);
+}
+
+// While the key's work goes on, items coming in as a search brings them
+// are taken in; the user's expansion of an item whose children the walk is
+// putting in leaves them to it; a deletion ends the work, collapsing the
+// items it was filling, and a new start replaces it.
+TEST(Tree_Model, ExpandingAllTakesInWhatComesMeanwhileAndEndsAtADeletion)
+{
     Recorder streaming;
     Tree_Model search(false);
     const Kind_Items streamed = Kind_Of_Files(search, streaming, {2, 2});
     search.Start_Expand_All(streaming, streaming.Find("Kind"));
     for (int step = 0; search.Expand_All_Steps(streaming, 1); ++step) {
         if (step != 3) continue;
+        // The walk stands in f1: its children are its to put in.
+        streaming.Take();
+        search.Fill(streaming, streaming.Find("f1"));
+        EXPECT_EQ("", streaming.Take());
         const Item f3 = search.Insert(streaming, T("f3"), streamed.kind, Position::Last, 0);
         search.Insert(streaming, T("message"), search.Insert(streaming, T("f3 line 1"), f3, Position::Last, 0),
                       Position::Last, 0);
+        search.Insert(streaming, T("f1 line 0"), streamed.files[0], Position::First, 0);
         search.Insert(streaming, T("f1 line 3"), streamed.files[0], Position::Last, 0);
     }
-    EXPECT_EQ("Kind +\n"
-              "  f1 +\n"
-              "    f1 line 1 +\n"
+    EXPECT_EQ("Kind + -\n"
+              "  f1 + -\n"
+              "    f1 line 0\n"
+              "    f1 line 1 + -\n"
               "      message\n"
-              "    f1 line 2 +\n"
+              "    f1 line 2 + -\n"
               "      message\n"
               "    f1 line 3\n"
-              "  f2 +\n"
-              "    f2 line 1 +\n"
+              "  f2 + -\n"
+              "    f2 line 1 + -\n"
               "      message\n"
-              "    f2 line 2 +\n"
+              "    f2 line 2 + -\n"
               "      message\n"
-              "  f3 +\n"
-              "    f3 line 1 +\n"
+              "  f3 + -\n"
+              "    f3 line 1 + -\n"
               "      message\n",
               streaming.Image());
-    EXPECT_EQ("Kind f1 line 1 f1 line 2 f1 f2 line 1 f2 line 2 f2 f3 line 1 f3", Expanded(streaming.Take()));
 
-    // A deletion ends it; nothing more is done.
-    model.Delete(control, Tree_View::Root);
-    const Kind_Items again = Kind_Of_Files(model, control, {2, 2});
-    control.Take();
+    // A deletion ends it where it is: the items whose children were going
+    // in are collapsed, to be filled when next expanded; nothing more is done.
+    Recorder control;
+    Tree_Model model(false);
+    const Kind_Items tree = Kind_Of_Files(model, control, {2, 2});
+    const Item other = model.Insert(control, T("other"), Tree_View::Root, Position::Last, 0);
     model.Start_Expand_All(control, control.Find("Kind"));
     EXPECT_TRUE(model.Expanding());
-    model.Expand_All_Steps(control, 1);
-    model.Delete(control, model.Insert(control, T("other"), Tree_View::Root, Position::Last, 0));
+    model.Expand_All_Steps(control, 2);
+    control.Take();
+    model.Delete(control, other);
     EXPECT_FALSE(model.Expanding());
-    EXPECT_EQ("Kind", Expanded(control.Take()));
+    EXPECT_EQ("collapse \"f1 line 1\"\n"
+              "collapse \"f1\"\n"
+              "collapse \"Kind\"\n"
+              "delete \"other\"\n",
+              control.Take());
     EXPECT_FALSE(model.Expand_All_Steps(control, 1000));
     EXPECT_EQ("", control.Take());
     EXPECT_FALSE(model.Last_Expand_All().ended);
+    control.Click(model, control.Find("Kind"), true);
+    control.Click(model, control.Find("f1"), true);
+    EXPECT_EQ("insert \"f2\" below \"Kind\" last data 0 +\n"
+              "insert \"f1 line 2\" below \"f1\" last data 0 +\n",
+              control.Take());
     // A new start replaces the work under way.
     model.Start_Expand_All(control, control.Find("Kind"));
     model.Start_Expand_All(control, control.Find("f2"));
     while (model.Expand_All_Steps(control, 1)) {
     }
-    EXPECT_EQ("Kind f2 f2 line 1 f2 line 2", Expanded(control.Take()));
-    EXPECT_EQ(again.files[1], model.Last_Expand_All().top);
+    EXPECT_EQ(tree.files[1], model.Last_Expand_All().top);
+    EXPECT_EQ("Kind + -\n"
+              "  f1 + -\n"
+              "    f1 line 1 +\n"
+              "    f1 line 2 +\n"
+              "  f2 + -\n"
+              "    f2 line 1 + -\n"
+              "      message\n"
+              "    f2 line 2 + -\n"
+              "      message\n",
+              control.Image());
+}
+
+// The control holds no more items than the model's limit for the key to go
+// on. The walk expands each item whose children fit and leaves collapsed
+// one whose children do not, going on with the next: a subtree too big
+// shows its first items expanded at every level. The item's own children
+// always go in, as its expansion by hand brings them.
+TEST(Tree_Model, ExpandingAllShowsAsMuchAsTheLimitAllowsAtEveryLevel)
+{
+    Recorder control;
+    // The kind and its 5 files, 6 items below f1, f2, f3 and f5, and 3 below f4.
+    Tree_Model model(false, 21);
+    const Kind_Items tree = Kind_Of_Files(model, control, {3, 3, 3, -3, 3});
+    control.Take();
+    model.Expand_All(control, control.Find("Kind"));
+    EXPECT_EQ(21u, control.Held());
+    EXPECT_EQ("Kind + -\n"
+              "  f1 + -\n"
+              "    f1 line 1 + -\n"
+              "      message\n"
+              "    f1 line 2 + -\n"
+              "      message\n"
+              "    f1 line 3 + -\n"
+              "      message\n"
+              "  f2 + -\n"
+              "    f2 line 1 + -\n"
+              "      message\n"
+              "    f2 line 2 + -\n"
+              "      message\n"
+              "    f2 line 3 + -\n"
+              "      message\n"
+              "  f3 + -\n"
+              "    f3 line 1 +\n"
+              "    f3 line 2 +\n"
+              "    f3 line 3 +\n"
+              "  f4 +\n"
+              "  f5 +\n",
+              control.Image());
+    Tree_Model::Expand_All_Outcome outcome = model.Last_Expand_All();
+    EXPECT_TRUE(outcome.ended);
+    EXPECT_EQ(tree.kind, outcome.top);
+    EXPECT_EQ(5u, outcome.children);
+    EXPECT_EQ(2u, outcome.left_collapsed);
+    EXPECT_EQ("2 of 5 items left collapsed below \"Kind (5)\" (expand all stops at 21 items)",
+              Gui::Expand_All_Message(outcome, "Kind (5)", model.Expand_Limit()));
+
+    // On a file left collapsed, which fits: the items last expanded give
+    // theirs back, the item collapsed first, until there is room.
+    control.Take();
+    model.Expand_All(control, control.Find("f4"));
+    EXPECT_EQ("collapse \"f3\"\n"
+              "delete \"f3 line 1\"\n"
+              "delete \"f3 line 2\"\n"
+              "delete \"f3 line 3\"\n"
+              "insert \"f4 line 1\" below \"f4\" last data 0\n"
+              "insert \"f4 line 2\" below \"f4\" last data 0\n"
+              "insert \"f4 line 3\" below \"f4\" last data 0\n"
+              "expand \"f4\"\n",
+              control.Take());
+    EXPECT_EQ(21u, control.Held());
+    outcome = model.Last_Expand_All();
+    EXPECT_EQ(3u, outcome.children);
+    EXPECT_EQ(0u, outcome.left_collapsed);
+    EXPECT_EQ("f4", Text_Of(model.Text(outcome.top)));
+    EXPECT_EQ("", Text_Of(model.Text(12345)));
+    // Expanded by hand, the file that gave its items back brings them again.
+    control.Click(model, control.Find("f3"), true);
+    EXPECT_EQ("insert \"f3 line 1\" below \"f3\" last data 0 +\n"
+              "insert \"f3 line 2\" below \"f3\" last data 0 +\n"
+              "insert \"f3 line 3\" below \"f3\" last data 0 +\n",
+              control.Take());
+
+    // One file too big: its findings show, the first expanded, and the
+    // outcome counts the findings, the first level with items collapsed.
+    Recorder single;
+    Tree_Model one(false, 12);
+    Kind_Of_Files(one, single, {8});
+    one.Expand_All(single, single.Find("Kind"));
+    EXPECT_EQ(12u, single.Held());
+    EXPECT_EQ("6 of 8 items left collapsed below \"Kind\" (expand all stops at 12 items)",
+              Gui::Expand_All_Message(one.Last_Expand_All(), "Kind", one.Expand_Limit()));
+}
+
+// To make room the key takes the items below others out of the control:
+// first below the items collapsed, which nobody sees, then below those
+// expanded, which collapse; a big part a piece at a time, the items below
+// it first; and an item expanded again by hand while it gives its items
+// back keeps what it holds.
+TEST(Tree_Model, ExpandingAllTakesItemsBackFromElsewhereToMakeRoom)
+{
+    Recorder control;
+    Tree_Model model(false, 28);
+    Kind_Of_Files(model, control, {2, 2}, "A");
+    Kind_Of_Files(model, control, {3, 3}, "B");
+    Kind_Of_Files(model, control, {2}, "C");
+    model.Expand_All(control, control.Find("A"));
+    model.Expand_All(control, control.Find("C"));
+    control.Click(model, control.Find("A"), false);
+    EXPECT_EQ(3u + 10 + 5, control.Held());
+    control.Take();
+    // B needs 14 items, 4 more than there is room for: A gives them back.
+    model.Expand_All(control, control.Find("B"));
+    EXPECT_EQ(0u, control.Take().rfind("delete \"A f1\"\n"
+                                       "insert \"B f1\" below \"B\" last data 0 + expanded\n",
+                                       0));
+    EXPECT_EQ("A +\n"
+              "  A f2 + -\n"
+              "    A f2 line 1 + -\n"
+              "      message\n"
+              "    A f2 line 2 + -\n"
+              "      message\n",
+              control.Image().substr(0, control.Image().find("B +")));
+    EXPECT_NE(std::string::npos, control.Image().find("C + -\n  C f1 + -\n"));
+    EXPECT_EQ(0u, model.Last_Expand_All().left_collapsed);
+    EXPECT_EQ(3u + 5 + 14 + 5, control.Held());
+
+    // Kinds too big for one deletion (2,048 items), all expanded: the last
+    // gives its items back first, collapsed, and a file too big a finding
+    // at a time, then the file.
+    Recorder big;
+    Tree_Model many(false, 5106);
+    Kind_Of_Files(many, big, {1100}, "A");
+    Kind_Of_Files(many, big, {1100}, "B");
+    Kind_Of_Files(many, big, {1500}, "C");
+    many.Expand_All(big, big.Find("A"));
+    many.Expand_All(big, big.Find("B"));
+    EXPECT_EQ(3u + 2201 + 2201, big.Held());
+    big.Take();
+    many.Start_Expand_All(big, big.Find("C"));
+    EXPECT_TRUE(many.Expand_All_Steps(big, 4));
+    EXPECT_EQ("collapse \"B\"\n"
+              "collapse \"B f1\"\n"
+              "delete \"B f1 line 1\"\n"
+              "delete \"B f1 line 2\"\n",
+              big.Take());
+    // B expanded again by hand: what it holds stays, the rest comes in;
+    // then A gives its items back.
+    big.Click(many, big.Find("B"), true);
+    while (many.Expand_All_Steps(big, 100)) {
+    }
+    const std::string image = big.Image();
+    EXPECT_NE(std::string::npos, image.find("B + -\n  B f1 +\n    B f1 line 3 + -\n      message\n"));
+    EXPECT_EQ(std::string::npos, image.find("A f1 line"));
+    EXPECT_NE(std::string::npos, image.find("A +\nB + -"));
+    EXPECT_NE(std::string::npos, image.find("C + -\n  C f1 + -\n    C f1 line 1 + -\n      message\n"));
+    EXPECT_GE(5106u, big.Held());
+    // The file that gave two findings back brings them when expanded.
+    big.Take();
+    big.Click(many, big.Find("B f1"), true);
+    EXPECT_EQ("insert \"B f1 line 1\" below \"B f1\" first data 0 +\n"
+              "insert \"B f1 line 2\" below \"B f1\" after \"B f1 line 1\" data 0 +\n",
+              big.Take());
+}
+
+// The status line after each key's work: the message of one that left
+// items collapsed replaces the program's text, and a later one that left
+// none gives that text back, unless the program wrote another meanwhile.
+TEST(Expand_All_Status, TheKeysMessageGivesWayToTheProgramsText)
+{
+    struct Step {
+        const char* shown;   // the status line before the key's end
+        const char* message; // the key's message ("" for none)
+        const char* text;    // what the status line then shows; null: it stays
+    };
+    const Step steps[] = {
+        {" 12 potential bugs found", "", nullptr},
+        {" 12 potential bugs found", "3 of 9 left", "3 of 9 left"},
+        {"3 of 9 left", "4 of 5 left", "4 of 5 left"},
+        {"4 of 5 left", "", " 12 potential bugs found"},
+        {" 12 potential bugs found", "", nullptr},
+        {"Searching... 40", "1 of 2 left", "1 of 2 left"},
+        {"Search aborted by user", "", nullptr},
+        {"Search aborted by user", "2 of 2 left", "2 of 2 left"},
+        {"2 of 2 left", "", "Search aborted by user"},
+    };
+    Gui::Expand_All_Status status;
+    for (const Step& step : steps) {
+        std::string text = "unchanged";
+        const bool changed = status.After(step.shown, step.message, text);
+        EXPECT_EQ(step.text != nullptr, changed) << step.shown << " / " << step.message;
+        if (step.text) {
+            EXPECT_EQ(step.text, text) << step.shown << " / " << step.message;
+        }
+    }
+    Tree_Model::Expand_All_Outcome outcome;
+    outcome.left_collapsed = 2;
+    EXPECT_EQ("", Gui::Expand_All_Message(outcome, "Kind", 10)); // not ended
+    outcome.ended = true;
+    outcome.left_collapsed = 0;
+    EXPECT_EQ("", Gui::Expand_All_Message(outcome, "Kind", 10));
 }
 
 TEST(Tree_Model, ItemsInsertedWhereThereIsNoParentOrSiblingAreRefused)
@@ -635,8 +946,9 @@ TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
     EXPECT_EQ(static_cast<std::size_t>(Depth) + 1, control.Held());
     model.Delete(control, chain_top);
     // Expanding all below the top of a chain as deep, from the top level:
-    // too many items for the key, so the chain stays collapsed below its
-    // first level, or with room for them all, each level in and expanded.
+    // too many items for the key, so the walk goes down the chain as far as
+    // the limit lets it; with room for them all, each level goes in
+    // expanded, and the top is expanded once, at the end.
     deepest = Tree_View::Root;
     for (int level = 0; level < Depth; ++level) {
         deepest = model.Insert(control, T("level"), deepest, Position::Last, level);
@@ -644,8 +956,11 @@ TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
     }
     control.Take();
     model.Expand_All(control, control.Find("level"));
-    EXPECT_EQ(3u, control.Held());
+    EXPECT_EQ(Tree_View::Expand_All_Limit, control.Held());
+    // The one item of the level where the walk stopped is left collapsed.
     EXPECT_EQ(1u, model.Last_Expand_All().left_collapsed);
+    EXPECT_EQ(1u, model.Last_Expand_All().children);
+    EXPECT_TRUE(model.Last_Expand_All().ended);
     model.Delete(control, chain_top);
     EXPECT_EQ(1u, model.Item_Count());
     EXPECT_EQ(1u, control.Held());
@@ -659,12 +974,11 @@ TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
     room.Take();
     chain.Expand_All(room, room.Find("level"));
     EXPECT_EQ(static_cast<std::size_t>(Depth), room.Held());
-    // Each level below the top in, then each level but the last expanded.
     std::istringstream Lines(room.Take());
     std::map<std::string, int> Calls;
     for (std::string Line; std::getline(Lines, Line);) ++Calls[Line.substr(0, Line.find(' '))];
     EXPECT_EQ(Depth - 1, Calls["insert"]);
-    EXPECT_EQ(Depth - 1, Calls["expand"]);
+    EXPECT_EQ(1, Calls["expand"]);
     EXPECT_EQ(2u, Calls.size());
     chain.Delete(room, chain_top);
     EXPECT_EQ(0u, chain.Item_Count());

@@ -7,6 +7,7 @@
 #include "toolkit/tree_batch.hpp"
 #include "toolkit/tree_model.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -54,22 +55,22 @@ private:
 // stops repainting at the first change and repaints once at the end.
 class Win32_Tree : public Tree_Control {
 public:
-    // Marking: an expansion only marks the item expanded, and the control
-    // lays the rows out when it redraws again (see Redraw_Held).
-    Win32_Tree(HWND tree, bool batch, bool marking = false) : tree_(tree), batch_(batch), marking_(marking) {}
+    Win32_Tree(HWND tree, bool batch) : tree_(tree), batch_(batch) {}
 
-    Handle Insert(Handle parent, Place place, Handle after, const Tree_Text& text, int data,
-                  bool has_children) override
+    Handle Insert(Handle parent, Place place, Handle after, const Tree_Text& text, int data, bool has_children,
+                  bool expanded) override
     {
         Changing();
         std::wstring buffer = Wide_Text(text);
         TVINSERTSTRUCTW insert{};
         insert.hParent = Item_Handle(parent);
         insert.hInsertAfter = place == Place::First ? TVI_FIRST : place == Place::Last ? TVI_LAST : Item_Handle(after);
-        insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN;
+        insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN | TVIF_STATE;
         insert.item.pszText = &buffer[0];
         insert.item.cChildren = has_children ? 1 : 0;
         insert.item.lParam = data;
+        insert.item.state = expanded ? TVIS_EXPANDED : 0;
+        insert.item.stateMask = TVIS_EXPANDED;
         return static_cast<Handle>(SendMessageW(tree_, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
     }
     void Set_Text(Handle item, const Tree_Text& text) override
@@ -99,10 +100,14 @@ public:
     void Delete_All() override { Delete(0); }
     void Expand(Handle item) override
     {
-        if (!marking_) {
-            SendMessageW(tree_, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(Item_Handle(item)));
-            return;
-        }
+        SendMessageW(tree_, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(Item_Handle(item)));
+    }
+    void Collapse(Handle item) override
+    {
+        SendMessageW(tree_, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(Item_Handle(item)));
+    }
+    void Mark_Expanded(Handle item) override
+    {
         TVITEMW data{};
         data.mask = TVIF_HANDLE | TVIF_STATE;
         data.hItem = Item_Handle(item);
@@ -110,9 +115,27 @@ public:
         data.stateMask = TVIS_EXPANDED;
         SendMessageW(tree_, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&data));
     }
+    bool Is_Expanded(Handle item) override
+    {
+        return (SendMessageW(tree_, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(Item_Handle(item)), TVIS_EXPANDED) &
+                TVIS_EXPANDED) != 0;
+    }
     void Ensure_Visible(Handle item) override
     {
         SendMessageW(tree_, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(Item_Handle(item)));
+    }
+    Handle Selected() override { return static_cast<Handle>(SendMessageW(tree_, TVM_GETNEXTITEM, TVGN_CARET, 0)); }
+    Handle First_Shown() override
+    {
+        return static_cast<Handle>(SendMessageW(tree_, TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0));
+    }
+    void Select(Handle item) override
+    {
+        SendMessageW(tree_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(Item_Handle(item)));
+    }
+    void Show_First(Handle item) override
+    {
+        SendMessageW(tree_, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(Item_Handle(item)));
     }
     // The control sorts an item in before the first sibling whose text
     // lstrcmpW finds greater.
@@ -129,7 +152,6 @@ private:
 
     HWND tree_;
     bool batch_;
-    bool marking_;
     std::optional<Redraw_Held> held_;
 };
 
@@ -148,36 +170,71 @@ Result With_Model(const Control_Record* record, Result result, bool batch, Work 
 }
 
 // The expand-all key's work goes on at each tick of this timer of the tree
-// control, for about a slice each time: a timer's message comes when no
-// other waits, so that the window answers everything else in between.
+// control, a slice each time: a timer's message comes when no other waits,
+// the tree's repainting included, so that the window answers everything
+// else in between and shows how far the work has come. A slice takes
+// about Expand_All_Slice: its steps go on for what the last slice left
+// after them (the control laying its rows out), within Least_Steps and
+// Most_Steps; the clock is read after every step, each of which sends the
+// control one message.
 constexpr UINT_PTR Expand_All_Timer = 0x2A;
-constexpr auto Expand_All_Slice = std::chrono::milliseconds(30);
-constexpr std::size_t Steps_Between_Clock_Reads = 64;
+constexpr double Expand_All_Slice = 45;
+constexpr double Least_Steps = 10;
+constexpr double Most_Steps = 30;
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds_Since(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+class Slice_Time : public Slice_Budget {
+public:
+    explicit Slice_Time(double milliseconds)
+        : end_(Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                  std::chrono::duration<double, std::milli>(milliseconds)))
+    {
+    }
+    bool Spent() override { return Clock::now() >= end_; }
+
+private:
+    Clock::time_point end_;
+};
+
+// The text the status line shows now.
+std::string Status_Text()
+{
+    HWND status = State().status_line;
+    if (!status) return std::string();
+    const LRESULT length = SendMessageW(status, SB_GETTEXTLENGTHW, 0, 0) & 0xFFFF;
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    SendMessageW(status, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(static_cast<size_t>(length));
+    return Narrow(text);
+}
 
 // Does a slice of the expand-all key's work; once it has gone to its end,
-// the timer stops and the status line says what was left collapsed.
-void Expand_All_Slice_Of(HWND tree, Tree_Model& model)
+// the timer stops and the status line says what was left collapsed, or
+// gives the program's text back.
+void Expand_All_Slice_Of(HWND tree, Control_Record& record)
 {
-    // The control lays its rows out, and scrolls the window, at each item
-    // it expands that is in its rows: in a slice it does so once, at its
-    // end, for all of them, and the rows the user sees stay where they are.
-    const bool shown = (GetWindowLongW(tree, GWL_STYLE) & WS_VISIBLE) != 0;
-    Win32_Tree control(tree, false, shown);
-    std::optional<Redraw_Held> held;
-    if (shown) held.emplace(tree);
-    const auto start = std::chrono::steady_clock::now();
-    bool more = model.Expanding();
-    while (more && std::chrono::steady_clock::now() - start < Expand_All_Slice)
-        more = model.Expand_All_Steps(control, Steps_Between_Clock_Reads);
-    held.reset();
+    Tree_Model& model = *record.tree_model;
+    Win32_Tree control(tree, false);
+    const double steps = std::clamp(Expand_All_Slice - record.expand_all_rest, Least_Steps, Most_Steps);
+    Slice_Time budget(steps);
+    const Clock::time_point start = Clock::now();
+    const bool more = model.Expand_All_Steps(control, budget);
+    if (more) record.expand_all_rest = std::max(0.0, Milliseconds_Since(start) - steps);
     if (more) return;
     KillTimer(tree, Expand_All_Timer);
     const Tree_Model::Expand_All_Outcome outcome = model.Last_Expand_All();
-    if (!outcome.ended || outcome.left_collapsed == 0) return;
+    if (!outcome.ended) return;
     const Tree_Text text = model.Text(outcome.top);
-    Set_Status_Text(std::to_string(outcome.left_collapsed) + " of " + std::to_string(outcome.children) +
-                    " items left collapsed below \"" + (text.Is_Wide() ? Narrow(text.Wide()) : text.Narrow()) +
-                    "\" (expand all stops at " + std::to_string(model.Expand_Limit()) + " items)");
+    const std::string message =
+        Expand_All_Message(outcome, text.Is_Wide() ? Narrow(text.Wide()) : text.Narrow(), model.Expand_Limit());
+    std::string status;
+    if (model.Status_Line().After(Status_Text(), message, status)) Set_Status_Text(status);
 }
 
 // The window procedure of a tree control: the expand-all key ("*" of the
@@ -195,8 +252,9 @@ LRESULT CALLBACK Tree_Procedure(HWND tree, UINT message, WPARAM w, LPARAM l)
             try {
                 Win32_Tree control(tree, false);
                 record->tree_model->Start_Expand_All(control, static_cast<Handle>(selected));
+                record->expand_all_rest = 0;
                 SetTimer(tree, Expand_All_Timer, USER_TIMER_MINIMUM, nullptr);
-                Expand_All_Slice_Of(tree, *record->tree_model);
+                Expand_All_Slice_Of(tree, *record);
             } catch (...) {
                 Report(Describe(std::current_exception()));
             }
@@ -205,7 +263,7 @@ LRESULT CALLBACK Tree_Procedure(HWND tree, UINT message, WPARAM w, LPARAM l)
     }
     if (message == WM_TIMER && w == Expand_All_Timer) {
         try {
-            if (record->tree_model) Expand_All_Slice_Of(tree, *record->tree_model);
+            if (record->tree_model) Expand_All_Slice_Of(tree, *record);
             else KillTimer(tree, Expand_All_Timer);
         } catch (...) {
             KillTimer(tree, Expand_All_Timer);
@@ -364,6 +422,14 @@ LRESULT Tree_View_Notify(Control_Record* record, NMHDR* header)
             record->tree_model->Fill(control, reinterpret_cast<Handle>(change->itemNew.hItem));
         }
         return FALSE; // the item expands
+    }
+    case TVN_ITEMEXPANDEDW:
+    case TVN_ITEMEXPANDEDA: {
+        const auto* change = reinterpret_cast<const NMTREEVIEWW*>(header);
+        if (record->tree_model)
+            record->tree_model->Expanded_Changed(reinterpret_cast<Handle>(change->itemNew.hItem),
+                                                 (change->itemNew.state & TVIS_EXPANDED) != 0);
+        return 0;
     }
     case NM_DBLCLK: {
         if (!record->double_click || !Alive()) return 0;

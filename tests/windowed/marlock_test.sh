@@ -263,10 +263,11 @@ probe close-after "$(windows_name "$work/findings")"
 end_marlock
 
 echo "== the expand-all key on a kind of 100,000 findings, too many to show whole"
-# 24 of its 100 files expanded whole, up to the key's limit of items; what
-# the tree shows agrees with the report; the close after it.
+# Up to the key's limit of items: 24 of its 100 files expanded whole, the
+# 25th with the findings that fit expanded, 75 collapsed; what the tree
+# shows agrees with the report; the close after it.
 start_marlock
-probe expand-big "$(windows_name "$work/findings")" "Unused Declaration" 76 "$(windows_name "$work")\\findings.csv"
+probe expand-big "$(windows_name "$work/findings")" "Unused Declaration" 75 "$(windows_name "$work")\\findings.csv"
 screenshot expand-big
 probe close-now
 end_marlock
@@ -274,7 +275,7 @@ end_marlock
 echo "== the expand-all key on 600,000 findings, and what a user does during its work"
 sh "$source/make_findings_tree.sh" "$work/findings600" 600 400 || exit 1
 start_marlock
-probe expand-big "$(windows_name "$work/findings600")" "Unused Declaration" 576
+probe expand-big "$(windows_name "$work/findings600")" "Unused Declaration" 575
 probe close-now
 end_marlock
 start_marlock
