@@ -13,8 +13,8 @@
 # against its report, a kind of 400 files expanded by the expand-all key,
 # and a fourth run: a search of 100,000 findings, the
 # next search, and the close after one; the expand-all key on kinds of
-# 100,000 and 600,000 findings, too big to show whole, and Search, Stop,
-# the key again and Close given during its work. A screenshot of each step
+# 100,000 and 600,000 findings, too big to show whole, then on a kind that
+# fits, and Search, Stop, the key again and Close given during its work. A screenshot of each step
 # is kept in WORK_DIR.
 #   marlock_test.sh MARLOCK PROBE EDITOR SOURCE_DIR WORK_DIR   (with DISPLAY set, see tools/with-xvfb)
 set -u
@@ -203,8 +203,8 @@ probe report-tree "$many_root\\f1" "$(windows_name "$work")\\whole.csv"
 screenshot whole-search
 
 # A kind of 400 files of one finding each, expanded whole by the tree's
-# expand-all key: its 1,201 items shown at once, the tree then agreeing
-# with the report.
+# expand-all key: its 1,201 rows shown at once (the time taken until the
+# tree has stopped changing), the tree then agreeing with the report.
 sh "$source/make_findings_tree.sh" "$work/kind" 0 400 || exit 1
 probe expand-all "$(windows_name "$work/kind")" "Code Not Reachable" 1201 "$(windows_name "$work")\\kind.csv"
 screenshot expand-all
@@ -276,6 +276,10 @@ echo "== the expand-all key on 600,000 findings, and what a user does during its
 sh "$source/make_findings_tree.sh" "$work/findings600" 600 400 || exit 1
 start_marlock
 probe expand-big "$(windows_name "$work/findings600")" "Unused Declaration" 575
+# Then the kind of 400 files, which fits: shown whole, the items of the big
+# kind giving way, and the status line back to the summary.
+probe expand-kind "Code Not Reachable" 1201
+screenshot expand-after-big
 probe close-now
 end_marlock
 start_marlock

@@ -32,8 +32,11 @@
 //                                         prints the times, the window answers throughout
 //   marlock_probe close-after ROOT        a search of ROOT, then the window closed; prints the times
 //   marlock_probe expand-all ROOT KIND ITEMS [CSV]  a search of ROOT, then the expand-all key on the kind
-//                                         KIND: it shows ITEMS items at once, the window answering; prints
-//                                         the times; with CSV the tree then holds the findings of that report
+//                                         KIND: it shows ITEMS rows at once, the window answering, the time
+//                                         taken until the tree stops changing; prints the times; with CSV the
+//                                         tree then holds the findings of that report
+//   marlock_probe expand-kind KIND ITEMS  the key on KIND in the tree as it stands shows it whole as
+//                                         expand-all does; the status line then shows the search's summary
 //   marlock_probe expand-big ROOT KIND LEFT [CSV]  as expand-all on a kind too big to show whole: its work
 //                                         ends with LEFT files left collapsed, the window answering; with CSV
 //                                         what the tree shows then agrees with that report
@@ -43,6 +46,8 @@
 //   marlock_probe expand-timed ROOT KIND LIMIT [CLOSE_AFTER]  for the benchmark: the key on KIND after a
 //                                         search of ROOT; prints the seconds to its work's end, or with
 //                                         CLOSE_AFTER those from a Close given then to the program's end
+//   marlock_probe expand-settled ROOT KIND every|rows [LIMIT]  for the benchmark: the key on KIND after a
+//                                         search of ROOT; prints the seconds until the tree stops changing
 //
 // Prints one line per check; exit status 1 when a check failed.
 
@@ -540,7 +545,7 @@ std::vector<std::string> Tree_Findings(HWND tree)
         return true;
     });
     end_kind();
-    Check(read, "the result tree read from the program's memory");
+    Check(read, "the result tree read from the program's memory, every message of the walk answered");
     return found;
 }
 
@@ -722,14 +727,110 @@ constexpr double Taken_Limit = 1.0;
 // The items the expand-all key lets the tree hold.
 constexpr int Expand_All_Items = 50000;
 
-// The items the tree shows from Item up to the next top-level item, Item
-// included: what the user sees of its subtree.
-int Shown_Below(HWND tree, HTREEITEM item)
+// What the tree shows of an item and everything below it, as its user
+// sees it: the control's count of all its items, the rows from the item to
+// the last row below it as the control has laid them out (0 while the
+// last is not laid out), and, when asked for, how many of the control's
+// items below it there are and how many of those are expanded.
+struct Shown_State {
+    LRESULT items = 0;
+    int rows = 0;
+    int below = -1;
+    int expanded = -1;
+    bool operator==(const Shown_State& other) const
+    {
+        return items == other.items && rows == other.rows && below == other.below && expanded == other.expanded;
+    }
+    bool operator!=(const Shown_State& other) const { return !(*this == other); }
+};
+
+// The rectangle of a row of Tree; false when the control has none for it.
+bool Row_Rectangle(HWND tree, const Remote& memory, HTREEITEM item, RECT& rectangle)
 {
-    const HTREEITEM end = Next_Item(tree, item, TVGN_NEXT);
-    int shown = 0;
-    for (HTREEITEM at = item; at && at != end; at = Next_Item(tree, at, TVGN_NEXTVISIBLE)) ++shown;
-    return shown;
+    if (!item) return false;
+    // TVM_GETITEMRECT takes the item in the rectangle's place.
+    memory.Write(&item, sizeof item);
+    if (!Call(tree, TVM_GETITEMRECT, FALSE, memory.Address())) return false;
+    memory.Read(&rectangle, sizeof rectangle);
+    return true;
+}
+
+// Counts the control's items below Item (Item left out) and those of them
+// that are expanded, without a stack.
+void Count_Below(HWND tree, HTREEITEM item, int& below, int& expanded)
+{
+    below = expanded = 0;
+    HTREEITEM at = Next_Item(tree, item, TVGN_CHILD);
+    while (at) {
+        ++below;
+        if (Call(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(at), TVIS_EXPANDED) & TVIS_EXPANDED) ++expanded;
+        if (HTREEITEM child = Next_Item(tree, at, TVGN_CHILD)) {
+            at = child;
+            continue;
+        }
+        while (at && at != item) {
+            if (HTREEITEM next = Next_Item(tree, at, TVGN_NEXT)) {
+                at = next;
+                break;
+            }
+            at = Next_Item(tree, at, TVGN_PARENT);
+        }
+        if (at == item) break;
+    }
+}
+
+Shown_State State_Below(HWND tree, HTREEITEM item, bool every_item)
+{
+    Shown_State state;
+    state.items = Call(tree, TVM_GETCOUNT);
+    const HTREEITEM next = Next_Item(tree, item, TVGN_NEXT);
+    const HTREEITEM last = next ? Next_Item(tree, next, TVGN_PREVIOUSVISIBLE) : Next_Item(tree, nullptr, TVGN_LASTVISIBLE);
+    const LRESULT height = Call(tree, TVM_GETITEMHEIGHT);
+    Remote memory(tree, sizeof(RECT));
+    RECT first{}, end{};
+    if (memory.Valid() && height > 0 && Row_Rectangle(tree, memory, item, first) && Row_Rectangle(tree, memory, last, end))
+        state.rows = static_cast<int>((end.top - first.top) / height) + 1;
+    if (every_item) Count_Below(tree, item, state.below, state.expanded);
+    return state;
+}
+
+// Polls what the tree shows of Item and everything below it until it has
+// not changed for Quiet seconds, at most Limit seconds after Start: the
+// seconds from Start to its last change (Limit when it did not settle). A
+// poll that the window kept waiting is no quiet time. The count and the
+// rows are read every 20 ms, and a change counts from the moment its poll
+// began; the items below (with Every_Item) are walked as often as the walk
+// allows, and a change they show counts from the last change of the rows
+// since the walk before began, or else from its beginning.
+double Await_Settled(HWND tree, HTREEITEM item, bool every_item, double start, double quiet, double limit,
+                     Shown_State& state)
+{
+    double changed = Seconds();
+    double quiet_from = changed;
+    double walked = changed;
+    state = State_Below(tree, item, false);
+    while (Seconds() - quiet_from < quiet && Seconds() - start < limit) {
+        Sleep(20);
+        const double polled = Seconds();
+        Shown_State now = State_Below(tree, item, false);
+        if (now.items != state.items || now.rows != state.rows) changed = quiet_from = polled;
+        const bool walk = every_item && (state.below < 0 || polled - walked >= 0.2);
+        if (walk) {
+            Count_Below(tree, item, now.below, now.expanded);
+            if (now.below != state.below || now.expanded != state.expanded) {
+                changed = std::max(changed, walked);
+                quiet_from = polled;
+            }
+            walked = polled;
+        } else {
+            now.below = state.below;
+            now.expanded = state.expanded;
+        }
+        const double answered = Seconds();
+        if (answered - polled > (walk ? 2.0 : 0.25)) quiet_from = answered;
+        state = now;
+    }
+    return Seconds() - start < limit ? changed - start : limit;
 }
 
 // The top-level item of Kind, whatever its count; none when there is none.
@@ -785,38 +886,59 @@ HTREEITEM Search_For_Kind(HWND main, Answer_Watch& watch, const std::string& roo
 }
 
 // A search of Root to its summary, then the tree's expand-all key on the
-// top-level item Kind, as a user presses it: the kind shows Items items at
-// once, the window answering meanwhile. Prints the times; with Report, the
-// tree, every item expanded, then holds the findings of that report.
+// top-level item Kind, as a user presses it: the kind shows Items rows at
+// once, every item below it expanded but those without children, the
+// window answering meanwhile. The time is taken up to when the tree has
+// stopped changing: the control's count of items, the expanded state of
+// every item below the kind and its rows as laid out. Prints the times;
+// with Report, the tree, every item expanded, then holds the findings of
+// that report.
+void Expand_Whole(HWND main, Answer_Watch& watch, HTREEITEM found, const std::string& kind, int items)
+{
+    HWND tree = Tree(main);
+    const double start = Seconds();
+    Press_Expand_All(tree, found);
+    Shown_State state;
+    const double settled = Await_Settled(tree, found, true, start, 2.0, 120, state);
+    Check(Answers(main), "the window answers after the expansion");
+    const double filling_wait = watch.Lap();
+    std::printf("seconds from the key * to the %d items shown: %.2f\n", items, settled);
+    std::printf("longest wait for the window to answer during the expansion: %.2f\n", filling_wait);
+    std::fflush(stdout);
+    // The kind's files and findings have children; their source lines have none.
+    const int with_children = (items - 1) * 2 / 3;
+    Check(state.rows == items && state.below == items - 1 && state.expanded == with_children,
+          "the expand-all key on \"" + kind + "\" shows " + std::to_string(items) + " rows, " +
+              std::to_string(with_children) + " items expanded: " + std::to_string(state.rows) + " rows, " +
+              std::to_string(state.expanded) + " of " + std::to_string(state.below) + " expanded");
+    Check(settled <= Expand_All_Limit,
+          "the tree has settled within " + std::to_string(Expand_All_Limit) + " s of the key");
+    Check(filling_wait <= Expanding_Answer_Limit,
+          "the window answers within " + std::to_string(Expanding_Answer_Limit) + " s during the expansion");
+}
+
 void Expand_All(HWND main, const std::string& root, const std::string& kind, int items, const std::string& report)
 {
     Answer_Watch watch(main);
-    HWND tree = Tree(main);
     const HTREEITEM found = Search_For_Kind(main, watch, root, kind);
     if (!found) return;
-    const double start = Seconds();
-    Press_Expand_All(tree, found);
-    int shown = 0;
-    double walked = start;
-    const bool all = Await(
-        [&] {
-            walked = Seconds();
-            shown = Shown_Below(tree, found);
-            return shown == items;
-        },
-        120000);
-    const double filled = walked - start;
-    Check(Answers(main), "the window answers after the expansion");
-    const double filling_wait = watch.Lap();
-    std::printf("seconds from the key * to the %d items shown: %.2f\n", items, filled);
-    std::printf("longest wait for the window to answer during the expansion: %.2f\n", filling_wait);
-    std::fflush(stdout);
-    Check(all, "the expand-all key on \"" + kind + "\" shows " + std::to_string(items) + " items: " +
-                   std::to_string(shown));
-    Check(filled <= Expand_All_Limit, "they are shown within " + std::to_string(Expand_All_Limit) + " s");
-    Check(filling_wait <= Expanding_Answer_Limit,
-          "the window answers within " + std::to_string(Expanding_Answer_Limit) + " s during the expansion");
+    Expand_Whole(main, watch, found, kind, items);
     if (!report.empty()) Compare_Tree_With_Report(main, report, "after the expand-all key");
+}
+
+// The expand-all key on Kind in the tree as it stands, after a key that
+// left items collapsed elsewhere: Kind is shown whole as Expand_All has it,
+// and the status line gives way to the search's summary again.
+void Expand_Kind(HWND main, const std::string& kind, int items)
+{
+    Answer_Watch watch(main);
+    const HTREEITEM found = Kind_Item(Tree(main), kind);
+    Check(found != nullptr, "the tree holds the kind \"" + kind + "\"");
+    if (!found) return;
+    Expand_Whole(main, watch, found, kind, items);
+    const std::string status = Status(main);
+    Check(status.find(" potential bugs found in search of ") != std::string::npos,
+          "the status line shows the search's summary again: " + status);
 }
 
 // The findings of Kind in a report, by file: "Line 12 at position 4" and
@@ -836,9 +958,10 @@ std::map<std::string, std::vector<std::string>> Report_Findings_Of(const std::st
 // What the tree shows of Kind after an expand-all key that left Left of
 // its files collapsed, against the report Report saved now: the kind holds
 // a file item for each file of the report; each file it expanded shows all
-// its findings of the report, in order, each expanded over its source
-// line; the others are collapsed, and there are Left of them. Then one of
-// those expanded by hand shows its findings.
+// its findings of the report, in order, each expanded over its source line
+// but, in the last file the key expanded, the findings it had no room for;
+// the others are collapsed, and there are Left of them. Then one of those
+// expanded by hand shows its findings.
 void Compare_Shown_Kind_With_Report(HWND main, const std::string& kind, const std::string& report, int left)
 {
     HWND tree = Tree(main);
@@ -871,7 +994,7 @@ void Compare_Shown_Kind_With_Report(HWND main, const std::string& kind, const st
     });
     Save(main, report);
     const auto in_report = Report_Findings_Of(report, kind);
-    int collapsed = 0, expanded = 0, wrong = 0;
+    int collapsed = 0, expanded = 0, wrong = 0, partly = 0;
     std::string first_wrong;
     HTREEITEM left_one = nullptr;
     size_t left_one_findings = 0;
@@ -881,8 +1004,8 @@ void Compare_Shown_Kind_With_Report(HWND main, const std::string& kind, const st
         if (right && found->second.expanded) {
             ++expanded;
             const Shown_File& f = found->second;
-            right = f.findings == findings && f.findings_expanded == static_cast<int>(findings.size()) &&
-                    f.lines == static_cast<int>(findings.size());
+            if (f.findings_expanded != static_cast<int>(findings.size())) ++partly;
+            right = f.findings == findings && f.lines == f.findings_expanded;
         } else if (right) {
             ++collapsed;
             right = found->second.findings.empty();
@@ -893,9 +1016,10 @@ void Compare_Shown_Kind_With_Report(HWND main, const std::string& kind, const st
         }
         if (!right && wrong++ == 0) first_wrong = name;
     }
-    Check(files.size() == in_report.size() && wrong == 0,
+    Check(files.size() == in_report.size() && wrong == 0 && partly <= 1,
           "\"" + kind + "\" shows the " + std::to_string(in_report.size()) + " files of the report (" +
-              std::to_string(files.size()) + " in the tree), each expanded with all its findings or collapsed" +
+              std::to_string(files.size()) + " in the tree), each expanded with all its findings or collapsed, " +
+              std::to_string(partly) + " with findings collapsed" +
               (first_wrong.empty() ? "" : "; not so: " + first_wrong));
     Check(collapsed == left, std::to_string(expanded) + " files expanded, " + std::to_string(collapsed) +
                                  " collapsed as the status line says: " + std::to_string(left));
@@ -1105,6 +1229,34 @@ void Expand_Timed(HWND main, const std::string& root, const std::string& kind, d
     std::fflush(stdout);
 }
 
+// For the benchmark, a search of Root to its summary and the expand-all
+// key on Kind, as a user presses it; prints the seconds from the key until
+// what the tree shows of Kind has stopped changing for 3 s (its count of
+// items and its rows as laid out, and with Every_Item the expanded state
+// of every item below Kind), at most Limit seconds, what it shows then and
+// the longest wait for the window to answer meanwhile.
+void Expand_Settled(HWND main, const std::string& root, const std::string& kind, bool every_item, double limit)
+{
+    Answer_Watch watch(main);
+    HWND tree = Tree(main);
+    const HTREEITEM found = Search_For_Kind(main, watch, root, kind);
+    if (!found) return;
+    const std::string text = Read_Item(tree, found).text;
+    const double start = Seconds();
+    Press_Expand_All(tree, found, static_cast<UINT>(limit));
+    Shown_State state;
+    const double settled = Await_Settled(tree, found, every_item, start, 3.0, limit, state);
+    const double wait = watch.Lap();
+    if (!every_item) Count_Below(tree, found, state.below, state.expanded);
+    std::printf("seconds from the key * on %s to the tree settled: %.2f%s\n", text.c_str(), settled,
+                settled >= limit ? " (did not settle)" : "");
+    std::printf("rows shown of the kind: %d; items in the tree: %ld, %d below the kind, %d of them expanded\n",
+                state.rows, static_cast<long>(state.items), state.below, state.expanded);
+    std::printf("longest wait for the window to answer after the key: %.2f\n", wait);
+    std::printf("status line: %s\n", Status(main).c_str());
+    std::fflush(stdout);
+}
+
 void Close_After(HWND main, const std::string& root)
 {
     const Watched_Process program(main);
@@ -1221,6 +1373,8 @@ int main(int argc, char** argv)
         Close_After(main, args[0]);
     else if (mode == "expand-all" && (args.size() == 3 || args.size() == 4))
         Expand_All(main, args[0], args[1], std::atoi(args[2].c_str()), args.size() == 4 ? args[3] : "");
+    else if (mode == "expand-kind" && args.size() == 2)
+        Expand_Kind(main, args[0], std::atoi(args[1].c_str()));
     else if (mode == "expand-big" && (args.size() == 3 || args.size() == 4))
         Expand_Big(main, args[0], args[1], std::atoi(args[2].c_str()), args.size() == 4 ? args[3] : "");
     else if (mode == "expand-interrupted" && args.size() == 2)
@@ -1228,10 +1382,12 @@ int main(int argc, char** argv)
     else if (mode == "expand-timed" && (args.size() == 3 || args.size() == 4))
         Expand_Timed(main, args[0], args[1], std::atof(args[2].c_str()),
                      args.size() == 4 ? std::atof(args[3].c_str()) : -1);
+    else if (mode == "expand-settled" && (args.size() == 3 || args.size() == 4))
+        Expand_Settled(main, args[0], args[1], args[2] == "every", args.size() == 4 ? std::atof(args[3].c_str()) : 300);
     else {
         std::fputs("usage: marlock_probe first-run|search|search-again|tree|save|save-types|save-long|open|"
                    "open-then-search|stop|stop-findings|close|close-now|restart|quit|time|report-tree|save-typed|stop-at-once|"
-                   "next-search|close-after|expand-all|expand-big|expand-interrupted|expand-timed ...\n",
+                   "next-search|close-after|expand-all|expand-kind|expand-big|expand-interrupted|expand-timed|expand-settled ...\n",
                    stderr);
         return 2;
     }
