@@ -248,10 +248,11 @@ public:
     enum class Position { First, Last, Sorted };
     // The expand-all key ("*" of the number pad) expands everything below
     // the selected item as long as the control then holds at most this many
-    // items; what would go past it is left collapsed, and the status line
-    // says so. The control slows down with every item it holds: it looks an
-    // item up among all of them for each message, and clearing it costs
-    // the square of their count.
+    // items, taking the items below other items out of it to make room;
+    // what would go past it is left collapsed, and the status line says so.
+    // The control slows down with every item it holds: it looks an item up
+    // among all of them for each message, and clearing it costs the square
+    // of their count.
     static constexpr std::size_t Expand_All_Limit = 50000;
 
     // Double_Click is queued with the data of the selected item; Colour

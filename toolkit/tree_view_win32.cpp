@@ -51,6 +51,33 @@ private:
     bool shown_;
 };
 
+// The tree neither paints nor counts as shown while an object lives, and
+// repaints all of it, its scroll bars included, after: as the default
+// window procedure has it, so that the control's own handling does not
+// lay the rows out anew when drawing comes back. A control that is shown
+// lays out its rows and redraws its scroll bars at each expansion or
+// collapse, which takes much longer than the expansion itself under Wine;
+// one that is not does neither. A hidden tree is left alone.
+class Drawing_Held {
+public:
+    explicit Drawing_Held(HWND tree) : tree_(tree), shown_((GetWindowLongW(tree, GWL_STYLE) & WS_VISIBLE) != 0)
+    {
+        if (shown_) DefWindowProcW(tree_, WM_SETREDRAW, FALSE, 0);
+    }
+    ~Drawing_Held()
+    {
+        if (!shown_) return;
+        DefWindowProcW(tree_, WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(tree_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+    Drawing_Held(const Drawing_Held&) = delete;
+    Drawing_Held& operator=(const Drawing_Held&) = delete;
+
+private:
+    HWND tree_;
+    bool shown_;
+};
+
 // The tree control of a tree view, on the window task. For a batch it
 // stops repainting at the first change and repaints once at the end.
 class Win32_Tree : public Tree_Control {
@@ -224,7 +251,11 @@ void Expand_All_Slice_Of(HWND tree, Control_Record& record)
     const double steps = std::clamp(Expand_All_Slice - record.expand_all_rest, Least_Steps, Most_Steps);
     Slice_Time budget(steps);
     const Clock::time_point start = Clock::now();
-    const bool more = model.Expand_All_Steps(control, budget);
+    bool more;
+    {
+        const Drawing_Held held(tree);
+        more = model.Expand_All_Steps(control, budget);
+    }
     if (more) record.expand_all_rest = std::max(0.0, Milliseconds_Since(start) - steps);
     if (more) return;
     KillTimer(tree, Expand_All_Timer);
@@ -428,7 +459,7 @@ LRESULT Tree_View_Notify(Control_Record* record, NMHDR* header)
         const auto* change = reinterpret_cast<const NMTREEVIEWW*>(header);
         if (record->tree_model)
             record->tree_model->Expanded_Changed(reinterpret_cast<Handle>(change->itemNew.hItem),
-                                                 (change->itemNew.state & TVIS_EXPANDED) != 0);
+                                                 (change->action & TVE_TOGGLE) == TVE_EXPAND);
         return 0;
     }
     case NM_DBLCLK: {
