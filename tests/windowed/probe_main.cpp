@@ -796,10 +796,10 @@ Shown_State State_Below(HWND tree, HTREEITEM item, bool every_item)
 
 // Polls what the tree shows of Item and everything below it until it has
 // not changed for Quiet seconds, at most Limit seconds after Start: the
-// seconds from Start to its last change (Limit when it did not settle). A
-// poll that the window kept waiting is no quiet time. The count and the
-// rows are read every 20 ms, and a change counts from the moment its poll
-// began; the items below (with Every_Item) are walked as often as the walk
+// seconds from Start to its last change (Limit when it did not settle). The
+// count and the rows are read every 20 ms, and a change counts from the
+// moment its poll began; a poll that the window kept waiting is no quiet
+// time. The items below (with Every_Item) are walked as often as the walk
 // allows, and a change they show counts from the last change of the rows
 // since the walk before began, or else from its beginning.
 double Await_Settled(HWND tree, HTREEITEM item, bool every_item, double start, double quiet, double limit,
@@ -813,21 +813,19 @@ double Await_Settled(HWND tree, HTREEITEM item, bool every_item, double start, d
         Sleep(20);
         const double polled = Seconds();
         Shown_State now = State_Below(tree, item, false);
+        const double answered = Seconds();
         if (now.items != state.items || now.rows != state.rows) changed = quiet_from = polled;
-        const bool walk = every_item && (state.below < 0 || polled - walked >= 0.2);
-        if (walk) {
+        if (answered - polled > 0.25) quiet_from = answered;
+        now.below = state.below;
+        now.expanded = state.expanded;
+        if (every_item && (state.below < 0 || polled - walked >= 0.2)) {
             Count_Below(tree, item, now.below, now.expanded);
             if (now.below != state.below || now.expanded != state.expanded) {
                 changed = std::max(changed, walked);
-                quiet_from = polled;
+                quiet_from = std::max(quiet_from, polled);
             }
             walked = polled;
-        } else {
-            now.below = state.below;
-            now.expanded = state.expanded;
         }
-        const double answered = Seconds();
-        if (answered - polled > (walk ? 2.0 : 0.25)) quiet_from = answered;
         state = now;
     }
     return Seconds() - start < limit ? changed - start : limit;
