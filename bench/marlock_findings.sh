@@ -16,9 +16,18 @@
 # a Close given 0.5 s and 17 s after the key up to the program's end, each
 # with the longest the window took to answer meanwhile; each figure waits
 # at most EXPAND_LIMIT seconds (300 by default), after which the program
-# is ended. Prints every figure and the ratio of the first two searches'
-# times (175,000 findings should take at most 2.2 times as long as
-# 100,000); asserts nothing.
+# is ended. Then the key as a user sees it, timed until the tree has
+# stopped changing (its count of items and its rows as laid out, and for
+# the kinds of a few thousand items every item's expanded state), with the
+# longest wait for the window meanwhile: on the kind of 400 files, on the
+# kinds "Syntax Error" and "Unused Declaration" of a search of real
+# sources (REAL_SOURCES, a folder; by default the compiler's and the
+# system's Ada library sources found on the machine), on a kind of 20,000
+# files of one finding each and on one file of 30,000 findings. Prints
+# every figure and the ratio of the first two searches' times (175,000
+# findings should take at most 2.2 times as long as 100,000); asserts
+# nothing. With ROWS=settled in the environment only the last figures are
+# taken: an older build may take many minutes over the others.
 #   bench/marlock_findings.sh [BUILD_DIR [OTHER_BUILD_DIR...]]
 # BUILD_DIR is a Windows build (build-win by default); its probe works the
 # marlock.exe of BUILD_DIR and of each OTHER_BUILD_DIR in turn, in one run
@@ -40,6 +49,21 @@ if [ "${MARLOCK_BENCH_DISPLAY:-}" != 1 ]; then
   for files in 100 175; do sh "$here/tests/windowed/make_findings_tree.sh" "$work/findings$files" $files; done
   sh "$here/tests/windowed/make_findings_tree.sh" "$work/kind" 0 400
   sh "$here/tests/windowed/make_findings_tree.sh" "$work/findings600" 600 400
+  sh "$here/tests/windowed/make_findings_tree.sh" "$work/singles20000" 0 20000
+  sh "$here/tests/windowed/make_findings_tree.sh" "$work/one30000" 1 0 30000
+  # The real sources: a folder of links to the library trees found.
+  if [ -z "${REAL_SOURCES:-}" ]; then
+    REAL_SOURCES=$work/real
+    rm -rf "$REAL_SOURCES"
+    mkdir -p "$REAL_SOURCES"
+    n=0
+    for tree in /usr/lib/gcc/*/*/adainclude /usr/share/ada/adainclude; do
+      [ -d "$tree" ] || continue
+      n=$((n + 1))
+      ln -s "$tree" "$REAL_SOURCES/tree$n"
+    done
+  fi
+  export REAL_SOURCES
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     timeout 300 wineboot -i >/dev/null 2>&1
     timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
@@ -74,63 +98,87 @@ echo "== load before the runs: $(uptime)"
 for program in "$build" "$@"; do
   marlock=$program/windowed/marlock.exe
   echo "== $marlock"
-  one=$(windows_name "$work/findings100-one")
-  for files in 100 175 600; do
-    run "$marlock" next-search "$(windows_name "$work/findings$files")" "$one" " 0 potential bugs found in search of 1 file"
-    eval "search_$files=\$(figure 'seconds from the click on Search to the summary' \"\$out\" | cut -d' ' -f1)"
-    eval "search_wait_$files=\$(figure 'longest wait for the window to answer during the search' \"\$out\")"
-    eval "next_$files=\$(figure 'seconds from the click on the next Search to its summary' \"\$out\")"
-    eval "next_wait_$files=\$(figure 'longest wait for the window to answer during the next search' \"\$out\")"
-    timeout 300 wine "$probe" quit >/dev/null 2>&1 || true
-    wait $pid || true
-  done
-  run "$marlock" close-after "$(windows_name "$work/findings175")"
-  close=$(figure 'seconds from the close to the program.s end' "$out")
-  close_wait=$(figure 'longest wait for the window to answer while it closed' "$out")
-  wait $pid || true
-  for kind in kind findings600; do
-    run "$marlock" expand-all "$(windows_name "$work/$kind")" "Code Not Reachable" 1201
-    eval "search_$kind=\$(figure 'seconds from the click on Search to the summary' \"\$out\" | cut -d' ' -f1)"
-    eval "search_wait_$kind=\$(figure 'longest wait for the window to answer during the search' \"\$out\")"
-    eval "expand_$kind=\$(figure 'seconds from the key . to the 1201 items shown' \"\$out\")"
-    eval "expand_wait_$kind=\$(figure 'longest wait for the window to answer during the expansion' \"\$out\")"
-    timeout 300 wine "$probe" quit >/dev/null 2>&1 || true
-    wait $pid || true
-  done
-  for files in 100 600; do
-    root=$(windows_name "$work/findings$files")
-    run "$marlock" expand-timed "$root" "Unused Declaration" "$limit"
-    eval "expand_$files=\$(figure 'seconds from the key . to its work.s end' \"\$out\")"
-    eval "expand_wait_$files=\$(figure 'longest wait for the window to answer after the key' \"\$out\")"
-    eval "expand_items_$files=\$(figure 'items in the tree after the key' \"\$out\" | cut -d' ' -f1)"
-    if kill -0 $pid 2>/dev/null; then timeout 300 wine "$probe" quit >/dev/null 2>&1 || true; fi
-    wait $pid || true
-    for after in 0.5 17; do
-      run "$marlock" expand-timed "$root" "Unused Declaration" "$limit" $after
-      tag=${files}_$(echo $after | tr -d .)
-      eval "close_$tag=\$(figure 'seconds from the close, .* s after the key ., to the program.s end' \"\$out\")"
-      eval "close_wait_$tag=\$(figure 'longest wait for the window to answer after the key' \"\$out\")"
+  if [ "${ROWS:-all}" = all ]; then
+    one=$(windows_name "$work/findings100-one")
+    for files in 100 175 600; do
+      run "$marlock" next-search "$(windows_name "$work/findings$files")" "$one" " 0 potential bugs found in search of 1 file"
+      eval "search_$files=\$(figure 'seconds from the click on Search to the summary' \"\$out\" | cut -d' ' -f1)"
+      eval "search_wait_$files=\$(figure 'longest wait for the window to answer during the search' \"\$out\")"
+      eval "next_$files=\$(figure 'seconds from the click on the next Search to its summary' \"\$out\")"
+      eval "next_wait_$files=\$(figure 'longest wait for the window to answer during the next search' \"\$out\")"
+      timeout 300 wine "$probe" quit >/dev/null 2>&1 || true
       wait $pid || true
     done
-  done
+    run "$marlock" close-after "$(windows_name "$work/findings175")"
+    close=$(figure 'seconds from the close to the program.s end' "$out")
+    close_wait=$(figure 'longest wait for the window to answer while it closed' "$out")
+    wait $pid || true
+    for kind in kind findings600; do
+      run "$marlock" expand-all "$(windows_name "$work/$kind")" "Code Not Reachable" 1201
+      eval "search_$kind=\$(figure 'seconds from the click on Search to the summary' \"\$out\" | cut -d' ' -f1)"
+      eval "search_wait_$kind=\$(figure 'longest wait for the window to answer during the search' \"\$out\")"
+      eval "expand_$kind=\$(figure 'seconds from the key . to the 1201 items shown' \"\$out\")"
+      eval "expand_wait_$kind=\$(figure 'longest wait for the window to answer during the expansion' \"\$out\")"
+      timeout 300 wine "$probe" quit >/dev/null 2>&1 || true
+      wait $pid || true
+    done
+    for files in 100 600; do
+      root=$(windows_name "$work/findings$files")
+      run "$marlock" expand-timed "$root" "Unused Declaration" "$limit"
+      eval "expand_$files=\$(figure 'seconds from the key . to its work.s end' \"\$out\")"
+      eval "expand_wait_$files=\$(figure 'longest wait for the window to answer after the key' \"\$out\")"
+      eval "expand_items_$files=\$(figure 'items in the tree after the key' \"\$out\" | cut -d' ' -f1)"
+      if kill -0 $pid 2>/dev/null; then timeout 300 wine "$probe" quit >/dev/null 2>&1 || true; fi
+      wait $pid || true
+      for after in 0.5 17; do
+        run "$marlock" expand-timed "$root" "Unused Declaration" "$limit" $after
+        tag=${files}_$(echo $after | tr -d .)
+        eval "close_$tag=\$(figure 'seconds from the close, .* s after the key ., to the program.s end' \"\$out\")"
+        eval "close_wait_$tag=\$(figure 'longest wait for the window to answer after the key' \"\$out\")"
+        wait $pid || true
+      done
+    done
+  fi
+  # The key as a user sees it, until the tree has stopped changing.
+  settled() { # TAG ROOT KIND every|rows
+    run "$marlock" expand-settled "$2" "$3" "$4" "$limit"
+    eval "settled_$1=\$(figure 'seconds from the key . on .* to the tree settled' \"\$out\")"
+    eval "settled_kind_$1=\$(printf '%s\n' \"\$out\" | sed -n 's/.*seconds from the key . on \(.*\) to the tree settled.*/\1/p' | head -n 1)"
+    eval "settled_wait_$1=\$(figure 'longest wait for the window to answer after the key' \"\$out\")"
+    eval "settled_rows_$1=\$(figure 'rows shown of the kind' \"\$out\" | cut -d';' -f1)"
+    timeout 300 wine "$probe" close-now >/dev/null 2>&1 || true
+    wait $pid || true
+  }
+  settled kind "$(windows_name "$work/kind")" "Code Not Reachable" every
+  settled syntax "$(windows_name "$REAL_SOURCES")" "Syntax Error" every
+  settled unused "$(windows_name "$REAL_SOURCES")" "Unused Declaration" every
+  settled singles "$(windows_name "$work/singles20000")" "Code Not Reachable" rows
+  settled one "$(windows_name "$work/one30000")" "Unused Declaration" rows
   echo "== figures of $marlock (load: $(uptime | sed 's/.*load/load/'))"
-  echo "search of 100000 findings: ${search_100:-?} s (window answered within ${search_wait_100:-?} s)"
-  echo "next search after it: ${next_100:-?} s (window answered within ${next_wait_100:-?} s)"
-  echo "search of 175000 findings: ${search_175:-?} s (window answered within ${search_wait_175:-?} s)"
-  echo "next search after it: ${next_175:-?} s (window answered within ${next_wait_175:-?} s)"
-  echo "close after 175000 findings: ${close:-?} s to the program's end (window answered within ${close_wait:-?} s)"
-  echo "search of 600400 findings: ${search_600:-?} s (window answered within ${search_wait_600:-?} s)"
-  echo "next search after it: ${next_600:-?} s (window answered within ${next_wait_600:-?} s)"
-  echo "* on a kind of 400 files (1201 items): ${expand_kind:-?} s (window answered within ${expand_wait_kind:-?} s)"
-  echo "search of 600400 findings in a fresh start: ${search_findings600:-?} s (window answered within ${search_wait_findings600:-?} s)"
-  echo "* on the kind of 400 files with 600000 more findings in the tree: ${expand_findings600:-?} s (window answered within ${expand_wait_findings600:-?} s)"
-  echo "* on the kind of 100000 findings: ${expand_100:-?} s to the end of its work, ${expand_items_100:-?} items in the tree (window answered within ${expand_wait_100:-?} s)"
-  echo "close 0.5 s after it: ${close_100_05:-?} s to the program's end (window answered within ${close_wait_100_05:-?} s)"
-  echo "close 17 s after it: ${close_100_17:-?} s to the program's end (window answered within ${close_wait_100_17:-?} s)"
-  echo "* on the kind of 600000 findings: ${expand_600:-?} s to the end of its work, ${expand_items_600:-?} items in the tree (window answered within ${expand_wait_600:-?} s)"
-  echo "close 0.5 s after it: ${close_600_05:-?} s to the program's end (window answered within ${close_wait_600_05:-?} s)"
-  echo "close 17 s after it: ${close_600_17:-?} s to the program's end (window answered within ${close_wait_600_17:-?} s)"
-  awk -v a="${search_100:-0}" -v b="${search_175:-0}" 'BEGIN {
-    if (a + 0 > 0 && b + 0 > 0) printf "ratio of the search of 175000 findings to that of 100000: %.2f\n", b / a
-    else print "ratio of the search of 175000 findings to that of 100000: unknown" }'
+  if [ "${ROWS:-all}" = all ]; then
+    echo "search of 100000 findings: ${search_100:-?} s (window answered within ${search_wait_100:-?} s)"
+    echo "next search after it: ${next_100:-?} s (window answered within ${next_wait_100:-?} s)"
+    echo "search of 175000 findings: ${search_175:-?} s (window answered within ${search_wait_175:-?} s)"
+    echo "next search after it: ${next_175:-?} s (window answered within ${next_wait_175:-?} s)"
+    echo "close after 175000 findings: ${close:-?} s to the program's end (window answered within ${close_wait:-?} s)"
+    echo "search of 600400 findings: ${search_600:-?} s (window answered within ${search_wait_600:-?} s)"
+    echo "next search after it: ${next_600:-?} s (window answered within ${next_wait_600:-?} s)"
+    echo "* on a kind of 400 files (1201 items): ${expand_kind:-?} s (window answered within ${expand_wait_kind:-?} s)"
+    echo "search of 600400 findings in a fresh start: ${search_findings600:-?} s (window answered within ${search_wait_findings600:-?} s)"
+    echo "* on the kind of 400 files with 600000 more findings in the tree: ${expand_findings600:-?} s (window answered within ${expand_wait_findings600:-?} s)"
+    echo "* on the kind of 100000 findings: ${expand_100:-?} s to the end of its work, ${expand_items_100:-?} items in the tree (window answered within ${expand_wait_100:-?} s)"
+    echo "close 0.5 s after it: ${close_100_05:-?} s to the program's end (window answered within ${close_wait_100_05:-?} s)"
+    echo "close 17 s after it: ${close_100_17:-?} s to the program's end (window answered within ${close_wait_100_17:-?} s)"
+    echo "* on the kind of 600000 findings: ${expand_600:-?} s to the end of its work, ${expand_items_600:-?} items in the tree (window answered within ${expand_wait_600:-?} s)"
+    echo "close 0.5 s after it: ${close_600_05:-?} s to the program's end (window answered within ${close_wait_600_05:-?} s)"
+    echo "close 17 s after it: ${close_600_17:-?} s to the program's end (window answered within ${close_wait_600_17:-?} s)"
+  fi
+  for tag in kind syntax unused singles one; do
+    eval "echo \"* until the tree settled, on \${settled_kind_$tag:-?}: \${settled_$tag:-?} s, \${settled_rows_$tag:-?} rows (window answered within \${settled_wait_$tag:-?} s)\""
+  done
+  if [ "${ROWS:-all}" = all ]; then
+    awk -v a="${search_100:-0}" -v b="${search_175:-0}" 'BEGIN {
+      if (a + 0 > 0 && b + 0 > 0) printf "ratio of the search of 175000 findings to that of 100000: %.2f\n", b / a
+      else print "ratio of the search of 175000 findings to that of 100000: unknown" }'
+  fi
 done
