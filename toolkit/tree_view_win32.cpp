@@ -28,53 +28,55 @@ std::wstring Wide_Text(const Tree_Text& text)
     return text.Is_Wide() ? text.Wide() : Widen(text.Narrow());
 }
 
-// The tree does not repaint while an object lives, and repaints all of it
-// after. Turning redrawing back on may show a window (as DefWindowProc
-// does): a hidden tree is left alone, it does not paint anyway.
-class Redraw_Held {
-public:
-    explicit Redraw_Held(HWND tree) : tree_(tree), shown_((GetWindowLongW(tree, GWL_STYLE) & WS_VISIBLE) != 0)
-    {
-        if (shown_) SendMessageW(tree_, WM_SETREDRAW, FALSE, 0);
-    }
-    ~Redraw_Held()
-    {
-        if (!shown_) return;
-        SendMessageW(tree_, WM_SETREDRAW, TRUE, 0);
-        InvalidateRect(tree_, nullptr, TRUE);
-    }
-    Redraw_Held(const Redraw_Held&) = delete;
-    Redraw_Held& operator=(const Redraw_Held&) = delete;
-
-private:
-    HWND tree_;
-    bool shown_;
+// What a tree is kept from while a Drawing_Held lives.
+enum class Hold {
+    // Painting: the control is told and goes on laying out its rows.
+    Painting,
+    // Painting and counting as shown, as the default window procedure has
+    // it, so that the control's own handling does not lay the rows out anew
+    // when drawing comes back. A control that is shown lays out its rows and
+    // redraws its scroll bars at each expansion or collapse, which takes much
+    // longer than the expansion itself under Wine; one that is not does
+    // neither.
+    Showing,
 };
 
-// The tree neither paints nor counts as shown while an object lives, and
-// repaints all of it, its scroll bars included, after: as the default
-// window procedure has it, so that the control's own handling does not
-// lay the rows out anew when drawing comes back. A control that is shown
-// lays out its rows and redraws its scroll bars at each expansion or
-// collapse, which takes much longer than the expansion itself under Wine;
-// one that is not does neither. A hidden tree is left alone.
+// The tree is held as Hold says while an object lives, and repainted all of
+// it after, its scroll bars too when it did not count as shown. Turning
+// redrawing back on may show a window (as DefWindowProc does): a hidden tree
+// is left alone, it does not paint anyway.
 class Drawing_Held {
 public:
-    explicit Drawing_Held(HWND tree) : tree_(tree), shown_((GetWindowLongW(tree, GWL_STYLE) & WS_VISIBLE) != 0)
+    Drawing_Held(HWND tree, Hold hold)
+        : tree_(tree), hold_(hold), shown_((GetWindowLongW(tree, GWL_STYLE) & WS_VISIBLE) != 0)
     {
-        if (shown_) DefWindowProcW(tree_, WM_SETREDRAW, FALSE, 0);
+        if (shown_) Set_Redraw(FALSE);
     }
     ~Drawing_Held()
     {
         if (!shown_) return;
-        DefWindowProcW(tree_, WM_SETREDRAW, TRUE, 0);
-        RedrawWindow(tree_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+        Set_Redraw(TRUE);
+        if (hold_ == Hold::Painting) {
+            InvalidateRect(tree_, nullptr, TRUE);
+        } else {
+            RedrawWindow(tree_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+        }
     }
     Drawing_Held(const Drawing_Held&) = delete;
     Drawing_Held& operator=(const Drawing_Held&) = delete;
 
 private:
+    void Set_Redraw(BOOL on) const
+    {
+        if (hold_ == Hold::Painting) {
+            SendMessageW(tree_, WM_SETREDRAW, on, 0);
+        } else {
+            DefWindowProcW(tree_, WM_SETREDRAW, on, 0);
+        }
+    }
+
     HWND tree_;
+    Hold hold_;
     bool shown_;
 };
 
@@ -174,12 +176,12 @@ public:
 private:
     void Changing()
     {
-        if (batch_ && !held_) held_.emplace(tree_);
+        if (batch_ && !held_) held_.emplace(tree_, Hold::Painting);
     }
 
     HWND tree_;
     bool batch_;
-    std::optional<Redraw_Held> held_;
+    std::optional<Drawing_Held> held_;
 };
 
 // Runs Work with the tree's model and control on the window task; Result
@@ -253,7 +255,7 @@ void Expand_All_Slice_Of(HWND tree, Control_Record& record)
     const Clock::time_point start = Clock::now();
     bool more;
     {
-        const Drawing_Held held(tree);
+        const Drawing_Held held(tree, Hold::Showing);
         more = model.Expand_All_Steps(control, budget);
     }
     if (more) record.expand_all_rest = std::max(0.0, Milliseconds_Since(start) - steps);
