@@ -157,10 +157,20 @@ std::string Tree_Outline(HWND tree)
     return out;
 }
 
+// Types Root into the "Look in:" box, as a user does before a click on
+// Search. A box that does not hold it then would have the search look in
+// another folder, its figures those of another tree: that fails at once.
+void Type_Root(HWND main, const std::string& root)
+{
+    Set_Text(Look_In(main), root);
+    const std::string held = Text_Of(Look_In(main));
+    if (held != root) Check(false, "\"Look in:\" holds " + root + " once typed: " + held);
+}
+
 // Types Root into the "Look in:" box and clicks Search.
 void Start_Search(HWND main, const std::string& root)
 {
-    Set_Text(Look_In(main), root);
+    Type_Root(main, root);
     Click(main);
     Check(Await([&] { return Text_Of(Button(main)) == "Stop"; }), "the button shows \"Stop\" while the search runs");
 }
@@ -170,7 +180,7 @@ void Start_Search(HWND main, const std::string& root)
 // Summary. Searches long enough to be seen running check "Stop" strictly.
 void Start_Short_Search(HWND main, const std::string& root, const std::string& summary)
 {
-    Set_Text(Look_In(main), root);
+    Type_Root(main, root);
     Click(main);
     bool stop_seen = false;
     Check(Await([&] {
@@ -470,7 +480,7 @@ void Open(HWND main, const std::string& text, const std::string& trace, const st
 void Open_Then_Search(HWND main, const std::string& text, const std::string& root, const std::string& summary)
 {
     if (!Double_Click_Finding(main, text)) return;
-    Set_Text(Look_In(main), root);
+    Type_Root(main, root);
     Set_Text(Status_Line(main), "");
     const double start = Seconds();
     bool started = false;
@@ -646,7 +656,7 @@ void Stop_With_Findings(HWND main, const std::string& root, const std::string& r
 // started the search may still run: the search stops.
 void Stop_At_Once(HWND main, const std::string& root)
 {
-    Set_Text(Look_In(main), root);
+    Type_Root(main, root);
     Click(main);
     // The button is read without pause, so that the click follows the
     // caption's change at once.
@@ -672,7 +682,7 @@ constexpr double Next_Search_Limit = 3.0;
 // so that the summary of an earlier search does not count.
 double Timed_Search(HWND main, const std::string& root, const std::string& summary)
 {
-    Set_Text(Look_In(main), root);
+    Type_Root(main, root);
     Set_Text(Status_Line(main), "");
     const double start = Seconds();
     Click(main);
@@ -1113,7 +1123,7 @@ void Expand_Interrupted(HWND main, const std::string& root, const std::string& k
           "the key again during its work is taken within " + std::to_string(Taken_Limit) + " s");
     Sleep(200);
     Check(at_work(), "the key's work still goes on after the key again");
-    Set_Text(Look_In(main), root);
+    Type_Root(main, root);
     Check_Taken(
         "a click on Search during the key's work", [&] { Click(main); },
         [&] { return Text_Of(Button(main)) == "Stop"; });
