@@ -108,8 +108,7 @@ void Tree_Model::Show(Tree_Control& control, Index at)
 {
     Index previous = nodes_[at].previous;
     while (previous != None && nodes_[previous].handle == 0) previous = nodes_[previous].previous;
-    Index next = nodes_[at].next;
-    while (next != None && nodes_[next].handle == 0) next = nodes_[next].next;
+    const Index next = Next_Shown_Sibling(at);
     Tree_Control::Place place = Tree_Control::Place::After;
     if (next == None) place = Tree_Control::Place::Last;
     else if (previous == None) place = Tree_Control::Place::First;
@@ -299,21 +298,21 @@ std::size_t Tree_Model::Shown_Size(Index at, std::size_t most) const
 void Tree_Model::Take_Out_Of_Control(Index at)
 {
     if (nodes_[at].parent != None) --nodes_[nodes_[at].parent].shown_children;
+    // Depth first without a stack: each item leaves once the items below it
+    // have, and the walk goes on with its next sibling in the control or,
+    // after the last, with its parent, so that no sibling is passed twice.
     for (Index current = at;;) {
-        Node& node = nodes_[current];
-        const Index child = First_Shown_Child(current);
-        if (child != None) {
-            // Its children first; it is left once they are out.
+        for (Index child = First_Shown_Child(current); child != None; child = First_Shown_Child(current))
             current = child;
-            continue;
-        }
+        Node& node = nodes_[current];
+        const Index next = current == at ? None : Next_Shown_Sibling(current);
         by_handle_.erase(node.handle);
         node.handle = 0;
         node.filled = false;
         node.expanded = false;
         node.shown_children = 0;
         if (current == at) break;
-        current = node.parent;
+        current = next != None ? next : node.parent;
     }
 }
 
