@@ -195,14 +195,21 @@ void Double_Click(HWND window, int x, int y)
     PostMessageW(window, WM_LBUTTONUP, 0, at);
 }
 
+bool Row_Rectangle(HWND tree, const Remote& memory, HTREEITEM item, bool text_only, RECT& rectangle)
+{
+    if (!item || !memory.Valid()) return false;
+    // TVM_GETITEMRECT takes the item in the rectangle's place.
+    memory.Write(&item, sizeof item);
+    if (!Call(tree, TVM_GETITEMRECT, text_only, memory.Address())) return false;
+    memory.Read(&rectangle, sizeof rectangle);
+    return true;
+}
+
 void Double_Click_Item(HWND tree, HTREEITEM item)
 {
     Remote memory(tree, sizeof(RECT));
-    // TVM_GETITEMRECT takes the item in the rectangle's place.
-    memory.Write(&item, sizeof item);
-    Call(tree, TVM_GETITEMRECT, TRUE, memory.Address());
     RECT r{};
-    memory.Read(&r, sizeof r);
+    Row_Rectangle(tree, memory, item, true, r);
     Double_Click(tree, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 

@@ -90,6 +90,11 @@ Tree_Item Read_Item(HWND tree, HTREEITEM item);
 // window left a message of the walk unanswered (the walk then missed items).
 bool Walk_Tree(HWND tree, bool expand, const std::function<bool(const Tree_Item&)>& visit);
 
+// The rectangle of an item's row of Tree (with Text_Only, of its text
+// alone), read through Memory, which holds at least a RECT; false when the
+// control has none for it.
+bool Row_Rectangle(HWND tree, const Remote& memory, HTREEITEM item, bool text_only, RECT& rectangle);
+
 // A double click posted to a control at a point of its client area.
 void Double_Click(HWND window, int x, int y);
 // A double click on the middle of a tree item's text.

@@ -747,23 +747,7 @@ struct Shown_State {
     int rows = 0;
     int below = -1;
     int expanded = -1;
-    bool operator==(const Shown_State& other) const
-    {
-        return items == other.items && rows == other.rows && below == other.below && expanded == other.expanded;
-    }
-    bool operator!=(const Shown_State& other) const { return !(*this == other); }
 };
-
-// The rectangle of a row of Tree; false when the control has none for it.
-bool Row_Rectangle(HWND tree, const Remote& memory, HTREEITEM item, RECT& rectangle)
-{
-    if (!item) return false;
-    // TVM_GETITEMRECT takes the item in the rectangle's place.
-    memory.Write(&item, sizeof item);
-    if (!Call(tree, TVM_GETITEMRECT, FALSE, memory.Address())) return false;
-    memory.Read(&rectangle, sizeof rectangle);
-    return true;
-}
 
 // Counts the control's items below Item (Item left out) and those of them
 // that are expanded, without a stack.
@@ -789,7 +773,9 @@ void Count_Below(HWND tree, HTREEITEM item, int& below, int& expanded)
     }
 }
 
-Shown_State State_Below(HWND tree, HTREEITEM item, bool every_item)
+// The control's count and the rows below Item as laid out; the items
+// below are left uncounted (see Count_Below).
+Shown_State State_Below(HWND tree, HTREEITEM item)
 {
     Shown_State state;
     state.items = Call(tree, TVM_GETCOUNT);
@@ -798,9 +784,8 @@ Shown_State State_Below(HWND tree, HTREEITEM item, bool every_item)
     const LRESULT height = Call(tree, TVM_GETITEMHEIGHT);
     Remote memory(tree, sizeof(RECT));
     RECT first{}, end{};
-    if (memory.Valid() && height > 0 && Row_Rectangle(tree, memory, item, first) && Row_Rectangle(tree, memory, last, end))
+    if (height > 0 && Row_Rectangle(tree, memory, item, false, first) && Row_Rectangle(tree, memory, last, false, end))
         state.rows = static_cast<int>((end.top - first.top) / height) + 1;
-    if (every_item) Count_Below(tree, item, state.below, state.expanded);
     return state;
 }
 
@@ -818,11 +803,11 @@ double Await_Settled(HWND tree, HTREEITEM item, bool every_item, double start, d
     double changed = Seconds();
     double quiet_from = changed;
     double walked = changed;
-    state = State_Below(tree, item, false);
+    state = State_Below(tree, item);
     while (Seconds() - quiet_from < quiet && Seconds() - start < limit) {
         Sleep(20);
         const double polled = Seconds();
-        Shown_State now = State_Below(tree, item, false);
+        Shown_State now = State_Below(tree, item);
         const double answered = Seconds();
         if (now.items != state.items || now.rows != state.rows) changed = quiet_from = polled;
         if (answered - polled > 0.25) quiet_from = answered;
