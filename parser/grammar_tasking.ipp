@@ -389,7 +389,10 @@ bool Ada95_Parser<A>::Select_Alternative()
 {
     (void)Pragma_List();
     if (this->Accept_Keyword(K::KEYWORD_WHEN)) {
+        // The guard ends at the "=>" after its last name.
+        st_.Guard_Depth = depth_;
         (void)Condition();
+        st_.Guard_Depth = -1;
         actions_.Add_Reference(*this);
         this->Expect_Symbol(S::Arrow);
         (void)Pragma_List();

@@ -140,6 +140,31 @@ TEST(Tasking, SelectStatements)
     Expect_Traces(r, cases, NONE, In_Procedure);
 }
 
+// The "=>" after a guard ends its condition: the name before it is used as
+// every name of a condition is. A formal of a named association, a block
+// name or a label stays no use, inside the guard and after it.
+TEST(Tasking, A_Guard_Of_One_Name_Is_A_Use)
+{
+    Focused_Recorder r({"Use_Object", "Problem"});
+    const Case cases[] = {
+        {"select when Ready => accept A; end select;", "Use_Object(Ready)"},
+        {"select accept A; or when Ready => delay 1.0; end select;", "Use_Object(Ready)"},
+        {"select when Gate.Open => accept A; end select;", "Use_Object(Gate) Use_Object(Open)"},
+        {"select when Busy and Ready => accept A; end select;", "Use_Object(Busy) Use_Object(Ready)"},
+        {"select when Count > Limit => accept A; end select;", "Use_Object(Count) Use_Object(Limit)"},
+        {"select when not Ready => accept A; end select;", "Use_Object(Ready)"},
+        {"select when (Ready) => accept A; end select;", "Use_Object(Ready)"},
+        {"select when F (Item => Ready) => accept A; end select;", "Use_Object(F) Use_Object(Ready)"},
+        {"select when Ready => accept A do F (Item => X); end A; or terminate; end select;",
+         "Use_Object(Ready) Use_Object(F) Use_Object(X)"},
+        {"select when Ready => accept A; B : begin null; end B; end select;", "Use_Object(Ready)"},
+        {"select when Ready => accept A; end select;\nF (Item => X);", "Use_Object(Ready) Use_Object(F) Use_Object(X)"},
+        // Outside a guard the name before "=>" is still the formal.
+        {"F (Ready => X);", "Use_Object(F) Use_Object(X)"},
+    };
+    Expect_Traces(r, cases, NONE, In_Procedure);
+}
+
 TEST(Tasking, TaskAndProtectedTypeNamesCarryTheirPrefix)
 {
     Style_Options s = NONE;

@@ -319,6 +319,41 @@ TEST_F(Defect_Checks, Pragmas_Before_Alternatives_And_Handlers_And_Among_Protect
     EXPECT_EQ(Check_Single(wrong), F(wrong, wrong.At(5, "when"), "Syntax Error"));
 }
 
+// A name that a tasking statement reads and nothing else names is used:
+// in a select alternative's guard of any form. The formal of a named
+// association stays no use of the object of its name.
+TEST_F(Defect_Checks, Names_Used_Only_By_Tasking_Statements_Are_Used)
+{
+    struct Form {
+        Lines Declaration; // of the name that only the statement uses
+        const char* Statement;
+    };
+    const Lines ready = {"Ready : Boolean := True;"};
+    const Form forms[] = {
+        {ready, "when Ready => accept Start;"},
+        {ready, "when Count > 0 and Ready => accept Start;"},
+        {ready, "when not Ready => accept Start;"},
+    };
+    auto source = [](const Form& F) {
+        Source s{"main.adb",
+                 {"procedure Main is", "   Count : Integer := 1;", "   Item : Integer := 0;",
+                  "   procedure Show (Item : Integer) is", "   begin", "      null;", "   end Show;"}};
+        for (const std::string& l : F.Declaration) s.Text.push_back("   " + l);
+        for (const std::string& l : Lines{"task Server is", "   entry Start;", "end Server;", "task body Server is",
+                                          "begin", "   select", "      " + std::string(F.Statement), "   or",
+                                          "      terminate;", "   end select;", "exception",
+                                          "   when others => null;", "end Server;"})
+            s.Text.push_back("   " + l);
+        for (const char* l : {"begin", "   Show (Item => Count);", "   Server.Start;", "end Main;"})
+            s.Text.push_back(l);
+        return s;
+    };
+    for (const Form& f : forms) {
+        const Source s = source(f);
+        EXPECT_EQ(Check_Single(s), F(s, s.At(3, "Item"), "Unused Declaration")) << f.Statement;
+    }
+}
+
 // The prefix of an attribute is no operand, at the head of a relation as
 // anywhere else; a plain name used again on the right still is.
 TEST_F(Defect_Checks, An_Attribute_Prefix_Is_No_Operand_Wherever_It_Stands)
