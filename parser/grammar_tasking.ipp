@@ -418,22 +418,22 @@ bool Ada95_Parser<A>::Delay_Statement()
     return true;
 }
 
-// abort_statement ::= ABORT name {, name}
+// abort_statement ::= ABORT referenced_name {, referenced_name}
 template <class A>
 bool Ada95_Parser<A>::Abort_Statement()
 {
     if (!this->Lead_Keyword(K::KEYWORD_ABORT)) return false;
     Signal_Statement(Statement_Kind::Abort);
-    Must_List_Of(&Self::Name);
+    Must_List_Of(&Self::Referenced_Name);
     return true;
 }
 
-// requeue_statement ::= REQUEUE name [WITH ABORT]
+// requeue_statement ::= REQUEUE referenced_name [WITH ABORT]
 template <class A>
 bool Ada95_Parser<A>::Requeue_Statement()
 {
     if (!this->Lead_Keyword(K::KEYWORD_REQUEUE)) return false;
-    this->Must(&Self::Name);
+    this->Must(&Self::Referenced_Name);
     if (this->Accept_Keyword(K::KEYWORD_WITH)) this->Expect_Keyword(K::KEYWORD_ABORT);
     return true;
 }

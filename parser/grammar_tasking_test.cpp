@@ -165,6 +165,28 @@ TEST(Tasking, A_Guard_Of_One_Name_Is_A_Use)
     Expect_Traces(r, cases, NONE, In_Procedure);
 }
 
+// The names after ABORT and REQUEUE reference what they name, each part of
+// them, as the name of an entry call does.
+TEST(Tasking, The_Names_After_Abort_And_Requeue_Are_Uses)
+{
+    Focused_Recorder r({"Add_Reference", "Use_Object", "At_Statement", "Problem"});
+    const Case cases[] = {
+        {"abort Worker;", "At_Statement(Abort) Add_Reference(Worker) Use_Object(Worker)"},
+        {"abort T, U.all, Pool (I);",
+         "At_Statement(Abort) Add_Reference(T) Use_Object(T) Add_Reference(U) Use_Object(U) Add_Reference(Pool) "
+         "Use_Object(Pool) Add_Reference(I) Use_Object(I)"},
+        {"requeue Start;", "Add_Reference(Start) Use_Object(Start)"},
+        {"requeue Jobs.Gate.Pass with abort;",
+         "Add_Reference(Jobs) Use_Object(Jobs) Add_Reference(Gate) Use_Object(Gate) Add_Reference(Pass) "
+         "Use_Object(Pass)"},
+        {"select Jobs.Gate.Pass; else null; end select;",
+         "At_Statement(Select) Add_Reference(Jobs) Use_Object(Jobs) Add_Reference(Gate) Use_Object(Gate) "
+         "Add_Reference(Pass) Use_Object(Pass) At_Statement(Entry_Call) At_Statement(Null)"},
+        {"abort;", "At_Statement(Abort) Problem(Syntax_Error_Found@3:6) [Syntax error]"},
+    };
+    Expect_Traces(r, cases, NONE, In_Procedure);
+}
+
 TEST(Tasking, TaskAndProtectedTypeNamesCarryTheirPrefix)
 {
     Style_Options s = NONE;

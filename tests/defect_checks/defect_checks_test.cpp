@@ -320,8 +320,9 @@ TEST_F(Defect_Checks, Pragmas_Before_Alternatives_And_Handlers_And_Among_Protect
 }
 
 // A name that a tasking statement reads and nothing else names is used:
-// in a select alternative's guard of any form. The formal of a named
-// association stays no use of the object of its name.
+// in a select alternative's guard of any form, after ABORT and after
+// REQUEUE. The formal of a named association stays no use of the object of
+// its name.
 TEST_F(Defect_Checks, Names_Used_Only_By_Tasking_Statements_Are_Used)
 {
     struct Form {
@@ -333,6 +334,12 @@ TEST_F(Defect_Checks, Names_Used_Only_By_Tasking_Statements_Are_Used)
         {ready, "when Ready => accept Start;"},
         {ready, "when Count > 0 and Ready => accept Start;"},
         {ready, "when not Ready => accept Start;"},
+        {{"task type Worker;", "task body Worker is", "begin", "   null;", "exception", "   when others => null;",
+          "end Worker;", "Worker_1 : Worker;"},
+         "accept Start; abort Worker_1;"},
+        {{"protected type Gate is", "   entry Pass;", "end Gate;", "protected body Gate is",
+          "   entry Pass when True is", "   begin", "      null;", "   end Pass;", "end Gate;", "Gate_1 : Gate;"},
+         "accept Start do requeue Gate_1.Pass; end Start;"},
     };
     auto source = [](const Form& F) {
         Source s{"main.adb",
