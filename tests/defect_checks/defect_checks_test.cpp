@@ -240,6 +240,33 @@ TEST_F(Defect_Checks, A_Slice_May_Be_Bounded_By_A_Subtype_With_A_Range)
     EXPECT_EQ(Check_Single(wrong), F(wrong, wrong.At(6, "4"), "Syntax Error"));
 }
 
+// Both bounds of a slice that a later operand of a plain AND reads are
+// reported, whether the slice's range stands alone or constrains a subtype.
+TEST_F(Defect_Checks, Both_Bounds_Of_A_Slice_After_A_Plain_And)
+{
+    const char* const statements[] = {
+        "if Lo <= Hi and Buf (Lo .. Hi) = Text then",
+        "if Lo <= Hi and Buf (Positive range Lo .. Hi) = Text then",
+        "Ok := Lo <= Hi and Buf (Lo .. Hi) = Text;",
+        "Ok := Lo <= Hi and Buf (Positive range Lo .. Hi) = Text;",
+    };
+    for (const char* statement : statements) {
+        const bool is_if = std::string(statement).compare(0, 3, "if ") == 0;
+        const Source s{"match.adb",
+                       {"function Match (Buf, Text : String; Lo, Hi : Positive) return Boolean is",
+                        "   Ok : Boolean := False;",
+                        "begin",
+                        std::string("   ") + statement,
+                        is_if ? "      Ok := True;" : "   null;",
+                        is_if ? "   end if;" : "   null;",
+                        "   return Ok;",
+                        "end Match;"}};
+        EXPECT_EQ(Check_Single(s), F(s, s.At(4, "Lo", 2), "Non Short Circuit") +
+                                       F(s, s.At(4, "Hi", 2), "Non Short Circuit"))
+            << statement;
+    }
+}
+
 // A pragma before the first alternative of a case or select statement,
 // before a later select alternative, before the first exception handler or
 // among the items of a protected body is read as a pragma: the file gives
