@@ -301,6 +301,7 @@ public:
     // --- Compilation units and context clauses (grammar_units.ipp) ----------
     bool Compilation_Unit();
     bool Context_Clause();
+    bool Context_Item();
     bool With_Clause();
     bool With_Unit_Name();
     bool Use_Clause();

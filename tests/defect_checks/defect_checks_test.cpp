@@ -388,6 +388,63 @@ TEST_F(Defect_Checks, Names_Used_Only_By_Tasking_Statements_Are_Used)
     }
 }
 
+// A pragma before the first variant of a variant part, or among the with
+// and use clauses of a context clause in any order after its first with
+// clause, is read as a pragma: the file gives what it gives with the pragma
+// left out, and the check goes on to its end.
+TEST_F(Defect_Checks, Pragmas_Before_The_First_Variant_And_Among_Context_Items)
+{
+    struct Form {
+        Lines Context;
+        Lines Declarations;
+    };
+    const Form forms[] = {
+        {{},
+         {"type R (D : Integer) is record", "   case D is", "      pragma List (Off);", "      pragma List (On);",
+          "      when 0 => A : Integer;", "      when others => null;", "   end case;", "end record;",
+          "V : R (0) := (D => 0, A => 1);"}},
+        {{"with Ada.Calendar; use type Ada.Calendar.Time;", "pragma Elaborate_All (Ada.Calendar);",
+          "use type Ada.Calendar.Day_Duration;"},
+         {}},
+        {{"with Ada.Calendar;", "pragma Elaborate_All (Ada.Calendar);", "use type Ada.Calendar.Time;",
+          "pragma Warnings (Off);", "with Ada.Text_IO;", "use type Ada.Text_IO.Count;", "pragma Warnings (On);",
+          "use type Ada.Text_IO.Positive_Count;", "with Ada.Strings;", "pragma Warnings (Off);"},
+         {}},
+    };
+    // The form's source; without its pragmas, each pragma's line is left
+    // empty, so that the findings keep their places.
+    auto source = [](const Form& F, bool Pragmas) {
+        Source s{"main.adb", {}};
+        auto add = [&](const Lines& Part, const std::string& Indent) {
+            for (const std::string& l : Part) {
+                const bool pragma = l.find("pragma") != std::string::npos;
+                s.Text.push_back(pragma && !Pragmas ? "--" : Indent + l);
+            }
+        };
+        add(F.Context, "");
+        for (const char* l : {"procedure Main is", "   X : Integer := 0;"}) s.Text.push_back(l);
+        add(F.Declarations, "   ");
+        for (const char* l : {"begin", "   return;", "   X := V.A;", "end Main;"}) s.Text.push_back(l);
+        if (F.Declarations.empty()) s.Text.at(s.Text.size() - 2) = "   X := 1;";
+        return s;
+    };
+    for (const Form& f : forms) {
+        const Source plain = source(f, false);
+        const std::string expected = Check_Single(plain);
+        const int last = static_cast<int>(plain.Text.size()) - 1;
+        EXPECT_EQ(expected, F(plain, plain.At(last, ":="), "Code Not Reachable")) << plain.Text.at(0);
+        EXPECT_EQ(Check_Single(source(f, true)), expected) << plain.Text.at(0);
+    }
+    // A use clause before the first with clause is still a syntax error, and
+    // so is a real error after such a pragma, each at its token.
+    const Source first_use = source({{"use type Ada.Calendar.Time;", "with Ada.Calendar;"}, {}}, true);
+    EXPECT_EQ(Check_Single(first_use), F(first_use, first_use.At(1, "use"), "Syntax Error"));
+    const Source wrong = source({{}, {"type R (D : Integer) is record", "   case D is", "      pragma List (Off) when 0 =>",
+                                      "         A : Integer;", "   end case;", "end record;"}},
+                                true);
+    EXPECT_EQ(Check_Single(wrong), F(wrong, wrong.At(5, "when"), "Syntax Error"));
+}
+
 // The prefix of an attribute is no operand, at the head of a relation as
 // anywhere else; a plain name used again on the right still is.
 TEST_F(Defect_Checks, An_Attribute_Prefix_Is_No_Operand_Wherever_It_Stands)
