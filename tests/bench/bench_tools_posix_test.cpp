@@ -1,13 +1,18 @@
-// The bench tools run as a user runs them: what parse_bench says, and the
-// status it ends with, when what it is given cannot be read.
+// The bench tools run as a user runs them: what parse_bench and the fuzz
+// corpus replay say, and the status they end with, when what they are given
+// cannot be read.
 
 #include "foundation/testing/test_support.hpp"
 #include "tests/console/program_runner.hpp"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -28,6 +33,20 @@ protected:
     Test_Support::Scratch_Folder Scratch;
     fs::path Folder;
 };
+
+// The folder of PATH that holds an executable Program; empty when none does.
+std::string On_Path(const std::string& Program)
+{
+    const char* Path = std::getenv("PATH");
+    std::string_view Rest = Path != nullptr ? Path : "";
+    while (!Rest.empty()) {
+        const std::size_t End = Rest.find(':');
+        const std::string Candidate = std::string(Rest.substr(0, End)) + "/" + Program;
+        if (::access(Candidate.c_str(), X_OK) == 0) return Candidate;
+        Rest.remove_prefix(End == std::string_view::npos ? Rest.size() : End + 1);
+    }
+    return "";
+}
 
 // A folder to check that is missing or is a file names itself on standard
 // error and ends the check with status 2, as a missing argument does; a
@@ -61,6 +80,27 @@ TEST_F(Bench_Tools, Parse_Bench_Names_What_It_Cannot_Read)
         EXPECT_EQ(R.Output.substr(0, R.Output.find('\n')), C.Output) << "parse_bench" << Shown;
         EXPECT_EQ(R.Errors, C.Errors) << "parse_bench" << Shown;
         EXPECT_EQ(R.Status, C.Status) << "parse_bench" << Shown;
+    }
+}
+
+// A corpus that is missing or no folder: one line that names it, then the
+// usage, and status 2, without a Python traceback.
+TEST_F(Bench_Tools, Fuzz_Replay_Names_A_Corpus_It_Cannot_Read)
+{
+    const std::string Python = On_Path("python3");
+    if (Python.empty()) GTEST_SKIP() << "no python3 on PATH";
+    const std::string Script = std::string(SCRUTOR_SOURCE_DIR) + "/bench/fuzz_replay.py";
+    const std::string Usage = "usage: python3 bench/fuzz_replay.py CORPUS [VORN] [SECONDS]\n";
+    const struct {
+        std::string Corpus;
+        const char* Reason;
+    } Cases[] = {{At("missing"), "No such file or directory"}, {At("corpus/main.adb"), "Not a directory"}};
+    for (const auto& C : Cases) {
+        const End_To_End::Run_Result R = Run_Program(Python, {Script, C.Corpus});
+        EXPECT_EQ(R.Output, "") << C.Corpus;
+        EXPECT_EQ(R.Errors, "fuzz_replay.py: the corpus folder " + C.Corpus + " cannot be read: " + C.Reason + "\n" + Usage)
+            << C.Corpus;
+        EXPECT_EQ(R.Status, 2) << C.Corpus;
     }
 }
 
