@@ -8,7 +8,8 @@ it (see bench/vorn_fuzz.cpp).
     python3 bench/fuzz_replay.py CORPUS [VORN] [SECONDS]
 
 VORN defaults to build/console/vorn, SECONDS (the limit per run) to 5.
-The exit status is 1 when an input was listed."""
+The exit status is 1 when an input was listed, 2 when CORPUS is missing or
+cannot be read as a folder."""
 
 import os
 import re
@@ -19,6 +20,8 @@ import tempfile
 EXTENSIONS = [".adb", ".ads", ".ada", ".adq"]
 SEPARATOR = b"\n@@SPEC@@\n"
 CONSOLE_LINE = re.compile(rb'^(VORN completed successfully\.|VORN ".*|VORN: .*)$')
+# The command line as the head comment gives it.
+USAGE = "usage: " + next(l.strip() for l in __doc__.splitlines() if l.strip().startswith("python3 "))
 
 
 def body_unit(text):
@@ -57,11 +60,17 @@ def main():
     corpus = sys.argv[1]
     vorn = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "build/console/vorn")
     limit = float(sys.argv[3]) if len(sys.argv) > 3 else 5.0
+    try:
+        names = sorted(os.listdir(corpus))
+    except OSError as e:
+        print("fuzz_replay.py: the corpus folder %s cannot be read: %s" % (corpus, e.strerror), file=sys.stderr)
+        print(USAGE, file=sys.stderr)
+        return 2
     bad = 0
     runs = 0
     with tempfile.TemporaryDirectory() as folder:
         env = dict(os.environ, HOME=folder, XDG_CONFIG_HOME=folder)
-        for name in sorted(os.listdir(corpus)):
+        for name in names:
             try:
                 with open(os.path.join(corpus, name), "rb") as f:
                     data = f.read()

@@ -11,7 +11,8 @@
 //
 //     files N lines N bytes N seconds S
 //
-// (S in microseconds: 0.000123).
+// (S in microseconds: 0.000123). The exit status is 1 when a file could not
+// be read (its line says so), else 0.
 // The instance's actions do nothing; its line source delivers the lines as
 // the checks' line reader does (trailing blanks removed, blank lines skipped,
 // control characters blanked, comments cut off), and a file named *.adq is
@@ -24,8 +25,9 @@
 // a body with the specification of the same name in its folder as a pair,
 // any other file alone, with the console's switches. Prints the number of
 // files and of findings per kind, every INTERNAL_ERROR with its place, and
-// the whole run's time; exit status 1 when there was an INTERNAL_ERROR. With
-// -v it prints every finding.
+// the whole run's time; exit status 1 when there was an INTERNAL_ERROR, and
+// 2, checking nothing, when a folder below FOLDER (or FOLDER itself) cannot
+// be read, which it names. With -v it prints every finding.
 
 #include "console/findings_store.hpp"
 #include "engine/check_driver.hpp"
@@ -42,6 +44,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -135,6 +138,7 @@ int Parse_Files(int Count, char** Paths)
     long long lines = 0;
     long long bytes = 0;
     std::string contents;
+    bool unread = false;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < Count; ++i) {
         const char* path = Paths[i];
@@ -142,6 +146,7 @@ int Parse_Files(int Count, char** Paths)
         if (!Read_File(path, contents)) {
             result += "\tERROR\tcannot be read";
             results.push_back(std::move(result));
+            unread = true;
             continue;
         }
         lines += Count_Lines(contents);
@@ -171,7 +176,7 @@ int Parse_Files(int Count, char** Paths)
     for (const std::string& r : results) std::printf("%s\n", r.c_str());
     std::printf("files %d lines %lld bytes %lld seconds %.6f\n", Count, lines, bytes,
                 seconds.count());
-    return 0;
+    return unread ? 1 : 0;
 }
 
 class Counting_Sink : public Scrutor::Findings_Sink {
@@ -213,6 +218,25 @@ bool Is_Ada(const fs::path& P)
     return e == ".ads" || e == ".adb" || e == ".ada";
 }
 
+// Every Ada source below Folder, in name order. False when a folder cannot
+// be read; Unread then names it and Error says why.
+bool Ada_Sources_Below(const fs::path& Folder, std::vector<fs::path>& Files, fs::path& Unread, std::error_code& Error)
+{
+    Unread = Folder;
+    fs::recursive_directory_iterator entry(Folder, Error);
+    for (const fs::recursive_directory_iterator end; !Error && entry != end; entry.increment(Error)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && Is_Ada(entry->path())) Files.push_back(entry->path());
+        // The next step enters this entry when it is a folder, else reads
+        // on in the folder that holds it.
+        const bool enters = entry->is_directory(ignored) && !entry->is_symlink(ignored);
+        Unread = enters ? entry->path() : entry->path().parent_path();
+    }
+    if (Error) return false;
+    std::sort(Files.begin(), Files.end());
+    return true;
+}
+
 // The check of every Ada source below a folder: the Count arguments after
 // --check, [-v] FOLDER.
 int Check_Folder(int Count, char** Arguments)
@@ -228,9 +252,13 @@ int Check_Folder(int Count, char** Arguments)
         return 2;
     }
     std::vector<fs::path> files;
-    for (const auto& e : fs::recursive_directory_iterator(Arguments[a]))
-        if (e.is_regular_file() && Is_Ada(e.path())) files.push_back(e.path());
-    std::sort(files.begin(), files.end());
+    fs::path unread;
+    std::error_code error;
+    if (!Ada_Sources_Below(Arguments[a], files, unread, error)) {
+        std::fprintf(stderr, "parse_bench: the folder %s cannot be read: %s\n", unread.string().c_str(),
+                     error.message().c_str());
+        return 2;
+    }
 
     Scrutor::Initialise();
     const Scrutor::Check_Switches switches = Scrutor::Console_Switches(false);

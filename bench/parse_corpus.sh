@@ -36,9 +36,10 @@ if [ ! -s "$work/files" ]; then
   exit 1
 fi
 
-# One run: the per-file results and the totals line.
+# One run: the per-file results and the totals line. A file that cannot be
+# read ends parse_bench with status 1 (xargs: 123); its line lists it below.
 run() { # $1 = file list, $2 = output
-  tr '\n' '\0' < "$1" | xargs -0 "$bench" > "$2"
+  tr '\n' '\0' < "$1" | xargs -0 "$bench" > "$2" || [ $? -eq 123 ]
 }
 
 # The median of the lines-per-second figures of $runs runs over a file list;

@@ -75,9 +75,11 @@ void Closing_Reports(const char* Where, Reports&& Run)
 
 // The closing reports of a check, of a pair and of a single file alike: one
 // place, so that a check's report at the end of a check is made by both
-// kinds. Spec names the specification of a pair (null: a single file); the
-// pair's own reports come first, and the reports after them then stand in
-// the specification.
+// kinds. Spec names the specification of a pair (null: a single file). A
+// report stands under the file its findings belong to: those of the file
+// checked (the single file, or the body) while it is still the current file,
+// before the pair's own; those of the specification, and of the whole
+// check, after the pair has made the specification the current file.
 void Closing_Reports_Of_Check(const char* Where, const std::string* Spec)
 {
     Closing_Reports(Where, [Spec] {

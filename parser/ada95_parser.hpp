@@ -301,6 +301,7 @@ public:
     // --- Compilation units and context clauses (grammar_units.ipp) ----------
     bool Compilation_Unit();
     bool Context_Clause();
+    bool Context_Item();
     bool With_Clause();
     bool With_Unit_Name();
     bool Use_Clause();
@@ -500,6 +501,9 @@ public:
     void Forget_Saved_Name() { st_.Name_Saved = false; }
     void Read_Dotted_Name();
     void Read_Referenced_Dotted_Name();
+    // The identifier just accepted is no reference: ":" follows, or a "=>"
+    // that does not end a select alternative's guard.
+    bool Names_No_Reference() const;
     bool Accept_Referenced_Identifier();
     void Expect_Referenced_Identifier();
     bool Accept_Unit_Reference();
@@ -592,6 +596,10 @@ protected:
         std::string Expected_End_Name;
         std::string Operator_Symbol_Text;
         int Name_Depth = 0;
+        // The nesting depth of the select alternative's guard being read
+        // (-1: none): the "=>" that follows an identifier at that depth ends
+        // the guard, and the identifier is the guard's last name.
+        int Guard_Depth = -1;
 
         // Units and bodies.
         bool Subunit_Pending = false;

@@ -44,6 +44,7 @@ void Ada95_Parser<A>::Reset_Transient_State()
     st_.Current_Name.clear();
     st_.Pending_Access_Name.clear();
     st_.Name_Depth = 0;
+    st_.Guard_Depth = -1;
     st_.Expected_End_Name.clear();
     st_.Opened_Name.clear();
     st_.Subunit_Pending = false;

@@ -140,8 +140,12 @@ int Ada95_Parser<A>::Parameter_List(bool record)
                 named = true;
                 association_check();
                 if (!Actual_Parameter()) this->Syntax_Error("Syntax error");
-            } else if (this->Accept_Symbol(S::Double_Dot)) {
-                // A range whose low bound is a name or a number.
+            } else if (this->Is_Symbol(S::Double_Dot)) {
+                // A range whose low bound is a name or a number: the name
+                // ends before the "..", an operand as the high bound is.
+                Signal_Operand();
+                Signal_Name_Use();
+                (void)this->Accept_Symbol(S::Double_Dot);
                 actions_.Other_Content(*this);
                 (void)Simple_Expression();
             } else {

@@ -261,6 +261,28 @@ TEST(Names, A_Slice_May_Be_A_Subtype_Indication_With_A_Range)
               r.Statements("S (Positive range 1 .. 2) := T;"));
 }
 
+// Both bounds of a slice's range are operands, whether the range stands
+// alone or constrains a subtype: the low bound's name ends before the "..".
+TEST(Names, Both_Bounds_Of_A_Slice_Are_Operands)
+{
+    Expression_Recorder r;
+    r.Mute({"Use_Name", "Granularity_Enter", "Granularity_Leave", "Open_Parenthesis", "Close_Parenthesis"});
+    const Case cases[] = {
+        {"Buf (Lo .. Hi)", "At_Operand(Buf) At_Access(Buf) At_Operand(Lo) At_Access(Lo) Other_Content "
+                           "At_Operand(Hi) At_Name_Reference(Hi)"},
+        {"Buf (Positive range Lo .. Hi)",
+         "At_Operand(Buf) At_Access(Buf) At_Operand(Positive) At_Access(Positive) At_Operand(Lo) At_Access(Lo) "
+         "Other_Content At_Operand(Hi) At_Name_Reference(Hi)"},
+        {"Buf (R.Lo .. Hi)", "At_Operand(Buf) At_Access(Buf) At_Operand(R.Lo) At_Access(R.Lo) Other_Content "
+                             "At_Operand(Hi) At_Name_Reference(Hi)"},
+        {"Buf (Lo + 1 .. Hi)", "At_Operand(Buf) At_Access(Buf) At_Operand(Lo) At_Access(Lo) At_Adding_Operator "
+                               "Other_Content At_Operand(Hi) At_Name_Reference(Hi)"},
+        {"Buf (1 .. Hi)", "At_Operand(Buf) At_Access(Buf) Other_Content At_Operand(Hi) At_Name_Reference(Hi)"},
+        {"Buf (Lo .. 3)", "At_Operand(Buf) At_Access(Buf) At_Operand(Lo) At_Access(Lo) Other_Content"},
+    };
+    Expect_Expressions(r, cases);
+}
+
 TEST(Names, Allocators)
 {
     Expression_Recorder r;

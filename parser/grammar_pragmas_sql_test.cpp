@@ -114,6 +114,33 @@ TEST(Pragmas, Pragmas_Stand_Before_Alternatives_And_Handlers_And_Among_Protected
             << c.source;
 }
 
+// A pragma may stand before the first variant of a variant part, read as a
+// pragma is read anywhere; the variants after it are read as they are
+// without it.
+TEST(Pragmas, Pragmas_Stand_Before_The_First_Variant)
+{
+    Style_Options s = NONE;
+    s.Pragma_Casing = Casing_Mode::Regular_Case;
+    Focused_Recorder r({"At_Pragma", "Declared_In_Specification", "Problem"});
+    auto record = [](const std::string& Variants) {
+        return "type R (D : Integer) is record\n case D is\n" + Variants + "\n end case;\nend record;";
+    };
+    const Case cases[] = {
+        {" pragma List (Off);\n when 0 => X : Integer;\n when others => null;",
+         "Declared_In_Specification(P) Declared_In_Specification(R) Declared_In_Specification(X)"},
+        {" pragma list (Off); pragma Import (C, F);\n when 0 => X : Integer; pragma Pack (X);\n"
+         " when others => Y : Integer;",
+         "Declared_In_Specification(P) Declared_In_Specification(R) Problem(Bad_Pragma_Case@4:9) At_Pragma(F) "
+         "Declared_In_Specification(X) Declared_In_Specification(Y)"},
+        {" pragma List (Off);",
+         "Declared_In_Specification(P) Declared_In_Specification(R) Problem(Syntax_Error_Found@5:2) [Syntax error]"},
+        {" pragma List (Off) when 0 => null;",
+         "Declared_In_Specification(P) Declared_In_Specification(R) Problem(Syntax_Error_Found@4:20) "
+         "[Symbol ; expected]"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(In_Package(record(c.source)), s)) << c.source;
+}
+
 TEST(Embedded_Sql, HostVariablesCountAsUsedWhereTheirValueIsRead)
 {
     Focused_Recorder r({"Use_Object", "Use_Exception", "At_Statement", "Problem"});

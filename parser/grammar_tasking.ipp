@@ -389,7 +389,10 @@ bool Ada95_Parser<A>::Select_Alternative()
 {
     (void)Pragma_List();
     if (this->Accept_Keyword(K::KEYWORD_WHEN)) {
+        // The guard ends at the "=>" after its last name.
+        st_.Guard_Depth = depth_;
         (void)Condition();
+        st_.Guard_Depth = -1;
         actions_.Add_Reference(*this);
         this->Expect_Symbol(S::Arrow);
         (void)Pragma_List();
@@ -415,22 +418,22 @@ bool Ada95_Parser<A>::Delay_Statement()
     return true;
 }
 
-// abort_statement ::= ABORT name {, name}
+// abort_statement ::= ABORT referenced_name {, referenced_name}
 template <class A>
 bool Ada95_Parser<A>::Abort_Statement()
 {
     if (!this->Lead_Keyword(K::KEYWORD_ABORT)) return false;
     Signal_Statement(Statement_Kind::Abort);
-    Must_List_Of(&Self::Name);
+    Must_List_Of(&Self::Referenced_Name);
     return true;
 }
 
-// requeue_statement ::= REQUEUE name [WITH ABORT]
+// requeue_statement ::= REQUEUE referenced_name [WITH ABORT]
 template <class A>
 bool Ada95_Parser<A>::Requeue_Statement()
 {
     if (!this->Lead_Keyword(K::KEYWORD_REQUEUE)) return false;
-    this->Must(&Self::Name);
+    this->Must(&Self::Referenced_Name);
     if (this->Accept_Keyword(K::KEYWORD_WITH)) this->Expect_Keyword(K::KEYWORD_ABORT);
     return true;
 }

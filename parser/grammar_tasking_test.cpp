@@ -140,6 +140,53 @@ TEST(Tasking, SelectStatements)
     Expect_Traces(r, cases, NONE, In_Procedure);
 }
 
+// The "=>" after a guard ends its condition: the name before it is used as
+// every name of a condition is. A formal of a named association, a block
+// name or a label stays no use, inside the guard and after it.
+TEST(Tasking, A_Guard_Of_One_Name_Is_A_Use)
+{
+    Focused_Recorder r({"Use_Object", "Problem"});
+    const Case cases[] = {
+        {"select when Ready => accept A; end select;", "Use_Object(Ready)"},
+        {"select accept A; or when Ready => delay 1.0; end select;", "Use_Object(Ready)"},
+        {"select when Gate.Open => accept A; end select;", "Use_Object(Gate) Use_Object(Open)"},
+        {"select when Busy and Ready => accept A; end select;", "Use_Object(Busy) Use_Object(Ready)"},
+        {"select when Count > Limit => accept A; end select;", "Use_Object(Count) Use_Object(Limit)"},
+        {"select when not Ready => accept A; end select;", "Use_Object(Ready)"},
+        {"select when (Ready) => accept A; end select;", "Use_Object(Ready)"},
+        {"select when F (Item => Ready) => accept A; end select;", "Use_Object(F) Use_Object(Ready)"},
+        {"select when Ready => accept A do F (Item => X); end A; or terminate; end select;",
+         "Use_Object(Ready) Use_Object(F) Use_Object(X)"},
+        {"select when Ready => accept A; B : begin null; end B; end select;", "Use_Object(Ready)"},
+        {"select when Ready => accept A; end select;\nF (Item => X);", "Use_Object(Ready) Use_Object(F) Use_Object(X)"},
+        // Outside a guard the name before "=>" is still the formal.
+        {"F (Ready => X);", "Use_Object(F) Use_Object(X)"},
+    };
+    Expect_Traces(r, cases, NONE, In_Procedure);
+}
+
+// The names after ABORT and REQUEUE reference what they name, each part of
+// them, as the name of an entry call does.
+TEST(Tasking, The_Names_After_Abort_And_Requeue_Are_Uses)
+{
+    Focused_Recorder r({"Add_Reference", "Use_Object", "At_Statement", "Problem"});
+    const Case cases[] = {
+        {"abort Worker;", "At_Statement(Abort) Add_Reference(Worker) Use_Object(Worker)"},
+        {"abort T, U.all, Pool (I);",
+         "At_Statement(Abort) Add_Reference(T) Use_Object(T) Add_Reference(U) Use_Object(U) Add_Reference(Pool) "
+         "Use_Object(Pool) Add_Reference(I) Use_Object(I)"},
+        {"requeue Start;", "Add_Reference(Start) Use_Object(Start)"},
+        {"requeue Jobs.Gate.Pass with abort;",
+         "Add_Reference(Jobs) Use_Object(Jobs) Add_Reference(Gate) Use_Object(Gate) Add_Reference(Pass) "
+         "Use_Object(Pass)"},
+        {"select Jobs.Gate.Pass; else null; end select;",
+         "At_Statement(Select) Add_Reference(Jobs) Use_Object(Jobs) Add_Reference(Gate) Use_Object(Gate) "
+         "Add_Reference(Pass) Use_Object(Pass) At_Statement(Entry_Call) At_Statement(Null)"},
+        {"abort;", "At_Statement(Abort) Problem(Syntax_Error_Found@3:6) [Syntax error]"},
+    };
+    Expect_Traces(r, cases, NONE, In_Procedure);
+}
+
 TEST(Tasking, TaskAndProtectedTypeNamesCarryTheirPrefix)
 {
     Style_Options s = NONE;

@@ -214,13 +214,15 @@ bool Ada95_Parser<A>::Component_Declaration()
     return true;
 }
 
-// variant_part ::= CASE identifier IS variant {variant} END CASE ";"
+// variant_part ::= CASE identifier IS {pragma ";"} variant {variant} END CASE ";"
+// (a pragma after a variant's component is one of its component list)
 template <class A>
 bool Ada95_Parser<A>::Variant_Part()
 {
     if (!this->Lead_Keyword(K::KEYWORD_CASE)) return false;
     this->Expect_Identifier();
     this->Expect_Keyword(K::KEYWORD_IS);
+    (void)Pragma_List();
     this->One_Or_More(&Self::Variant);
     this->Expect_Keyword(K::KEYWORD_END);
     this->Expect_Keyword(K::KEYWORD_CASE);

@@ -32,16 +32,21 @@ bool Ada95_Parser<A>::Compilation_Unit()
     return true;
 }
 
-// context_clause ::= {with_clause {pragma ;} {use_clause} {pragma ;}}
+// context_clause ::= [with_clause {context_item}]
+// (a use clause before the first with clause starts no context clause)
 template <class A>
 bool Ada95_Parser<A>::Context_Clause()
 {
-    while (With_Clause()) {
-        this->Zero_Or_More(&Self::Pragma_Item);
-        this->Zero_Or_More(&Self::Use_Clause);
-        this->Zero_Or_More(&Self::Pragma_Item);
-    }
+    if (!With_Clause()) return true;
+    this->Zero_Or_More(&Self::Context_Item);
     return true;
+}
+
+// context_item ::= with_clause | use_clause | pragma ";"
+template <class A>
+bool Ada95_Parser<A>::Context_Item()
+{
+    return this->Any_Of(&Self::With_Clause, &Self::Use_Clause, &Self::Pragma_Item);
 }
 
 // with_clause ::= WITH with_unit_name {, with_unit_name} ";"

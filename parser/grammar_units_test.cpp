@@ -149,6 +149,36 @@ TEST(Units, EachUseClauseNamingPackagesIsReportedOnceWhenForbidden)
                                       "with B;\nprocedure P is begin null; end P;")));
 }
 
+// After the first with clause, with clauses, use clauses and pragmas follow
+// in any order, each read as it is read anywhere; a use clause before the
+// first with clause is still no context clause.
+TEST(Units, Context_Items_Stand_In_Any_Order_After_The_First_With_Clause)
+{
+    Recorder r;
+    r.actions.muted = {"Declared_In_Specification", "Add_Declared_Unit", "Subprogram_Body_Scope", "At_Statements",
+                       "Statements_Scope", "At_Statement", "Use_Object", "At_Operand", "At_Access",
+                       "At_Name_Reference", "At_With_Clause_Name", "Use_Name", "Granularity_Enter",
+                       "Granularity_Leave", "Granularity_Check"};
+    Style_Options style = NONE;
+    style.No_Package_Use_Clause = true;
+    const char* const unit = "procedure P is begin null; end P;";
+    const Case cases[] = {
+        {"with A; use A;\npragma Elaborate_All (A);\nuse B;\n",
+         "Add_With_Unit(A) Problem(Package_Use_Clause_Used@1:9) Add_Reference(A) Add_Reference(A) Add_Reference(A) "
+         "Problem(Package_Use_Clause_Used@3:1) Add_Reference(B) Add_Reference(B)"},
+        {"with A;\npragma Elaborate (A);\nuse type A.T;\npragma List (Off);\nuse A;\nwith B;\npragma Pure;\n"
+         "with C; use C;\n",
+         "Add_With_Unit(A) Add_Reference(A) Add_Reference(A) Add_Reference(T) Add_Reference(Off) "
+         "Problem(Package_Use_Clause_Used@5:1) Add_Reference(A) Add_Reference(A) Add_With_Unit(B) Add_With_Unit(C) "
+         "Problem(Package_Use_Clause_Used@8:9) Add_Reference(C) Add_Reference(C)"},
+        {"use A;\nwith A;\n", "Problem(Syntax_Error_Found@1:1)"},
+        {"with A; use A;\npragma Elaborate (A) use B;\n",
+         "Add_With_Unit(A) Problem(Package_Use_Clause_Used@1:9) Add_Reference(A) Add_Reference(A) Add_Reference(A) "
+         "Problem(Syntax_Error_Found@2:22)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Parse(c.source + std::string(unit), style)) << c.source;
+}
+
 TEST(Units, ScopeActionsWrapTheirContinuationsInNestingOrder)
 {
     Recorder r;

@@ -87,11 +87,22 @@ void Ada95_Parser<A>::Read_Referenced_Dotted_Name()
     }
 }
 
+// An identifier before ":" or "=>" names a label, a block or a loop, or the
+// formal or component of a named association, and references nothing. The
+// "=>" that ends a select alternative's guard is none of these: the name
+// before it is the guard's last, and used as any name of a condition is.
+template <class A>
+bool Ada95_Parser<A>::Names_No_Reference() const
+{
+    if (this->Is_Symbol(S::Colon)) return true;
+    return this->Is_Symbol(S::Arrow) && depth_ != st_.Guard_Depth;
+}
+
 template <class A>
 bool Ada95_Parser<A>::Accept_Referenced_Identifier()
 {
     if (!this->Accept_Identifier()) return false;
-    if (!this->Is_Symbol_In({S::Arrow, S::Colon})) {
+    if (!Names_No_Reference()) {
         actions_.Add_Reference(*this);
         actions_.Use_Object(*this);
     }
@@ -102,7 +113,7 @@ template <class A>
 void Ada95_Parser<A>::Expect_Referenced_Identifier()
 {
     this->Expect_Identifier();
-    if (!this->Is_Symbol_In({S::Arrow, S::Colon})) {
+    if (!Names_No_Reference()) {
         actions_.Add_Reference(*this);
         actions_.Use_Object(*this);
     }
@@ -112,7 +123,7 @@ template <class A>
 bool Ada95_Parser<A>::Accept_Unit_Reference()
 {
     if (!this->Accept_Identifier()) return false;
-    if (!this->Is_Symbol_In({S::Arrow, S::Colon})) actions_.Add_Reference(*this);
+    if (!Names_No_Reference()) actions_.Add_Reference(*this);
     return true;
 }
 
@@ -120,7 +131,7 @@ template <class A>
 void Ada95_Parser<A>::Expect_Unit_Reference()
 {
     this->Expect_Identifier();
-    if (!this->Is_Symbol_In({S::Arrow, S::Colon})) actions_.Add_Reference(*this);
+    if (!Names_No_Reference()) actions_.Add_Reference(*this);
 }
 
 // referenced_name ::= identifier {suffix} | string_literal {suffix}

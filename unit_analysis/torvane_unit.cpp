@@ -98,6 +98,9 @@ void Analyse(const std::string& File, const std::string& Search_Path)
     S.Specification_List.Clear();
     S.Implementation_List.Clear();
     S.Specification_File = Spec;
+    // The search starts in the file's folder with X.ads: a body saved so
+    // finds itself, and is no pair with itself.
+    S.Own_Specification = !Spec.empty() && File_Extension(File) == "ads";
     S.Collected_Names.Clear();
 
     Parse_File(File, Analysed_File);
@@ -106,9 +109,10 @@ void Analyse(const std::string& File, const std::string& Search_Path)
     if (!S.Unit_Marked) return;
     S.Referenced_Names.Clear();
 
-    if (S.Parameterless_Procedure || S.No_Body) {
-        // A specification, a subprogram body or a main procedure: its own
-        // with'ed units excuse its names.
+    if (S.Parameterless_Procedure || S.No_Body || S.Own_Specification) {
+        // A specification, a subprogram body, a main procedure or a body
+        // that is its own specification: its own with'ed units excuse its
+        // names.
         if (S.Collected_Names.Is_Empty()) return;
         Parse_Dependencies(Folder, Search_Path);
         S.Specification_List = S.Referenced_Names.List();
@@ -138,7 +142,7 @@ const std::string& Specification_File() { return State().Specification_File; }
 Check_Plan Planned_Check()
 {
     const Unit_State& S = State();
-    if (S.No_Body || S.Parameterless_Procedure) return Check_Plan::Alone;
+    if (S.No_Body || S.Parameterless_Procedure || S.Own_Specification) return Check_Plan::Alone;
     if (S.Specification_File.empty()) return Check_Plan::Specification_Missing;
     return Check_Plan::With_Specification;
 }

@@ -41,7 +41,8 @@ bool No_Body_Found();
 // The specification found for the file; empty when there is none.
 const std::string& Specification_File();
 // How the file is checked, as the two flags and the specification found
-// decide: alone when either flag is set, otherwise (a body) with its
+// decide: alone when either flag is set or when the file is its own
+// specification (a body saved as X.ads), otherwise (a body) with its
 // specification, unless none was found.
 enum class Check_Plan : std::uint8_t { Alone, With_Specification, Specification_Missing };
 Check_Plan Planned_Check();

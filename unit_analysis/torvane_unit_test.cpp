@@ -116,6 +116,10 @@ TEST_F(Unit_Analysis, Plan_Checks_A_Body_With_Its_Specification_When_One_Is_Foun
         {"q.ads", "package Q is\nend Q;\n", true, Check_Plan::Alone},
         {"p.adb", Body.c_str(), true, Check_Plan::With_Specification},
         {"p.adb", Body.c_str(), false, Check_Plan::Specification_Missing},
+        // A body saved as p.ads is the first file that its specification
+        // search finds: it is checked once, alone.
+        {"p.ads", Body.c_str(), false, Check_Plan::Alone},
+        {"P.ADS", Body.c_str(), false, Check_Plan::Alone},
     };
     for (const Case& C : Cases) {
         std::filesystem::remove(T / "p.ads");
@@ -205,6 +209,22 @@ TEST_F(Unit_Analysis, Marked_Main_Procedure_Reads_Its_Own_Units)
     EXPECT_EQ(Specification_File(), "");
     // Lib_B is named twice and read twice; each name is listed once.
     EXPECT_EQ(Joined_List(Irregular_Specification_Names()), "Shared_x Foo_bar");
+    EXPECT_TRUE(Irregular_Implementation_Names().Is_Empty());
+}
+
+// A marked body saved as a specification is analysed as the file checked
+// alone that it is: its own with'ed units excuse its names.
+TEST_F(Unit_Analysis, Marked_Body_Saved_As_A_Specification_Reads_Its_Own_Units)
+{
+    Write_Libraries();
+    T.Write("src/p.ads", "--> STYLE : TORVANE\n"
+                         "with Lib_B;\n"
+                         "package body P is\n"
+                         "   Value : Integer := Lib_B.Foo_bar + Lib_B.Foo_baz;\n"
+                         "end P;\n");
+    Analyse(T / "src/p.ads", T / "lib");
+    EXPECT_EQ(Planned_Check(), Check_Plan::Alone);
+    EXPECT_EQ(Joined_List(Irregular_Specification_Names()), "Foo_bar");
     EXPECT_TRUE(Irregular_Implementation_Names().Is_Empty());
 }
 

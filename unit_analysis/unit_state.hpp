@@ -91,6 +91,9 @@ struct Unit_State {
     std::string Specification_File;
     bool Parameterless_Procedure = false;
     bool No_Body = false;
+    // The specification found is the analysed file itself: a file named
+    // X.ads, which the search for its specification finds first.
+    bool Own_Specification = false;
     Text::List Specification_List;
     Text::List Implementation_List;
 

@@ -72,6 +72,14 @@ protected:
                                   "end Findings;\n");
         Write("src/long.adb", "procedure Long is\nbegin\n   null;" + std::string(394, ' ') + "--\n   X\nend Long;\n");
         Write("src/broken.adb", "procedure Broken is\nbegin\n   null\nend Broken;\n");
+        Write("src/bodied.ads", "package body Bodied is\n"
+                                "   Count : Integer;\n"
+                                "   procedure Run is\n"
+                                "   begin\n"
+                                "      return;\n"
+                                "      null;\n"
+                                "   end Run;\n"
+                                "end Bodied;\n");
         // A marked unit that uses a name its child-unit dependency declares
         // with irregular casing.
         Write("lib/parent-child.ads", "package Parent.Child is\n   Max_count : Integer := 0;\nend Parent.Child;\n");
@@ -207,6 +215,24 @@ TEST_F(Vorn_Program, Finding_Lines_In_The_Order_Of_The_Check)
                     // A line over 400 characters ends the check.
                     {{"long.adb", ""}, {Finding_Line("long.adb", 3, 400, "Line Too Long")}, 1},
                     {{"broken.adb", ""}, {Finding_Line("broken.adb", 4, 1, "Syntax Error")}, 1},
+                },
+                Vorn_In, Lines);
+}
+
+// A package body saved as X.ads is the first file that the search for its
+// specification finds: it is checked once, alone, and each finding is
+// printed once under the name as given.
+TEST_F(Vorn_Program, A_Body_Saved_As_A_Specification_Is_Checked_Once)
+{
+    auto Findings = [](const std::string& File) {
+        return std::vector<std::string>{Finding_Line(File, 6, 7, "Code Not Reachable"),
+                                        Finding_Line(File, 2, 4, "Unused Declaration")};
+    };
+    Expect_Runs(At("src"),
+                {
+                    {{"bodied.ads", ""}, Findings("bodied.ads"), 1},
+                    {{At("src/bodied.ads"), At("lib")}, Findings(At("src/bodied.ads")), 1},
+                    {{"BODIED.ADS", ""}, Findings("BODIED.ADS"), 1},
                 },
                 Vorn_In, Lines);
 }

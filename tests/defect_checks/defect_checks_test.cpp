@@ -240,6 +240,33 @@ TEST_F(Defect_Checks, A_Slice_May_Be_Bounded_By_A_Subtype_With_A_Range)
     EXPECT_EQ(Check_Single(wrong), F(wrong, wrong.At(6, "4"), "Syntax Error"));
 }
 
+// Both bounds of a slice that a later operand of a plain AND reads are
+// reported, whether the slice's range stands alone or constrains a subtype.
+TEST_F(Defect_Checks, Both_Bounds_Of_A_Slice_After_A_Plain_And)
+{
+    const char* const statements[] = {
+        "if Lo <= Hi and Buf (Lo .. Hi) = Text then",
+        "if Lo <= Hi and Buf (Positive range Lo .. Hi) = Text then",
+        "Ok := Lo <= Hi and Buf (Lo .. Hi) = Text;",
+        "Ok := Lo <= Hi and Buf (Positive range Lo .. Hi) = Text;",
+    };
+    for (const char* statement : statements) {
+        const bool is_if = std::string(statement).compare(0, 3, "if ") == 0;
+        const Source s{"match.adb",
+                       {"function Match (Buf, Text : String; Lo, Hi : Positive) return Boolean is",
+                        "   Ok : Boolean := False;",
+                        "begin",
+                        std::string("   ") + statement,
+                        is_if ? "      Ok := True;" : "   null;",
+                        is_if ? "   end if;" : "   null;",
+                        "   return Ok;",
+                        "end Match;"}};
+        EXPECT_EQ(Check_Single(s), F(s, s.At(4, "Lo", 2), "Non Short Circuit") +
+                                       F(s, s.At(4, "Hi", 2), "Non Short Circuit"))
+            << statement;
+    }
+}
+
 // A pragma before the first alternative of a case or select statement,
 // before a later select alternative, before the first exception handler or
 // among the items of a protected body is read as a pragma: the file gives
@@ -316,6 +343,105 @@ TEST_F(Defect_Checks, Pragmas_Before_Alternatives_And_Handlers_And_Among_Protect
     }
     // A real syntax error after such a pragma is still reported at its token.
     const Source wrong = source({{}, {"case X is", "   pragma Warnings (Off) when others => null;", "end case;"}}, true);
+    EXPECT_EQ(Check_Single(wrong), F(wrong, wrong.At(5, "when"), "Syntax Error"));
+}
+
+// A name that a tasking statement reads and nothing else names is used:
+// in a select alternative's guard of any form, after ABORT and after
+// REQUEUE. The formal of a named association stays no use of the object of
+// its name.
+TEST_F(Defect_Checks, Names_Used_Only_By_Tasking_Statements_Are_Used)
+{
+    struct Form {
+        Lines Declaration; // of the name that only the statement uses
+        const char* Statement;
+    };
+    const Lines ready = {"Ready : Boolean := True;"};
+    const Form forms[] = {
+        {ready, "when Ready => accept Start;"},
+        {ready, "when Count > 0 and Ready => accept Start;"},
+        {ready, "when not Ready => accept Start;"},
+        {{"task type Worker;", "task body Worker is", "begin", "   null;", "exception", "   when others => null;",
+          "end Worker;", "Worker_1 : Worker;"},
+         "accept Start; abort Worker_1;"},
+        {{"protected type Gate is", "   entry Pass;", "end Gate;", "protected body Gate is",
+          "   entry Pass when True is", "   begin", "      null;", "   end Pass;", "end Gate;", "Gate_1 : Gate;"},
+         "accept Start do requeue Gate_1.Pass; end Start;"},
+    };
+    auto source = [](const Form& F) {
+        Source s{"main.adb",
+                 {"procedure Main is", "   Count : Integer := 1;", "   Item : Integer := 0;",
+                  "   procedure Show (Item : Integer) is", "   begin", "      null;", "   end Show;"}};
+        for (const std::string& l : F.Declaration) s.Text.push_back("   " + l);
+        for (const std::string& l : Lines{"task Server is", "   entry Start;", "end Server;", "task body Server is",
+                                          "begin", "   select", "      " + std::string(F.Statement), "   or",
+                                          "      terminate;", "   end select;", "exception",
+                                          "   when others => null;", "end Server;"})
+            s.Text.push_back("   " + l);
+        for (const char* l : {"begin", "   Show (Item => Count);", "   Server.Start;", "end Main;"})
+            s.Text.push_back(l);
+        return s;
+    };
+    for (const Form& f : forms) {
+        const Source s = source(f);
+        EXPECT_EQ(Check_Single(s), F(s, s.At(3, "Item"), "Unused Declaration")) << f.Statement;
+    }
+}
+
+// A pragma before the first variant of a variant part, or among the with
+// and use clauses of a context clause in any order after its first with
+// clause, is read as a pragma: the file gives what it gives with the pragma
+// left out, and the check goes on to its end.
+TEST_F(Defect_Checks, Pragmas_Before_The_First_Variant_And_Among_Context_Items)
+{
+    struct Form {
+        Lines Context;
+        Lines Declarations;
+    };
+    const Form forms[] = {
+        {{},
+         {"type R (D : Integer) is record", "   case D is", "      pragma List (Off);", "      pragma List (On);",
+          "      when 0 => A : Integer;", "      when others => null;", "   end case;", "end record;",
+          "V : R (0) := (D => 0, A => 1);"}},
+        {{"with Ada.Calendar; use type Ada.Calendar.Time;", "pragma Elaborate_All (Ada.Calendar);",
+          "use type Ada.Calendar.Day_Duration;"},
+         {}},
+        {{"with Ada.Calendar;", "pragma Elaborate_All (Ada.Calendar);", "use type Ada.Calendar.Time;",
+          "pragma Warnings (Off);", "with Ada.Text_IO;", "use type Ada.Text_IO.Count;", "pragma Warnings (On);",
+          "use type Ada.Text_IO.Positive_Count;", "with Ada.Strings;", "pragma Warnings (Off);"},
+         {}},
+    };
+    // The form's source; without its pragmas, each pragma's line is left
+    // empty, so that the findings keep their places.
+    auto source = [](const Form& F, bool Pragmas) {
+        Source s{"main.adb", {}};
+        auto add = [&](const Lines& Part, const std::string& Indent) {
+            for (const std::string& l : Part) {
+                const bool pragma = l.find("pragma") != std::string::npos;
+                s.Text.push_back(pragma && !Pragmas ? "--" : Indent + l);
+            }
+        };
+        add(F.Context, "");
+        for (const char* l : {"procedure Main is", "   X : Integer := 0;"}) s.Text.push_back(l);
+        add(F.Declarations, "   ");
+        for (const char* l : {"begin", "   return;", "   X := V.A;", "end Main;"}) s.Text.push_back(l);
+        if (F.Declarations.empty()) s.Text.at(s.Text.size() - 2) = "   X := 1;";
+        return s;
+    };
+    for (const Form& f : forms) {
+        const Source plain = source(f, false);
+        const std::string expected = Check_Single(plain);
+        const int last = static_cast<int>(plain.Text.size()) - 1;
+        EXPECT_EQ(expected, F(plain, plain.At(last, ":="), "Code Not Reachable")) << plain.Text.at(0);
+        EXPECT_EQ(Check_Single(source(f, true)), expected) << plain.Text.at(0);
+    }
+    // A use clause before the first with clause is still a syntax error, and
+    // so is a real error after such a pragma, each at its token.
+    const Source first_use = source({{"use type Ada.Calendar.Time;", "with Ada.Calendar;"}, {}}, true);
+    EXPECT_EQ(Check_Single(first_use), F(first_use, first_use.At(1, "use"), "Syntax Error"));
+    const Source wrong = source({{}, {"type R (D : Integer) is record", "   case D is", "      pragma List (Off) when 0 =>",
+                                      "         A : Integer;", "   end case;", "end record;"}},
+                                true);
     EXPECT_EQ(Check_Single(wrong), F(wrong, wrong.At(5, "when"), "Syntax Error"));
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -22,20 +23,24 @@ using Scrutor::Style_Kind;
 class Finding_Kinds : public Engine_Testing::Engine_Test {
 protected:
     // The findings of one file (a pair when Specification is given) checked
-    // as the console checks it, one per line: "L:C Message".
-    std::string Check(const char* File, const std::string& Text, const char* Specification = nullptr)
+    // as the console checks it, one per line: "FILE L:C Message", FILE the
+    // name of the finding's file without its folder. The specification of
+    // a pair is the file's name ending in "s" unless Spec_Name names it.
+    std::string Check(const char* File, const std::string& Text, const char* Specification = nullptr,
+                      const char* Spec_Name = nullptr)
     {
         const std::string body = Write(File, Text);
         if (Specification != nullptr) {
-            std::string spec_name = File;
-            spec_name.replace(spec_name.size() - 1, 1, "s");
+            std::string spec_name = Spec_Name != nullptr ? Spec_Name : File;
+            if (Spec_Name == nullptr) spec_name.replace(spec_name.size() - 1, 1, "s");
             Scrutor::Console_Check_Pair(Write(spec_name, Specification), body, Text::List(), Text::List(), false);
         } else {
             Scrutor::Console_Check_Single(body, Text::List(), false);
         }
         std::string out;
         while (Scrutor::Next_Error())
-            out += std::to_string(Scrutor::Error_Line()) + ":" + std::to_string(Scrutor::Error_Column()) + " " +
+            out += std::filesystem::path(Scrutor::Error_File()).filename().string() + " " +
+                   std::to_string(Scrutor::Error_Line()) + ":" + std::to_string(Scrutor::Error_Column()) + " " +
                    Scrutor::Error_Text() + "\n";
         return out;
     }
@@ -57,7 +62,8 @@ protected:
         const auto p = Findings.find(" " + Message + "\n");
         if (p == std::string::npos) return 0;
         const auto start = Findings.rfind('\n', p);
-        return std::stoi(Findings.substr(start == std::string::npos ? 0 : start + 1));
+        const std::string line = Findings.substr(start == std::string::npos ? 0 : start + 1);
+        return std::stoi(line.substr(line.find(' ') + 1));
     }
 };
 
@@ -157,6 +163,36 @@ Sample_Text Sample(int I)
     const Defect_Sample& S = Defect_Samples[I - Scrutor::Style_Kind_Count];
     if (S.File == nullptr) return {};
     return {S.File, S.Text, S.Specification};
+}
+
+// Each sample's findings stand under the sample's own name, and as the
+// body of a pair a sample that is checked alone keeps them: a check that
+// reports findings of the body under the specification's name shows here.
+// The pair may add findings of its own to the body's (units that the
+// specification does not declare); its specification gives none.
+TEST_F(Finding_Kinds, Each_Finding_Stands_Under_The_File_It_Belongs_To)
+{
+    const char* const specification = "package Pair_Specification is\nend Pair_Specification;\n";
+    std::string expected, kept, elsewhere;
+    for (int I = 0; I < Sample_Count; ++I) {
+        const Sample_Text S = Sample(I);
+        if (S.File == nullptr) continue;
+        const std::string alone = Check(S.File, S.Text, S.Specification);
+        const std::string paired =
+            S.Specification != nullptr ? alone : Check(S.File, S.Text, specification, "pair_specification.ads");
+        expected += alone;
+        // The findings of the pair that the sample gives alone; those under
+        // another file.
+        const std::string own = std::string(S.File) + " ";
+        for (std::string::size_type start = 0, end; start < paired.size(); start = end + 1) {
+            end = paired.find('\n', start);
+            const std::string line = paired.substr(start, end + 1 - start);
+            if (line.compare(0, own.size(), own) != 0) elsewhere += line;
+            else if (("\n" + alone).find("\n" + line) != std::string::npos) kept += line;
+        }
+    }
+    EXPECT_EQ("", elsewhere);
+    EXPECT_EQ(expected, kept);
 }
 
 // Each sample checked after the one before it and after each of its own
