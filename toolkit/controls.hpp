@@ -98,9 +98,10 @@ struct Control_Record {
     // The tree control's own window procedure, to which the toolkit's
     // passes what it does not handle itself (window task only).
     void* tree_procedure = nullptr;
-    // How long the last slice of the expand-all key's work went on after
-    // its steps, laying the rows out, in milliseconds (window task only).
-    double expand_all_rest = 0;
+    // How long the next slice of the expand-all key's work goes on with
+    // its steps, before the rows are laid out, in milliseconds (window
+    // task only).
+    double expand_all_steps = 0;
     // List and tree views.
     Colour_Function colour;
     Item_Action_Routine double_click;

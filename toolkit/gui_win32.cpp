@@ -376,10 +376,20 @@ void Close_Main_Window()
     Send(State().main_window.load(), WM_CLOSE);
 }
 
-void Set_Status_Text(const std::string& text)
+void Show_Status_Text(const std::string& text)
 {
     const std::wstring wide = Widen(text);
     Send(State().status_line, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+// On the window task, so that the count and the text change together for
+// the expand-all key, which reads both there.
+void Set_Status_Text(const std::string& text)
+{
+    On_Window_Task([&text] {
+        ++State().status_writes;
+        Show_Status_Text(text);
+    });
 }
 
 void Main_Window_Geometry(int& x, int& y, int& width, int& height)

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -48,6 +49,10 @@ struct Toolkit {
     HWND status_line = nullptr;
     HWND tab_control = nullptr;
     HMODULE rich_edit_library = nullptr; // window task only
+    // How many times the program has written the status line (window task
+    // only): the toolkit's own texts, written by Show_Status_Text, do not
+    // count.
+    std::uint64_t status_writes = 0;
 
     std::mutex rectangle_lock;
     RECT window_rectangle{};
@@ -94,6 +99,10 @@ bool On_Window_Task(const std::function<void()>& call);
 // routine of an earlier such call (of Shell_Execute or of this) has not
 // come back.
 Lone_Call::Answer On_Shell_Thread(std::chrono::milliseconds limit, std::function<std::string()> routine);
+
+// The status line's text as the toolkit itself shows it, on the window
+// task; the program's writes (Set_Status_Text) are counted apart.
+void Show_Status_Text(const std::string& text);
 
 // Conversions with the system code page.
 std::wstring Widen(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 namespace Gui {
 
@@ -85,16 +86,16 @@ Tree_Model::Item Tree_Model::Add(Tree_Control& control, Tree_Text text, Index pa
     return Item_Of(at);
 }
 
-bool Tree_Model::Show_One(Tree_Control& control, Index at, Tree_Control::Place place, Handle after, bool expanded)
+bool Tree_Model::Show_One(Tree_Control& control, Index at, Tree_Control::Place place, Handle after)
 {
     Node& node = nodes_[at];
     const Handle parent = node.parent == None ? 0 : nodes_[node.parent].handle;
     const bool has_children = node.first_child != None;
-    const Handle handle = control.Insert(parent, place, after, node.text, node.data, has_children, expanded);
+    const Handle handle = control.Insert(parent, place, after, node.text, node.data, has_children);
     if (handle == 0) return false;
     nodes_[at].handle = handle;
     nodes_[at].announced = has_children;
-    nodes_[at].expanded = expanded;
+    nodes_[at].expanded = false;
     if (nodes_[at].parent != None) ++nodes_[nodes_[at].parent].shown_children;
     by_handle_[handle] = at;
     return true;
@@ -175,7 +176,12 @@ void Tree_Model::Delete(Tree_Control& control, Item item)
     }
     const Index at = Index_Of(item);
     if (at == None) return;
-    Abandon(control, None);
+    // The key's work begins again once the item is gone, on its Top when
+    // that is not below the item.
+    Index again = expansion_.phase == Phase::Idle ? None : expansion_.top;
+    for (Index above = again; above != None; above = nodes_[above].parent)
+        if (above == at) again = None;
+    Abandon(control, again);
     Node& node = nodes_[at];
     const Index parent = node.parent;
     if (node.previous == None) First_Child(parent) = node.next;
@@ -212,6 +218,7 @@ void Tree_Model::Delete(Tree_Control& control, Item item)
         control.Set_Has_Children(nodes_[parent].handle, false);
         nodes_[parent].announced = false;
     }
+    if (again != None) Start_Walk(control, again);
 }
 
 Tree_Model::Item Tree_Model::Parent(Item item) const
@@ -231,7 +238,7 @@ void Tree_Model::Fill_Node(Tree_Control& control, Index at)
 void Tree_Model::Fill(Tree_Control& control, Handle expanding)
 {
     const auto found = by_handle_.find(expanding);
-    if (found != by_handle_.end() && !Opening(found->second)) Fill_Node(control, found->second);
+    if (found != by_handle_.end()) Fill_Node(control, found->second);
 }
 
 void Tree_Model::Expanded_Changed(Handle item, bool expanded)
@@ -316,23 +323,6 @@ void Tree_Model::Take_Out_Of_Control(Index at)
     }
 }
 
-std::size_t Tree_Model::Room() const
-{
-    const std::size_t taken = by_handle_.size() + expansion_.reserved;
-    return expand_limit_ > taken ? expand_limit_ - taken : 0;
-}
-
-bool Tree_Model::Opening(Index at) const
-{
-    const Expansion& e = expansion_;
-    if (e.phase != Phase::Expanding) return false;
-    for (Index open = e.parent; open != None; open = nodes_[open].parent) {
-        if (open == at) return true;
-        if (open == e.top) break;
-    }
-    return false;
-}
-
 // The items outside the path from the top level down to Top that hold
 // children in the control: those collapsed, then those expanded, each the
 // last first.
@@ -355,25 +345,44 @@ void Tree_Model::Find_Candidates()
 void Tree_Model::Start_Expand_All(Tree_Control& control, Handle top)
 {
     const auto found = by_handle_.find(top);
-    const Index at = found == by_handle_.end() ? None : found->second;
+    Start_Walk(control, found == by_handle_.end() ? None : found->second);
+}
+
+void Tree_Model::Start_Walk(Tree_Control& control, Index at)
+{
     Abandon(control, at);
     expansion_ = Expansion();
-    if (at == None || nodes_[at].first_child == None) return;
+    if (at == None) return;
     Expansion& e = expansion_;
     e.top = at;
-    e.parent = at;
-    e.child = nodes_[at].first_child;
+    // The items above Top that are expanded without all their children:
+    // an earlier walk was putting those in. The walk begins at the highest.
+    e.chain.push_back(at);
+    std::size_t high = 0;
+    for (Index above = nodes_[at].parent; above != None; above = nodes_[above].parent) {
+        e.chain.push_back(above);
+        const Node& node = nodes_[above];
+        if (node.handle != 0 && node.expanded && !node.filled) high = e.chain.size() - 1;
+    }
+    e.chain.resize(high + 1);
+    std::reverse(e.chain.begin(), e.chain.end());
+    e.high = e.chain.front();
+    // An item without children has nothing to expand; but the items above
+    // it that an earlier walk left expanded get their children.
+    if (nodes_[at].first_child == None && e.high == at) {
+        expansion_ = Expansion();
+        return;
+    }
+    std::size_t missing = Missing_Below(at, expand_limit_);
+    for (Index above : e.chain)
+        if (above != at) missing += nodes_[above].children - nodes_[above].shown_children;
     const std::size_t held = by_handle_.size();
-    const std::size_t missing = Missing_Below(at, expand_limit_);
     e.phase = Phase::Expanding;
     if (held + missing > expand_limit_) {
         e.need = held + missing - expand_limit_;
         Find_Candidates();
         if (!e.candidates.empty()) e.phase = Phase::Reclaiming;
     }
-    // Top's own children go in whatever room there is, as its expansion by
-    // hand brings them.
-    e.reserved = nodes_[at].children - nodes_[at].shown_children;
 }
 
 // The biggest part of a tree that one deletion takes out of the control
@@ -434,92 +443,178 @@ void Tree_Model::Reclaim_Step(Tree_Control& control)
     e.at = First_Shown_Child(at);
 }
 
-void Tree_Model::Descend(Index at)
+// Decides what the walk does, as it would walking the tree in its order:
+// the chain's items are opened, and below Top each item whose children fit
+// in what room is left once the items opened before it have theirs; an
+// item left collapsed is passed with everything below it. The items whose
+// children go in are then filled level by level, those nearest Top first:
+// the control finds an item it is told of by looking through all its
+// items in the order they came, so the items that receive children are
+// best among the first in.
+void Tree_Model::Plan_Walk(Tree_Control& control)
 {
     Expansion& e = expansion_;
-    nodes_[e.parent].walk_seen = e.seen;
-    ++e.depth;
-    e.parent = at;
-    e.child = nodes_[at].first_child;
-    e.previous = 0;
-    e.seen = 0;
+    e.planned = true;
+    std::size_t taken = by_handle_.size();
+    for (Index item : e.chain) taken += nodes_[item].children - nodes_[item].shown_children;
+    std::size_t room = expand_limit_ > taken ? expand_limit_ - taken : 0;
+    std::vector<std::pair<std::size_t, Index>> opened;
+    for (std::size_t depth = 0; depth < e.chain.size(); ++depth) {
+        opened.emplace_back(depth, e.chain[depth]);
+        nodes_[e.chain[depth]].opening = true;
+    }
+    const Index top = e.top;
+    const std::size_t top_depth = e.chain.size() - 1;
+    std::size_t depth = top_depth + 1;
+    for (Index at = nodes_[top].first_child; at != None;) {
+        Node& node = nodes_[at];
+        const bool has_children = node.first_child != None;
+        const std::size_t cost = node.children - node.shown_children;
+        const bool fits = has_children && cost <= room;
+        Count_Visit(depth - top_depth - 1, has_children && !fits);
+        if (fits) {
+            room -= cost;
+            node.opening = true;
+            opened.emplace_back(depth, at);
+            at = node.first_child;
+            ++depth;
+            continue;
+        }
+        // The next sibling, or that of the nearest item above that has one.
+        while (at != top && nodes_[at].next == None) {
+            at = nodes_[at].parent;
+            --depth;
+        }
+        if (at == top) break;
+        at = nodes_[at].next;
+    }
+    std::stable_sort(opened.begin(), opened.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    e.jobs = std::move(opened);
+    e.room = room;
+    e.first_arrival = static_cast<Index>(nodes_.size());
+    // Top shows expanded from now on; High is collapsed over the slice, so
+    // that marking it lays no rows out.
+    Node& shown = nodes_[top];
+    if (top != e.high && shown.handle != 0 && !shown.expanded) {
+        control.Mark_Expanded(shown.handle);
+        shown.expanded = true;
+    }
 }
 
-// One step of the walk below Top: the next child of the item it is in is
-// visited. A child the control does not hold goes in, after the last
-// before it that it holds, expanded when its children fit; a child it
-// holds is expanded when they fit. The walk then goes down into it; a child
-// left collapsed it passes. Once all the children of an item are visited
-// the item is filled (any child that came in meanwhile before the walk's
-// place goes in now) and the walk goes on with the item's next sibling.
+// One step of the walk. The first plans it. Then the children of each item
+// it opens are visited in turn: a child the control does not hold goes in,
+// collapsed, after the nearest before it that it holds. Once all the
+// children of an item are visited the item is filled (any child that came
+// in meanwhile goes in now) and marked expanded, and the walk goes on with
+// the next item. So no item shows expanded without its children, but Top
+// and the items above it, and an item whose work is abandoned has nothing
+// to take back.
 void Tree_Model::Expansion_Step(Tree_Control& control)
 {
     Expansion& e = expansion_;
-    if (e.child == None) {
-        const Index done = e.parent;
-        nodes_[done].filled = false;
-        Fill_Node(control, done);
-        if (done == e.top) {
-            e.phase = Phase::Idle;
-            e.ended = true;
+    if (!e.planned) {
+        Plan_Walk(control);
+        return;
+    }
+    if (e.job == e.jobs.size()) {
+        e.phase = Phase::Idle;
+        e.ended = true;
+        return;
+    }
+    const auto [parent_depth, parent] = e.jobs[e.job];
+    if (!e.filling) {
+        if (nodes_[parent].handle == 0) {
+            // The control refused it: nothing can go in below it.
+            nodes_[parent].opening = false;
+            ++e.job;
             return;
         }
-        --e.depth;
-        e.parent = nodes_[done].parent;
-        e.child = nodes_[done].next;
-        e.previous = nodes_[done].handle;
-        e.seen = nodes_[e.parent].walk_seen;
+        e.filling = true;
+        e.child = nodes_[parent].first_child;
+        e.seen = 0;
+    }
+    if (e.child == None) {
+        // Its children are in: it shows them, High when the slice ends.
+        Node& done = nodes_[parent];
+        done.opening = false;
+        done.filled = false;
+        Fill_Node(control, parent);
+        if (parent != e.high && !done.expanded) {
+            control.Mark_Expanded(done.handle);
+            done.expanded = true;
+        }
+        e.filling = false;
+        ++e.job;
         return;
     }
     const Index at = e.child;
     Node& node = nodes_[at];
-    const bool has_children = node.first_child != None;
-    const std::size_t cost = node.children - node.shown_children;
-    const bool fits = has_children && cost <= Room();
+    if (!node.opening && at >= e.first_arrival && node.first_child != None && parent_depth + 1 >= e.chain.size()) {
+        // It came in below Top after the walk was planned: opened now when
+        // its children fit in what room the plan left.
+        const std::size_t cost = node.children - node.shown_children;
+        const bool fits = cost <= e.room;
+        Count_Visit(parent_depth + 1 - e.chain.size(), !fits);
+        if (fits) {
+            e.room -= cost;
+            node.opening = true;
+            e.jobs.emplace_back(parent_depth + 1, at);
+        }
+    }
     if (node.handle == 0) {
-        const Node& parent = nodes_[e.parent];
-        const Tree_Control::Place place = e.seen == parent.shown_children ? Tree_Control::Place::Last
-                                          : e.previous                     ? Tree_Control::Place::After
-                                                                           : Tree_Control::Place::First;
-        if (!Show_One(control, at, place, e.previous, fits)) {
-            e.child = node.next; // refused: nothing below it can go in
+        Index previous = node.previous;
+        while (previous != None && nodes_[previous].handle == 0) previous = nodes_[previous].previous;
+        const Tree_Control::Place place = e.seen == nodes_[parent].shown_children ? Tree_Control::Place::Last
+                                          : previous != None                     ? Tree_Control::Place::After
+                                                                                 : Tree_Control::Place::First;
+        if (!Show_One(control, at, place, previous == None ? 0 : nodes_[previous].handle)) {
+            node.opening = false; // refused: nothing below it can go in
+            e.child = node.next;
             return;
         }
-        if (e.reserved > 0) --e.reserved;
-    } else if (fits && !node.expanded) {
-        control.Mark_Expanded(node.handle);
-        node.expanded = true;
     }
     ++e.seen;
-    e.previous = nodes_[at].handle;
-    Count_Visit(has_children && !fits);
-    if (fits) {
-        e.reserved += cost;
-        Descend(at);
-        return;
-    }
-    e.child = nodes_[at].next;
+    e.child = node.next;
 }
 
-void Tree_Model::Count_Visit(bool left_collapsed)
+void Tree_Model::Count_Visit(std::size_t level, bool left_collapsed)
 {
     Expansion& e = expansion_;
-    if (e.levels.size() <= e.depth) e.levels.resize(e.depth + 1);
-    ++e.levels[e.depth].visited;
-    if (left_collapsed) ++e.levels[e.depth].left_collapsed;
+    if (e.levels.size() <= level) e.levels.resize(level + 1);
+    ++e.levels[level].visited;
+    if (left_collapsed) ++e.levels[level].left_collapsed;
 }
 
-void Tree_Model::Abandon(Tree_Control& control, Index except)
+Tree_Model::Shown_Place Tree_Model::Shown_Place_Of(Tree_Control& control) const
+{
+    return Shown_Place{control.Selected(), control.First_Shown()};
+}
+
+void Tree_Model::Restore(Tree_Control& control, const Shown_Place& place)
+{
+    if (place.selected && control.Selected() != place.selected && by_handle_.count(place.selected))
+        control.Select(place.selected);
+    if (place.first && control.First_Shown() != place.first && by_handle_.count(place.first))
+        control.Show_First(place.first);
+}
+
+void Tree_Model::Abandon(Tree_Control& control, Index keep)
 {
     Expansion& e = expansion_;
-    if (e.phase == Phase::Expanding && e.top != except) {
-        for (Index open = e.parent; open != None; open = nodes_[open].parent) {
-            Node& node = nodes_[open];
-            if (open != except && node.handle != 0 && !node.filled && node.expanded) {
-                control.Collapse(node.handle);
-                node.expanded = false;
-            }
-            if (open == e.top) break;
+    if (e.phase != Phase::Idle) {
+        for (std::size_t job = e.job; job < e.jobs.size(); ++job) nodes_[e.jobs[job].second].opening = false;
+        // Only Top and the items above it show expanded before all their
+        // children are in: those but Keep and the items above it, which the
+        // next walk fills, are collapsed.
+        std::unordered_set<Index> kept;
+        for (Index above = keep; above != None; above = nodes_[above].parent) kept.insert(above);
+        for (Index item : e.chain) {
+            Node& node = nodes_[item];
+            if (kept.count(item) || node.handle == 0 || !node.expanded || node.filled) continue;
+            if (node.shown_children != 0) control.Collapse(node.handle);
+            else control.Mark_Collapsed(node.handle);
+            node.expanded = false;
         }
     }
     Expansion done;
@@ -538,25 +633,20 @@ bool Tree_Model::Expand_All_Steps(Tree_Control& control, Slice_Budget& budget)
         spent = budget.Spent();
     }
     if (e.phase != Phase::Expanding || spent) return Expanding();
-    // Top collapsed over the slice: the control lays no rows out for what
-    // goes in below it, and it lays them all out once, when Top expands.
-    const Handle top = nodes_[e.top].handle;
-    const bool was_open = control.Is_Expanded(top);
+    // High collapsed over the slice: the control lays no rows out for what
+    // goes in below it, and it lays them all out once, when High expands.
+    const Handle high = nodes_[e.high].handle;
+    const bool was_open = control.Is_Expanded(high);
     const bool open = was_open || !e.revealed;
-    Handle selected = 0, first = 0;
-    if (was_open) {
-        selected = control.Selected();
-        first = control.First_Shown();
-        control.Collapse(top);
-    }
+    const Shown_Place place = was_open ? Shown_Place_Of(control) : Shown_Place{};
+    if (was_open) control.Collapse(high);
     do Expansion_Step(control);
     while (e.phase == Phase::Expanding && !budget.Spent());
-    if (open && nodes_[e.top].shown_children != 0) {
-        control.Expand(top);
-        nodes_[e.top].expanded = true;
+    if (open && nodes_[e.high].shown_children != 0) {
+        control.Expand(high);
+        nodes_[e.high].expanded = true;
         e.revealed = true;
-        if (selected && control.Selected() != selected && by_handle_.count(selected)) control.Select(selected);
-        if (first && control.First_Shown() != first && by_handle_.count(first)) control.Show_First(first);
+        Restore(control, place);
     }
     return Expanding();
 }
@@ -649,17 +739,23 @@ std::string Expand_All_Message(const Tree_Model::Expand_All_Outcome& outcome, co
            " items)";
 }
 
-bool Expand_All_Status::After(const std::string& shown, const std::string& message, std::string& text)
+bool Expand_All_Status::After(std::uint64_t writes, const std::string& shown, const std::string& message,
+                              std::string& text)
 {
+    const bool message_shown = shown_at_ == writes;
+    if (writes != pressed_) {
+        // The program wrote meanwhile: its text stays, the message is gone.
+        shown_at_ = None;
+        return false;
+    }
     if (!message.empty()) {
-        if (message_.empty() || shown != message_) replaced_ = shown;
-        message_ = message;
+        if (!message_shown) replaced_ = shown;
+        shown_at_ = writes;
         text = message;
         return true;
     }
-    const bool ours = !message_.empty() && shown == message_;
-    message_.clear();
-    if (!ours) return false;
+    if (!message_shown) return false;
+    shown_at_ = None;
     text = replaced_;
     return true;
 }

@@ -51,11 +51,11 @@ public:
     enum class Place { First, Last, After };
 
     virtual ~Tree_Control() = default;
-    // Inserts an item below Parent, first, last or after the sibling After;
-    // its expand button shows when Has_Children, and with Expanded it is
-    // marked expanded (see Mark_Expanded). 0 when it failed.
+    // Inserts an item, collapsed, below Parent, first, last or after the
+    // sibling After; its expand button shows when Has_Children. 0 when it
+    // failed.
     virtual Handle Insert(Handle parent, Place place, Handle after, const Tree_Text& text, int data,
-                          bool has_children, bool expanded) = 0;
+                          bool has_children) = 0;
     virtual void Set_Text(Handle item, const Tree_Text& text) = 0;
     virtual void Set_Has_Children(Handle item, bool has_children) = 0;
     // Deletes Item and every item below it; Delete_All every item.
@@ -68,6 +68,9 @@ public:
     // Marks an item expanded and tells no one: its children show when the
     // rows are next laid out, as an expansion of an item above it does.
     virtual void Mark_Expanded(Handle item) = 0;
+    // Marks an item collapsed and tells no one, also one whose children
+    // the control does not hold, which it would not collapse.
+    virtual void Mark_Collapsed(Handle item) = 0;
     virtual bool Is_Expanded(Handle item) = 0;
     virtual void Ensure_Visible(Handle item) = 0;
     // The selected item and the first row shown (0: none), and setting each
@@ -91,17 +94,24 @@ public:
 
 // The status line as the expand-all key leaves it. The key's message takes
 // the place of the program's text; a later key that leaves nothing
-// collapsed gives that text back, unless the program has written another
-// meanwhile.
+// collapsed gives that text back. What the program writes after a key
+// was pressed stays: that key's work leaves the status line alone, and a
+// later key gives no text back over it.
 class Expand_All_Status {
 public:
-    // The text for the status line, which shows Shown, after a key whose
-    // work ended with Message; false when the status line stays as it is.
-    bool After(const std::string& shown, const std::string& message, std::string& text);
+    // The key is pressed once the program has written the status line
+    // Writes times.
+    void Pressed(std::uint64_t writes) { pressed_ = writes; }
+    // The text for the status line, which shows Shown after Writes writes
+    // of the program, once the work of the last key pressed has ended with
+    // Message; false when the status line stays as it is.
+    bool After(std::uint64_t writes, const std::string& shown, const std::string& message, std::string& text);
 
 private:
-    std::string replaced_; // the program's text the message replaced
-    std::string message_;  // the message shown, if any
+    static constexpr std::uint64_t None = ~std::uint64_t{0};
+    std::uint64_t pressed_ = 0;
+    std::uint64_t shown_at_ = None; // the program's writes when the message was shown; None: not shown
+    std::string replaced_;          // the program's text the message replaced
 };
 
 class Tree_Model {
@@ -140,23 +150,31 @@ public:
 
     // The control's expand-all key on the item Top, a slice at a time, so
     // that the window goes on answering between the slices. Everything
-    // below Top goes into the control and is expanded, in the tree's order,
-    // each item before the items below it, as long as the control then
-    // holds at most the model's limit of items. An item whose children
-    // would take it past that is left collapsed, and the walk goes on with
-    // the next one that fits: so a subtree too big shows its first items
-    // expanded at every level. To make room the key first takes out of the
-    // control the items below others that it holds, those collapsed before
-    // those expanded (which then collapse), the last first.
+    // below Top goes into the control and is expanded, as long as the
+    // control then holds at most the model's limit of items. Walking the
+    // tree in its order, an item whose children would take it past that is
+    // left collapsed, and the walk goes on with the next one that fits: so
+    // a subtree too big shows its first items expanded at every level. The
+    // items go in level by level, and each shows expanded once its children
+    // are in. To make room the key first takes out of the control the items
+    // below others that it holds, those collapsed before those expanded
+    // (which then collapse), the last first.
+    //
+    // A key pressed while the work goes on replaces it. Top and the items
+    // above it that an earlier walk left expanded without all their
+    // children stay expanded when they are above the new Top, which they
+    // keep in sight, and are collapsed otherwise; the new walk begins at the
+    // highest of them (the walk's High) and puts their other children in,
+    // collapsed, as it passes. A deletion ends the work, and when Top lives
+    // on it begins again on Top.
     //
     // Start_Expand_All starts the work, replacing any under way; each call
     // of Expand_All_Steps does a slice until Budget is spent, a step at a
-    // time, and tells whether work is left. Within a slice Top is collapsed,
-    // so that the control lays no rows out for the items it takes in, and
-    // it is expanded again at the slice's end, the selection and the first
-    // row shown kept; once the user has collapsed Top, it stays so. Any
-    // deletion ends the work where it is, and collapses the items whose
-    // children it was putting in. Expand_All does it all at once.
+    // time, and tells whether work is left. Within a slice High is
+    // collapsed, so that the control lays no rows out for the items it
+    // takes in, and it is expanded again at the slice's end, the selection
+    // and the first row shown kept; once the user has collapsed it, it
+    // stays so. Expand_All does it all at once.
     void Start_Expand_All(Tree_Control& control, Handle top);
     bool Expand_All_Steps(Tree_Control& control, Slice_Budget& budget);
     bool Expand_All_Steps(Tree_Control& control, std::size_t steps);
@@ -198,11 +216,11 @@ private:
         Handle handle = 0;             // 0: not in the control
         std::uint32_t children = 0;    // its children
         std::uint32_t shown_children = 0; // of them in the control
-        std::uint32_t walk_seen = 0;   // the expand-all walk's count of them, while it is below one
         bool alive = true;
         bool filled = false;    // all its children are in the control
         bool announced = false; // the control shows its expand button
         bool expanded = false;  // as the control was last seen or told to show it
+        bool opening = false;   // the expand-all walk puts its children in
     };
 
     // The nodes by index, in blocks that stay where they are: one array of
@@ -245,7 +263,7 @@ private:
     // The sibling before which an item of Text goes when sorted; None: last.
     Index Sorted_Place(Tree_Control& control, Index parent, const Tree_Text& text);
     Item Add(Tree_Control& control, Tree_Text text, Index parent, Index before, int data);
-    bool Show_One(Tree_Control& control, Index at, Tree_Control::Place place, Handle after, bool expanded = false);
+    bool Show_One(Tree_Control& control, Index at, Tree_Control::Place place, Handle after);
     void Show(Tree_Control& control, Index at);
     void Show_Below(Tree_Control& control, Index at);
     void Fill_Node(Tree_Control& control, Index at);
@@ -267,49 +285,61 @@ private:
     // The work of the expand-all key. Reclaiming: the items of Candidates
     // give theirs back, in that order, until Freed reaches Need; Root is
     // the one doing so and At the next of its items to take out (None:
-    // begin). Expanding: the walk visits Child of Parent next (None: all of
-    // Parent's children are visited); Previous is the last of Parent's
-    // children in the control before it and Seen their count. Reserved
-    // counts the children of the items it has opened that are not in yet.
+    // begin). Expanding: once planned, the walk puts in the children of
+    // each item of Jobs in turn, visiting Child next (None: all visited) of
+    // the item at Job, of whose children the control held Seen before
+    // Child; an item that came in below Top after the plan is opened when
+    // it is visited, if its children fit in the room the plan left. Chain
+    // holds the items from High down to Top; those above Top get their
+    // children collapsed.
     enum class Phase { Idle, Reclaiming, Expanding };
     struct Expansion {
         Phase phase = Phase::Idle;
         bool ended = false;
         Index top = None;
+        Index high = None;
+        std::vector<Index> chain;
         std::vector<Index> candidates;
         std::size_t next_candidate = 0;
         Index root = None;
         Index at = None;
         std::size_t need = 0;
         std::size_t freed = 0;
-        Index parent = None;
+        bool planned = false;
+        std::vector<std::pair<std::size_t, Index>> jobs; // depth below High, item
+        std::size_t job = 0;
+        std::size_t room = 0;     // what the plan left of the limit
+        Index first_arrival = 0;  // the first item made after the plan
+        bool filling = false;
         Index child = None;
-        Handle previous = 0;
         std::uint32_t seen = 0;
-        std::size_t reserved = 0;
         bool revealed = false;
-        // The level of Parent below Top (0: Top itself), and at each level
-        // below Top the items visited and those of them left collapsed.
-        std::size_t depth = 0;
+        // At each level below Top the items visited and those of them left
+        // collapsed.
         struct Level {
             std::size_t visited = 0;
             std::size_t left_collapsed = 0;
         };
         std::vector<Level> levels;
     };
-    // What the limit leaves for the walk to put in.
-    std::size_t Room() const;
-    // Whether the walk is putting in the children of At.
-    bool Opening(Index at) const;
+    void Start_Walk(Tree_Control& control, Index at);
     void Find_Candidates();
     void Reclaim_Step(Tree_Control& control);
+    void Plan_Walk(Tree_Control& control);
     void Expansion_Step(Tree_Control& control);
-    void Descend(Index at);
-    // Counts a child of Parent visited by the walk, and left collapsed.
-    void Count_Visit(bool left_collapsed);
-    // Ends the work under way, collapsing the items whose children the walk
-    // was putting in but Except.
-    void Abandon(Tree_Control& control, Index except);
+    // Counts an item visited at Level below Top, and left collapsed.
+    void Count_Visit(std::size_t level, bool left_collapsed);
+    // The selection and the first row shown, and setting them back when
+    // they have moved and are items still in the control.
+    struct Shown_Place {
+        Handle selected = 0;
+        Handle first = 0;
+    };
+    Shown_Place Shown_Place_Of(Tree_Control& control) const;
+    void Restore(Tree_Control& control, const Shown_Place& place);
+    // Ends the work under way. The items that show expanded without all
+    // their children are collapsed, but Keep and the items above it.
+    void Abandon(Tree_Control& control, Index keep);
 
     bool fill_all_;
     std::size_t expand_limit_;

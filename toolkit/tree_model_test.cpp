@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <iterator>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -34,19 +39,19 @@ class Recorder : public Tree_Control {
 public:
     std::string trace;
 
-    Handle Insert(Handle parent, Place place, Handle after, const Tree_Text& text, int data, bool has_children,
-                  bool expanded) override
+    Handle Insert(Handle parent, Place place, Handle after, const Tree_Text& text, int data,
+                  bool has_children) override
     {
         static const char* const places[] = {"first", "last", "after"};
         trace += "insert \"" + Text_Of(text) + "\" below " + Name(parent) + " " + places[static_cast<int>(place)] +
                  (place == Place::After ? " " + Name(after) : "") + " data " + std::to_string(data) +
-                 (has_children ? " +" : "") + (expanded ? " expanded" : "") + "\n";
+                 (has_children ? " +" : "") + "\n";
         if (refuse_next) {
             refuse_next = false;
             return 0;
         }
         const Handle made = next_++;
-        items_[made] = Control_Item{Text_Of(text), parent, has_children, expanded, {}};
+        items_[made] = Control_Item{Text_Of(text), parent, has_children, false, {}};
         std::vector<Handle>& siblings = parent ? items_[parent].children : top_;
         auto at = siblings.end();
         if (place == Place::First) at = siblings.begin();
@@ -96,6 +101,11 @@ public:
     {
         trace += "mark " + Name(item) + "\n";
         items_[item].expanded = true;
+    }
+    void Mark_Collapsed(Handle item) override
+    {
+        trace += "unmark " + Name(item) + "\n";
+        items_[item].expanded = false;
     }
     bool Is_Expanded(Handle item) override { return items_.count(item) && items_[item].expanded; }
     void Ensure_Visible(Handle item) override { trace += "ensure visible " + Name(item) + "\n"; }
@@ -392,17 +402,21 @@ TEST(Tree_Model, ExpandingOrShowingAnItemBringsTheItemsAboveIt)
 // has children, before the items below it; the item itself is collapsed
 // over the work and expanded at its end, so that the control lays the rows
 // out once, for all of them.
-TEST(Tree_Model, ExpandingAllPutsEachItemInExpandedBeforeTheItemsBelowIt)
+TEST(Tree_Model, Expanding_All_Shows_Each_Item_Expanded_Once_Its_Children_Are_In)
 {
     Recorder control;
     Tree_Model model(false);
     const Findings_Tree tree(model, control);
     control.Take();
     model.Expand_All(control, control.Find("Null Pointer (2)"));
-    EXPECT_EQ("insert \"a.adb\" below \"Null Pointer (2)\" last data 1 + expanded\n"
-              "insert \"Line 3 at position 7\" below \"a.adb\" last data 1 + expanded\n"
-              "insert \"X.all := 0;\" below \"Line 3 at position 7\" last data 0\n"
+    // Level by level: the file, its findings, then the finding's line; each
+    // item marked expanded once its children are in, the kind at the end.
+    EXPECT_EQ("insert \"a.adb\" below \"Null Pointer (2)\" last data 1 +\n"
+              "insert \"Line 3 at position 7\" below \"a.adb\" last data 1 +\n"
               "insert \"At line 9\" below \"a.adb\" last data 2\n"
+              "mark \"a.adb\"\n"
+              "insert \"X.all := 0;\" below \"Line 3 at position 7\" last data 0\n"
+              "mark \"Line 3 at position 7\"\n"
               "expand \"Null Pointer (2)\"\n",
               control.Take());
     // Again: everything is in and expanded; the item is collapsed over the
@@ -436,11 +450,11 @@ TEST(Tree_Model, ExpandingAllPutsEachItemInExpandedBeforeTheItemsBelowIt)
     control.refuse_next = true;
     model.Expand_All(control, control.Find("Unused Unit (1)"));
     EXPECT_EQ("mark \"b.adb\"\n"
+              "insert \"Line 2 at position 1\" below \"c.adb\" last data 4\n"
+              "insert \"Line 2 at position 1\" below \"c.adb\" last data 4\n"
               "mark \"c.adb\"\n"
-              "insert \"Line 2 at position 1\" below \"c.adb\" last data 4\n"
-              "insert \"Line 2 at position 1\" below \"c.adb\" last data 4\n"
-              "mark \"d.adb\"\n"
               "insert \"Line 5 at position 1\" below \"d.adb\" last data 5\n"
+              "mark \"d.adb\"\n"
               "expand \"Unused Unit (1)\"\n",
               control.Take());
     EXPECT_EQ("Unused Unit (1) + -\n"
@@ -527,19 +541,27 @@ TEST(Tree_Model, ExpandingAllInSlicesDoesWhatItDoesAtOnce)
     at_once.Take();
     whole.Expand_All(at_once, at_once.Find("Kind"));
     const std::string all = at_once.Take();
-    EXPECT_EQ("insert \"f1\" below \"Kind\" last data 0 + expanded\n"
-              "insert \"f1 line 1\" below \"f1\" last data 0 + expanded\n"
+    EXPECT_EQ("insert \"f1\" below \"Kind\" last data 0 +\n"
+              "insert \"f2\" below \"Kind\" last data 0 +\n"
+              "insert \"f3\" below \"Kind\" last data 0 +\n"
+              "insert \"f1 line 1\" below \"f1\" last data 0 +\n"
+              "insert \"f1 line 2\" below \"f1\" last data 0 +\n"
+              "mark \"f1\"\n"
+              "insert \"f2 line 1\" below \"f2\" last data 0 +\n"
+              "mark \"f2\"\n"
+              "insert \"f3 line 1\" below \"f3\" last data 0 +\n"
+              "insert \"f3 line 2\" below \"f3\" last data 0 +\n"
+              "mark \"f3\"\n"
               "insert \"message\" below \"f1 line 1\" last data 0\n"
-              "insert \"f1 line 2\" below \"f1\" last data 0 + expanded\n"
+              "mark \"f1 line 1\"\n"
               "insert \"message\" below \"f1 line 2\" last data 0\n"
-              "insert \"f2\" below \"Kind\" last data 0 + expanded\n"
-              "insert \"f2 line 1\" below \"f2\" last data 0 + expanded\n"
+              "mark \"f1 line 2\"\n"
               "insert \"message\" below \"f2 line 1\" last data 0\n"
-              "insert \"f3\" below \"Kind\" last data 0 + expanded\n"
-              "insert \"f3 line 1\" below \"f3\" last data 0 + expanded\n"
+              "mark \"f2 line 1\"\n"
               "insert \"message\" below \"f3 line 1\" last data 0\n"
-              "insert \"f3 line 2\" below \"f3\" last data 0 + expanded\n"
+              "mark \"f3 line 1\"\n"
               "insert \"message\" below \"f3 line 2\" last data 0\n"
+              "mark \"f3 line 2\"\n"
               "expand \"Kind\"\n",
               all);
 
@@ -549,28 +571,30 @@ TEST(Tree_Model, ExpandingAllInSlicesDoesWhatItDoesAtOnce)
     control.Take();
     model.Start_Expand_All(control, control.Find("Kind"));
     int slices = 1;
-    // Two steps a slice; the user selects an item and scrolls in between.
-    EXPECT_TRUE(model.Expand_All_Steps(control, 2));
-    EXPECT_EQ("insert \"f1\" below \"Kind\" last data 0 + expanded\n"
-              "insert \"f1 line 1\" below \"f1\" last data 0 + expanded\n"
+    // A first slice of three steps: the walk planned, and two files in.
+    // Then two steps a slice; the user selects an item and scrolls in
+    // between.
+    EXPECT_TRUE(model.Expand_All_Steps(control, 3));
+    EXPECT_EQ("insert \"f1\" below \"Kind\" last data 0 +\n"
+              "insert \"f2\" below \"Kind\" last data 0 +\n"
               "expand \"Kind\"\n",
               control.trace);
-    control.Place_Selection(control.Find("f1 line 1"), control.Find("f1"));
+    control.Place_Selection(control.Find("f2"), control.Find("f1"));
     for (bool more = true; more; ++slices) more = model.Expand_All_Steps(control, 2);
     const std::string sliced = control.Take();
     EXPECT_EQ(Without_Slices(all, "Kind"), Without_Slices(sliced, "Kind"));
     EXPECT_LT(5, slices);
     EXPECT_EQ(static_cast<size_t>(slices), Lines_Of(sliced, "expand \"Kind\""));
     EXPECT_EQ(static_cast<size_t>(slices) - 1, Lines_Of(sliced, "collapse \"Kind\""));
-    // A slice of two steps: a message in, and f1 line 1 done.
+    // A slice of two steps: the last file in, and the kind done.
     EXPECT_NE(std::string::npos, sliced.find("expand \"Kind\"\n"
-                               "collapse \"Kind\"\n"
-                               "insert \"message\" below \"f1 line 1\" last data 0\n"
-                               "expand \"Kind\"\n"
-                               "select \"f1 line 1\"\n"
-                               "show first \"f1\"\n"
-                               "collapse \"Kind\"\n"));
-    EXPECT_EQ(control.Find("f1 line 1"), control.Selected());
+                                             "collapse \"Kind\"\n"
+                                             "insert \"f3\" below \"Kind\" last data 0 +\n"
+                                             "expand \"Kind\"\n"
+                                             "select \"f2\"\n"
+                                             "show first \"f1\"\n"
+                                             "collapse \"Kind\"\n"));
+    EXPECT_EQ(control.Find("f2"), control.Selected());
     EXPECT_EQ(control.Find("f1"), control.First_Shown());
     EXPECT_FALSE(model.Expanding());
     EXPECT_TRUE(model.Last_Expand_All().ended);
@@ -593,21 +617,24 @@ TEST(Tree_Model, ExpandingAllInSlicesDoesWhatItDoesAtOnce)
 }
 
 // While the key's work goes on, items coming in as a search brings them
-// are taken in; the user's expansion of an item whose children the walk is
-// putting in leaves them to it; a deletion ends the work, collapsing the
-// items it was filling, and a new start replaces it.
-TEST(Tree_Model, ExpandingAllTakesInWhatComesMeanwhileAndEndsAtADeletion)
+// are taken in, and expanded as those there before; the user's expansion
+// of an item whose children the walk is to put in shows them at once; a
+// deletion, and a new key, end the work where it stands without leaving an
+// item expanded that lacks children.
+TEST(Tree_Model, Expanding_All_Takes_In_What_Comes_And_Begins_Again_Cleanly)
 {
     Recorder streaming;
     Tree_Model search(false);
     const Kind_Items streamed = Kind_Of_Files(search, streaming, {2, 2});
     search.Start_Expand_All(streaming, streaming.Find("Kind"));
     for (int step = 0; search.Expand_All_Steps(streaming, 1); ++step) {
-        if (step != 3) continue;
-        // The walk stands in f1: its children are its to put in.
+        if (step != 1) continue;
+        // The walk has put f1 in, expanded, and not yet its children.
         streaming.Take();
         search.Fill(streaming, streaming.Find("f1"));
-        EXPECT_EQ("", streaming.Take());
+        EXPECT_EQ("insert \"f1 line 1\" below \"f1\" last data 0 +\n"
+                  "insert \"f1 line 2\" below \"f1\" last data 0 +\n",
+                  streaming.Take());
         const Item f3 = search.Insert(streaming, T("f3"), streamed.kind, Position::Last, 0);
         search.Insert(streaming, T("message"), search.Insert(streaming, T("f3 line 1"), f3, Position::Last, 0),
                       Position::Last, 0);
@@ -632,8 +659,9 @@ TEST(Tree_Model, ExpandingAllTakesInWhatComesMeanwhileAndEndsAtADeletion)
               "      message\n",
               streaming.Image());
 
-    // A deletion ends it where it is: the items whose children were going
-    // in are collapsed, to be filled when next expanded; nothing more is done.
+    // A deletion ends it where it is, and the work begins again on the
+    // key's item: no item below it shows expanded before its children are
+    // in, so none has to be collapsed.
     Recorder control;
     Tree_Model model(false);
     const Kind_Items tree = Kind_Of_Files(model, control, {2, 2});
@@ -643,36 +671,53 @@ TEST(Tree_Model, ExpandingAllTakesInWhatComesMeanwhileAndEndsAtADeletion)
     model.Expand_All_Steps(control, 2);
     control.Take();
     model.Delete(control, other);
-    EXPECT_FALSE(model.Expanding());
-    EXPECT_EQ("collapse \"f1 line 1\"\n"
-              "collapse \"f1\"\n"
-              "collapse \"Kind\"\n"
-              "delete \"other\"\n",
-              control.Take());
-    EXPECT_FALSE(model.Expand_All_Steps(control, 1000));
-    EXPECT_EQ("", control.Take());
-    EXPECT_FALSE(model.Last_Expand_All().ended);
-    control.Click(model, control.Find("Kind"), true);
-    control.Click(model, control.Find("f1"), true);
-    EXPECT_EQ("insert \"f2\" below \"Kind\" last data 0 +\n"
-              "insert \"f1 line 2\" below \"f1\" last data 0 +\n",
-              control.Take());
-    // A new start replaces the work under way.
-    model.Start_Expand_All(control, control.Find("Kind"));
-    model.Start_Expand_All(control, control.Find("f2"));
+    EXPECT_EQ("delete \"other\"\n", control.Take());
+    EXPECT_TRUE(model.Expanding());
     while (model.Expand_All_Steps(control, 1)) {
     }
-    EXPECT_EQ(tree.files[1], model.Last_Expand_All().top);
+    EXPECT_EQ(tree.kind, model.Last_Expand_All().top);
+    EXPECT_TRUE(model.Last_Expand_All().ended);
+    const std::string whole = "Kind + -\n"
+                              "  f1 + -\n"
+                              "    f1 line 1 + -\n"
+                              "      message\n"
+                              "    f1 line 2 + -\n"
+                              "      message\n"
+                              "  f2 + -\n"
+                              "    f2 line 1 + -\n"
+                              "      message\n"
+                              "    f2 line 2 + -\n"
+                              "      message\n";
+    EXPECT_EQ(whole, control.Image());
+    // Deleting the key's item ends the work for good.
+    model.Start_Expand_All(control, control.Find("f2"));
+    model.Delete(control, tree.files[1]);
+    EXPECT_FALSE(model.Expanding());
+    EXPECT_FALSE(model.Expand_All_Steps(control, 1000));
+
+    // The key on an item the work has shown replaces the work: the kind
+    // above stays expanded, and the new walk puts the kind's other files
+    // in, collapsed, as it passes them.
+    Recorder again;
+    Tree_Model twice(false);
+    const Kind_Items pair = Kind_Of_Files(twice, again, {2, 2});
+    twice.Start_Expand_All(again, again.Find("Kind"));
+    twice.Expand_All_Steps(again, 3);
+    again.Take();
+    twice.Start_Expand_All(again, again.Find("f1"));
+    EXPECT_EQ("", again.Take());
+    while (twice.Expand_All_Steps(again, 1)) {
+    }
+    EXPECT_EQ(pair.files[0], twice.Last_Expand_All().top);
+    EXPECT_EQ(2u, twice.Last_Expand_All().children);
     EXPECT_EQ("Kind + -\n"
               "  f1 + -\n"
-              "    f1 line 1 +\n"
-              "    f1 line 2 +\n"
-              "  f2 + -\n"
-              "    f2 line 1 + -\n"
+              "    f1 line 1 + -\n"
               "      message\n"
-              "    f2 line 2 + -\n"
-              "      message\n",
-              control.Image());
+              "    f1 line 2 + -\n"
+              "      message\n"
+              "  f2 +\n",
+              again.Image());
 }
 
 // The control holds no more items than the model's limit for the key to go
@@ -776,7 +821,7 @@ TEST(Tree_Model, ExpandingAllTakesItemsBackFromElsewhereToMakeRoom)
     // B needs 14 items, 4 more than there is room for: A gives them back.
     model.Expand_All(control, control.Find("B"));
     EXPECT_EQ(0u, control.Take().rfind("delete \"A f1\"\n"
-                                       "insert \"B f1\" below \"B\" last data 0 + expanded\n",
+                                       "insert \"B f1\" below \"B\" last data 0 +\n",
                                        0));
     EXPECT_EQ("A +\n"
               "  A f2 + -\n"
@@ -829,32 +874,53 @@ TEST(Tree_Model, ExpandingAllTakesItemsBackFromElsewhereToMakeRoom)
 
 // The status line after each key's work: the message of one that left
 // items collapsed replaces the program's text, and a later one that left
-// none gives that text back, unless the program wrote another meanwhile.
-TEST(Expand_All_Status, TheKeysMessageGivesWayToTheProgramsText)
+// none gives that text back; what the program wrote after a key was
+// pressed stays, the key's message left out, and no later key gives an
+// older text back over it.
+TEST(Expand_All_Status, The_Keys_Message_Gives_Way_To_The_Programs_Text)
 {
     struct Step {
-        const char* shown;   // the status line before the key's end
+        int written_before; // the program's writes before the key
+        int written_during; // and while the key's work went on
+        const char* shown;   // the status line at the key's end
         const char* message; // the key's message ("" for none)
         const char* text;    // what the status line then shows; null: it stays
     };
     const Step steps[] = {
-        {" 12 potential bugs found", "", nullptr},
-        {" 12 potential bugs found", "3 of 9 left", "3 of 9 left"},
-        {"3 of 9 left", "4 of 5 left", "4 of 5 left"},
-        {"4 of 5 left", "", " 12 potential bugs found"},
-        {" 12 potential bugs found", "", nullptr},
-        {"Searching... 40", "1 of 2 left", "1 of 2 left"},
-        {"Search aborted by user", "", nullptr},
-        {"Search aborted by user", "2 of 2 left", "2 of 2 left"},
-        {"2 of 2 left", "", "Search aborted by user"},
+        {1, 0, " 12 potential bugs found", "", nullptr},
+        {0, 0, " 12 potential bugs found", "3 of 9 left", "3 of 9 left"},
+        {0, 0, "3 of 9 left", "4 of 5 left", "4 of 5 left"},
+        {0, 0, "4 of 5 left", "", " 12 potential bugs found"},
+        {0, 0, " 12 potential bugs found", "", nullptr},
+        {1, 0, "Searching... 40", "1 of 2 left", "1 of 2 left"},
+        {1, 0, "Search aborted by user", "", nullptr},
+        {0, 0, "Search aborted by user", "2 of 2 left", "2 of 2 left"},
+        {0, 0, "2 of 2 left", "", "Search aborted by user"},
+        // A search stopped, or ended, while the key worked: its text stays,
+        // and a later key does not give an older text back over it.
+        {1, 0, "Searching... 10", "5 of 7 left", "5 of 7 left"},
+        {0, 1, "Search aborted by user", "6 of 7 left", nullptr},
+        {0, 0, "Search aborted by user", "", nullptr},
+        {0, 0, "Search aborted by user", "7 of 8 left", "7 of 8 left"},
+        {1, 1, " 40 potential bugs found", "1 of 3 left", nullptr},
+        {0, 0, " 40 potential bugs found", "", nullptr},
+        // The program wrote the message's own text: still the program's.
+        {0, 0, " 40 potential bugs found", "2 of 3 left", "2 of 3 left"},
+        {1, 0, "2 of 3 left", "", nullptr},
     };
     Gui::Expand_All_Status status;
+    std::uint64_t writes = 0;
+    int row = 0;
     for (const Step& step : steps) {
+        ++row;
+        writes += static_cast<std::uint64_t>(step.written_before);
+        status.Pressed(writes);
+        writes += static_cast<std::uint64_t>(step.written_during);
         std::string text = "unchanged";
-        const bool changed = status.After(step.shown, step.message, text);
-        EXPECT_EQ(step.text != nullptr, changed) << step.shown << " / " << step.message;
+        const bool changed = status.After(writes, step.shown, step.message, text);
+        EXPECT_EQ(step.text != nullptr, changed) << "row " << row;
         if (step.text) {
-            EXPECT_EQ(step.text, text) << step.shown << " / " << step.message;
+            EXPECT_EQ(step.text, text) << "row " << row;
         }
     }
     Tree_Model::Expand_All_Outcome outcome;
@@ -947,8 +1013,9 @@ TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
     model.Delete(control, chain_top);
     // Expanding all below the top of a chain as deep, from the top level:
     // too many items for the key, so the walk goes down the chain as far as
-    // the limit lets it; with room for them all, each level goes in
-    // expanded, and the top is expanded once, at the end.
+    // the limit lets it; with room for them all, each level goes in and is
+    // marked expanded once the next is in, and the top is expanded once, at
+    // the end.
     deepest = Tree_View::Root;
     for (int level = 0; level < Depth; ++level) {
         deepest = model.Insert(control, T("level"), deepest, Position::Last, level);
@@ -978,8 +1045,9 @@ TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
     std::map<std::string, int> Calls;
     for (std::string Line; std::getline(Lines, Line);) ++Calls[Line.substr(0, Line.find(' '))];
     EXPECT_EQ(Depth - 1, Calls["insert"]);
+    EXPECT_EQ(Depth - 2, Calls["mark"]);
     EXPECT_EQ(1, Calls["expand"]);
-    EXPECT_EQ(2u, Calls.size());
+    EXPECT_EQ(3u, Calls.size());
     chain.Delete(room, chain_top);
     EXPECT_EQ(0u, chain.Item_Count());
     Tree_Model all(true);
@@ -987,6 +1055,866 @@ TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
     for (int level = 0; level < Depth; ++level) deepest = all.Insert(control, T("level"), deepest, Position::Last, level);
     all.Delete(control, Tree_View::Root);
     EXPECT_EQ(0u, all.Item_Count());
+}
+
+// A tree control that behaves as the common control does towards the
+// model: it keeps its items, and it tells the model of an expansion from
+// within the call that makes it, before it (the model may put the children
+// in then) and after it. The program's expansion of an item tells only the
+// first time one with an expand button expands; a user's click, and the
+// expansion of the items above one made visible or selected, always tell;
+// a collapse the program asks for tells no one. Calls that name an item
+// the control does not hold are noted.
+class Live_Control : public Tree_Control {
+public:
+    struct Control_Item {
+        Handle parent = 0;
+        std::vector<Handle> children;
+        std::string text;
+        int data = 0;
+        bool button = false;
+        bool expanded = false;
+        bool expanded_once = false;
+    };
+
+    explicit Live_Control(Tree_Model& model) : model_(model) {}
+
+    // The calls that named an item the control does not hold, or a place
+    // it has not.
+    std::vector<std::string> wrong_calls;
+
+    Handle Insert(Handle parent, Place place, Handle after, const Tree_Text& text, int data,
+                  bool has_children) override
+    {
+        if (parent != 0 && !items_.count(parent)) return Wrong("asked to insert below an item it does not hold:", parent);
+        std::vector<Handle>& siblings = Children(parent);
+        auto at = siblings.end();
+        if (place == Place::First) at = siblings.begin();
+        if (place == Place::After) {
+            at = std::find(siblings.begin(), siblings.end(), after);
+            if (at == siblings.end()) return Wrong("asked to insert after an item that is no child of the parent:", after);
+            ++at;
+        }
+        Handle made = next_;
+        if (free_.empty()) ++next_;
+        else {
+            // The control's items are blocks of memory: a handle given back
+            // comes again, the last first.
+            made = free_.back();
+            free_.pop_back();
+        }
+        siblings.insert(at, made);
+        Control_Item& item = items_[made];
+        item = Control_Item{parent, {}, Text_Of(text), data, has_children, false, false};
+        by_data_[data] = made;
+        return made;
+    }
+    void Set_Text(Handle item, const Tree_Text& text) override
+    {
+        if (Control_Item* held = Held_Item(item, "set the text of")) held->text = Text_Of(text);
+    }
+    void Set_Has_Children(Handle item, bool has_children) override
+    {
+        if (Control_Item* held = Held_Item(item, "set the button of")) held->button = has_children;
+    }
+    void Delete(Handle item) override
+    {
+        Control_Item* held = Held_Item(item, "delete");
+        if (!held) return;
+        const Handle parent = held->parent;
+        // The selection and the first row shown move to what is left.
+        if (Within(selected_, item)) selected_ = parent;
+        if (Within(first_, item)) first_ = parent;
+        std::vector<Handle>& siblings = Children(parent);
+        siblings.erase(std::find(siblings.begin(), siblings.end(), item));
+        std::vector<Handle> gone{item};
+        while (!gone.empty()) {
+            const Handle h = gone.back();
+            gone.pop_back();
+            const auto found = items_.find(h);
+            gone.insert(gone.end(), found->second.children.begin(), found->second.children.end());
+            const auto by_data = by_data_.find(found->second.data);
+            if (by_data != by_data_.end() && by_data->second == h) by_data_.erase(by_data);
+            items_.erase(found);
+            free_.push_back(h);
+        }
+    }
+    void Delete_All() override
+    {
+        for (const auto& held : items_) free_.push_back(held.first);
+        items_.clear();
+        by_data_.clear();
+        top_.clear();
+        selected_ = first_ = 0;
+    }
+    void Expand(Handle item) override { Expand_Item(item, false); }
+    void Collapse(Handle item) override { Collapse_Item(item, false); }
+    void Mark_Expanded(Handle item) override
+    {
+        if (Control_Item* held = Held_Item(item, "mark expanded")) held->expanded = true;
+    }
+    void Mark_Collapsed(Handle item) override
+    {
+        if (Control_Item* held = Held_Item(item, "mark collapsed")) held->expanded = false;
+    }
+    bool Is_Expanded(Handle item) override
+    {
+        const Control_Item* held = Held_Item(item, "ask whether it is expanded");
+        return held && held->expanded;
+    }
+    // The items above it expand as a click on each does, the nearest first.
+    void Ensure_Visible(Handle item) override
+    {
+        if (!Held_Item(item, "make visible")) return;
+        std::vector<Handle> above;
+        for (Handle h = items_.at(item).parent; h != 0; h = items_.at(h).parent) above.push_back(h);
+        for (Handle h : above) {
+            const auto found = items_.find(h);
+            if (found != items_.end() && !found->second.expanded) Expand_Item(h, true);
+        }
+    }
+    Handle Selected() override { return selected_; }
+    Handle First_Shown() override { return first_; }
+    void Select(Handle item) override
+    {
+        Ensure_Visible(item);
+        if (items_.count(item)) selected_ = item;
+    }
+    void Show_First(Handle item) override
+    {
+        Ensure_Visible(item);
+        if (items_.count(item)) first_ = item;
+    }
+    bool Sorts_Before(const Tree_Text& a, const Tree_Text& b) override { return Text_Of(a) < Text_Of(b); }
+
+    // A user's click on the button of an item: it expands, the model told
+    // before and after, or it collapses, the model told after.
+    void Click(Handle item)
+    {
+        if (items_.at(item).expanded) Collapse_Item(item, true);
+        else Expand_Item(item, true);
+    }
+    // A user's click on a row, and a scroll that shows it first.
+    void Click_Row(Handle item) { selected_ = item; }
+    void Scroll_To(Handle item) { first_ = item; }
+
+    const Control_Item* Find(Handle item) const
+    {
+        const auto found = items_.find(item);
+        return found == items_.end() ? nullptr : &found->second;
+    }
+    // The item of the given data; 0 when there is none.
+    Handle With_Data(int data) const
+    {
+        const auto found = by_data_.find(data);
+        return found == by_data_.end() ? 0 : found->second;
+    }
+    const std::vector<Handle>& Top() const { return top_; }
+    std::size_t Held() const { return items_.size(); }
+    // Whether every item above Item is expanded.
+    bool In_Sight(Handle item) const
+    {
+        for (Handle h = items_.at(item).parent; h != 0; h = items_.at(h).parent)
+            if (!items_.at(h).expanded) return false;
+        return true;
+    }
+    // The rows the user can see, from the top down.
+    std::vector<Handle> Rows() const
+    {
+        std::vector<Handle> rows;
+        std::vector<Handle> next(top_.rbegin(), top_.rend());
+        while (!next.empty()) {
+            const Handle h = next.back();
+            next.pop_back();
+            rows.push_back(h);
+            const Control_Item& item = items_.at(h);
+            if (item.expanded) next.insert(next.end(), item.children.rbegin(), item.children.rend());
+        }
+        return rows;
+    }
+    // What the control holds, indented by depth, each item with its data,
+    // "+" for an expand button, "-" for an item expanded, and the selection
+    // and the first row marked; at most Most lines. Given a top-level item
+    // Whole, only it shows its items below it.
+    std::string Image(std::size_t most, Handle whole = 0) const
+    {
+        std::string out;
+        std::size_t lines = 0;
+        std::vector<std::pair<Handle, std::size_t>> next;
+        for (auto h = top_.rbegin(); h != top_.rend(); ++h) next.emplace_back(*h, 0);
+        while (!next.empty()) {
+            const auto [h, depth] = next.back();
+            next.pop_back();
+            const Control_Item& item = items_.at(h);
+            if (++lines <= most)
+                out += "  " + std::string(depth * 2, ' ') + item.text + " #" + std::to_string(item.data) +
+                       (item.button ? " +" : "") + (item.expanded ? " -" : "") +
+                       (h == selected_ ? " (selected)" : "") + (h == first_ ? " (first row)" : "") + "\n";
+            if (whole != 0 && depth == 0 && h != whole) continue;
+            for (auto child = item.children.rbegin(); child != item.children.rend(); ++child)
+                next.emplace_back(*child, depth + 1);
+        }
+        if (lines > most) out += "  ... and " + std::to_string(lines - most) + " more\n";
+        return out;
+    }
+
+private:
+    std::vector<Handle>& Children(Handle parent) { return parent == 0 ? top_ : items_.at(parent).children; }
+    Handle Wrong(const std::string& call, Handle item)
+    {
+        if (wrong_calls.size() < 10) wrong_calls.push_back(call + " " + std::to_string(item));
+        return 0;
+    }
+    Control_Item* Held_Item(Handle item, const char* call)
+    {
+        const auto found = items_.find(item);
+        if (found != items_.end()) return &found->second;
+        Wrong(std::string("asked to ") + call + " an item it does not hold:", item);
+        return nullptr;
+    }
+    // Whether Item is Top or below it.
+    bool Within(Handle item, Handle top) const
+    {
+        for (auto at = items_.find(item); at != items_.end(); at = items_.find(at->second.parent))
+            if (at->first == top) return true;
+        return false;
+    }
+    void Expand_Item(Handle item, bool user)
+    {
+        const Control_Item* held = Held_Item(item, "expand");
+        if (!held || (!held->button && held->children.empty())) return;
+        const bool tells = user || (held->button && !held->expanded_once);
+        if (tells) {
+            if (++expanding_ > 20) {
+                Wrong("asked to expand, from within its expansion, an item twenty times over:", item);
+                --expanding_;
+                return;
+            }
+            model_.Fill(*this, item);
+            --expanding_;
+        }
+        // The model may have done anything meanwhile.
+        const auto found = items_.find(item);
+        if (found == items_.end() || found->second.children.empty()) return;
+        found->second.expanded = true;
+        if (!tells) return;
+        found->second.expanded_once = true;
+        model_.Expanded_Changed(item, true);
+    }
+    void Collapse_Item(Handle item, bool user)
+    {
+        Control_Item* held = Held_Item(item, "collapse");
+        if (!held || held->children.empty()) return;
+        const bool was_expanded = held->expanded;
+        held->expanded = false;
+        // The selection and the first row move up to it from below it.
+        if (selected_ != item && Within(selected_, item)) selected_ = item;
+        if (first_ != item && Within(first_, item)) first_ = item;
+        if (user && was_expanded) model_.Expanded_Changed(item, false);
+    }
+
+    Tree_Model& model_;
+    std::unordered_map<Handle, Control_Item> items_;
+    std::unordered_map<int, Handle> by_data_;
+    std::vector<Handle> top_;
+    std::vector<Handle> free_;
+    Handle selected_ = 0, first_ = 0;
+    Handle next_ = 100;
+    int expanding_ = 0;
+};
+
+// The rules the random sessions below check after every action.
+enum Invariant {
+    Control_Items,
+    Model_Counts,
+    Control_Calls,
+    Model_Answers,
+    Slices_Keep_The_Selection,
+    Expanded_Items_Hold_Their_Children,
+    Key_Item_In_Sight,
+    Invariants
+};
+
+const char* const Invariant_Names[Invariants] = {
+    "the control holds each item once, below its parent, in order, with its text, data and button",
+    "the model's counts, parents and texts agree with the program's items",
+    "the model asks the control only of items it holds, at places it has",
+    "the model's answers agree with what it did",
+    "a slice leaves the selection and the first row shown where they were",
+    "once no walk is under way, every item marked expanded holds all its children",
+    "once no walk is under way, the item the key was last pressed on is in sight",
+};
+
+// What the random sessions found: for each rule the seeds that broke it,
+// the key's walks and those that left their item out of sight, and the
+// report of the first rule broken.
+struct Session_Tally {
+    bool all_counted = false; // the sessions went on after a rule broken
+    std::size_t seeds = 0;
+    std::size_t broken_seeds = 0;
+    std::size_t broken[Invariants] = {};
+    std::size_t walks = 0;
+    std::size_t walks_out_of_sight = 0;
+    std::string first;
+
+    std::string Summary() const
+    {
+        std::string out = std::to_string(broken_seeds) + " of " + std::to_string(seeds) + " seeds broke a rule\n";
+        for (int rule = 0; rule < Invariants; ++rule)
+            if (broken[rule] != 0)
+                out += "  " + std::to_string(broken[rule]) + " seeds: " + Invariant_Names[rule] + "\n";
+        out += "  " + std::to_string(walks_out_of_sight) + " of " + std::to_string(walks) +
+               " walks of the key left their item out of sight\n";
+        if (!all_counted) out += "  (each seed up to the first rule it broke; SCRUTOR_TREE_MODEL_TALLY counts all)\n";
+        return out;
+    }
+};
+
+// One seed's session: the program's searches put items in and take them
+// out, the user clicks on buttons and rows and presses the expand-all key,
+// the key's work goes on a slice at a time, all of it mixed at random. The
+// program's items are kept beside the model's, and the rules are checked
+// after every action. Unless Keep_Going, the session ends at the first
+// rule broken.
+class Random_Session {
+public:
+    Random_Session(unsigned seed, std::size_t limit, bool keep_going, bool whole_log, Session_Tally& tally)
+        : seed_(seed), limit_(limit), keep_going_(keep_going), whole_log_(whole_log), tally_(tally), random_(seed),
+          model_(false, limit), control_(model_)
+    {
+    }
+
+    void Run(int actions)
+    {
+        ++tally_.seeds;
+        while (action_ < actions && !stopped_) Act();
+        if (std::any_of(std::begin(broken_), std::end(broken_), [](bool b) { return b; })) ++tally_.broken_seeds;
+    }
+
+private:
+    struct Program_Item {
+        Item item = 0;
+        int parent = -1;  // -1: a top-level item
+        std::string name; // a kind's name, without its count
+        std::string text;
+        std::vector<int> children;
+        bool alive = true;
+    };
+
+    std::size_t Pick(std::size_t n) { return random_() % n; }
+    bool Chance(unsigned percent) { return random_() % 100 < percent; }
+
+    std::string Name(int at) const
+    {
+        return at < 0 ? std::string("the top") : "\"" + items_[at].text + "\" #" + std::to_string(at);
+    }
+    std::string Name_Of_Handle(Handle h) const
+    {
+        const Live_Control::Control_Item* item = control_.Find(h);
+        return item ? "\"" + item->text + "\" #" + std::to_string(item->data) : "handle " + std::to_string(h);
+    }
+    // The program's item of a control item; -1 for none.
+    int Program_Of(Handle h) const
+    {
+        const Live_Control::Control_Item* item = control_.Find(h);
+        return item && item->data >= 0 && static_cast<std::size_t>(item->data) < items_.size() ? item->data : -1;
+    }
+    bool Below(int at, int above) const
+    {
+        for (int up = items_[at].parent; up >= 0; up = items_[up].parent)
+            if (up == above) return true;
+        return false;
+    }
+    void Log(const std::string& action)
+    {
+        ++action_;
+        log_.push_back(std::to_string(action_) + ": " + action);
+        if (!whole_log_ && log_.size() > 25) log_.pop_front();
+    }
+
+    // An action at random; under the bigger limits the searches are
+    // longer, so that their walks too reach the limit.
+    void Act()
+    {
+        const std::size_t choice = Pick(1000);
+        if (choice < 340) {
+            for (std::size_t burst = Chance(30) ? 1 + Pick(8) : 1; burst > 0 && !stopped_; --burst) Put_In();
+        } else if (choice < 370) Count_Kind();
+        else if (choice < 372 + (limit_ < 100 ? 8 : 0)) New_Search();
+        else if (choice < 410) Delete_One();
+        else if (choice < 560) Click_Button();
+        else if (choice < 630) Press_Key();
+        else if (choice < 830) Slice();
+        else if (choice < 870) Finish_Walk();
+        else if (choice < 900) Program_Expands();
+        else if (choice < 930) Program_Shows();
+        else if (choice < 970) Click_Row();
+        else Scroll();
+    }
+
+    // A random live item the search made at Level; -1 when there is none.
+    int Live_At(int level)
+    {
+        const std::vector<int>& made = made_[level];
+        if (made.empty()) return -1;
+        if (Chance(60) && items_[made.back()].alive) return made.back();
+        for (int tries = 0; tries < 8; ++tries) {
+            const int at = made[Pick(made.size())];
+            if (items_[at].alive) return at;
+        }
+        return -1;
+    }
+
+    // A search's next item: kinds at the top level sorted, each kind's
+    // files, each file's findings and each finding's source line last, now
+    // and then first or after a sibling.
+    void Put_In()
+    {
+        static const char* const kinds[] = {"Casing",           "Constant Not Changed", "Dead Code",
+                                            "Line Too Long",    "Missing Others",       "Null Pointer",
+                                            "Unused Declaration", "Unused Unit",       "Wrong Mode"};
+        const std::size_t choice = Pick(100);
+        int level = choice < 8 ? 0 : choice < 35 ? 1 : choice < 85 ? 2 : 3;
+        int parent = level == 0 ? -1 : Live_At(level - 1);
+        if (parent < 0 && level > 0) level = 0;
+        std::string name;
+        if (level == 0) {
+            name = kinds[Pick(std::size(kinds))];
+            for (int at : top_)
+                if (items_[at].name == name) return;
+        }
+        const int at = static_cast<int>(items_.size());
+        const std::string text = level == 0   ? name
+                                 : level == 1 ? "f" + std::to_string(at) + ".adb"
+                                 : level == 2 ? "Line " + std::to_string(Pick(900) + 1) + " at position " +
+                                                    std::to_string(Pick(80) + 1)
+                                              : "X := Y (" + std::to_string(at) + ");";
+        std::vector<int>& siblings = parent < 0 ? top_ : items_[parent].children;
+        const Item parent_item = parent < 0 ? Tree_View::Root : items_[parent].item;
+        Item made = 0;
+        auto place = siblings.end();
+        std::string how = "last";
+        const std::size_t where = Pick(100);
+        if (level == 0) {
+            place = std::find_if(siblings.begin(), siblings.end(), [&](int s) { return text < items_[s].text; });
+            how = "sorted";
+            made = model_.Insert(control_, T(text), parent_item, Position::Sorted, at);
+        } else if (where < 8 || (where < 16 && siblings.empty())) {
+            place = siblings.begin();
+            how = "first";
+            made = model_.Insert(control_, T(text), parent_item, Position::First, at);
+        } else if (where < 16) {
+            const std::size_t after = Pick(siblings.size());
+            place = siblings.begin() + static_cast<std::ptrdiff_t>(after) + 1;
+            how = "after " + Name(siblings[after]);
+            made = model_.Insert_After(control_, T(text), parent_item, items_[siblings[after]].item, at);
+        } else {
+            made = model_.Insert(control_, T(text), parent_item, Position::Last, at);
+        }
+        siblings.insert(place, at);
+        Program_Item item;
+        item.item = made;
+        item.parent = parent;
+        item.name = name;
+        item.text = text;
+        items_.push_back(item);
+        made_[level].push_back(at);
+        ++live_;
+        Log("insert \"" + text + "\" #" + std::to_string(at) + " below " + Name(parent) + " " + how);
+        if (made == 0) Fault(Model_Answers, "the model refused an item below a live parent");
+        Check();
+    }
+
+    // A kind's text gets its count.
+    void Count_Kind()
+    {
+        const int kind = Live_At(0);
+        if (kind < 0) return;
+        const std::string text = items_[kind].name + " (" + std::to_string(Pick(300) + 1) + ")";
+        Log("text of " + Name(kind) + " \"" + text + "\"");
+        items_[kind].text = text;
+        model_.Set_Text(control_, items_[kind].item, T(text));
+        Check();
+    }
+
+    void New_Search()
+    {
+        Log("a new search: delete the root");
+        model_.Delete(control_, Tree_View::Root);
+        for (auto& made : made_) {
+            for (int at : made) items_[at].alive = false;
+            made.clear();
+        }
+        top_.clear();
+        live_ = 0;
+        if (model_.Expanding()) Fault(Model_Answers, "a walk is under way after the root was deleted");
+        Check();
+    }
+
+    void Delete_One()
+    {
+        const int at = Live_At(static_cast<int>(Pick(4)));
+        if (at < 0) return;
+        Log("delete " + Name(at));
+        const bool walking = model_.Expanding();
+        model_.Delete(control_, items_[at].item);
+        std::vector<int>& siblings = items_[at].parent < 0 ? top_ : items_[items_[at].parent].children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), at));
+        std::vector<int> gone{at};
+        while (!gone.empty()) {
+            const int g = gone.back();
+            gone.pop_back();
+            items_[g].alive = false;
+            --live_;
+            gone.insert(gone.end(), items_[g].children.begin(), items_[g].children.end());
+        }
+        // The walk begins again on its item, unless that went too.
+        const bool lives = key_ >= 0 && items_[key_].alive;
+        if (walking && lives && !items_[key_].children.empty() && !model_.Expanding())
+            Fault(Model_Answers, "the walk does not begin again on its item after a deletion");
+        if (model_.Expanding() && !lives) Fault(Model_Answers, "a walk is under way after a deletion of its item");
+        if (!Text_Of(model_.Text(items_[at].item)).empty() || model_.Parent(items_[at].item) != Tree_View::Root)
+            Fault(Model_Answers, "a deleted item keeps its text or its parent");
+        Check();
+    }
+
+    // A row the user sees, at random; 0 when there is none. With Button,
+    // only rows with an expand button.
+    Handle Row(bool button)
+    {
+        std::vector<Handle> rows = control_.Rows();
+        if (button)
+            rows.erase(std::remove_if(rows.begin(), rows.end(), [&](Handle h) { return !control_.Find(h)->button; }),
+                       rows.end());
+        return rows.empty() ? 0 : rows[Pick(rows.size())];
+    }
+
+    void Click_Button()
+    {
+        const Handle h = Row(true);
+        if (h == 0) return;
+        const bool collapse = control_.Find(h)->expanded;
+        Log(std::string(collapse ? "click to collapse " : "click to expand ") + Name_Of_Handle(h));
+        // The key's item need not stay in sight below an item the user closes.
+        const int at = Program_Of(h);
+        if (collapse && key_ >= 0 && at >= 0 && Below(key_, at)) key_closed_ = true;
+        control_.Click(h);
+        Check();
+    }
+
+    // The key on a row: while a walk is under way, often on its item again
+    // or on one it has shown.
+    void Press_Key()
+    {
+        Handle h = 0;
+        if (model_.Expanding() && key_ >= 0 && items_[key_].alive) {
+            const Handle top = control_.With_Data(key_);
+            const std::size_t choice = Pick(100);
+            if (choice < 35 && top != 0 && control_.In_Sight(top)) h = top;
+            else if (choice < 70) {
+                std::vector<Handle> rows = control_.Rows();
+                rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                          [&](Handle r) {
+                                              const int at = Program_Of(r);
+                                              return at < 0 || !Below(at, key_);
+                                          }),
+                           rows.end());
+                if (!rows.empty()) h = rows[Pick(rows.size())];
+            }
+        }
+        if (h == 0) h = Row(Chance(80));
+        if (h == 0) return;
+        Log("the key on " + Name_Of_Handle(h));
+        control_.Click_Row(h);
+        model_.Start_Expand_All(control_, h);
+        key_ = Program_Of(h);
+        key_closed_ = false;
+        key_out_of_sight_ = false;
+        ++tally_.walks;
+        // On an item without children a walk goes on only to fill the items
+        // above it that an earlier one left with some of their children.
+        if (key_ >= 0 && !model_.Expanding() && !items_[key_].children.empty())
+            Fault(Model_Answers, "no walk is under way below an item with children");
+        Check();
+    }
+
+    void Slice()
+    {
+        const std::size_t choice = Pick(100);
+        const std::size_t steps = 1 + Pick(choice < 50 ? 8 : choice < 85 ? 40 : 300);
+        Run_Slice(steps);
+    }
+    void Run_Slice(std::size_t steps)
+    {
+        const bool was_expanding = model_.Expanding();
+        Log("a slice of " + std::to_string(steps) + (steps == 1 ? " step" : " steps") +
+            (was_expanding ? "" : " with no walk under way"));
+        // The program's items, as a deleted item's handle may come again.
+        const int selected = Program_Of(control_.Selected()), first = Program_Of(control_.First_Shown());
+        const bool more = model_.Expand_All_Steps(control_, steps);
+        if (more != model_.Expanding()) Fault(Model_Answers, "the slice's answer is not whether work is left");
+        if (!was_expanding && more) Fault(Model_Answers, "a slice started a walk");
+        // Unless the item has gone out of sight, as it does below an item
+        // collapsed to make room.
+        const auto kept = [&](int before, Handle now, const char* what) {
+            const Handle h = before < 0 ? 0 : control_.With_Data(before);
+            if (h != 0 && h != now && control_.In_Sight(h))
+                Fault(Slices_Keep_The_Selection, std::string(what) + " was " + Name(before) + ", now " +
+                                                     (now ? Name_Of_Handle(now) : std::string("none")));
+        };
+        kept(selected, control_.Selected(), "the selection");
+        kept(first, control_.First_Shown(), "the first row shown");
+        Check();
+    }
+    void Finish_Walk()
+    {
+        for (int slices = 0; model_.Expanding() && !stopped_; ++slices) {
+            if (slices == 10000) {
+                Fault(Model_Answers, "the walk has not ended after 10000 slices");
+                return;
+            }
+            Run_Slice(1 + Pick(Chance(50) ? 10 : 300));
+        }
+    }
+
+    // The program's own expansion and showing of an item.
+    void Program_Expands()
+    {
+        const int at = Live_At(static_cast<int>(Pick(4)));
+        if (at < 0) return;
+        Log("the program expands " + Name(at));
+        model_.Expand(control_, items_[at].item);
+        Check();
+    }
+    void Program_Shows()
+    {
+        const int at = Live_At(static_cast<int>(Pick(4)));
+        if (at < 0) return;
+        Log("the program makes " + Name(at) + " visible");
+        model_.Ensure_Visible(control_, items_[at].item);
+        Check();
+    }
+
+    void Click_Row()
+    {
+        const Handle h = Row(false);
+        if (h == 0) return;
+        Log("click on the row of " + Name_Of_Handle(h));
+        control_.Click_Row(h);
+        Check();
+    }
+    void Scroll()
+    {
+        const Handle h = Row(false);
+        if (h == 0) return;
+        Log("scroll to show " + Name_Of_Handle(h) + " first");
+        control_.Scroll_To(h);
+        Check();
+    }
+
+    // A rule broken, at the program's item At when there is one.
+    void Fault(Invariant rule, const std::string& message, int at = -1)
+    {
+        if (stopped_) return;
+        if (!broken_[rule]) {
+            broken_[rule] = true;
+            ++tally_.broken[rule];
+        }
+        if (tally_.first.empty()) {
+            tally_.first = "seed " + std::to_string(seed_) + " (limit " + std::to_string(limit_) + "), action " +
+                           std::to_string(action_) + ": " + Invariant_Names[rule] + ": " + message +
+                           "\nthe last actions (SCRUTOR_TREE_MODEL_SEED=" + std::to_string(seed_) +
+                           " runs this seed alone and lists them all):\n";
+            for (const std::string& line : log_) tally_.first += "  " + line + "\n";
+            int top = at;
+            while (top >= 0 && items_[top].parent >= 0) top = items_[top].parent;
+            const Handle whole = top < 0 ? 0 : control_.With_Data(top);
+            tally_.first += std::string("the control (+: an expand button, -: expanded") +
+                            (whole ? "; only " + Name(top) + " with the items below it" : "") + "):\n" +
+                            control_.Image(80, whole);
+        }
+        if (!keep_going_) stopped_ = true;
+    }
+
+    void Check()
+    {
+        if (!control_.wrong_calls.empty()) {
+            Fault(Control_Calls, "the control was " + control_.wrong_calls.front());
+            control_.wrong_calls.clear();
+        }
+        // The rules for a settled tree need the control's items in order.
+        const bool in_order = Check_Control();
+        Check_Model();
+        if (!model_.Expanding() && in_order) Check_Settled();
+    }
+
+    // Below each control item (and at the top) its children are the
+    // program's children of its item, in their order, each once.
+    bool Check_Control()
+    {
+        ++stamp_;
+        if (shown_.size() < items_.size()) shown_.resize(items_.size());
+        std::vector<std::pair<Handle, int>> next{{0, -1}};
+        while (!next.empty()) {
+            const auto [h, at] = next.back();
+            next.pop_back();
+            const std::vector<Handle>& children = h == 0 ? control_.Top() : control_.Find(h)->children;
+            const std::vector<int>& program = at < 0 ? top_ : items_[at].children;
+            std::size_t place = 0;
+            for (Handle child : children) {
+                const Live_Control::Control_Item& item = *control_.Find(child);
+                const int c = Program_Of(child);
+                if (c < 0 || !items_[c].alive)
+                    return Broken(Control_Items, Name_Of_Handle(child) + " is no item of the program's");
+                if (shown_[c].stamp == stamp_)
+                    return Broken(Control_Items, Name_Of_Handle(child) + " is held twice", c);
+                shown_[c] = {stamp_, child};
+                while (place < program.size() && program[place] != c) ++place;
+                if (place == program.size())
+                    return Broken(Control_Items, Name_Of_Handle(child) + " is not in its place below " + Name(at), c);
+                if (item.text != items_[c].text)
+                    return Broken(Control_Items, Name_Of_Handle(child) + " should read " + Name(c), c);
+                if (item.button != !items_[c].children.empty())
+                    return Broken(Control_Items,
+                                  Name_Of_Handle(child) + (item.button ? " has a button" : " has no button"), c);
+                next.emplace_back(child, c);
+            }
+        }
+        return true;
+    }
+    bool Broken(Invariant rule, const std::string& message, int at = -1)
+    {
+        Fault(rule, message, at);
+        return false;
+    }
+
+    void Check_Model()
+    {
+        if (model_.Item_Count() != live_)
+            return Fault(Model_Counts, "the model has " + std::to_string(model_.Item_Count()) + " items, not " +
+                                           std::to_string(live_));
+        if (model_.Shown_Count() != control_.Held())
+            return Fault(Model_Counts, "the model counts " + std::to_string(model_.Shown_Count()) +
+                                           " items in the control, which holds " + std::to_string(control_.Held()));
+        for (const auto& made : made_)
+            for (int at : made) {
+                const Program_Item& item = items_[at];
+                if (!item.alive) continue;
+                const Item parent = item.parent < 0 ? Tree_View::Root : items_[item.parent].item;
+                if (model_.Parent(item.item) != parent)
+                    return Fault(Model_Counts, "the parent of " + Name(at) + " is not " + Name(item.parent));
+                if (model_.Text(item.item).Narrow() != item.text)
+                    return Fault(Model_Counts, "the text of " + Name(at) + " is \"" +
+                                                   Text_Of(model_.Text(item.item)) + "\"");
+            }
+        const Tree_Model::Expand_All_Outcome outcome = model_.Last_Expand_All();
+        if (outcome.top != 0 && !Alive(outcome.top))
+            return Fault(Model_Answers, "the last walk's item is no live item");
+        if (outcome.left_collapsed > outcome.children)
+            return Fault(Model_Answers, "the last walk left more items collapsed than there were");
+    }
+    bool Alive(Item item) const
+    {
+        for (const auto& made : made_)
+            for (int at : made)
+                if (items_[at].item == item) return items_[at].alive;
+        return false;
+    }
+
+    // With no walk under way: every item marked expanded holds all its
+    // children, and the key's item is in sight unless the user has since
+    // collapsed an item above it.
+    void Check_Settled()
+    {
+        if (stopped_) return;
+        for (const auto& made : made_)
+            for (int at : made) {
+                if (!items_[at].alive || shown_[at].stamp != stamp_) continue;
+                const Live_Control::Control_Item& item = *control_.Find(shown_[at].handle);
+                if (item.expanded && item.children.size() != items_[at].children.size())
+                    return Fault(Expanded_Items_Hold_Their_Children,
+                                 Name(at) + " is expanded with " + std::to_string(item.children.size()) + " of its " +
+                                     std::to_string(items_[at].children.size()) + " children",
+                                 at);
+            }
+        if (key_ < 0 || !items_[key_].alive || key_closed_ || key_out_of_sight_) return;
+        std::string where;
+        if (shown_[key_].stamp != stamp_) where = " is not in the control";
+        else
+            for (Handle h = control_.Find(shown_[key_].handle)->parent; h != 0; h = control_.Find(h)->parent)
+                if (!control_.Find(h)->expanded) where = " is below " + Name_Of_Handle(h) + ", collapsed";
+        if (where.empty()) return;
+        key_out_of_sight_ = true;
+        ++tally_.walks_out_of_sight;
+        Fault(Key_Item_In_Sight, "the key was pressed on " + Name(key_) + ", which" + where, key_);
+    }
+
+    struct Shown {
+        std::size_t stamp = 0;
+        Handle handle = 0;
+    };
+
+    const unsigned seed_;
+    const std::size_t limit_;
+    const bool keep_going_;
+    const bool whole_log_;
+    Session_Tally& tally_;
+    std::mt19937 random_;
+    Tree_Model model_;
+    Live_Control control_;
+    std::vector<Program_Item> items_; // by data: every item made, live or not
+    std::vector<int> top_;
+    // The current search's items by level: kinds, files, findings and
+    // source lines.
+    std::vector<int> made_[4];
+    std::size_t live_ = 0;
+    int key_ = -1;               // the item the key was last pressed on
+    bool key_closed_ = false;    // the user has since collapsed an item above it
+    bool key_out_of_sight_ = false; // counted already
+    std::vector<Shown> shown_;   // by data: the control item of the last check
+    std::size_t stamp_ = 0;
+    int action_ = 0;
+    std::deque<std::string> log_;
+    bool broken_[Invariants] = {};
+    bool stopped_ = false;
+};
+
+// A build without optimization, as the sanitizers' is, takes some forty
+// times as long a seed: it runs a quarter of them.
+#ifdef NDEBUG
+constexpr unsigned Random_Session_Seeds = 1000;
+#else
+constexpr unsigned Random_Session_Seeds = 250;
+#endif
+
+// Random actions under fixed seeds: a few searches a seed, each mixed with
+// the user's clicks and keys and the key's slices, under small limits and
+// the real one. The failure reports the first rule broken and how many
+// seeds broke one. In the environment, SCRUTOR_TREE_MODEL_SEEDS sets how
+// many seeds run, SCRUTOR_TREE_MODEL_SEED runs that one alone and reports
+// all its actions, and SCRUTOR_TREE_MODEL_TALLY (not empty) runs each seed
+// to its end however many rules it breaks, counting for each rule the
+// seeds that broke it.
+TEST(Tree_Model, Random_Actions_Keep_Control_And_Model_Agreeing)
+{
+    const char* seeds_wanted = std::getenv("SCRUTOR_TREE_MODEL_SEEDS");
+    const char* one_seed = std::getenv("SCRUTOR_TREE_MODEL_SEED");
+    const char* tally_wanted = std::getenv("SCRUTOR_TREE_MODEL_TALLY");
+    const bool keep_going = tally_wanted && *tally_wanted;
+    const unsigned seeds =
+        seeds_wanted ? static_cast<unsigned>(std::strtoul(seeds_wanted, nullptr, 10)) : Random_Session_Seeds;
+    const unsigned first = one_seed ? static_cast<unsigned>(std::strtoul(one_seed, nullptr, 10)) : 1;
+    const unsigned last = one_seed ? first : first + seeds - 1;
+    const std::size_t limits[] = {5, 20, 100, Tree_View::Expand_All_Limit};
+    Session_Tally tally;
+    tally.all_counted = keep_going;
+    for (unsigned seed = first; seed <= last; ++seed) {
+        const std::size_t limit = limits[seed % std::size(limits)];
+        Random_Session session(seed, limit, keep_going, one_seed != nullptr, tally);
+        session.Run(limit < 100 ? 400 : 800);
+    }
+    if (keep_going) std::printf("%s", tally.Summary().c_str());
+    if (!tally.first.empty()) ADD_FAILURE() << tally.first << tally.Summary();
 }
 
 } // namespace

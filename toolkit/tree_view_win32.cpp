@@ -59,7 +59,8 @@ public:
         if (hold_ == Hold::Painting) {
             InvalidateRect(tree_, nullptr, TRUE);
         } else {
-            RedrawWindow(tree_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+            RedrawWindow(tree_, nullptr, nullptr,
+                         RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         }
     }
     Drawing_Held(const Drawing_Held&) = delete;
@@ -86,20 +87,18 @@ class Win32_Tree : public Tree_Control {
 public:
     Win32_Tree(HWND tree, bool batch) : tree_(tree), batch_(batch) {}
 
-    Handle Insert(Handle parent, Place place, Handle after, const Tree_Text& text, int data, bool has_children,
-                  bool expanded) override
+    Handle Insert(Handle parent, Place place, Handle after, const Tree_Text& text, int data,
+                  bool has_children) override
     {
         Changing();
         std::wstring buffer = Wide_Text(text);
         TVINSERTSTRUCTW insert{};
         insert.hParent = Item_Handle(parent);
         insert.hInsertAfter = place == Place::First ? TVI_FIRST : place == Place::Last ? TVI_LAST : Item_Handle(after);
-        insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN | TVIF_STATE;
+        insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN;
         insert.item.pszText = &buffer[0];
         insert.item.cChildren = has_children ? 1 : 0;
         insert.item.lParam = data;
-        insert.item.state = expanded ? TVIS_EXPANDED : 0;
-        insert.item.stateMask = TVIS_EXPANDED;
         return static_cast<Handle>(SendMessageW(tree_, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
     }
     void Set_Text(Handle item, const Tree_Text& text) override
@@ -141,6 +140,15 @@ public:
         data.mask = TVIF_HANDLE | TVIF_STATE;
         data.hItem = Item_Handle(item);
         data.state = TVIS_EXPANDED;
+        data.stateMask = TVIS_EXPANDED;
+        SendMessageW(tree_, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&data));
+    }
+    void Mark_Collapsed(Handle item) override
+    {
+        TVITEMW data{};
+        data.mask = TVIF_HANDLE | TVIF_STATE;
+        data.hItem = Item_Handle(item);
+        data.state = 0;
         data.stateMask = TVIS_EXPANDED;
         SendMessageW(tree_, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&data));
     }
@@ -201,15 +209,22 @@ Result With_Model(const Control_Record* record, Result result, bool batch, Work 
 // The expand-all key's work goes on at each tick of this timer of the tree
 // control, a slice each time: a timer's message comes when no other waits,
 // the tree's repainting included, so that the window answers everything
-// else in between and shows how far the work has come. A slice takes
-// about Expand_All_Slice: its steps go on for what the last slice left
-// after them (the control laying its rows out), within Least_Steps and
-// Most_Steps; the clock is read after every step, each of which sends the
-// control one message.
+// else in between and shows how far the work has come. A slice's steps,
+// each of which sends the control one message, are followed by the
+// control laying out its rows and painting them, which costs more the more
+// rows it holds and the more are new: so the steps go on for the share of
+// Expand_All_Slice that the last slice left them, within Least_Steps and
+// Most_Steps and growing by half at most, and the cost of the layout stays
+// a part of the work however many rows there are. They end sooner once
+// they have put in Most_Items items, whose layout would keep the window
+// waiting. The clock is read after every step.
 constexpr UINT_PTR Expand_All_Timer = 0x2A;
-constexpr double Expand_All_Slice = 45;
+constexpr double Expand_All_Slice = 150;
+constexpr double First_Steps = 15;
 constexpr double Least_Steps = 10;
-constexpr double Most_Steps = 30;
+constexpr double Most_Steps = 120;
+constexpr double Most_Growth = 1.5;
+constexpr std::size_t Most_Items = 8000;
 
 using Clock = std::chrono::steady_clock;
 
@@ -220,15 +235,18 @@ double Milliseconds_Since(Clock::time_point start)
 
 class Slice_Time : public Slice_Budget {
 public:
-    explicit Slice_Time(double milliseconds)
-        : end_(Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                  std::chrono::duration<double, std::milli>(milliseconds)))
+    Slice_Time(double milliseconds, const Tree_Model& model)
+        : end_(Clock::now() +
+               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(milliseconds))),
+          model_(model), most_(model.Shown_Count() + Most_Items)
     {
     }
-    bool Spent() override { return Clock::now() >= end_; }
+    bool Spent() override { return Clock::now() >= end_ || model_.Shown_Count() >= most_; }
 
 private:
     Clock::time_point end_;
+    const Tree_Model& model_;
+    std::size_t most_;
 };
 
 // The text the status line shows now.
@@ -243,6 +261,18 @@ std::string Status_Text()
     return Narrow(text);
 }
 
+// The control lays out only the rows from the one an expansion or an
+// insertion names, counting on that row's place being right, and it takes
+// an item it has just been given for one it shows: its places can end up
+// wrong for rows below items expanded and collapsed while hidden, and the
+// rows it shows then stop short of the items it holds. Turning its drawing
+// off and on again lays every row out anew from the first.
+void Lay_Out_All_Rows(HWND tree)
+{
+    SendMessageW(tree, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(tree, WM_SETREDRAW, TRUE, 0);
+}
+
 // Does a slice of the expand-all key's work; once it has gone to its end,
 // the timer stops and the status line says what was left collapsed, or
 // gives the program's text back.
@@ -250,16 +280,21 @@ void Expand_All_Slice_Of(HWND tree, Control_Record& record)
 {
     Tree_Model& model = *record.tree_model;
     Win32_Tree control(tree, false);
-    const double steps = std::clamp(Expand_All_Slice - record.expand_all_rest, Least_Steps, Most_Steps);
-    Slice_Time budget(steps);
+    const double steps = record.expand_all_steps;
+    Slice_Time budget(steps, model);
     const Clock::time_point start = Clock::now();
     bool more;
     {
         const Drawing_Held held(tree, Hold::Showing);
         more = model.Expand_All_Steps(control, budget);
+        if (!more) Lay_Out_All_Rows(tree);
     }
-    if (more) record.expand_all_rest = std::max(0.0, Milliseconds_Since(start) - steps);
-    if (more) return;
+    if (more) {
+        const double took = std::max(Milliseconds_Since(start), 1.0);
+        record.expand_all_steps =
+            std::clamp(std::min(steps * Expand_All_Slice / took, steps * Most_Growth), Least_Steps, Most_Steps);
+        return;
+    }
     KillTimer(tree, Expand_All_Timer);
     const Tree_Model::Expand_All_Outcome outcome = model.Last_Expand_All();
     if (!outcome.ended) return;
@@ -267,7 +302,7 @@ void Expand_All_Slice_Of(HWND tree, Control_Record& record)
     const std::string message =
         Expand_All_Message(outcome, text.Is_Wide() ? Narrow(text.Wide()) : text.Narrow(), model.Expand_Limit());
     std::string status;
-    if (model.Status_Line().After(Status_Text(), message, status)) Set_Status_Text(status);
+    if (model.Status_Line().After(State().status_writes, Status_Text(), message, status)) Show_Status_Text(status);
 }
 
 // The window procedure of a tree control: the expand-all key ("*" of the
@@ -285,7 +320,8 @@ LRESULT CALLBACK Tree_Procedure(HWND tree, UINT message, WPARAM w, LPARAM l)
             try {
                 Win32_Tree control(tree, false);
                 record->tree_model->Start_Expand_All(control, static_cast<Handle>(selected));
-                record->expand_all_rest = 0;
+                record->tree_model->Status_Line().Pressed(State().status_writes);
+                record->expand_all_steps = First_Steps;
                 SetTimer(tree, Expand_All_Timer, USER_TIMER_MINIMUM, nullptr);
                 Expand_All_Slice_Of(tree, *record);
             } catch (...) {
