@@ -242,8 +242,19 @@ HWND Find_Dialog(DWORD process, const std::function<bool(HWND)>& wanted)
 HWND Await_Dialog(DWORD process, const std::function<bool(HWND)>& wanted, const std::string& what)
 {
     HWND dialog = nullptr;
-    Check(Await([&] { return (dialog = Find_Dialog(process, wanted)) != nullptr; }), what);
+    const bool came = Await([&] { return (dialog = Find_Dialog(process, wanted)) != nullptr; });
+    Check(came, came ? what : what + ": " + Dialogs_Shown(process));
     return dialog;
+}
+
+std::string Dialogs_Shown(DWORD process)
+{
+    std::string titles;
+    Find_Dialog(process, [&](HWND dialog) {
+        titles += (titles.empty() ? "\"" : ", \"") + Text_Of(dialog) + "\"";
+        return false;
+    });
+    return "dialog boxes shown: " + (titles.empty() ? std::string("none") : titles);
 }
 
 void Press(HWND dialog, int button)

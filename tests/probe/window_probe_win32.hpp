@@ -103,8 +103,12 @@ void Double_Click_Item(HWND tree, HTREEITEM item);
 // A visible dialog box (message box or common dialog) of Process (0: of any
 // process) for which Wanted holds.
 HWND Find_Dialog(DWORD process, const std::function<bool(HWND)>& wanted);
-// Waits for it; checks that it came, as What says.
+// Waits for it; checks that it came, as What says (when it did not, the
+// check names the dialog boxes that Process shows instead).
 HWND Await_Dialog(DWORD process, const std::function<bool(HWND)>& wanted, const std::string& what);
+// The titles of the visible dialog boxes of Process, for a check's message:
+// "dialog boxes shown: none", or their titles in quotes.
+std::string Dialogs_Shown(DWORD process);
 // Clicks a button of a dialog box (its notification, as the button sends it).
 void Press(HWND dialog, int button);
 

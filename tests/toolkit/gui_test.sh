@@ -19,9 +19,28 @@ rm -f trace.txt trace-failure.txt shell.txt report.txt page1.png page2.png
 private_wine_prefix "$work/wineprefix"
 
 failed=0
+fail() { printf 'FAILED: %s\n' "$1"; failed=1; }
+# How a command run with a time limit failed: STATUS LIMIT.
+ended() {
+  if [ "$1" -eq 124 ]; then echo "ran into its $2 s limit (status 124)"; else echo "ended with status $1"; fi
+}
 probe() {
   echo "== probe $1"
-  timeout 300 wine "$probe" "$@" || failed=1
+  timeout 300 wine "$probe" "$@"
+  probe_status=$?
+  [ $probe_status -eq 0 ] || fail "the probe $* $(ended $probe_status 300)"
+}
+# Waits for the demonstration's end; after a failed check it is ended
+# rather than waited for until its time limit, LIMIT.
+end_demo() {
+  how=
+  if [ $failed -ne 0 ]; then
+    kill $demo_pid 2>/dev/null
+    how=", ended by this test after a failed check"
+  fi
+  wait $demo_pid
+  demo_status=$?
+  [ $demo_status -eq 0 ] || fail "the demonstration $(ended $demo_status "$1")$how"
 }
 screenshot() {
   sleep 1 # lets the windows finish painting
@@ -37,18 +56,16 @@ probe page2 trace.txt
 screenshot page2.png
 probe actions trace.txt
 probe close trace.txt
-[ $failed -eq 0 ] || kill $demo_pid 2>/dev/null # rather than wait for its time limit
-wait $demo_pid || { echo "the demonstration ended with status $?"; failed=1; }
+end_demo 600
 echo "== trace of the demonstration"
-diff -u "$source/demo_trace.txt" trace.txt || failed=1
+diff -u "$source/demo_trace.txt" trace.txt || fail "the demonstration's trace"
 
 echo "== a failed start"
 timeout 300 wine "$demo" trace-failure.txt --bad-title &
 demo_pid=$!
 probe dismiss
-[ $failed -eq 0 ] || kill $demo_pid 2>/dev/null
-wait $demo_pid || { echo "the demonstration ended with status $?"; failed=1; }
-diff -u "$source/demo_failure_trace.txt" trace-failure.txt || failed=1
+end_demo 300
+diff -u "$source/demo_failure_trace.txt" trace-failure.txt || fail "the trace of the failed start"
 
 [ $failed -eq 0 ] && echo "== the toolkit passed its checks under Wine"
 exit $failed

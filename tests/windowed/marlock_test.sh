@@ -14,7 +14,9 @@
 # and a fourth run: a search of 100,000 findings, the
 # next search, and the close after one; the expand-all key on kinds of
 # 100,000 and 600,000 findings, too big to show whole, then on a kind that
-# fits, and Search, Stop, the key again and Close given during its work. A screenshot of each step
+# fits, and Search, Stop, the key again and Close given during its work, the
+# search's outcome kept on the status line after the key's work, also of a
+# search that ends by itself while the key works. A screenshot of each step
 # is kept in WORK_DIR.
 #   marlock_test.sh MARLOCK PROBE EDITOR SOURCE_DIR WORK_DIR   (with DISPLAY set, see tools/with-xvfb)
 set -u
@@ -36,6 +38,10 @@ windows_name() { timeout 60 winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
 failed=0
 fail() { printf 'FAILED: %s\n' "$1"; failed=1; }
+# How a command run with a time limit failed: STATUS LIMIT.
+ended() {
+  if [ "$1" -eq 124 ]; then echo "ran into its $2 s limit (status 124)"; else echo "ended with status $1"; fi
+}
 step=0
 screenshot() {
   step=$((step + 1))
@@ -46,11 +52,13 @@ screenshot() {
 }
 probe() {
   echo "== probe $1"
-  timeout 300 wine "$probe" "$@" || failed=1
+  timeout 300 wine "$probe" "$@"
+  probe_status=$?
+  [ $probe_status -eq 0 ] || fail "the probe $* $(ended $probe_status 300)"
 }
 
 echo "== the fixture folders"
-sh "$source/make_fixture.sh" "$work/fixture" || exit 1
+sh "$source/make_fixture.sh" "$work/fixture" || { fail "the fixture folder $work/fixture could not be made"; exit 1; }
 # A tree of 60 folders of 100 small procedures each, made once: DIR, the
 # letter that starts the procedures' names, the one that starts their
 # files' names, and the lines of a procedure's declarative part and
@@ -95,7 +103,9 @@ start_marlock() {
   marlock_pid=$!
 }
 end_marlock() {
-  wait $marlock_pid || { echo "marlock ended with status $?"; failed=1; }
+  wait $marlock_pid
+  marlock_status=$?
+  [ $marlock_status -eq 0 ] || fail "marlock $(ended $marlock_status 600)"
 }
 
 echo "== first run"
@@ -205,7 +215,7 @@ screenshot whole-search
 # A kind of 400 files of one finding each, expanded whole by the tree's
 # expand-all key: its 1,201 rows shown at once (the time taken until the
 # tree has stopped changing), the tree then agreeing with the report.
-sh "$source/make_findings_tree.sh" "$work/kind" 0 400 || exit 1
+sh "$source/make_findings_tree.sh" "$work/kind" 0 400 || { fail "the fixture folder $work/kind could not be made"; exit 1; }
 probe expand-all "$(windows_name "$work/kind")" "Code Not Reachable" 1201 "$(windows_name "$work")\\kind.csv"
 screenshot expand-all
 
@@ -253,7 +263,7 @@ end_marlock
 screenshot closed-with-findings
 
 echo "== a fourth run: 100,000 findings, the next search, the close"
-sh "$source/make_findings_tree.sh" "$work/findings" 100 || exit 1
+sh "$source/make_findings_tree.sh" "$work/findings" 100 || { fail "the fixture folder $work/findings could not be made"; exit 1; }
 start_marlock
 # The stored settings list files without a style command.
 probe next-search "$(windows_name "$work/findings")" "$(windows_name "$work/findings-one")" \
@@ -273,7 +283,7 @@ probe close-now
 end_marlock
 
 echo "== the expand-all key on 600,000 findings, and what a user does during its work"
-sh "$source/make_findings_tree.sh" "$work/findings600" 600 400 || exit 1
+sh "$source/make_findings_tree.sh" "$work/findings600" 600 400 || { fail "the fixture folder $work/findings600 could not be made"; exit 1; }
 start_marlock
 probe expand-big "$(windows_name "$work/findings600")" "Unused Declaration" 575
 # Then the kind of 400 files, which fits: shown whole, the items of the big
@@ -284,6 +294,17 @@ probe close-now
 end_marlock
 start_marlock
 probe expand-interrupted "$(windows_name "$work/findings600")" "Unused Declaration"
+end_marlock
+
+echo "== the expand-all key during a search of 100,000 findings that ends during the key's work"
+# Pressed once the kind counts 70,000 of its 100,000 findings: too many to
+# show whole, and so many that the key's work outlasts what is left of the
+# search. The search ends while the key works, and its summary stays on the
+# status line after that work.
+start_marlock
+probe expand-in-search "$(windows_name "$work/findings")" "Unused Declaration" 70000
+screenshot expand-in-search
+probe close-now
 end_marlock
 
 echo "== a fifth run: findings in files whose names the shell would misread"

@@ -42,13 +42,24 @@
 //                                         what the tree shows then agrees with that report
 //   marlock_probe expand-interrupted ROOT KIND  the key on KIND after a search of ROOT, and during its
 //                                         work the key again, Search, the key, Stop, the key and Close:
-//                                         each taken at once, the Close ends the program within 5 s
+//                                         each taken at once, "Search aborted by user" stays on the status
+//                                         line after the key's work, the Close ends the program within 5 s
+//   marlock_probe expand-in-search ROOT KIND FINDINGS  the key on KIND during a search of ROOT once the
+//                                         kind counts FINDINGS, too many to show whole: the search ends during
+//                                         the key's work, and its summary stays on the status line after it
 //   marlock_probe expand-timed ROOT KIND LIMIT [CLOSE_AFTER]  for the benchmark: the key on KIND after a
 //                                         search of ROOT; prints the seconds to its work's end, or with
 //                                         CLOSE_AFTER those from a Close given then to the program's end
-//   marlock_probe expand-settled ROOT KIND every|rows [LIMIT]  for the benchmark: the key on KIND after a
-//                                         search of ROOT; prints the seconds until the tree stops changing
+//   marlock_probe expand-settled ROOT KIND every|rows [LIMIT [THEN]]  for the benchmark: the key on KIND
+//                                         after a search of ROOT; prints the seconds until the tree stops
+//                                         changing; then the same for the key on the kind THEN
+//   marlock_probe expand-again ROOT KIND every|rows [LIMIT]  as expand-settled, then the kind collapsed by
+//                                         its key "-" and the key "*" on it again, timed the same way
+//   marlock_probe floor-settled KIND every|rows [LIMIT]  the same on the floor program's tree
+//                                         (bench/tree_floor.cpp), which holds the kinds without a search
+//   marlock_probe floor-close             the floor program's window closed as it stands
 //
+// The modes floor-... find the floor program's window instead of Marlock's.
 // Prints one line per check; exit status 1 when a check failed.
 
 #include "tests/probe/window_probe_win32.hpp"
@@ -73,6 +84,8 @@ namespace {
 using namespace Probe;
 
 const char* const Title = "Marlock 1.0.0";
+// The title of the floor program of the expand-all key (bench/tree_floor.cpp).
+const char* const Floor_Title = "Tree Floor";
 
 void Set_Text(HWND window, const std::string& text)
 {
@@ -145,6 +158,42 @@ bool Idle(HWND main)
     return Text_Of(Button(main)) == "Search" && IsWindowEnabled(Button(main));
 }
 
+// What a check saw, for its message when it did not hold: ": " and Seen;
+// nothing when it held, its message then saying it all.
+std::string Seen(bool held, const std::string& seen) { return held ? std::string() : ": " + seen; }
+
+// Seconds as a check's message gives them.
+std::string Seconds_Image(double seconds)
+{
+    char image[32];
+    std::snprintf(image, sizeof image, "%.2f s", seconds);
+    return image;
+}
+
+// The seconds an action took to be taken, or that it was not (-1).
+std::string Taken_Image(double seconds) { return seconds >= 0 ? Seconds_Image(seconds) : "not taken"; }
+
+// The seconds to a program's end, or that it had not ended then.
+std::string Ended_Image(bool ended, double seconds)
+{
+    return ended ? Seconds_Image(seconds) : "still running after " + Seconds_Image(seconds);
+}
+
+// The button and the status line as they stand, for a check's message.
+std::string Window_State(HWND main)
+{
+    HWND button = Button(main);
+    return "the button shows \"" + Text_Of(button) + "\", " + (IsWindowEnabled(button) ? "enabled" : "grayed") +
+           ", the status line \"" + Status(main) + "\"";
+}
+
+// Waits for the button to show "Search", enabled, as What says.
+void Check_Idle(HWND main, const std::string& what)
+{
+    const bool idle = Await([&] { return Idle(main); });
+    Check(idle, what + Seen(idle, Window_State(main)));
+}
+
 // The result tree, expanded, as an outline indented by two spaces a level.
 std::string Tree_Outline(HWND tree)
 {
@@ -172,7 +221,8 @@ void Start_Search(HWND main, const std::string& root)
 {
     Type_Root(main, root);
     Click(main);
-    Check(Await([&] { return Text_Of(Button(main)) == "Stop"; }), "the button shows \"Stop\" while the search runs");
+    const bool running = Await([&] { return Text_Of(Button(main)) == "Stop"; });
+    Check(running, "the button shows \"Stop\" while the search runs" + Seen(running, Window_State(main)));
 }
 
 // Starts a search of a few files, which can end between two looks at the
@@ -183,11 +233,11 @@ void Start_Short_Search(HWND main, const std::string& root, const std::string& s
     Type_Root(main, root);
     Click(main);
     bool stop_seen = false;
-    Check(Await([&] {
-              stop_seen = Text_Of(Button(main)) == "Stop";
-              return stop_seen || Status(main) == summary;
-          }),
-          "the button shows \"Stop\" while the search runs");
+    const bool seen = Await([&] {
+        stop_seen = Text_Of(Button(main)) == "Stop";
+        return stop_seen || Status(main) == summary;
+    });
+    Check(seen, "the button shows \"Stop\" while the search runs" + Seen(seen, Window_State(main)));
     if (!stop_seen) std::printf("   (the search ended before the button was read)\n");
 }
 
@@ -206,10 +256,14 @@ bool Await_Progress(HWND main)
 void First_Run(HWND main, const std::string& folder)
 {
     Check(Text_Of(Look_In(main)) == folder, "\"Look in:\" shows the current folder: " + Text_Of(Look_In(main)));
-    Check(Children(main, "Edit").size() == 1, "there is no \"Reference Path:\" box");
-    Check(Idle(main), "the button shows \"Search\", enabled");
-    Check(Next_Item(Tree(main), nullptr, TVGN_ROOT) == nullptr, "the result tree is empty");
-    Check(Status(main).empty(), "the status line is empty");
+    const size_t boxes = Children(main, "Edit").size();
+    Check(boxes == 1, "there is no \"Reference Path:\" box" + Seen(boxes == 1, std::to_string(boxes) + " edit boxes"));
+    const bool idle = Idle(main);
+    Check(idle, "the button shows \"Search\", enabled" + Seen(idle, Window_State(main)));
+    const LRESULT items = Call(Tree(main), TVM_GETCOUNT);
+    Check(items == 0, "the result tree is empty" + Seen(items == 0, std::to_string(items) + " items"));
+    const std::string status = Status(main);
+    Check(status.empty(), "the status line is empty" + Seen(status.empty(), "\"" + status + "\""));
 }
 
 void Search(HWND main, const std::string& root, const std::string& summary)
@@ -219,7 +273,7 @@ void Search(HWND main, const std::string& root, const std::string& summary)
     Start_Short_Search(main, root, summary);
     const bool ended = Status_Is(main, summary);
     Check(ended, "the summary \"" + summary + "\" (status \"" + Status(main) + "\")");
-    Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
+    Check_Idle(main, "the button shows \"Search\" again, enabled");
 }
 
 // A search of Root with the options as they are, ending with Summary.
@@ -228,7 +282,7 @@ void Search_Again(HWND main, const std::string& root, const std::string& summary
     Start_Short_Search(main, root, summary);
     const bool ended = Status_Is(main, summary);
     Check(ended, "the summary \"" + summary + "\" (status \"" + Status(main) + "\")");
-    Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
+    Check_Idle(main, "the button shows \"Search\" again, enabled");
 }
 
 void Write_Tree(HWND main, const std::string& out)
@@ -239,20 +293,30 @@ void Write_Tree(HWND main, const std::string& out)
         std::fwrite(outline.data(), 1, outline.size(), file);
         std::fclose(file);
     }
-    Check(file != nullptr && !outline.empty(), "the result tree read from the program's memory into " + out);
+    const bool written = file != nullptr && !outline.empty();
+    Check(written, "the result tree read from the program's memory into " + out +
+                       Seen(written, file ? "it holds no item" : "the file could not be written"));
 }
 
-// The report Name saved: it exists, and the program is ready again.
+// The report Name saved: it exists, whole, and the program is ready again.
+// The program holds the report open for itself alone while it writes it, so
+// it is whole once another process can open it.
 void Await_Report(HWND main, const std::string& name)
 {
-    Check(Await([&] {
-              WIN32_FILE_ATTRIBUTE_DATA data;
-              return GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data) != 0;
-          }),
-          "the report " + name + " exists");
-    Check(Await([&] { return Idle(main); }), "the button shows \"Search\", enabled");
-    // The report is complete once the action has ended and a new one can run.
-    Sleep(500);
+    bool exists = false;
+    const bool whole = Await([&] {
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        exists = GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data) != 0;
+        if (!exists) return false;
+        HANDLE file = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return false;
+        CloseHandle(file);
+        return true;
+    });
+    Check(whole, "the report " + name + " exists, closed by the program" +
+                     Seen(whole, exists ? "the program still holds it open" : "there is none; " + Window_State(main)));
+    Check_Idle(main, "the button shows \"Search\", enabled");
 }
 
 void Save(HWND main, const std::string& name)
@@ -264,7 +328,8 @@ void Save(HWND main, const std::string& name)
     Sleep(300);
     Set_File_Name(dialog, name);
     Press(dialog, IDOK);
-    Check(Await([&] { return !IsWindow(dialog); }), "the save dialog closes");
+    const bool closed = Await([&] { return !IsWindow(dialog); });
+    Check(closed, "the save dialog closes" + Seen(closed, Dialogs_Shown(Process_Of(main))));
     Await_Report(main, name);
 }
 
@@ -338,7 +403,8 @@ void Save_Types(HWND main, const std::vector<std::string>& types)
     for (const std::string& t : File_Types(dialog)) shown += "[" + t + "]";
     Check(shown == expected, "the file types of the save dialog are " + expected + ": " + shown);
     Press(dialog, IDCANCEL);
-    Check(Await([&] { return !IsWindow(dialog); }), "the save dialog closes when cancelled");
+    const bool closed = Await([&] { return !IsWindow(dialog); });
+    Check(closed, "the save dialog closes when cancelled" + Seen(closed, Dialogs_Shown(Process_Of(main))));
 }
 
 // Whether the main window answers a message within a few seconds.
@@ -417,16 +483,21 @@ void Save_Long_Name(HWND main, const std::string& name, const std::string& messa
     Check(text.rfind(message, 0) == 0, "the message begins \"" + message + "\": " + text);
     if (box) {
         Press(box, IDOK);
-        Check(Await([&] { return !IsWindow(box); }), "the message box closes");
+        const bool closed = Await([&] { return !IsWindow(box); });
+        Check(closed, "the message box closes" + Seen(closed, Dialogs_Shown(Process_Of(main))));
     }
     // The dialog may stay open over a name it refuses itself.
     if (IsWindow(dialog)) {
         Press(dialog, IDCANCEL);
-        Check(Await([&] { return !IsWindow(dialog); }), "the save dialog closes when cancelled");
+        const bool closed = Await([&] { return !IsWindow(dialog); });
+        Check(closed, "the save dialog closes when cancelled" + Seen(closed, Dialogs_Shown(Process_Of(main))));
     }
-    Check(!program.Ends(1000), "the program is still running");
-    Check(Answers(main), "its window answers");
-    Check(Await([&] { return Idle(main); }), "the button shows \"Search\", enabled");
+    const bool running = !program.Ends(1000);
+    Check(running, "the program is still running" +
+                       Seen(running, "it ended with status " + std::to_string(program.Exit_Status())));
+    const bool answers = Answers(main);
+    Check(answers, "its window answers" + Seen(answers, "no answer within 5 s"));
+    Check_Idle(main, "the button shows \"Search\", enabled");
     Save(main, file);
 }
 
@@ -437,8 +508,9 @@ void Save_Typed(HWND main, const std::string& name)
     HWND dialog = Open_Save_Dialog(main);
     if (!dialog) return;
     Type_File_Name(dialog, name);
-    Check(Await([&] { return !IsWindow(dialog); }), "the save dialog takes the name of " + std::to_string(name.size()) +
-                                                        " characters and closes");
+    const bool closed = Await([&] { return !IsWindow(dialog); });
+    Check(closed, "the save dialog takes the name of " + std::to_string(name.size()) + " characters and closes" +
+                      Seen(closed, Dialogs_Shown(Process_Of(main))));
     Await_Report(main, name);
 }
 
@@ -453,7 +525,8 @@ bool Double_Click_Finding(HWND main, const std::string& text)
         found = item.handle;
         return false;
     });
-    Check(found != nullptr, "the tree holds the finding \"" + text + "\"");
+    Check(found != nullptr, "the tree holds the finding \"" + text + "\"" +
+                                Seen(found != nullptr, std::to_string(Call(tree, TVM_GETCOUNT)) + " items, none of them it"));
     if (!found) return false;
     Call(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(found));
     Call(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
@@ -488,10 +561,10 @@ void Open_Then_Search(HWND main, const std::string& text, const std::string& roo
         Click(main);
         started = Await([&] { return !Status(main).empty(); }, 2000);
     }
-    Check(started, "a click on Search after the double click starts a search");
+    Check(started, "a click on Search after the double click starts a search" + Seen(started, Window_State(main)));
     const bool ended = Status_Is(main, summary);
     Check(ended, "the search runs to its summary \"" + summary + "\" (status \"" + Status(main) + "\")");
-    Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
+    Check_Idle(main, "the button shows \"Search\" again, enabled");
 }
 
 void Stop(HWND main, const std::string& root)
@@ -502,7 +575,7 @@ void Stop(HWND main, const std::string& root)
     Click(main);
     const bool stopped = Status_Is(main, "Search aborted by user");
     Check(stopped, "Stop ends the search (status \"" + Status(main) + "\")");
-    Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
+    Check_Idle(main, "the button shows \"Search\" again, enabled");
 }
 
 // The count of a kind's item: 12 of "Unused Unit (12)"; -1 without one.
@@ -528,12 +601,14 @@ std::vector<std::string> Tree_Findings(HWND tree)
     std::string kind, file;
     int expected = 0, counted = 0;
     bool style = false;
+    int walked = 0;
     auto end_kind = [&] {
         if (!kind.empty())
             Check(counted == expected, "\"" + kind + "\" counts " + std::to_string(expected) + " findings and holds " +
                                            std::to_string(counted));
     };
     const bool read = Walk_Tree(tree, true, [&](const Tree_Item& item) {
+        ++walked;
         const int depth = item.depth - (style && item.depth > 0 ? 1 : 0);
         if (item.depth == 0) style = Without_Count(item.text) == "Style Violations";
         if (item.depth == 0 && style) return true;
@@ -555,7 +630,8 @@ std::vector<std::string> Tree_Findings(HWND tree)
         return true;
     });
     end_kind();
-    Check(read, "the result tree read from the program's memory, every message of the walk answered");
+    Check(read, "the result tree read from the program's memory, every message of the walk answered" +
+                    Seen(read, std::to_string(walked) + " items read, the walk short of memory or of an answer"));
     return found;
 }
 
@@ -613,11 +689,13 @@ void Stop_With_Findings(HWND main, const std::string& root, const std::string& r
     Start_Search(main, root);
     // The tree is the new search's once it shows its progress: until then
     // the action that started it may not have cleared the last one's.
-    Check(Await_Progress(main), "the search shows its progress: " + Status(main));
+    const bool progressing = Await_Progress(main);
+    Check(progressing, "the search shows its progress: " + Status(main));
     // While the search runs, the tree's first kind counts its findings.
     std::string progress;
+    int count = -1;
     const bool shown = Await([&] {
-        int count = -1;
+        count = -1;
         Walk_Tree(Tree(main), false, [&](const Tree_Item& item) {
             count = Count_Of(item.text);
             return false;
@@ -627,11 +705,13 @@ void Stop_With_Findings(HWND main, const std::string& root, const std::string& r
     });
     const bool running = Text_Of(Button(main)) == "Stop";
     Check(shown && running, "the tree shows " + std::to_string(Many) + " findings while the search runs (" +
-                                progress + ")");
+                                progress + ")" +
+                                Seen(shown && running, "its first kind counts " + std::to_string(count) + ", " +
+                                                           Window_State(main)));
     Click(main);
     const bool stopped = Status_Is(main, "Search aborted by user");
     Check(stopped, "Stop ends the search (status \"" + Status(main) + "\")");
-    Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
+    Check_Idle(main, "the button shows \"Search\" again, enabled");
     if (!stopped) return;
 
     std::vector<std::string> in_tree = Tree_Findings(Tree(main));
@@ -664,11 +744,11 @@ void Stop_At_Once(HWND main, const std::string& root)
     bool stop_shown = false;
     while (!(stop_shown = Text_Of(Button(main)) == "Stop") && Seconds() - start < 60) {
     }
-    Check(stop_shown, "the button reads \"Stop\"");
+    Check(stop_shown, "the button reads \"Stop\"" + Seen(stop_shown, Window_State(main)));
     Click(main);
     const bool stopped = Status_Is(main, "Search aborted by user");
     Check(stopped, "the click on Stop at once after Search stops the search (status \"" + Status(main) + "\")");
-    Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
+    Check_Idle(main, "the button shows \"Search\" again, enabled");
 }
 
 // The longest the window may take to answer, and the next search of a
@@ -695,7 +775,7 @@ double Timed_Search(HWND main, const std::string& root, const std::string& summa
         900000);
     const double seconds = Seconds() - start;
     Check(done, "the search of " + root + " ends with its summary: " + status);
-    Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
+    Check_Idle(main, "the button shows \"Search\" again, enabled");
     return seconds;
 }
 
@@ -716,9 +796,11 @@ void Next_Search(HWND main, const std::string& big, const std::string& small, co
     std::printf("seconds from the click on the next Search to its summary: %.2f\n", next);
     std::printf("longest wait for the window to answer during the next search: %.2f\n", next_wait);
     std::fflush(stdout);
-    Check(next <= Next_Search_Limit, "the next search ends within " + std::to_string(Next_Search_Limit) + " s");
+    Check(next <= Next_Search_Limit,
+          "the next search ends within " + std::to_string(Next_Search_Limit) + " s: " + Seconds_Image(next));
     Check(std::max(searching_wait, next_wait) <= Answer_Limit,
-          "the window answers within " + std::to_string(Answer_Limit) + " s throughout");
+          "the window answers within " + std::to_string(Answer_Limit) + " s throughout: at most " +
+              Seconds_Image(std::max(searching_wait, next_wait)));
 }
 
 // A full search: every item of the tree expanded, it holds the report's findings.
@@ -736,6 +818,9 @@ constexpr double Expanding_Answer_Limit = 0.5;
 constexpr double Taken_Limit = 1.0;
 // The items the expand-all key lets the tree hold.
 constexpr int Expand_All_Items = 50000;
+// The most the expand-all key's work on a kind too big to show whole may
+// take to its end, in seconds.
+constexpr double Expand_Work_Limit = 300;
 
 // What the tree shows of an item and everything below it, as its user
 // sees it: the control's count of all its items, the rows from the item to
@@ -747,6 +832,11 @@ struct Shown_State {
     int rows = 0;
     int below = -1;
     int expanded = -1;
+    // The seconds from the start of a wait until the control first held
+    // half the expand-all key's limit of items, and all of it (-1: not
+    // seen).
+    double half_at = -1;
+    double full_at = -1;
 };
 
 // Counts the control's items below Item (Item left out) and those of them
@@ -804,6 +894,8 @@ double Await_Settled(HWND tree, HTREEITEM item, bool every_item, double start, d
     double quiet_from = changed;
     double walked = changed;
     state = State_Below(tree, item);
+    if (state.items >= Expand_All_Items / 2) state.half_at = Seconds() - start;
+    if (state.items >= Expand_All_Items) state.full_at = state.half_at;
     while (Seconds() - quiet_from < quiet && Seconds() - start < limit) {
         Sleep(20);
         const double polled = Seconds();
@@ -813,6 +905,10 @@ double Await_Settled(HWND tree, HTREEITEM item, bool every_item, double start, d
         if (answered - polled > 0.25) quiet_from = answered;
         now.below = state.below;
         now.expanded = state.expanded;
+        now.half_at = state.half_at;
+        now.full_at = state.full_at;
+        if (now.half_at < 0 && now.items >= Expand_All_Items / 2) now.half_at = answered - start;
+        if (now.full_at < 0 && now.items >= Expand_All_Items) now.full_at = answered - start;
         if (every_item && (state.below < 0 || polled - walked >= 0.2)) {
             Count_Below(tree, item, now.below, now.expanded);
             if (now.below != state.below || now.expanded != state.expanded) {
@@ -832,6 +928,28 @@ HTREEITEM Kind_Item(HWND tree, const std::string& kind)
     for (HTREEITEM at = Next_Item(tree, nullptr, TVGN_ROOT); at; at = Next_Item(tree, at, TVGN_NEXT))
         if (Without_Count(Read_Item(tree, at).text) == kind) return at;
     return nullptr;
+}
+
+// The texts of the tree's top-level items, for a check's message.
+std::string Kinds_Shown(HWND tree)
+{
+    std::string kinds;
+    for (HTREEITEM at = Next_Item(tree, nullptr, TVGN_ROOT); at; at = Next_Item(tree, at, TVGN_NEXT))
+        kinds += (kinds.empty() ? "\"" : ", \"") + Read_Item(tree, at).text + "\"";
+    if (!kinds.empty()) return "the tree's kinds: " + kinds;
+    // No kind at all: whether the control asked is still there to answer.
+    DWORD_PTR items = 0;
+    const bool answered = SendMessageTimeoutW(tree, TVM_GETCOUNT, 0, 0, SMTO_NORMAL, 20000, &items) != 0;
+    return "the tree's kinds: none (the tree control " + std::string(IsWindow(tree) ? "exists" : "is gone") +
+           (answered ? ", holds " + std::to_string(items) + " items" : ", does not answer") + ")";
+}
+
+// Whether the kind Item counts more findings than the expand-all key can
+// show, each finding an item with its source line below it: the key's work
+// on it then ends with a note of what it left collapsed.
+bool Too_Big_To_Show(HWND tree, HTREEITEM item)
+{
+    return 2 * Count_Of(Read_Item(tree, item).text) > Expand_All_Items;
 }
 
 // The lParam of the expand-all key's WM_KEYDOWN and WM_KEYUP ("*" of the
@@ -872,7 +990,7 @@ HTREEITEM Search_For_Kind(HWND main, Answer_Watch& watch, const std::string& roo
     std::printf("seconds from the click on Search to the summary: %.2f (%s)\n", searched, Status(main).c_str());
     std::printf("longest wait for the window to answer during the search: %.2f\n", searching_wait);
     HTREEITEM found = Kind_Item(Tree(main), kind);
-    Check(found != nullptr, "the tree holds the kind \"" + kind + "\"");
+    Check(found != nullptr, "the tree holds the kind \"" + kind + "\"" + Seen(found != nullptr, Kinds_Shown(Tree(main))));
     Sleep(500);
     watch.Lap();
     return found;
@@ -893,7 +1011,8 @@ void Expand_Whole(HWND main, Answer_Watch& watch, HTREEITEM found, const std::st
     Press_Expand_All(tree, found);
     Shown_State state;
     const double settled = Await_Settled(tree, found, true, start, 2.0, 120, state);
-    Check(Answers(main), "the window answers after the expansion");
+    const bool answers = Answers(main);
+    Check(answers, "the window answers after the expansion" + Seen(answers, "no answer within 5 s"));
     const double filling_wait = watch.Lap();
     std::printf("seconds from the key * to the %d items shown: %.2f\n", items, settled);
     std::printf("longest wait for the window to answer during the expansion: %.2f\n", filling_wait);
@@ -905,9 +1024,9 @@ void Expand_Whole(HWND main, Answer_Watch& watch, HTREEITEM found, const std::st
               std::to_string(with_children) + " items expanded: " + std::to_string(state.rows) + " rows, " +
               std::to_string(state.expanded) + " of " + std::to_string(state.below) + " expanded");
     Check(settled <= Expand_All_Limit,
-          "the tree has settled within " + std::to_string(Expand_All_Limit) + " s of the key");
-    Check(filling_wait <= Expanding_Answer_Limit,
-          "the window answers within " + std::to_string(Expanding_Answer_Limit) + " s during the expansion");
+          "the tree has settled within " + std::to_string(Expand_All_Limit) + " s of the key: " + Seconds_Image(settled));
+    Check(filling_wait <= Expanding_Answer_Limit, "the window answers within " + std::to_string(Expanding_Answer_Limit) +
+                                                      " s during the expansion: at most " + Seconds_Image(filling_wait));
 }
 
 void Expand_All(HWND main, const std::string& root, const std::string& kind, int items, const std::string& report)
@@ -926,7 +1045,7 @@ void Expand_Kind(HWND main, const std::string& kind, int items)
 {
     Answer_Watch watch(main);
     const HTREEITEM found = Kind_Item(Tree(main), kind);
-    Check(found != nullptr, "the tree holds the kind \"" + kind + "\"");
+    Check(found != nullptr, "the tree holds the kind \"" + kind + "\"" + Seen(found != nullptr, Kinds_Shown(Tree(main))));
     if (!found) return;
     Expand_Whole(main, watch, found, kind, items);
     const std::string status = Status(main);
@@ -1053,7 +1172,7 @@ void Expand_Big(HWND main, const std::string& root, const std::string& kind, int
             status = Status(main);
             return Says_Left_Collapsed(status);
         },
-        300000);
+        static_cast<DWORD>(Expand_Work_Limit * 1000));
     const double done = Seconds() - start;
     const double wait = watch.Lap();
     std::printf("seconds from the key * to its work's end: %.2f (%s)\n", done, status.c_str());
@@ -1063,8 +1182,8 @@ void Expand_Big(HWND main, const std::string& root, const std::string& kind, int
           "the tree takes the key within " + std::to_string(Expanding_Answer_Limit) + " s: " + std::to_string(taken));
     Check(ended && Left_In(status) == left, "the status line says that " + std::to_string(left) +
                                                 " items were left collapsed: " + status);
-    Check(wait <= Expanding_Answer_Limit,
-          "the window answers within " + std::to_string(Expanding_Answer_Limit) + " s during the expansion");
+    Check(wait <= Expanding_Answer_Limit, "the window answers within " + std::to_string(Expanding_Answer_Limit) +
+                                              " s during the expansion: at most " + Seconds_Image(wait));
     if (!report.empty()) Compare_Shown_Kind_With_Report(main, kind, report, left);
 }
 
@@ -1077,7 +1196,87 @@ void Check_Taken(const std::string& what, const std::function<void()>& action, c
     const bool done = Await(taken, 60000);
     const double seconds = Seconds() - start;
     std::printf("seconds until %s was taken: %.2f\n", what.c_str(), seconds);
-    Check(done && seconds <= Taken_Limit, what + " is taken within " + std::to_string(Taken_Limit) + " s");
+    Check(done && seconds <= Taken_Limit, what + " is taken within " + std::to_string(Taken_Limit) + " s: " +
+                                              (done ? Seconds_Image(seconds) : "not taken in " + Seconds_Image(seconds)));
+}
+
+// The search's end, When, wrote Outcome on the status line while the
+// expand-all key worked on Kind: once that work has ended (the tree below
+// Kind has settled), the status line still shows Outcome. Prints whether
+// the key's work went on after When, for when it had already ended the
+// check says little.
+void Check_Outcome_Kept(HWND main, HTREEITEM kind, const std::string& outcome, const std::string& when)
+{
+    HWND tree = Tree(main);
+    const double start = Seconds();
+    const Shown_State at_end = State_Below(tree, kind);
+    Shown_State state;
+    const double settled = Await_Settled(tree, kind, false, start, 2.0, Expand_Work_Limit, state);
+    const bool worked_on = state.items != at_end.items || state.rows != at_end.rows;
+    std::printf("seconds from %s to the tree settled: %.2f; the key's work %s (items in the tree %ld, then %ld)\n",
+                when.c_str(), settled, worked_on ? "went on after it" : "had ended before it",
+                static_cast<long>(at_end.items), static_cast<long>(state.items));
+    std::fflush(stdout);
+    Check(settled < Expand_Work_Limit, "the key's work ends within " + Seconds_Image(Expand_Work_Limit) + " of " +
+                                           when + Seen(settled < Expand_Work_Limit, "the tree still changes"));
+    const std::string status = Status(main);
+    Check(status == outcome, "the status line still reads \"" + outcome + "\" once the key's work has ended: \"" +
+                                 status + "\"");
+}
+
+// A search of Root, and the expand-all key on Kind while the search runs,
+// once the kind counts Findings, more than the key can show and so many
+// that little of the search is left: the key is taken at once, and the
+// search ends by itself during the key's work. Its summary stays on the
+// status line once that work has ended.
+void Expand_During_Search(HWND main, const std::string& root, const std::string& kind, int findings)
+{
+    HWND tree = Tree(main);
+    Start_Search(main, root);
+    const bool progressing = Await_Progress(main);
+    Check(progressing, "the search shows its progress: " + Status(main));
+    HTREEITEM found = nullptr;
+    int count = -1;
+    Await(
+        [&] {
+            found = Kind_Item(tree, kind);
+            count = found ? Count_Of(Read_Item(tree, found).text) : -1;
+            return count >= findings || Idle(main);
+        },
+        900000);
+    // The key at once, while the search may be near its end.
+    const bool counted = count >= findings;
+    const bool running = counted && Text_Of(Button(main)) == "Stop";
+    const double start = Seconds();
+    const double taken = running ? Press_Expand_All(tree, found) : -1;
+    Check(counted, "the tree shows the kind \"" + kind + "\" with " + std::to_string(findings) + " findings" +
+                       Seen(counted, Window_State(main) + "; " + Kinds_Shown(tree) +
+                                         (Tree(main) == tree ? "" : "; the main window's tree is another control now")));
+    if (!counted) return;
+    if (!running) {
+        std::printf("(the search ended before the key could be pressed during it: %s)\n", Status(main).c_str());
+        return;
+    }
+    std::printf("seconds until the key during the search was taken: %.2f (at %d findings of the kind)\n", taken,
+                count);
+    Check(2 * count > Expand_All_Items,
+          "the kind is too big to show whole: " + std::to_string(count) + " findings, each with its line");
+    Check(taken >= 0 && taken <= Taken_Limit, "the key during the search is taken within " +
+                                                  std::to_string(Taken_Limit) + " s: " + Taken_Image(taken));
+    // The summary as the search's end writes it, read until the button
+    // shows "Search" again: the key's work may write over it soon after.
+    std::string summary, status;
+    const bool ended = Await(
+        [&] {
+            status = Status(main);
+            if (status.find(" potential bug") != std::string::npos) summary = status;
+            return Idle(main);
+        },
+        900000);
+    std::printf("seconds from the key * to the search's end: %.2f (%s)\n", Seconds() - start, status.c_str());
+    Check(ended && !summary.empty(),
+          "the search ends by itself with its summary" + Seen(ended && !summary.empty(), Window_State(main)));
+    if (ended && !summary.empty()) Check_Outcome_Kept(main, found, summary, "the search's end");
 }
 
 // A search of Root to its summary, then the expand-all key on Kind, too big
@@ -1085,6 +1284,7 @@ void Check_Taken(const std::string& what, const std::function<void()>& action, c
 // Search (which clears the tree and searches as usual), the key on Kind as
 // it comes again during that search, Stop, and the key again with a Close
 // after it. Each is taken within a second, the window answers meanwhile,
+// "Search aborted by user" stays on the status line after the key's work,
 // and the Close ends the program within 5 s.
 void Expand_Interrupted(HWND main, const std::string& root, const std::string& kind)
 {
@@ -1093,58 +1293,69 @@ void Expand_Interrupted(HWND main, const std::string& root, const std::string& k
     Timed_Search(main, root, "");
     HWND tree = Tree(main);
     HTREEITEM found = Kind_Item(tree, kind);
-    Check(found != nullptr, "the tree holds the kind \"" + kind + "\"");
+    Check(found != nullptr, "the tree holds the kind \"" + kind + "\"" + Seen(found != nullptr, Kinds_Shown(tree)));
     if (!found) return;
     watch.Lap();
-    const auto at_work = [&] { return !Says_Left_Collapsed(Status(main)); };
 
     const double first = Press_Expand_All(tree, found);
     Sleep(200);
-    const bool working = at_work();
+    const std::string status_after = Status(main);
+    const bool working = !Says_Left_Collapsed(status_after);
     const double second = Press_Expand_All(tree, found);
     std::printf("seconds until the key was taken: %.2f, and the key again: %.2f\n", first, second);
-    Check(working, "the key's work still goes on 0.2 s after it");
-    Check(second >= 0 && second <= Taken_Limit,
-          "the key again during its work is taken within " + std::to_string(Taken_Limit) + " s");
+    Check(working, "the key's work still goes on 0.2 s after it" + Seen(working, "the status line \"" + status_after + "\""));
+    Check(second >= 0 && second <= Taken_Limit, "the key again during its work is taken within " +
+                                                    std::to_string(Taken_Limit) + " s: " + Taken_Image(second));
     Sleep(200);
-    Check(at_work(), "the key's work still goes on after the key again");
+    const std::string status_again = Status(main);
+    const bool still_working = !Says_Left_Collapsed(status_again);
+    Check(still_working, "the key's work still goes on after the key again" +
+                             Seen(still_working, "the status line \"" + status_again + "\""));
     Type_Root(main, root);
     Check_Taken(
         "a click on Search during the key's work", [&] { Click(main); },
         [&] { return Text_Of(Button(main)) == "Stop"; });
     const double expanding_wait = watch.Lap();
     std::printf("longest wait for the window to answer up to the search: %.2f\n", expanding_wait);
-    Check(expanding_wait <= Expanding_Answer_Limit,
-          "the window answers within " + std::to_string(Expanding_Answer_Limit) + " s during the key's work");
+    Check(expanding_wait <= Expanding_Answer_Limit, "the window answers within " +
+                                                        std::to_string(Expanding_Answer_Limit) +
+                                                        " s during the key's work: at most " + Seconds_Image(expanding_wait));
 
-    // The kind as it comes again while the search runs.
+    // The kind as it comes again while the search runs, once it counts more
+    // findings than the key can show: the key's work on it, under way at the
+    // Stop, goes on after it and ends with its note.
     HTREEITEM again = nullptr;
-    Check(Await([&] {
-              again = Kind_Item(tree, kind);
-              return again != nullptr && Text_Of(Button(main)) == "Stop";
-          }),
-          "the kind is in the tree again while the search runs");
+    const bool came = Await([&] {
+        again = Kind_Item(tree, kind);
+        return again != nullptr && Too_Big_To_Show(tree, again) && Text_Of(Button(main)) == "Stop";
+    });
+    Check(came, "the kind is in the tree again, too big to show whole, while the search runs" +
+                    Seen(came, Window_State(main) + "; " + Kinds_Shown(tree)));
     if (again) {
         const double during = Press_Expand_All(tree, again);
-        Check(during >= 0 && during <= Taken_Limit,
-              "the key during the search is taken within " + std::to_string(Taken_Limit) + " s");
+        Check(during >= 0 && during <= Taken_Limit, "the key during the search is taken within " +
+                                                        std::to_string(Taken_Limit) + " s: " + Taken_Image(during));
     }
     Sleep(200);
     // Stop grays the button until the search has ended between two files,
     // which may come before the button is read again.
+    std::string outcome; // what the search's end wrote on the status line
     if (Text_Of(Button(main)) == "Stop") {
         Check_Taken(
             "a click on Stop during the key's work", [&] { Click(main); },
             [&] { return !IsWindowEnabled(Button(main)) || Status(main) == "Search aborted by user"; });
-        Check(Status_Is(main, "Search aborted by user"), "the search stops (status \"" + Status(main) + "\")");
+        const bool stopped = Status_Is(main, "Search aborted by user");
+        Check(stopped, "the search stops (status \"" + Status(main) + "\")");
+        if (stopped) outcome = "Search aborted by user";
     } else {
         std::printf("(the search ended before Stop could be clicked: %s)\n", Status(main).c_str());
     }
-    Check(Await([&] { return Idle(main); }), "the button shows \"Search\" again, enabled");
+    Check_Idle(main, "the button shows \"Search\" again, enabled");
     const double searching_wait = watch.Lap();
     std::printf("longest wait for the window to answer during the search: %.2f\n", searching_wait);
-    Check(searching_wait <= Answer_Limit,
-          "the window answers within " + std::to_string(Answer_Limit) + " s during the search");
+    Check(searching_wait <= Answer_Limit, "the window answers within " + std::to_string(Answer_Limit) +
+                                              " s during the search: at most " + Seconds_Image(searching_wait));
+    if (again && !outcome.empty()) Check_Outcome_Kept(main, again, outcome, "the stop");
 
     // The key again on the stopped search's kind, and a Close during it.
     found = Kind_Item(tree, kind);
@@ -1157,7 +1368,7 @@ void Expand_Interrupted(HWND main, const std::string& root, const std::string& k
     const double closed = Seconds() - close_at;
     std::printf("seconds from the close during the key's work to the program's end: %.2f\n", closed);
     std::fflush(stdout);
-    Check(ended && closed <= 5.0, "the program ends within 5 s of a Close during the key's work");
+    Check(ended && closed <= 5.0, "the program ends within 5 s of a Close during the key's work: " + Ended_Image(ended, closed));
 }
 
 // For the benchmark, a search of Root to its summary and the expand-all
@@ -1222,18 +1433,16 @@ void Expand_Timed(HWND main, const std::string& root, const std::string& kind, d
     std::fflush(stdout);
 }
 
-// For the benchmark, a search of Root to its summary and the expand-all
-// key on Kind, as a user presses it; prints the seconds from the key until
-// what the tree shows of Kind has stopped changing for 3 s (its count of
-// items and its rows as laid out, and with Every_Item the expanded state
-// of every item below Kind), at most Limit seconds, what it shows then and
-// the longest wait for the window to answer meanwhile.
-void Expand_Settled(HWND main, const std::string& root, const std::string& kind, bool every_item, double limit)
+// For the benchmark, the expand-all key on the item Found as a user
+// presses it; prints the seconds from the key until what the tree shows of
+// Found has stopped changing for 3 s (its count of items and its rows as
+// laid out, and with Every_Item the expanded state of every item below
+// Found), at most Limit seconds, what it shows then, the longest wait for
+// the window to answer meanwhile (a lap of Watch) and the status line, when
+// the window has one.
+void Settle_Key(HWND main, Answer_Watch& watch, HTREEITEM found, bool every_item, double limit)
 {
-    Answer_Watch watch(main);
     HWND tree = Tree(main);
-    const HTREEITEM found = Search_For_Kind(main, watch, root, kind);
-    if (!found) return;
     const std::string text = Read_Item(tree, found).text;
     const double start = Seconds();
     Press_Expand_All(tree, found, static_cast<UINT>(limit));
@@ -1245,9 +1454,74 @@ void Expand_Settled(HWND main, const std::string& root, const std::string& kind,
                 settled >= limit ? " (did not settle)" : "");
     std::printf("rows shown of the kind: %d; items in the tree: %ld, %d below the kind, %d of them expanded\n",
                 state.rows, static_cast<long>(state.items), state.below, state.expanded);
+    std::printf("seconds from the key * to %d items in the tree: %.2f; to %d: %.2f\n", Expand_All_Items / 2,
+                state.half_at, Expand_All_Items, state.full_at);
     std::printf("longest wait for the window to answer after the key: %.2f\n", wait);
-    std::printf("status line: %s\n", Status(main).c_str());
+    if (Status_Line(main)) std::printf("status line: %s\n", Status(main).c_str());
     std::fflush(stdout);
+}
+
+// For the benchmark, a search of Root to its summary and the expand-all
+// key on Kind, timed until the tree has settled (Settle_Key); then, with
+// Then, the key on that kind, timed the same way.
+void Expand_Settled(HWND main, const std::string& root, const std::string& kind, bool every_item, double limit,
+                    const std::string& then)
+{
+    Answer_Watch watch(main);
+    const HTREEITEM found = Search_For_Kind(main, watch, root, kind);
+    if (!found) return;
+    Settle_Key(main, watch, found, every_item, limit);
+    if (then.empty()) return;
+    HWND tree = Tree(main);
+    const HTREEITEM next = Kind_Item(tree, then);
+    Check(next != nullptr, "the tree holds the kind \"" + then + "\"" + Seen(next != nullptr, Kinds_Shown(tree)));
+    if (!next) return;
+    Sleep(500);
+    watch.Lap();
+    std::printf("then on \"%s\":\n", then.c_str());
+    Settle_Key(main, watch, next, every_item, limit);
+}
+
+// The lParam of the collapse key's WM_KEYDOWN and WM_KEYUP ("-" of the
+// number pad, scan code 0x4A), as the keyboard sends them.
+constexpr LPARAM Subtract_Down = 1 | (0x4A << 16);
+constexpr LPARAM Subtract_Up = Subtract_Down | 0xC0000000;
+
+// For the benchmark, Expand_Settled, then the kind collapsed by its key
+// ("-" of the number pad) and the expand-all key on it again, timed until
+// the tree has settled once more, as a user who looks again does.
+void Expand_Again(HWND main, const std::string& root, const std::string& kind, bool every_item, double limit)
+{
+    Answer_Watch watch(main);
+    const HTREEITEM found = Search_For_Kind(main, watch, root, kind);
+    if (!found) return;
+    Settle_Key(main, watch, found, every_item, limit);
+    HWND tree = Tree(main);
+    Call(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
+    PostMessageW(tree, WM_KEYDOWN, VK_SUBTRACT, Subtract_Down);
+    PostMessageW(tree, WM_KEYUP, VK_SUBTRACT, Subtract_Up);
+    const bool collapsed = Await([&] {
+        return (Call(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(found), TVIS_EXPANDED) & TVIS_EXPANDED) == 0;
+    });
+    Check(collapsed, "the kind collapses at its key" + Seen(collapsed, "it stays expanded"));
+    Sleep(500);
+    watch.Lap();
+    std::printf("again, after the kind collapsed:\n");
+    Settle_Key(main, watch, found, every_item, limit);
+}
+
+// The same for the floor program (bench/tree_floor.cpp), whose tree holds
+// the kinds at once: the key on Kind, half a second after the window has
+// shown it, timed until the tree has settled.
+void Floor_Settled(HWND main, const std::string& kind, bool every_item, double limit)
+{
+    Answer_Watch watch(main);
+    const HTREEITEM found = Kind_Item(Tree(main), kind);
+    Check(found != nullptr, "the tree holds the kind \"" + kind + "\"");
+    if (!found) return;
+    Sleep(500);
+    watch.Lap();
+    Settle_Key(main, watch, found, every_item, limit);
 }
 
 void Close_After(HWND main, const std::string& root)
@@ -1265,12 +1539,12 @@ void Close_After(HWND main, const std::string& root)
         const bool ended = program.Ends(600000);
         closed = Seconds() - start;
         closing_wait = watch.Lap();
-        Check(ended, "the program ends");
+        Check(ended, "the program ends" + Seen(ended, "it still runs " + Seconds_Image(closed) + " after the close"));
     }
     std::printf("seconds from the close to the program's end: %.2f\n", closed);
     std::printf("longest wait for the window to answer while it closed: %.2f\n", closing_wait);
     std::fflush(stdout);
-    Check(closed <= 5.0, "the program ends within 5 s of the close");
+    Check(closed <= 5.0, "the program ends within 5 s of the close: " + Seconds_Image(closed));
 }
 
 // The window closed as it stands: the program ends within 5 s.
@@ -1280,8 +1554,9 @@ void Close_Now(HWND main)
     const double start = Seconds();
     PostMessageW(main, WM_CLOSE, 0, 0); // as the window's close button does
     const bool ended = program.Ends(60000);
-    std::printf("seconds from the close to the program's end: %.2f\n", Seconds() - start);
-    Check(ended && Seconds() - start <= 5.0, "the program ends within 5 s of the close");
+    const double closed = Seconds() - start;
+    std::printf("seconds from the close to the program's end: %.2f\n", closed);
+    Check(ended && closed <= 5.0, "the program ends within 5 s of the close: " + Ended_Image(ended, closed));
 }
 
 void Close_During_Search(HWND main, const std::string& root)
@@ -1291,20 +1566,24 @@ void Close_During_Search(HWND main, const std::string& root)
     const bool progress = Await_Progress(main);
     Check(progress, "the search shows its progress: " + Status(main));
     PostMessageW(main, WM_CLOSE, 0, 0); // as the window's close button does
-    Check(program.Ends(120000), "the program ends while its search ran");
+    const bool ended = program.Ends(120000);
+    Check(ended, "the program ends while its search ran" + Seen(ended, "it still runs 120 s after the close"));
 }
 
 void Quit(HWND main)
 {
     const Watched_Process program(main);
     Choose(main, Close_Item);
-    Check(program.Ends(60000), "File > Close ends the program");
+    const bool ended = program.Ends(60000);
+    Check(ended, "File > Close ends the program" + Seen(ended, "it still runs 60 s after it"));
 }
 
 void Restart(HWND main, const std::string& root)
 {
     Check(Text_Of(Look_In(main)) == root, "\"Look in:\" shows the stored search root: " + Text_Of(Look_In(main)));
-    Check(Children(main, "Edit").size() == 2, "the rule book came with the style command: a \"Reference Path:\" box");
+    const size_t boxes = Children(main, "Edit").size();
+    Check(boxes == 2, "the rule book came with the style command: a \"Reference Path:\" box" +
+                          Seen(boxes == 2, std::to_string(boxes) + " edit boxes"));
     Quit(main);
 }
 
@@ -1317,10 +1596,13 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + std::min(argc, 2), argv + argc);
     Wait_Limit = 60000;
     Code_Page = CP_ACP;
-    HWND main = Find_Main(Title, 180000);
+    const bool floor = mode.compare(0, 6, "floor-") == 0;
+    const char* const title = floor ? Floor_Title : Title;
+    HWND main = Find_Main(title, 180000);
     // The result tree is the last control the start-up makes.
-    Check(main != nullptr && Await([&] { return Tree(main) != nullptr; }),
-          std::string("the main window \"") + Title + "\" is shown with its controls");
+    const bool shown = main != nullptr && Await([&] { return Tree(main) != nullptr; });
+    Check(shown, std::string("the main window \"") + title + "\" is shown with its controls" +
+                     Seen(shown, main ? "it has no result tree" : "no such window within 180 s"));
     if (!main) return 1;
     if (mode == "first-run" && args.size() == 1)
         First_Run(main, args[0]);
@@ -1372,15 +1654,25 @@ int main(int argc, char** argv)
         Expand_Big(main, args[0], args[1], std::atoi(args[2].c_str()), args.size() == 4 ? args[3] : "");
     else if (mode == "expand-interrupted" && args.size() == 2)
         Expand_Interrupted(main, args[0], args[1]);
+    else if (mode == "expand-in-search" && args.size() == 3)
+        Expand_During_Search(main, args[0], args[1], std::atoi(args[2].c_str()));
     else if (mode == "expand-timed" && (args.size() == 3 || args.size() == 4))
         Expand_Timed(main, args[0], args[1], std::atof(args[2].c_str()),
                      args.size() == 4 ? std::atof(args[3].c_str()) : -1);
-    else if (mode == "expand-settled" && (args.size() == 3 || args.size() == 4))
-        Expand_Settled(main, args[0], args[1], args[2] == "every", args.size() == 4 ? std::atof(args[3].c_str()) : 300);
+    else if (mode == "expand-settled" && args.size() >= 3 && args.size() <= 5)
+        Expand_Settled(main, args[0], args[1], args[2] == "every", args.size() >= 4 ? std::atof(args[3].c_str()) : 300,
+                       args.size() == 5 ? args[4] : "");
+    else if (mode == "expand-again" && (args.size() == 3 || args.size() == 4))
+        Expand_Again(main, args[0], args[1], args[2] == "every", args.size() == 4 ? std::atof(args[3].c_str()) : 300);
+    else if (mode == "floor-settled" && (args.size() == 2 || args.size() == 3))
+        Floor_Settled(main, args[0], args[1] == "every", args.size() == 3 ? std::atof(args[2].c_str()) : 300);
+    else if (mode == "floor-close" && args.empty())
+        Close_Now(main);
     else {
         std::fputs("usage: marlock_probe first-run|search|search-again|tree|save|save-types|save-long|open|"
                    "open-then-search|stop|stop-findings|close|close-now|restart|quit|time|report-tree|save-typed|stop-at-once|"
-                   "next-search|close-after|expand-all|expand-kind|expand-big|expand-interrupted|expand-timed|expand-settled ...\n",
+                   "next-search|close-after|expand-all|expand-kind|expand-big|expand-interrupted|expand-in-search|expand-timed|"
+                   "expand-settled|expand-again|floor-settled|floor-close ...\n",
                    stderr);
         return 2;
     }
