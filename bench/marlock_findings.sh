@@ -23,11 +23,30 @@
 # kinds "Syntax Error" and "Unused Declaration" of a search of real
 # sources (REAL_SOURCES, a folder; by default the compiler's and the
 # system's Ada library sources found on the machine), on a kind of 20,000
-# files of one finding each and on one file of 30,000 findings. Prints
+# files of one finding each, on one file of 30,000 findings, and on the
+# kind of 100,000 findings again once it is filled and collapsed by its
+# key ("-" of the number pad, then "*"). Prints
 # every figure and the ratio of the first two searches' times (175,000
 # findings should take at most 2.2 times as long as 100,000); asserts
 # nothing. With ROWS=settled in the environment only the last figures are
 # taken: an older build may take many minutes over the others.
+#
+# With ROWS=expand only the key on "Unused Declaration (100000)" of a
+# folder of 100 bodies of 1,000 unused objects and 400 of one unreachable
+# statement (make_findings_tree.sh DIR 100 400), timed until the tree has
+# stopped changing (its count of items and its rows as laid out), RUNS
+# times (5 by default), beside the tree control's own floor: the floor
+# program of BUILD_DIR (bench/tree_floor.cpp), a tree of the same kinds
+# whose key puts the same 50,000 items into the control at once below the
+# collapsed kind and then expands it; in the builds, then the key on
+# "Code Not Reachable (400)", which fits whole, timed the same way. The
+# runs are taken in turns, the floor, then each build, round after round,
+# so that all see the same machine; with LOAD=N, N busy processes run
+# beside them throughout (ended with the bench, also when it is
+# interrupted). Prints each run's figures: the seconds until the tree
+# held 25,000 items, 50,000 and until it settled; then for each program
+# and figure the median, the fastest and the slowest, the ratio of its
+# median to the floor's and of its slowest to its fastest.
 #   bench/marlock_findings.sh [BUILD_DIR [OTHER_BUILD_DIR...]]
 # BUILD_DIR is a Windows build (build-win by default); its probe works the
 # marlock.exe of BUILD_DIR and of each OTHER_BUILD_DIR in turn, in one run
@@ -46,24 +65,28 @@ if [ "${MARLOCK_BENCH_DISPLAY:-}" != 1 ]; then
   others=
   for other in "$@"; do others="$others $(cd "$other" && pwd)"; done
   mkdir -p "$work"
-  for files in 100 175; do sh "$here/tests/windowed/make_findings_tree.sh" "$work/findings$files" $files; done
-  sh "$here/tests/windowed/make_findings_tree.sh" "$work/kind" 0 400
-  sh "$here/tests/windowed/make_findings_tree.sh" "$work/findings600" 600 400
-  sh "$here/tests/windowed/make_findings_tree.sh" "$work/singles20000" 0 20000
-  sh "$here/tests/windowed/make_findings_tree.sh" "$work/one30000" 1 0 30000
-  # The real sources: a folder of links to the library trees found.
-  if [ -z "${REAL_SOURCES:-}" ]; then
-    REAL_SOURCES=$work/real
-    rm -rf "$REAL_SOURCES"
-    mkdir -p "$REAL_SOURCES"
-    n=0
-    for tree in /usr/lib/gcc/*/*/adainclude /usr/share/ada/adainclude; do
-      [ -d "$tree" ] || continue
-      n=$((n + 1))
-      ln -s "$tree" "$REAL_SOURCES/tree$n"
-    done
+  if [ "${ROWS:-all}" = expand ]; then
+    sh "$here/tests/windowed/make_findings_tree.sh" "$work/findings100-400" 100 400
+  else
+    for files in 100 175; do sh "$here/tests/windowed/make_findings_tree.sh" "$work/findings$files" $files; done
+    sh "$here/tests/windowed/make_findings_tree.sh" "$work/kind" 0 400
+    sh "$here/tests/windowed/make_findings_tree.sh" "$work/findings600" 600 400
+    sh "$here/tests/windowed/make_findings_tree.sh" "$work/singles20000" 0 20000
+    sh "$here/tests/windowed/make_findings_tree.sh" "$work/one30000" 1 0 30000
+    # The real sources: a folder of links to the library trees found.
+    if [ -z "${REAL_SOURCES:-}" ]; then
+      REAL_SOURCES=$work/real
+      rm -rf "$REAL_SOURCES"
+      mkdir -p "$REAL_SOURCES"
+      n=0
+      for tree in /usr/lib/gcc/*/*/adainclude /usr/share/ada/adainclude; do
+        [ -d "$tree" ] || continue
+        n=$((n + 1))
+        ln -s "$tree" "$REAL_SOURCES/tree$n"
+      done
+    fi
+    export REAL_SOURCES
   fi
-  export REAL_SOURCES
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     timeout 300 wineboot -i >/dev/null 2>&1
     timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
@@ -71,7 +94,17 @@ if [ "${MARLOCK_BENCH_DISPLAY:-}" != 1 ]; then
     # the programs started on the private X server.
     wineserver -k 2>/dev/null || true
   fi
-  trap 'wineserver -k 2>/dev/null' EXIT
+  # The busy processes of LOAD=N, ended with the bench however it ends.
+  busy=
+  trap '[ -z "$busy" ] || kill $busy 2>/dev/null; wineserver -k 2>/dev/null' EXIT
+  trap 'exit 130' INT TERM HUP
+  n=0
+  while [ "$n" -lt "${LOAD:-0}" ]; do
+    sh -c 'while :; do :; done' &
+    busy="$busy $!"
+    n=$((n + 1))
+  done
+  [ -z "$busy" ] || echo "== ${LOAD} busy processes beside the runs"
   # shellcheck disable=SC2086
   MARLOCK_BENCH_DISPLAY=1 sh "$here/tools/with-xvfb" sh "$0" "$build" $others
   exit $?
@@ -95,6 +128,97 @@ run() {
 }
 
 echo "== load before the runs: $(uptime)"
+
+# The key on the kind of 100,000 findings, its floor and each build in
+# turns, RUNS times.
+if [ "${ROWS:-all}" = expand ]; then
+  floor=$build/bench/tree_floor.exe
+  root=$(windows_name "$work/findings100-400")
+  runs=${RUNS:-5}
+  # stats FIGURE...: the median, the fastest and the slowest of the figures
+  # that are numbers ("? ? ?" when none is).
+  stats() {
+    printf '%s\n' "$@" | grep -E '^[0-9]+([.][0-9]+)?$' | sort -n | awk '{ v[NR] = $1 } END {
+      if (NR == 0) { print "? ? ?"; exit }
+      m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf "%.2f %.2f %.2f\n", m, v[1], v[NR] }'
+  }
+  ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%.2f", a / b; else printf "?" }'; }
+  # keep SERIES I FIGURE: FIGURE (its first word) joins series SERIES of
+  # program I; summary SERIES TITLE prints each program's summary of it.
+  keep() { value=${3:-?}; eval "figures_$1_$2=\"\${figures_$1_$2:-} \${value%% *}\""; }
+  summary() {
+    echo "== $2, $runs runs each (load: $(uptime | sed 's/.*load/load/'))"
+    j=0
+    floor_median=
+    while [ "$j" -lt "$i" ]; do
+      eval "name=\$name_$j figures=\${figures_$1_$j:-}"
+      # shellcheck disable=SC2086
+      summary=$(stats $figures)
+      median=$(echo "$summary" | cut -d' ' -f1)
+      fastest=$(echo "$summary" | cut -d' ' -f2)
+      slowest=$(echo "$summary" | cut -d' ' -f3)
+      [ "$j" -gt 0 ] || floor_median=$median
+      echo "$name: median $median s, fastest $fastest s, slowest $slowest s;" \
+        "median/floor median $(ratio "$median" "$floor_median"), slowest/fastest $(ratio "$slowest" "$fastest") (runs:$figures)"
+      j=$((j + 1))
+    done
+  }
+  n=1
+  while [ "$n" -le "$runs" ]; do
+    i=0
+    for program in "$floor" "$build" "$@"; do
+      if [ "$program" = "$floor" ]; then
+        name=$floor
+        echo "== run $n of $runs: $name"
+        timeout 1800 wine "$floor" 100 1000 400 "$root" &
+        pid=$!
+        out=$(timeout 1800 wine "$probe" floor-settled "Unused Declaration" rows "$limit" | tr -d '\r') || true
+        printf '%s\n' "$out" | sed 's/^/   /'
+        timeout 300 wine "$probe" floor-close >/dev/null 2>&1 || true
+      else
+        # Then the key on the kind of 400 files, which fits whole.
+        name=$program/windowed/marlock.exe
+        echo "== run $n of $runs: $name"
+        run "$name" expand-settled "$root" "Unused Declaration" rows "$limit" "Code Not Reachable"
+        timeout 300 wine "$probe" close-now >/dev/null 2>&1 || true
+      fi
+      wait $pid || true
+      first=$(printf '%s\n' "$out" | sed '/^then on /,$d')
+      then=$(printf '%s\n' "$out" | sed -n '/^then on /,$p')
+      settled=$(figure 'seconds from the key . on .* to the tree settled' "$first")
+      items=$(figure 'rows shown of the kind' "$first" | sed -n 's/.*items in the tree: \([0-9]*\).*/\1/p')
+      milestones=$(figure 'seconds from the key . to [0-9]* items in the tree' "$first")
+      half=$(echo "$milestones" | sed -n 's/^\([-0-9.]*\);.*/\1/p')
+      full=$(echo "$milestones" | sed -n 's/.*: \([-0-9.]*\)$/\1/p')
+      wait_figure=$(figure 'longest wait for the window to answer after the key' "$first")
+      echo "run $n of $runs, $name: ${half:-?} s to 25000 items, ${full:-?} s to 50000, ${settled:-?} s to the tree settled, ${items:-?} items in the tree (window answered within ${wait_figure:-?} s)"
+      if [ -n "$then" ]; then
+        then_settled=$(figure 'seconds from the key . on .* to the tree settled' "$then")
+        then_rows=$(figure 'rows shown of the kind' "$then" | cut -d';' -f1)
+        then_wait=$(figure 'longest wait for the window to answer after the key' "$then")
+        echo "run $n of $runs, $name, then * on \"Code Not Reachable (400)\": ${then_settled:-?} s to the tree settled, ${then_rows:-?} rows (window answered within ${then_wait:-?} s)"
+        keep then "$i" "$then_settled"
+        keep then_wait "$i" "$then_wait"
+      fi
+      eval "name_$i=\$name"
+      keep half "$i" "$half"
+      keep full "$i" "$full"
+      keep settled "$i" "$settled"
+      keep wait "$i" "$wait_figure"
+      i=$((i + 1))
+    done
+    n=$((n + 1))
+  done
+  summary half "* on \"Unused Declaration (100000)\" until 25000 items in the tree"
+  summary full "* on \"Unused Declaration (100000)\" until 50000 items in the tree"
+  summary settled "* on \"Unused Declaration (100000)\" until the tree settled"
+  summary wait "the longest wait for the window to answer during it"
+  summary then "then * on \"Code Not Reachable (400)\" until the tree settled (the floor: none)"
+  summary then_wait "the longest wait for the window to answer during it"
+  exit 0
+fi
+
 for program in "$build" "$@"; do
   marlock=$program/windowed/marlock.exe
   echo "== $marlock"
@@ -154,6 +278,16 @@ for program in "$build" "$@"; do
   settled unused "$(windows_name "$REAL_SOURCES")" "Unused Declaration" every
   settled singles "$(windows_name "$work/singles20000")" "Code Not Reachable" rows
   settled one "$(windows_name "$work/one30000")" "Unused Declaration" rows
+  # The key again on the kind of 100,000 findings, once it is filled and
+  # collapsed by its key.
+  run "$marlock" expand-again "$(windows_name "$work/findings100")" "Unused Declaration" rows "$limit"
+  again=$(printf '%s\n' "$out" | sed -n '/again, after the kind collapsed/,$p')
+  settled_again=$(figure 'seconds from the key . on .* to the tree settled' "$again")
+  settled_kind_again="\"Unused Declaration (100000)\" filled, collapsed by \"-\" and the key again"
+  settled_wait_again=$(figure 'longest wait for the window to answer after the key' "$again")
+  settled_rows_again=$(figure 'rows shown of the kind' "$again" | cut -d';' -f1)
+  timeout 300 wine "$probe" close-now >/dev/null 2>&1 || true
+  wait $pid || true
   echo "== figures of $marlock (load: $(uptime | sed 's/.*load/load/'))"
   if [ "${ROWS:-all}" = all ]; then
     echo "search of 100000 findings: ${search_100:-?} s (window answered within ${search_wait_100:-?} s)"
@@ -173,7 +307,7 @@ for program in "$build" "$@"; do
     echo "close 0.5 s after it: ${close_600_05:-?} s to the program's end (window answered within ${close_wait_600_05:-?} s)"
     echo "close 17 s after it: ${close_600_17:-?} s to the program's end (window answered within ${close_wait_600_17:-?} s)"
   fi
-  for tag in kind syntax unused singles one; do
+  for tag in kind syntax unused singles one again; do
     eval "echo \"* until the tree settled, on \${settled_kind_$tag:-?}: \${settled_$tag:-?} s, \${settled_rows_$tag:-?} rows (window answered within \${settled_wait_$tag:-?} s)\""
   done
   if [ "${ROWS:-all}" = all ]; then
