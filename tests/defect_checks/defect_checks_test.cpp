@@ -241,29 +241,39 @@ TEST_F(Defect_Checks, A_Slice_May_Be_Bounded_By_A_Subtype_With_A_Range)
 }
 
 // Both bounds of a slice that a later operand of a plain AND reads are
-// reported, whether the slice's range stands alone or constrains a subtype.
+// reported, whether the slice's range stands alone or constrains a subtype,
+// each at its own name: a bound that is a number reports nothing, and the
+// name of the other bound is reported at that name.
 TEST_F(Defect_Checks, Both_Bounds_Of_A_Slice_After_A_Plain_And)
 {
-    const char* const statements[] = {
-        "if Lo <= Hi and Buf (Lo .. Hi) = Text then",
-        "if Lo <= Hi and Buf (Positive range Lo .. Hi) = Text then",
-        "Ok := Lo <= Hi and Buf (Lo .. Hi) = Text;",
-        "Ok := Lo <= Hi and Buf (Positive range Lo .. Hi) = Text;",
+    struct Case {
+        const char* Statement;
+        std::vector<const char*> Reported; // at their second occurrence
     };
-    for (const char* statement : statements) {
-        const bool is_if = std::string(statement).compare(0, 3, "if ") == 0;
+    const Case cases[] = {
+        {"if Lo <= Hi and Buf (Lo .. Hi) = Text then", {"Lo", "Hi"}},
+        {"if Lo <= Hi and Buf (Positive range Lo .. Hi) = Text then", {"Lo", "Hi"}},
+        {"Ok := Lo <= Hi and Buf (Lo .. Hi) = Text;", {"Lo", "Hi"}},
+        {"Ok := Lo <= Hi and Buf (Positive range Lo .. Hi) = Text;", {"Lo", "Hi"}},
+        {"if Lo <= Hi and Buf (Lo .. 3) = Text then", {"Lo"}},
+        {"if Lo <= Hi and Buf (Positive range Lo .. 3) = Text then", {"Lo"}},
+        {"Ok := Lo <= Hi and Buf (1 .. Hi) = Text;", {"Hi"}},
+        {"Ok := Lo <= Hi and Buf (Positive range 1 .. Hi) = Text;", {"Hi"}},
+    };
+    for (const Case& c : cases) {
+        const bool is_if = std::string(c.Statement).compare(0, 3, "if ") == 0;
         const Source s{"match.adb",
                        {"function Match (Buf, Text : String; Lo, Hi : Positive) return Boolean is",
                         "   Ok : Boolean := False;",
                         "begin",
-                        std::string("   ") + statement,
+                        std::string("   ") + c.Statement,
                         is_if ? "      Ok := True;" : "   null;",
                         is_if ? "   end if;" : "   null;",
                         "   return Ok;",
                         "end Match;"}};
-        EXPECT_EQ(Check_Single(s), F(s, s.At(4, "Lo", 2), "Non Short Circuit") +
-                                       F(s, s.At(4, "Hi", 2), "Non Short Circuit"))
-            << statement;
+        std::string expected;
+        for (const char* name : c.Reported) expected += F(s, s.At(4, name, 2), "Non Short Circuit");
+        EXPECT_EQ(Check_Single(s), expected) << c.Statement;
     }
 }
 
