@@ -1335,15 +1335,31 @@ enum Invariant {
     Invariants
 };
 
-const char* const Invariant_Names[Invariants] = {
-    "the control holds each item once, below its parent, in order, with its text, data and button",
-    "the model's counts, parents and texts agree with the program's items",
-    "the model asks the control only of items it holds, at places it has",
-    "the model's answers agree with what it did",
-    "a slice leaves the selection and the first row shown where they were",
-    "once no walk is under way, every item marked expanded holds all its children",
-    "once no walk is under way, the item the key was last pressed on is in sight",
+// Each rule's row names it, so that the table and the enumeration cannot
+// drift apart.
+struct Invariant_Row {
+    Invariant rule;
+    const char* name;
 };
+constexpr Invariant_Row Invariant_Rows[] = {
+    {Control_Items, "the control holds each item once, below its parent, in order, with its text, data and button"},
+    {Model_Counts, "the model's counts, parents and texts agree with the program's items"},
+    {Control_Calls, "the model asks the control only of items it holds, at places it has"},
+    {Model_Answers, "the model's answers agree with what it did"},
+    {Slices_Keep_The_Selection, "a slice leaves the selection and the first row shown where they were"},
+    {Expanded_Items_Hold_Their_Children, "once no walk is under way, every item marked expanded holds all its children"},
+    {Key_Item_In_Sight, "once no walk is under way, the item the key was last pressed on is in sight"},
+};
+constexpr bool Rows_In_Order()
+{
+    int at = 0;
+    for (const Invariant_Row& row : Invariant_Rows)
+        if (row.rule != at++) return false;
+    return at == Invariants;
+}
+static_assert(Rows_In_Order(), "a row of Invariant_Rows for each rule, in the enumeration's order");
+
+const char* Invariant_Name(int rule) { return Invariant_Rows[rule].name; }
 
 // What the random sessions found: for each rule the seeds that broke it,
 // the key's walks and those that left their item out of sight, and the
@@ -1362,7 +1378,7 @@ struct Session_Tally {
         std::string out = std::to_string(broken_seeds) + " of " + std::to_string(seeds) + " seeds broke a rule\n";
         for (int rule = 0; rule < Invariants; ++rule)
             if (broken[rule] != 0)
-                out += "  " + std::to_string(broken[rule]) + " seeds: " + Invariant_Names[rule] + "\n";
+                out += "  " + std::to_string(broken[rule]) + " seeds: " + Invariant_Name(rule) + "\n";
         out += "  " + std::to_string(walks_out_of_sight) + " of " + std::to_string(walks) +
                " walks of the key left their item out of sight\n";
         if (!all_counted) out += "  (each seed up to the first rule it broke; SCRUTOR_TREE_MODEL_TALLY counts all)\n";
@@ -1722,7 +1738,7 @@ private:
         }
         if (tally_.first.empty()) {
             tally_.first = "seed " + std::to_string(seed_) + " (limit " + std::to_string(limit_) + "), action " +
-                           std::to_string(action_) + ": " + Invariant_Names[rule] + ": " + message +
+                           std::to_string(action_) + ": " + Invariant_Name(rule) + ": " + message +
                            "\nthe last actions (SCRUTOR_TREE_MODEL_SEED=" + std::to_string(seed_) +
                            " runs this seed alone and lists them all):\n";
             for (const std::string& line : log_) tally_.first += "  " + line + "\n";
