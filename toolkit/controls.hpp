@@ -5,6 +5,7 @@
 
 #include "foundation/enum_rows.hpp"
 #include "toolkit/action_queue.hpp"
+#include "toolkit/slice_pace.hpp"
 
 #include <array>
 #include <condition_variable>
@@ -98,10 +99,9 @@ struct Control_Record {
     // The tree control's own window procedure, to which the toolkit's
     // passes what it does not handle itself (window task only).
     void* tree_procedure = nullptr;
-    // How long the next slice of the expand-all key's work goes on with
-    // its steps, before the rows are laid out, in milliseconds (window
-    // task only).
-    double expand_all_steps = 0;
+    // How long each slice of the expand-all key's work goes on with its
+    // steps, before the rows are laid out (window task only).
+    Slice_Pace expand_all_pace;
     // List and tree views.
     Colour_Function colour;
     Item_Action_Routine double_click;

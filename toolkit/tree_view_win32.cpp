@@ -209,28 +209,18 @@ Result With_Model(const Control_Record* record, Result result, bool batch, Work 
 // The expand-all key's work goes on at each tick of this timer of the tree
 // control, a slice each time: a timer's message comes when no other waits,
 // the tree's repainting included, so that the window answers everything
-// else in between and shows how far the work has come. A slice's steps,
-// each of which sends the control one message, are followed by the
-// control laying out its rows and painting them, which costs more the more
-// rows it holds and the more are new: so the steps go on for the share of
-// Expand_All_Slice that the last slice left them, within Least_Steps and
-// Most_Steps and growing by half at most, and the cost of the layout stays
-// a part of the work however many rows there are. They end sooner once
-// they have put in Most_Items items, whose layout would keep the window
-// waiting. The clock is read after every step.
+// else in between and shows how far the work has come. A slice's steps go
+// on as long as the record's pace says (toolkit/slice_pace.hpp), the clock
+// read after every step; they end sooner once they have put in Most_Items
+// items, whose layout would keep the window waiting.
 constexpr UINT_PTR Expand_All_Timer = 0x2A;
-constexpr double Expand_All_Slice = 150;
-constexpr double First_Steps = 15;
-constexpr double Least_Steps = 10;
-constexpr double Most_Steps = 120;
-constexpr double Most_Growth = 1.5;
 constexpr std::size_t Most_Items = 8000;
 
 using Clock = std::chrono::steady_clock;
 
-double Milliseconds_Since(Clock::time_point start)
+double Milliseconds(Clock::time_point from, Clock::time_point to)
 {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
 class Slice_Time : public Slice_Budget {
@@ -280,19 +270,18 @@ void Expand_All_Slice_Of(HWND tree, Control_Record& record)
 {
     Tree_Model& model = *record.tree_model;
     Win32_Tree control(tree, false);
-    const double steps = record.expand_all_steps;
-    Slice_Time budget(steps, model);
+    Slice_Time budget(record.expand_all_pace.Steps(), model);
     const Clock::time_point start = Clock::now();
+    Clock::time_point steps_done;
     bool more;
     {
         const Drawing_Held held(tree, Hold::Showing);
         more = model.Expand_All_Steps(control, budget);
+        steps_done = Clock::now();
         if (!more) Lay_Out_All_Rows(tree);
     }
     if (more) {
-        const double took = std::max(Milliseconds_Since(start), 1.0);
-        record.expand_all_steps =
-            std::clamp(std::min(steps * Expand_All_Slice / took, steps * Most_Growth), Least_Steps, Most_Steps);
+        record.expand_all_pace.Slice_Took(Milliseconds(start, steps_done), Milliseconds(steps_done, Clock::now()));
         return;
     }
     KillTimer(tree, Expand_All_Timer);
@@ -321,7 +310,7 @@ LRESULT CALLBACK Tree_Procedure(HWND tree, UINT message, WPARAM w, LPARAM l)
                 Win32_Tree control(tree, false);
                 record->tree_model->Start_Expand_All(control, static_cast<Handle>(selected));
                 record->tree_model->Status_Line().Pressed(State().status_writes);
-                record->expand_all_steps = First_Steps;
+                record->expand_all_pace.Begin();
                 SetTimer(tree, Expand_All_Timer, USER_TIMER_MINIMUM, nullptr);
                 Expand_All_Slice_Of(tree, *record);
             } catch (...) {
