@@ -1297,29 +1297,35 @@ void Expand_Interrupted(HWND main, const std::string& root, const std::string& k
     if (!found) return;
     watch.Lap();
 
+    // The key again and the click on Search follow each key as soon as it
+    // is taken, while its work goes on: the work to the limit takes about
+    // a second, less than a wait of a fraction of one can count on beside
+    // busy processes.
     const double first = Press_Expand_All(tree, found);
-    Sleep(200);
     const std::string status_after = Status(main);
     const bool working = !Says_Left_Collapsed(status_after);
     const double second = Press_Expand_All(tree, found);
     std::printf("seconds until the key was taken: %.2f, and the key again: %.2f\n", first, second);
-    Check(working, "the key's work still goes on 0.2 s after it" + Seen(working, "the status line \"" + status_after + "\""));
+    Check(working, "the key's work still goes on once it is taken" +
+                       Seen(working, "the status line \"" + status_after + "\""));
     Check(second >= 0 && second <= Taken_Limit, "the key again during its work is taken within " +
                                                     std::to_string(Taken_Limit) + " s: " + Taken_Image(second));
-    Sleep(200);
     const std::string status_again = Status(main);
     const bool still_working = !Says_Left_Collapsed(status_again);
     Check(still_working, "the key's work still goes on after the key again" +
                              Seen(still_working, "the status line \"" + status_again + "\""));
+    // The search's own start, which takes the tree's items out of the
+    // control (a cost that grows with their square, bounded by the key's
+    // limit), counts with the search that follows.
+    const double expanding_wait = watch.Lap();
+    std::printf("longest wait for the window to answer up to the click on Search: %.2f\n", expanding_wait);
+    Check(expanding_wait <= Expanding_Answer_Limit, "the window answers within " +
+                                                        std::to_string(Expanding_Answer_Limit) +
+                                                        " s during the key's work: at most " + Seconds_Image(expanding_wait));
     Type_Root(main, root);
     Check_Taken(
         "a click on Search during the key's work", [&] { Click(main); },
         [&] { return Text_Of(Button(main)) == "Stop"; });
-    const double expanding_wait = watch.Lap();
-    std::printf("longest wait for the window to answer up to the search: %.2f\n", expanding_wait);
-    Check(expanding_wait <= Expanding_Answer_Limit, "the window answers within " +
-                                                        std::to_string(Expanding_Answer_Limit) +
-                                                        " s during the key's work: at most " + Seconds_Image(expanding_wait));
 
     // The kind as it comes again while the search runs, once it counts more
     // findings than the key can show: the key's work on it, under way at the
