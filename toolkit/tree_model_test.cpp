@@ -1,5 +1,7 @@
 #include "toolkit/tree_model.hpp"
 
+#include "foundation/enum_rows.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1337,11 +1339,7 @@ enum Invariant {
 
 // Each rule's row names it, so that the table and the enumeration cannot
 // drift apart.
-struct Invariant_Row {
-    Invariant rule;
-    const char* name;
-};
-constexpr Invariant_Row Invariant_Rows[] = {
+constexpr Enum_Rows::Row<Invariant, const char*> Invariant_Rows[] = {
     {Control_Items, "the control holds each item once, below its parent, in order, with its text, data and button"},
     {Model_Counts, "the model's counts, parents and texts agree with the program's items"},
     {Control_Calls, "the model asks the control only of items it holds, at places it has"},
@@ -1350,16 +1348,9 @@ constexpr Invariant_Row Invariant_Rows[] = {
     {Expanded_Items_Hold_Their_Children, "once no walk is under way, every item marked expanded holds all its children"},
     {Key_Item_In_Sight, "once no walk is under way, the item the key was last pressed on is in sight"},
 };
-constexpr bool Rows_In_Order()
-{
-    int at = 0;
-    for (const Invariant_Row& row : Invariant_Rows)
-        if (row.rule != at++) return false;
-    return at == Invariants;
-}
-static_assert(Rows_In_Order(), "a row of Invariant_Rows for each rule, in the enumeration's order");
+static_assert(Enum_Rows::In_Order(Invariant_Rows, Invariants), "a row of Invariant_Rows for each rule, in its order");
 
-const char* Invariant_Name(int rule) { return Invariant_Rows[rule].name; }
+const char* Invariant_Name(int rule) { return Invariant_Rows[rule].Data; }
 
 // What the random sessions found: for each rule the seeds that broke it,
 // the key's walks and those that left their item out of sight, and the
