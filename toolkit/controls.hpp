@@ -71,7 +71,8 @@ private:
 };
 
 struct Tab_Page;
-class Tree_Model; // toolkit/tree_model.hpp
+class Tree_Model;        // toolkit/tree_model.hpp
+class Expand_All_Status; // toolkit/expand_all_status.hpp
 
 struct Control_Record {
     void* window = nullptr; // null until created
@@ -100,8 +101,10 @@ struct Control_Record {
     // passes what it does not handle itself (window task only).
     void* tree_procedure = nullptr;
     // How long each slice of the expand-all key's work goes on with its
-    // steps, before the rows are laid out (window task only).
+    // steps, before the rows are laid out, and what its work leaves on the
+    // status line (window task only).
     Slice_Pace expand_all_pace;
+    std::shared_ptr<Expand_All_Status> expand_all_status;
     // List and tree views.
     Colour_Function colour;
     Item_Action_Routine double_click;

@@ -92,28 +92,6 @@ public:
     virtual bool Spent() = 0;
 };
 
-// The status line as the expand-all key leaves it. The key's message takes
-// the place of the program's text; a later key that leaves nothing
-// collapsed gives that text back. What the program writes after a key
-// was pressed stays: that key's work leaves the status line alone, and a
-// later key gives no text back over it.
-class Expand_All_Status {
-public:
-    // The key is pressed once the program has written the status line
-    // Writes times.
-    void Pressed(std::uint64_t writes) { pressed_ = writes; }
-    // The text for the status line, which shows Shown after Writes writes
-    // of the program, once the work of the last key pressed has ended with
-    // Message; false when the status line stays as it is.
-    bool After(std::uint64_t writes, const std::string& shown, const std::string& message, std::string& text);
-
-private:
-    static constexpr std::uint64_t None = ~std::uint64_t{0};
-    std::uint64_t pressed_ = 0;
-    std::uint64_t shown_at_ = None; // the program's writes when the message was shown; None: not shown
-    std::string replaced_;          // the program's text the message replaced
-};
-
 class Tree_Model {
 public:
     using Item = Tree_View::Item;
@@ -192,8 +170,6 @@ public:
     };
     Expand_All_Outcome Last_Expand_All() const;
     std::size_t Expand_Limit() const { return expand_limit_; }
-    // What the key's work last did to the status line.
-    Expand_All_Status& Status_Line() { return status_line_; }
     // The text of Item; empty for one that is no item of the tree.
     Tree_Text Text(Item item) const;
 
@@ -344,7 +320,6 @@ private:
     bool fill_all_;
     std::size_t expand_limit_;
     Expansion expansion_;
-    Expand_All_Status status_line_;
     Nodes nodes_;
     Item first_id_ = 1; // the item of nodes_[0]; items are never numbered twice
     Index root_first_ = None;
@@ -352,13 +327,5 @@ private:
     std::size_t live_ = 0;
     std::unordered_map<Handle, Index> by_handle_;
 };
-
-// What the status line says once the expand-all key's work has ended with
-// Outcome below the item whose text is now Top_Text, under a limit of
-// Limit items ("76 of 100 items left collapsed below "Unused Declaration
-// (100000)" (expand all stops at 50000 items)"); empty when it left nothing
-// collapsed.
-std::string Expand_All_Message(const Tree_Model::Expand_All_Outcome& outcome, const std::string& top_text,
-                               std::size_t limit);
 
 } // namespace Gui

@@ -3,6 +3,7 @@
 // lives in the tree's model (toolkit/tree_model.hpp), on the window task;
 // the control holds those that the model puts there.
 
+#include "toolkit/expand_all_status.hpp"
 #include "toolkit/gui_win32.hpp"
 #include "toolkit/tree_batch.hpp"
 #include "toolkit/tree_model.hpp"
@@ -291,7 +292,8 @@ void Expand_All_Slice_Of(HWND tree, Control_Record& record)
     const std::string message =
         Expand_All_Message(outcome, text.Is_Wide() ? Narrow(text.Wide()) : text.Narrow(), model.Expand_Limit());
     std::string status;
-    if (model.Status_Line().After(State().status_writes, Status_Text(), message, status)) Show_Status_Text(status);
+    if (record.expand_all_status->After(State().status_writes, Status_Text(), message, status))
+        Show_Status_Text(status);
 }
 
 // The window procedure of a tree control: the expand-all key ("*" of the
@@ -309,7 +311,7 @@ LRESULT CALLBACK Tree_Procedure(HWND tree, UINT message, WPARAM w, LPARAM l)
             try {
                 Win32_Tree control(tree, false);
                 record->tree_model->Start_Expand_All(control, static_cast<Handle>(selected));
-                record->tree_model->Status_Line().Pressed(State().status_writes);
+                record->expand_all_status->Pressed(State().status_writes);
                 record->expand_all_pace.Begin();
                 SetTimer(tree, Expand_All_Timer, USER_TIMER_MINIMUM, nullptr);
                 Expand_All_Slice_Of(tree, *record);
@@ -338,6 +340,7 @@ Tree_View Create_Tree(Tab_Page* page, Item_Action_Routine double_click, Colour_F
     record->double_click = std::move(double_click);
     record->colour = std::move(colour);
     record->tree_model = std::make_shared<Tree_Model>(fill_all);
+    record->expand_all_status = std::make_shared<Expand_All_Status>();
     if (!Create_On_Window_Task(record, page)) return Tree_View();
     return Child_Access::Make<Tree_View>(record);
 }
