@@ -1276,6 +1276,7 @@ enum Invariant {
     Slices_Keep_The_Selection,
     Expanded_Items_Hold_Their_Children,
     Key_Item_In_Sight,
+    Model_Rules,
     Invariants
 };
 
@@ -1289,6 +1290,7 @@ constexpr Enum_Rows::Row<Invariant, const char*> Invariant_Rows[] = {
     {Slices_Keep_The_Selection, "a slice leaves the selection and the first row shown where they were"},
     {Expanded_Items_Hold_Their_Children, "once no walk is under way, every item marked expanded holds all its children"},
     {Key_Item_In_Sight, "once no walk is under way, the item the key was last pressed on is in sight"},
+    {Model_Rules, "the model's own rules hold"},
 };
 static_assert(Enum_Rows::In_Order(Invariant_Rows, Invariants), "a row of Invariant_Rows for each rule, in its order");
 
@@ -1694,6 +1696,8 @@ private:
         // The rules for a settled tree need the control's items in order.
         const bool in_order = Check_Control();
         Check_Model();
+        const std::string broken = model_.Broken_Rule();
+        if (!broken.empty()) Fault(Model_Rules, broken);
         if (!model_.Expanding() && in_order) Check_Settled();
     }
 
