@@ -354,8 +354,11 @@ void Tree_Model::Start_Walk(Tree_Control& control, Index at)
     std::reverse(plan.chain.begin(), plan.chain.end());
     plan.high = plan.chain.front();
     // An item without children has nothing to expand; but the items above
-    // it that an earlier walk left expanded get their children.
+    // it that an earlier walk left expanded get their children. Once shown
+    // expanded (by a walk that a deletion or this key ended before it was
+    // done) it holds all its children, none: those that come show.
     if (nodes_[at].first_child == None && plan.high == at) {
+        if (nodes_[at].expanded) nodes_[at].filled = true;
         work_ = Expand_All_Work();
         return;
     }

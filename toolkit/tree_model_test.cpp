@@ -723,6 +723,53 @@ TEST(Tree_Model, Expanding_All_Takes_In_What_Comes_And_Begins_Again_Cleanly)
               again.Image());
 }
 
+// An item the key's work has shown expanded and that ends up without
+// children holds all of them, none, once the work is over: a child that
+// comes later shows below it. So when a deletion takes the last child of
+// the key's item during the work, and when the key is pressed on an item
+// without children while the work of its kind fills the items above it, and
+// again at any step after.
+TEST(Tree_Model, An_Item_The_Key_Left_Without_Children_Shows_Those_That_Come)
+{
+    {
+        Tree_Model model(false);
+        Recorder control;
+        const Item kind = model.Insert(control, T("Kind"), Tree_View::Root, Position::Last, 0);
+        const Item file = model.Insert(control, T("f1"), kind, Position::Last, 0);
+        const Item finding = model.Insert(control, T("f1 line 1"), file, Position::Last, 0);
+        model.Insert(control, T("message"), finding, Position::Last, 0);
+        model.Fill(control, control.Find("Kind"));
+        // A slice: the walk planned and the finding in; the file expanded.
+        model.Start_Expand_All(control, control.Find("f1"));
+        EXPECT_TRUE(model.Expand_All_Steps(control, 2));
+        EXPECT_TRUE(control.Is_Expanded(control.Find("f1")));
+        model.Delete(control, finding);
+        EXPECT_FALSE(model.Expanding());
+        EXPECT_EQ("", model.Broken_Rule());
+        model.Insert(control, T("f1 line 2"), file, Position::Last, 0);
+        EXPECT_EQ("Kind +\n"
+                  "  f1 + -\n"
+                  "    f1 line 2\n",
+                  control.Image());
+    }
+    for (std::size_t steps = 1; steps <= 8; ++steps) {
+        Tree_Model model(false);
+        Recorder control;
+        const Kind_Items tree = Kind_Of_Files(model, control, {1, 0});
+        model.Start_Expand_All(control, control.Find("Kind"));
+        EXPECT_TRUE(model.Expand_All_Steps(control, 3));
+        model.Start_Expand_All(control, control.Find("f2"));
+        model.Expand_All_Steps(control, steps);
+        model.Start_Expand_All(control, control.Find("f2"));
+        while (model.Expand_All_Steps(control, 1)) {
+        }
+        EXPECT_EQ("", model.Broken_Rule()) << steps << " steps before the key again";
+        model.Insert(control, T("f2 line 1"), tree.files[1], Position::Last, 0);
+        const std::string image = control.Image();
+        EXPECT_NE(std::string::npos, image.find("  f2 + -\n    f2 line 1\n")) << steps << " steps\n" << image;
+    }
+}
+
 // The control holds no more items than the model's limit for the key to go
 // on. The walk expands each item whose children fit and leaves collapsed
 // one whose children do not, going on with the next: a subtree too big
