@@ -693,7 +693,8 @@ void Tree_Model::Expand(Tree_Control& control, Item item)
     if (handle == 0) return;
     Fill_Node(control, at);
     control.Expand(handle);
-    nodes_[at].expanded = true;
+    // The control expands no item without children.
+    nodes_[at].expanded = control.Is_Expanded(handle);
 }
 
 void Tree_Model::Ensure_Visible(Tree_Control& control, Item item)

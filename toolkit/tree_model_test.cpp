@@ -37,7 +37,7 @@ std::string Text_Of(const Tree_Text& text)
 
 // A control that records what it is asked, one line a call (but for the
 // questions it answers), and keeps the items it holds, so that the tests
-// can see both.
+// can see both. As the common control, it expands no item without children.
 class Recorder : public Tree_Control {
 public:
     std::string trace;
@@ -89,7 +89,7 @@ public:
     void Expand(Handle item) override
     {
         trace += "expand " + Name(item) + "\n";
-        items_[item].expanded = true;
+        if (!items_[item].children.empty()) items_[item].expanded = true;
     }
     void Collapse(Handle item) override
     {
@@ -768,6 +768,35 @@ TEST(Tree_Model, An_Item_The_Key_Left_Without_Children_Shows_Those_That_Come)
         const std::string image = control.Image();
         EXPECT_NE(std::string::npos, image.find("  f2 + -\n    f2 line 1\n")) << steps << " steps\n" << image;
     }
+}
+
+// The program's expansion of an item without children leaves it collapsed,
+// as the control expands no such item: once children come, the key expands
+// it with them, and counts nothing left collapsed.
+TEST(Tree_Model, An_Item_Expanded_Without_Children_Is_Expanded_By_The_Key_Once_They_Come)
+{
+    Tree_Model model(false);
+    Recorder control;
+    const Kind_Items tree = Kind_Of_Files(model, control, {0, 1});
+    model.Expand(control, tree.files[0]);
+    model.Insert(control, T("message"), model.Insert(control, T("f1 line 1"), tree.files[0], Position::Last, 0),
+                 Position::Last, 0);
+    EXPECT_EQ("Kind +\n"
+              "  f1 +\n"
+              "    f1 line 1 +\n"
+              "  f2 +\n",
+              control.Image());
+    model.Expand_All(control, control.Find("Kind"));
+    EXPECT_EQ("Kind + -\n"
+              "  f1 + -\n"
+              "    f1 line 1 + -\n"
+              "      message\n"
+              "  f2 + -\n"
+              "    f2 line 1 + -\n"
+              "      message\n",
+              control.Image());
+    EXPECT_EQ(0u, model.Last_Expand_All().left_collapsed);
+    EXPECT_EQ("", model.Broken_Rule());
 }
 
 // The control holds no more items than the model's limit for the key to go
