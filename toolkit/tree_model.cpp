@@ -268,7 +268,7 @@ void Tree_Model::Fill_Node(Tree_Control& control, Index at)
 void Tree_Model::Fill(Tree_Control& control, Handle expanding)
 {
     const auto found = by_handle_.find(expanding);
-    if (found != by_handle_.end()) Fill_Node(control, found->second);
+    if (found != by_handle_.end() && found->second != walk_expanding_) Fill_Node(control, found->second);
 }
 
 void Tree_Model::Expanded_Changed(Handle item, bool expanded)
@@ -615,7 +615,12 @@ bool Tree_Model::Expand_All_Steps(Tree_Control& control, Slice_Budget& budget)
     do Walk_Step(control);
     while (work_.phase == Phase::Expanding && !budget.Spent());
     if (open && nodes_[high_at].shown_children != 0) {
+        // The control tells of an item's first expansion as of a user's
+        // click: the walk goes on putting High's children in itself, a step
+        // at a time.
+        walk_expanding_ = high_at;
         control.Expand(high);
+        walk_expanding_ = None;
         nodes_[high_at].expanded = true;
         work_.high_shown = true;
         Restore(control, place);

@@ -121,8 +121,9 @@ public:
     void Expand(Tree_Control& control, Item item);
     void Ensure_Visible(Tree_Control& control, Item item);
     // The control is expanding the item Expanding: its children go in when
-    // they are not in yet; Expanded_Changed: it has expanded or collapsed an
-    // item.
+    // they are not in yet, but when the expand-all key's walk has it
+    // expanded (its High at a slice's end) and puts them in itself, a step
+    // at a time; Expanded_Changed: it has expanded or collapsed an item.
     void Fill(Tree_Control& control, Handle expanding);
     void Expanded_Changed(Handle item, bool expanded);
 
@@ -378,6 +379,9 @@ private:
     std::size_t expand_limit_;
     Expand_All_Work work_;
     Walk_Outcome outcome_;
+    // The item the walk itself has the control expand: the walk puts its
+    // children in.
+    Index walk_expanding_ = None;
     Nodes nodes_;
     Item first_id_ = 1; // the item of nodes_[0]; items are never numbered twice
     Index root_first_ = None;

@@ -37,9 +37,14 @@ std::string Text_Of(const Tree_Text& text)
 
 // A control that records what it is asked, one line a call (but for the
 // questions it answers), and keeps the items it holds, so that the tests
-// can see both. As the common control, it expands no item without children.
+// can see both. It expands an item as the common control does: not one
+// without children, and the first expansion of an item with an expand
+// button it tells the model of, before it (the model may put the children
+// in then) and after it, as it tells of a user's click.
 class Recorder : public Tree_Control {
 public:
+    explicit Recorder(Tree_Model& model) : model_(model) {}
+
     std::string trace;
 
     Handle Insert(Handle parent, Place place, Handle after, const Tree_Text& text, int data,
@@ -54,7 +59,7 @@ public:
             return 0;
         }
         const Handle made = next_++;
-        items_[made] = Control_Item{Text_Of(text), parent, has_children, false, {}};
+        items_[made] = Control_Item{Text_Of(text), parent, has_children, false, false, {}};
         std::vector<Handle>& siblings = parent ? items_[parent].children : top_;
         auto at = siblings.end();
         if (place == Place::First) at = siblings.begin();
@@ -89,7 +94,13 @@ public:
     void Expand(Handle item) override
     {
         trace += "expand " + Name(item) + "\n";
-        if (!items_[item].children.empty()) items_[item].expanded = true;
+        const bool tells = items_[item].button && !items_[item].expanded_once;
+        if (tells) model_.Fill(*this, item);
+        if (items_[item].children.empty()) return;
+        items_[item].expanded = true;
+        if (!tells) return;
+        items_[item].expanded_once = true;
+        model_.Expanded_Changed(item, true);
     }
     void Collapse(Handle item) override
     {
@@ -168,6 +179,7 @@ private:
         Handle parent = 0;
         bool button = false;
         bool expanded = false;
+        bool expanded_once = false;
         std::vector<Handle> children;
     };
 
@@ -206,6 +218,7 @@ private:
         }
     }
 
+    Tree_Model& model_;
     std::map<Handle, Control_Item> items_;
     std::vector<Handle> top_;
     Handle selected_ = 0, first_ = 0;
@@ -235,8 +248,8 @@ struct Findings_Tree {
 
 TEST(Tree_Model, TheControlHoldsTheTopLevelUntilAnItemIsExpanded)
 {
-    Recorder control;
     Tree_Model model(false);
+    Recorder control(model);
     const Findings_Tree tree(model, control);
     EXPECT_EQ("insert \"Unused Unit\" below top last data 0\n"
               "text of \"Unused Unit\" \"Unused Unit (1)\"\n"
@@ -277,8 +290,8 @@ TEST(Tree_Model, TheControlHoldsTheTopLevelUntilAnItemIsExpanded)
 // button, once.
 TEST(Tree_Model, NewChildrenOfAnExpandedItemGoInAtTheirPlaces)
 {
-    Recorder control;
     Tree_Model model(false);
+    Recorder control(model);
     const Item kinds = model.Insert(control, T("Style Violations"), Tree_View::Root, Position::Sorted, 0);
     const Item casing = model.Insert(control, T("Casing"), kinds, Position::Sorted, 0);
     control.Take();
@@ -313,8 +326,8 @@ TEST(Tree_Model, NewChildrenOfAnExpandedItemGoInAtTheirPlaces)
 // as the control alone would hold it.
 TEST(Tree_Model, ATreeThatFillsEveryItemHoldsAllOfThem)
 {
-    Recorder control;
     Tree_Model model(true);
+    Recorder control(model);
     const Findings_Tree tree(model, control);
     EXPECT_EQ("insert \"Unused Unit\" below top last data 0\n"
               "text of \"Unused Unit\" \"Unused Unit (1)\"\n"
@@ -339,8 +352,8 @@ TEST(Tree_Model, ATreeThatFillsEveryItemHoldsAllOfThem)
 
 TEST(Tree_Model, DeletingAnItemTakesItsItemsAlongAndItsParentsButtonWithTheLast)
 {
-    Recorder control;
     Tree_Model model(false);
+    Recorder control(model);
     const Findings_Tree tree(model, control);
     model.Fill(control, control.Find("Null Pointer (2)"));
     model.Fill(control, control.Find("a.adb"));
@@ -382,8 +395,8 @@ TEST(Tree_Model, DeletingAnItemTakesItsItemsAlongAndItsParentsButtonWithTheLast)
 
 TEST(Tree_Model, ExpandingOrShowingAnItemBringsTheItemsAboveIt)
 {
-    Recorder control;
     Tree_Model model(false);
+    Recorder control(model);
     const Findings_Tree tree(model, control);
     control.Take();
     model.Ensure_Visible(control, tree.line_9);
@@ -407,8 +420,8 @@ TEST(Tree_Model, ExpandingOrShowingAnItemBringsTheItemsAboveIt)
 // out once, for all of them.
 TEST(Tree_Model, Expanding_All_Shows_Each_Item_Expanded_Once_Its_Children_Are_In)
 {
-    Recorder control;
     Tree_Model model(false);
+    Recorder control(model);
     const Findings_Tree tree(model, control);
     control.Take();
     model.Expand_All(control, control.Find("Null Pointer (2)"));
@@ -475,8 +488,8 @@ TEST(Tree_Model, Expanding_All_Shows_Each_Item_Expanded_Once_Its_Children_Are_In
     EXPECT_EQ(0u, outcome.left_collapsed);
 
     // A tree that fills every item has them all in: only the expansions.
-    Recorder whole;
     Tree_Model all(true);
+    Recorder whole(all);
     const Findings_Tree same(all, whole);
     whole.Take();
     all.Expand_All(whole, whole.Find("Unused Unit (1)"));
@@ -538,8 +551,8 @@ Kind_Items Kind_Of_Files(Tree_Model& model, Tree_Control& control, const std::ve
 // stays so while the work goes on.
 TEST(Tree_Model, ExpandingAllInSlicesDoesWhatItDoesAtOnce)
 {
-    Recorder at_once;
     Tree_Model whole(false);
+    Recorder at_once(whole);
     Kind_Of_Files(whole, at_once, {2, 1, 2});
     at_once.Take();
     whole.Expand_All(at_once, at_once.Find("Kind"));
@@ -568,8 +581,8 @@ TEST(Tree_Model, ExpandingAllInSlicesDoesWhatItDoesAtOnce)
               "expand \"Kind\"\n",
               all);
 
-    Recorder control;
     Tree_Model model(false);
+    Recorder control(model);
     Kind_Of_Files(model, control, {2, 1, 2});
     control.Take();
     model.Start_Expand_All(control, control.Find("Kind"));
@@ -604,8 +617,8 @@ TEST(Tree_Model, ExpandingAllInSlicesDoesWhatItDoesAtOnce)
 
     // The user collapses the item during the work: it stays collapsed, and
     // the work goes on below it to its end.
-    Recorder closed;
     Tree_Model closing(false);
+    Recorder closed(closing);
     Kind_Of_Files(closing, closed, {2, 2, 2});
     closing.Start_Expand_All(closed, closed.Find("Kind"));
     EXPECT_TRUE(closing.Expand_All_Steps(closed, 3));
@@ -619,6 +632,39 @@ TEST(Tree_Model, ExpandingAllInSlicesDoesWhatItDoesAtOnce)
     EXPECT_TRUE(closing.Last_Expand_All().ended);
 }
 
+// Every slice of the key puts in no more items than it takes steps, the
+// first too: the control tells of the first expansion of the key's item at
+// the first slice's end as of a user's, and the walk goes on putting that
+// item's children in itself, a step at a time, where a fill would put them
+// all in within the one slice.
+TEST(Tree_Model, Every_Slice_Of_The_Key_Puts_In_No_More_Items_Than_Its_Steps)
+{
+    for (const bool kind_expanded_before : {false, true}) {
+        Tree_Model model(false);
+        Recorder control(model);
+        Kind_Of_Files(model, control, std::vector<int>(1000, -1));
+        const Handle kind = control.Find("Kind");
+        if (kind_expanded_before) {
+            // Expanded and collapsed by hand, the kind holds its files: the
+            // walk puts their findings in.
+            control.Click(model, kind, true);
+            control.Click(model, kind, false);
+        }
+        model.Start_Expand_All(control, kind);
+        std::size_t slices = 0, most = 0;
+        for (bool more = true; more; ++slices) {
+            const std::size_t held = control.Held();
+            more = model.Expand_All_Steps(control, 10);
+            most = std::max(most, control.Held() - held);
+        }
+        const char* const what = kind_expanded_before ? "below a kind expanded before" : "below a kind never expanded";
+        EXPECT_GE(10u, most) << what;
+        EXPECT_LT(100u, slices) << what;
+        EXPECT_EQ(model.Item_Count(), control.Held()) << what;
+        EXPECT_EQ("", model.Broken_Rule()) << what;
+    }
+}
+
 // While the key's work goes on, items coming in as a search brings them
 // are taken in, and expanded as those there before; the user's expansion
 // of an item whose children the walk is to put in shows them at once; a
@@ -626,8 +672,8 @@ TEST(Tree_Model, ExpandingAllInSlicesDoesWhatItDoesAtOnce)
 // item expanded that lacks children.
 TEST(Tree_Model, Expanding_All_Takes_In_What_Comes_And_Begins_Again_Cleanly)
 {
-    Recorder streaming;
     Tree_Model search(false);
+    Recorder streaming(search);
     const Kind_Items streamed = Kind_Of_Files(search, streaming, {2, 2});
     search.Start_Expand_All(streaming, streaming.Find("Kind"));
     for (int step = 0; search.Expand_All_Steps(streaming, 1); ++step) {
@@ -665,8 +711,8 @@ TEST(Tree_Model, Expanding_All_Takes_In_What_Comes_And_Begins_Again_Cleanly)
     // A deletion ends it where it is, and the work begins again on the
     // key's item: no item below it shows expanded before its children are
     // in, so none has to be collapsed.
-    Recorder control;
     Tree_Model model(false);
+    Recorder control(model);
     const Kind_Items tree = Kind_Of_Files(model, control, {2, 2});
     const Item other = model.Insert(control, T("other"), Tree_View::Root, Position::Last, 0);
     model.Start_Expand_All(control, control.Find("Kind"));
@@ -701,8 +747,8 @@ TEST(Tree_Model, Expanding_All_Takes_In_What_Comes_And_Begins_Again_Cleanly)
     // The key on an item the work has shown replaces the work: the kind
     // above stays expanded, and the new walk puts the kind's other files
     // in, collapsed, as it passes them.
-    Recorder again;
     Tree_Model twice(false);
+    Recorder again(twice);
     const Kind_Items pair = Kind_Of_Files(twice, again, {2, 2});
     twice.Start_Expand_All(again, again.Find("Kind"));
     twice.Expand_All_Steps(again, 3);
@@ -733,7 +779,7 @@ TEST(Tree_Model, An_Item_The_Key_Left_Without_Children_Shows_Those_That_Come)
 {
     {
         Tree_Model model(false);
-        Recorder control;
+        Recorder control(model);
         const Item kind = model.Insert(control, T("Kind"), Tree_View::Root, Position::Last, 0);
         const Item file = model.Insert(control, T("f1"), kind, Position::Last, 0);
         const Item finding = model.Insert(control, T("f1 line 1"), file, Position::Last, 0);
@@ -754,7 +800,7 @@ TEST(Tree_Model, An_Item_The_Key_Left_Without_Children_Shows_Those_That_Come)
     }
     for (std::size_t steps = 1; steps <= 8; ++steps) {
         Tree_Model model(false);
-        Recorder control;
+        Recorder control(model);
         const Kind_Items tree = Kind_Of_Files(model, control, {1, 0});
         model.Start_Expand_All(control, control.Find("Kind"));
         EXPECT_TRUE(model.Expand_All_Steps(control, 3));
@@ -776,7 +822,7 @@ TEST(Tree_Model, An_Item_The_Key_Left_Without_Children_Shows_Those_That_Come)
 TEST(Tree_Model, An_Item_Expanded_Without_Children_Is_Expanded_By_The_Key_Once_They_Come)
 {
     Tree_Model model(false);
-    Recorder control;
+    Recorder control(model);
     const Kind_Items tree = Kind_Of_Files(model, control, {0, 1});
     model.Expand(control, tree.files[0]);
     model.Insert(control, T("message"), model.Insert(control, T("f1 line 1"), tree.files[0], Position::Last, 0),
@@ -806,9 +852,9 @@ TEST(Tree_Model, An_Item_Expanded_Without_Children_Is_Expanded_By_The_Key_Once_T
 // always go in, as its expansion by hand brings them.
 TEST(Tree_Model, ExpandingAllShowsAsMuchAsTheLimitAllowsAtEveryLevel)
 {
-    Recorder control;
     // The kind and its 5 files, 6 items below f1, f2, f3 and f5, and 3 below f4.
     Tree_Model model(false, 21);
+    Recorder control(model);
     const Kind_Items tree = Kind_Of_Files(model, control, {3, 3, 3, -3, 3});
     control.Take();
     model.Expand_All(control, control.Find("Kind"));
@@ -871,8 +917,8 @@ TEST(Tree_Model, ExpandingAllShowsAsMuchAsTheLimitAllowsAtEveryLevel)
 
     // One file too big: its findings show, the first expanded, and the
     // outcome counts the findings, the first level with items collapsed.
-    Recorder single;
     Tree_Model one(false, 12);
+    Recorder single(one);
     Kind_Of_Files(one, single, {8});
     one.Expand_All(single, single.Find("Kind"));
     EXPECT_EQ(12u, single.Held());
@@ -887,8 +933,8 @@ TEST(Tree_Model, ExpandingAllShowsAsMuchAsTheLimitAllowsAtEveryLevel)
 // back keeps what it holds.
 TEST(Tree_Model, ExpandingAllTakesItemsBackFromElsewhereToMakeRoom)
 {
-    Recorder control;
     Tree_Model model(false, 28);
+    Recorder control(model);
     Kind_Of_Files(model, control, {2, 2}, "A");
     Kind_Of_Files(model, control, {3, 3}, "B");
     Kind_Of_Files(model, control, {2}, "C");
@@ -916,8 +962,8 @@ TEST(Tree_Model, ExpandingAllTakesItemsBackFromElsewhereToMakeRoom)
     // Kinds too big for one deletion (2,048 items), all expanded: the last
     // gives its items back first, collapsed, and a file too big a finding
     // at a time, then the file.
-    Recorder big;
     Tree_Model many(false, 5106);
+    Recorder big(many);
     Kind_Of_Files(many, big, {1100}, "A");
     Kind_Of_Files(many, big, {1100}, "B");
     Kind_Of_Files(many, big, {1500}, "C");
@@ -953,8 +999,8 @@ TEST(Tree_Model, ExpandingAllTakesItemsBackFromElsewhereToMakeRoom)
 
 TEST(Tree_Model, ItemsInsertedWhereThereIsNoParentOrSiblingAreRefused)
 {
-    Recorder control;
     Tree_Model model(false);
+    Recorder control(model);
     const Findings_Tree tree(model, control);
     const std::size_t items = model.Item_Count();
     EXPECT_EQ(0u, model.Insert(control, T("x"), 12345, Position::Last, 0));
@@ -993,8 +1039,8 @@ TEST(Tree_Model, WideTextsKeepTheirCharacters)
 // holds what was expanded, and deleting takes no stack.
 TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
 {
-    Recorder control;
     Tree_Model model(false);
+    Recorder control(model);
     const Item kind = model.Insert(control, T("Unused Object"), Tree_View::Root, Position::Sorted, 0);
     for (int f = 0; f < 100; ++f) {
         const Item file = model.Insert(control, T("file"), kind, Position::Last, f);
@@ -1051,8 +1097,8 @@ TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
     model.Delete(control, chain_top);
     EXPECT_EQ(1u, model.Item_Count());
     EXPECT_EQ(1u, control.Held());
-    Recorder room;
     Tree_Model chain(false, 2 * Depth);
+    Recorder room(chain);
     deepest = Tree_View::Root;
     for (int level = 0; level < Depth; ++level) {
         deepest = chain.Insert(room, T("level"), deepest, Position::Last, level);
@@ -1072,8 +1118,9 @@ TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
     EXPECT_EQ(0u, chain.Item_Count());
     Tree_Model all(true);
     deepest = Tree_View::Root;
-    for (int level = 0; level < Depth; ++level) deepest = all.Insert(control, T("level"), deepest, Position::Last, level);
-    all.Delete(control, Tree_View::Root);
+    Recorder every(all);
+    for (int level = 0; level < Depth; ++level) deepest = all.Insert(every, T("level"), deepest, Position::Last, level);
+    all.Delete(every, Tree_View::Root);
     EXPECT_EQ(0u, all.Item_Count());
 }
 
