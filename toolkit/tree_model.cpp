@@ -489,12 +489,13 @@ void Tree_Model::Plan_Walk(Tree_Control& control)
 
 // One step of the walk. The first plans it. Then the children of each item
 // it opens are visited in turn: a child the control does not hold goes in,
-// collapsed, at its place among those it holds. Once all the children of an
-// item are visited the item is filled (any child that came in meanwhile
-// goes in now) and marked expanded, and the walk goes on with the next
-// item. So no item shows expanded without its children, but Top and the
-// items above it, and an item whose work is abandoned has nothing to take
-// back.
+// collapsed, at its place among those it holds. Once a pass through the
+// children of an item finds them all in (but any the control refused in
+// that pass), the item is filled and marked expanded, and the walk goes on
+// with the next item; children that came in meanwhile behind the walk send
+// it through them again. So no item shows expanded without its children,
+// but Top and the items above it, an item whose work is abandoned has
+// nothing to take back, and each step puts one item in at most.
 void Tree_Model::Walk_Step(Tree_Control& control)
 {
     Walk_Plan& plan = work_.plan;
@@ -517,14 +518,18 @@ void Tree_Model::Walk_Step(Tree_Control& control)
             ++cursor.job;
             return;
         }
-        cursor = Walk_Cursor{cursor.job, true, opening.first_child, 0};
+        cursor = Walk_Cursor{cursor.job, true, opening.first_child, 0, 0, 1};
     }
     if (cursor.child == None) {
-        // Its children are in (any that came in meanwhile go in now): it
-        // shows them, High when the slice ends.
+        // After a first pass, any child missing is asked for once more.
+        const std::uint32_t refused = cursor.pass == 1 ? 0 : cursor.refused;
+        if (opening.shown_children + refused < opening.children) {
+            cursor = Walk_Cursor{cursor.job, true, opening.first_child, 0, 0, cursor.pass + 1};
+            return;
+        }
+        // Its children are in: it shows them, High when the slice ends.
         opening.opening = false;
-        opening.filled = false;
-        Fill_Node(control, parent);
+        opening.filled = true;
         if (parent != plan.high && !opening.expanded) {
             control.Mark_Expanded(opening.handle);
             opening.expanded = true;
@@ -536,8 +541,10 @@ void Tree_Model::Walk_Step(Tree_Control& control)
     Node& node = nodes_[at];
     cursor.child = node.next;
     // A child that came in below Top after the walk was planned is opened
-    // when its children fit in what room the plan left.
-    if (!node.opening && at >= plan.first_arrival && node.first_child != None &&
+    // when its children fit in what room the plan left: counted once, in the
+    // pass that first meets it.
+    const bool first_met = cursor.pass == 1 || (node.handle == 0 && !node.refused);
+    if (first_met && !node.opening && at >= plan.first_arrival && node.first_child != None &&
         parent_depth + 1 >= plan.chain.size()) {
         const std::size_t cost = node.children - node.shown_children;
         const bool fits = cost <= plan.room;
@@ -551,6 +558,7 @@ void Tree_Model::Walk_Step(Tree_Control& control)
     if (node.handle == 0) {
         if (!Put_In(control, at, cursor.seen < opening.shown_children)) {
             node.opening = false; // refused: nothing below it can go in
+            ++cursor.refused;
             return;
         }
         if (node.filled) Show_Below(control, at);

@@ -322,13 +322,17 @@ private:
         Index first_arrival = 0;
     };
     // Where the walk stands: at Jobs[Job]; once Filling, Child is the next
-    // of that item's children to visit (None: all visited), and Seen the
-    // children in the control it has passed.
+    // of that item's children to visit (None: all visited in this pass),
+    // Seen the children in the control it has passed, Refused those the
+    // control refused in this pass, and Pass how many times it has gone
+    // through them (again when items came in behind it meanwhile).
     struct Walk_Cursor {
         std::size_t job = 0;
         bool filling = false;
         Index child = None;
         std::uint32_t seen = 0;
+        std::uint32_t refused = 0;
+        unsigned pass = 0;
     };
     enum class Phase { Idle, Reclaiming, Expanding };
     struct Expand_All_Work {

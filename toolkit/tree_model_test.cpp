@@ -636,13 +636,14 @@ TEST(Tree_Model, ExpandingAllInSlicesDoesWhatItDoesAtOnce)
 // first too: the control tells of the first expansion of the key's item at
 // the first slice's end as of a user's, and the walk goes on putting that
 // item's children in itself, a step at a time, where a fill would put them
-// all in within the one slice.
+// all in within the one slice. Items that come in meanwhile behind the walk
+// go in a step at a time as well.
 TEST(Tree_Model, Every_Slice_Of_The_Key_Puts_In_No_More_Items_Than_Its_Steps)
 {
     for (const bool kind_expanded_before : {false, true}) {
         Tree_Model model(false);
         Recorder control(model);
-        Kind_Of_Files(model, control, std::vector<int>(1000, -1));
+        const Kind_Items tree = Kind_Of_Files(model, control, std::vector<int>(1000, -1));
         const Handle kind = control.Find("Kind");
         if (kind_expanded_before) {
             // Expanded and collapsed by hand, the kind holds its files: the
@@ -656,6 +657,12 @@ TEST(Tree_Model, Every_Slice_Of_The_Key_Puts_In_No_More_Items_Than_Its_Steps)
             const std::size_t held = control.Held();
             more = model.Expand_All_Steps(control, 10);
             most = std::max(most, control.Held() - held);
+            // Files come in behind the walk as a search brings them, while
+            // it puts in the kind's files, and findings while it puts in
+            // those of the first files.
+            if (slices == 5 || slices == 110)
+                for (std::size_t i = 0; i < 30; ++i)
+                    model.Insert(control, T("late"), slices == 5 ? tree.kind : tree.files[i], Position::First, 0);
         }
         const char* const what = kind_expanded_before ? "below a kind expanded before" : "below a kind never expanded";
         EXPECT_GE(10u, most) << what;
@@ -1397,6 +1404,7 @@ enum Invariant {
     Control_Calls,
     Model_Answers,
     Slices_Keep_The_Selection,
+    Slices_Keep_Their_Bound,
     Expanded_Items_Hold_Their_Children,
     Key_Item_In_Sight,
     Model_Rules,
@@ -1411,6 +1419,7 @@ constexpr Enum_Rows::Row<Invariant, const char*> Invariant_Rows[] = {
     {Control_Calls, "the model asks the control only of items it holds, at places it has"},
     {Model_Answers, "the model's answers agree with what it did"},
     {Slices_Keep_The_Selection, "a slice leaves the selection and the first row shown where they were"},
+    {Slices_Keep_Their_Bound, "a slice puts into the control no more items than it takes steps"},
     {Expanded_Items_Hold_Their_Children, "once no walk is under way, every item marked expanded holds all its children"},
     {Key_Item_In_Sight, "once no walk is under way, the item the key was last pressed on is in sight"},
     {Model_Rules, "the model's own rules hold"},
@@ -1725,7 +1734,11 @@ private:
             (was_expanding ? "" : " with no walk under way"));
         // The program's items, as a deleted item's handle may come again.
         const int selected = Program_Of(control_.Selected()), first = Program_Of(control_.First_Shown());
+        const std::size_t held = control_.Held();
         const bool more = model_.Expand_All_Steps(control_, steps);
+        if (control_.Held() > held + steps)
+            Fault(Slices_Keep_Their_Bound, "a slice of " + std::to_string(steps) + " steps put in " +
+                                               std::to_string(control_.Held() - held) + " items");
         if (more != model_.Expanding()) Fault(Model_Answers, "the slice's answer is not whether work is left");
         if (!was_expanding && more) Fault(Model_Answers, "a slice started a walk");
         // Unless the item has gone out of sight, as it does below an item
