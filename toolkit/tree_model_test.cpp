@@ -895,6 +895,15 @@ TEST(Tree_Model, ExpandingAllShowsAsMuchAsTheLimitAllowsAtEveryLevel)
     EXPECT_EQ(2u, outcome.left_collapsed);
     EXPECT_EQ("2 of 5 items left collapsed below \"Kind (5)\" (expand all stops at 21 items)",
               Gui::Expand_All_Message(outcome, "Kind (5)", model.Expand_Limit()));
+    // What the work did stays whole when an item is deleted after it, in
+    // the control or not.
+    model.Delete(control, model.Insert(control, T("Other"), Tree_View::Root, Position::Last, 0));
+    model.Delete(control, model.Insert(control, T("late"), tree.files[4], Position::Last, 0));
+    outcome = model.Last_Expand_All();
+    EXPECT_TRUE(outcome.ended);
+    EXPECT_EQ(tree.kind, outcome.top);
+    EXPECT_EQ(5u, outcome.children);
+    EXPECT_EQ(2u, outcome.left_collapsed);
 
     // On a file left collapsed, which fits: the items last expanded give
     // theirs back, the item collapsed first, until there is room.
