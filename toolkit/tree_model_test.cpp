@@ -2015,4 +2015,591 @@ TEST(Tree_Model, Random_Actions_Keep_Control_And_Model_Agreeing)
     if (!tally.first.empty()) ADD_FAILURE() << tally.first << tally.Summary();
 }
 
+// A second, independent check of the tree model, written apart from the
+// one above: trees of any shape, up to six levels deep, under actions at
+// random, against a control that keeps to the common control's rules as
+// the model meets them. An item expands only with children in it; the
+// program's expansion of an item with an expand button tells the model the
+// first time (before it, when the model may put the children in, and after
+// it), a user's every time; marking an item expanded or collapsed tells no
+// one; making an item visible or selecting it expands the items above it as
+// the user's click does; a deletion moves the selection and the first row to
+// the deleted item's parent. Besides what the control holds and the model's
+// own rules, it checks what the key's work leaves: once a work that nothing
+// disturbed has ended, the key's item is in sight, the control holds no more
+// than the limit, and below the item every level holds its items expanded
+// with all their children, down to the first level with items left
+// collapsed, whose items and those left collapsed are what the outcome
+// counts.
+class Strict_Control : public Tree_Control {
+public:
+    struct Held_Item {
+        Handle parent = 0;
+        std::vector<Handle> children;
+        int data = 0;
+        bool button = false;
+        bool expanded = false;
+        bool told_once = false;
+    };
+
+    explicit Strict_Control(Tree_Model& model) : model_(model) {}
+
+    std::string wrong; // the first call that named an item or a place the control has not
+
+    Handle Insert(Handle parent, Place place, Handle after, const Tree_Text&, int data, bool has_children) override
+    {
+        if (parent != 0 && !items_.count(parent)) return Wrong("an insertion below an item it does not hold");
+        std::vector<Handle>& siblings = Children_Of(parent);
+        auto at = place == Place::First ? siblings.begin() : siblings.end();
+        if (place == Place::After) {
+            at = std::find(siblings.begin(), siblings.end(), after);
+            if (at == siblings.end()) return Wrong("an insertion after an item that is no child of the parent");
+            ++at;
+        }
+        const Handle made = ++last_;
+        siblings.insert(at, made);
+        items_[made] = Held_Item{parent, {}, data, has_children, false, false};
+        return made;
+    }
+    void Set_Text(Handle item, const Tree_Text&) override { Held(item, "a text"); }
+    void Set_Has_Children(Handle item, bool has_children) override
+    {
+        if (Held_Item* held = Held(item, "a button")) held->button = has_children;
+    }
+    void Delete(Handle item) override
+    {
+        Held_Item* held = Held(item, "a deletion");
+        if (!held) return;
+        if (Within(selected_, item)) selected_ = held->parent;
+        if (Within(first_, item)) first_ = held->parent;
+        std::vector<Handle>& siblings = Children_Of(held->parent);
+        siblings.erase(std::find(siblings.begin(), siblings.end(), item));
+        for (std::vector<Handle> gone{item}; !gone.empty();) {
+            const Handle h = gone.back();
+            gone.pop_back();
+            gone.insert(gone.end(), items_[h].children.begin(), items_[h].children.end());
+            items_.erase(h);
+        }
+    }
+    void Delete_All() override
+    {
+        items_.clear();
+        top_.clear();
+        selected_ = first_ = 0;
+    }
+    void Expand(Handle item) override { Open(item, false); }
+    void Collapse(Handle item) override
+    {
+        Held_Item* held = Held(item, "a collapse");
+        if (!held || held->children.empty()) return;
+        held->expanded = false;
+        if (selected_ != item && Within(selected_, item)) selected_ = item;
+        if (first_ != item && Within(first_, item)) first_ = item;
+    }
+    void Mark_Expanded(Handle item) override
+    {
+        if (Held_Item* held = Held(item, "a mark")) held->expanded = true;
+    }
+    void Mark_Collapsed(Handle item) override
+    {
+        if (Held_Item* held = Held(item, "a mark")) held->expanded = false;
+    }
+    bool Is_Expanded(Handle item) override
+    {
+        const Held_Item* held = Held(item, "a question");
+        return held && held->expanded;
+    }
+    void Ensure_Visible(Handle item) override
+    {
+        if (!Held(item, "making visible")) return;
+        for (Handle above = items_[item].parent; above != 0 && items_.count(above); above = items_[above].parent)
+            if (!items_[above].expanded) Open(above, true);
+    }
+    Handle Selected() override { return selected_; }
+    Handle First_Shown() override { return first_; }
+    void Select(Handle item) override
+    {
+        Ensure_Visible(item);
+        if (items_.count(item)) selected_ = item;
+    }
+    void Show_First(Handle item) override
+    {
+        Ensure_Visible(item);
+        if (items_.count(item)) first_ = item;
+    }
+    bool Sorts_Before(const Tree_Text& a, const Tree_Text& b) override { return Text_Of(a) < Text_Of(b); }
+
+    // The user's click on an item's button, and on a row.
+    void Click(Handle item)
+    {
+        Held_Item& held = items_.at(item);
+        if (!held.expanded) {
+            Open(item, true);
+            return;
+        }
+        // It collapses no item without children in it, and then tells no one.
+        if (held.children.empty()) return;
+        Collapse(item);
+        model_.Expanded_Changed(item, false);
+    }
+    void Pick(Handle item) { selected_ = item; }
+    void Scroll(Handle item) { first_ = item; }
+
+    const Held_Item* Find(Handle item) const
+    {
+        const auto found = items_.find(item);
+        return found == items_.end() ? nullptr : &found->second;
+    }
+    const std::vector<Handle>& Top() const { return top_; }
+    std::size_t Count() const { return items_.size(); }
+    bool In_Sight(Handle item) const
+    {
+        for (Handle above = items_.at(item).parent; above != 0; above = items_.at(above).parent)
+            if (!items_.at(above).expanded) return false;
+        return true;
+    }
+    // The rows shown, from the top down; with Button, only items with one.
+    std::vector<Handle> Rows(bool button) const
+    {
+        std::vector<Handle> rows;
+        for (std::vector<Handle> next(top_.rbegin(), top_.rend()); !next.empty();) {
+            const Handle h = next.back();
+            next.pop_back();
+            const Held_Item& item = items_.at(h);
+            if (!button || item.button) rows.push_back(h);
+            if (item.expanded) next.insert(next.end(), item.children.rbegin(), item.children.rend());
+        }
+        return rows;
+    }
+
+private:
+    std::vector<Handle>& Children_Of(Handle parent) { return parent == 0 ? top_ : items_[parent].children; }
+    Handle Wrong(const std::string& call)
+    {
+        if (wrong.empty()) wrong = call;
+        return 0;
+    }
+    Held_Item* Held(Handle item, const char* call)
+    {
+        const auto found = items_.find(item);
+        if (found != items_.end()) return &found->second;
+        Wrong(std::string(call) + " for an item it does not hold");
+        return nullptr;
+    }
+    bool Within(Handle item, Handle top) const
+    {
+        for (auto at = items_.find(item); at != items_.end(); at = items_.find(at->second.parent))
+            if (at->first == top) return true;
+        return false;
+    }
+    void Open(Handle item, bool user)
+    {
+        Held_Item* held = Held(item, "an expansion");
+        if (!held || (!held->button && held->children.empty())) return;
+        const bool tells = user || (held->button && !held->told_once);
+        if (tells) {
+            if (++depth_ > 8) {
+                Wrong("an expansion asked for within eight expansions");
+                --depth_;
+                return;
+            }
+            model_.Fill(*this, item);
+            --depth_;
+        }
+        const auto found = items_.find(item);
+        if (found == items_.end() || found->second.children.empty()) return;
+        found->second.expanded = true;
+        if (!tells) return;
+        found->second.told_once = true;
+        model_.Expanded_Changed(item, true);
+    }
+
+    Tree_Model& model_;
+    std::unordered_map<Handle, Held_Item> items_;
+    std::vector<Handle> top_;
+    Handle selected_ = 0, first_ = 0, last_ = 0;
+    int depth_ = 0;
+};
+
+// One seed of the second check; Failure is empty as long as every rule
+// holds, and tells the first one broken, with the actions up to it.
+class Tree_Session {
+public:
+    Tree_Session(unsigned seed, std::size_t limit, bool whole_log)
+        : random_(seed), limit_(limit), whole_log_(whole_log), model_(false, limit), control_(model_)
+    {
+    }
+
+    std::string failure;
+
+    void Run(int actions)
+    {
+        for (int action = 0; action < actions && failure.empty(); ++action) Act();
+    }
+
+private:
+    struct Node {
+        Item item = 0;
+        int parent = -1;
+        std::vector<int> children;
+        bool alive = true;
+        std::string text;
+    };
+    // What the key's work under way has met since the key: while nothing
+    // disturbed it, its end is checked in full.
+    struct Key_Work {
+        int item = -1;
+        bool disturbed = false;
+    };
+
+    std::size_t Pick(std::size_t n) { return random_() % n; }
+    bool Chance(unsigned percent) { return random_() % 100 < percent; }
+    void Note(const std::string& action)
+    {
+        log_.push_back(action);
+        if (!whole_log_ && log_.size() > 40) log_.pop_front();
+    }
+    void Fail(const std::string& rule)
+    {
+        if (!failure.empty()) return;
+        failure = rule + "\nlast actions:\n";
+        for (const std::string& line : log_) failure += "  " + line + "\n";
+    }
+    int Of(Handle h) const
+    {
+        const Strict_Control::Held_Item* item = control_.Find(h);
+        return item ? item->data : -1;
+    }
+    bool Below(int at, int above) const
+    {
+        for (int up = nodes_[at].parent; up >= 0; up = nodes_[up].parent)
+            if (up == above) return true;
+        return false;
+    }
+    int Live(bool with_children)
+    {
+        for (int tries = 0; tries < 20 && !nodes_.empty(); ++tries) {
+            const int at = static_cast<int>(Pick(nodes_.size()));
+            if (nodes_[at].alive && (!with_children || !nodes_[at].children.empty())) return at;
+        }
+        return -1;
+    }
+    // An action of the user's or the program's while the work goes on: it
+    // may put items into the control, or take some out of it.
+    void Disturb() { key_.disturbed = key_.item >= 0; }
+
+    void Act()
+    {
+        const std::size_t choice = Pick(100);
+        if (choice < 30) Insert();
+        else if (choice < 33) Rename();
+        else if (choice < 40) Delete();
+        else if (choice < 42) New_Tree();
+        else if (choice < 52) Click();
+        else if (choice < 56) Program_Expands();
+        else if (choice < 58) Program_Shows();
+        else if (choice < 66) Press_Key();
+        else if (choice < 90) Slice(1 + Pick(Chance(70) ? 6 : 60));
+        else if (choice < 94) Finish();
+        else Row();
+        Check();
+    }
+
+    void Insert()
+    {
+        int parent = Chance(10) ? -1 : Live(false);
+        // On the key's item and those below it more often.
+        if (key_.item >= 0 && nodes_[key_.item].alive && Chance(30)) parent = key_.item;
+        int depth = 0;
+        for (int up = parent; up >= 0; up = nodes_[up].parent) ++depth;
+        if (depth >= 6) parent = nodes_[parent].parent;
+        const int at = static_cast<int>(nodes_.size());
+        Node node;
+        node.parent = parent;
+        node.text = "n" + std::to_string(Pick(50));
+        std::vector<int>& siblings = parent < 0 ? top_ : nodes_[parent].children;
+        const Item above = parent < 0 ? Tree_View::Root : nodes_[parent].item;
+        const std::size_t how = Pick(4);
+        auto place = siblings.end();
+        if (how == 0) {
+            node.item = model_.Insert(control_, T(node.text), above, Position::First, at);
+            place = siblings.begin();
+        } else if (how == 1) {
+            node.item = model_.Insert(control_, T(node.text), above, Position::Last, at);
+        } else if (how == 2) {
+            node.item = model_.Insert(control_, T(node.text), above, Position::Sorted, at);
+            place = std::find_if(siblings.begin(), siblings.end(), [&](int s) { return node.text < nodes_[s].text; });
+        } else if (!siblings.empty()) {
+            const std::size_t after = Pick(siblings.size());
+            node.item = model_.Insert_After(control_, T(node.text), above, nodes_[siblings[after]].item, at);
+            place = siblings.begin() + static_cast<std::ptrdiff_t>(after) + 1;
+        } else {
+            node.item = model_.Insert(control_, T(node.text), above, Position::Last, at);
+        }
+        Note("insert #" + std::to_string(at) + " \"" + node.text + "\" below #" + std::to_string(parent) +
+             " (" + "FLSA"[how] + ")");
+        siblings.insert(place, at);
+        nodes_.push_back(node);
+        if (node.item == 0) Fail("the model refused an item below a live parent");
+        Disturb();
+    }
+    void Rename()
+    {
+        const int at = Live(false);
+        if (at < 0) return;
+        Note("text of #" + std::to_string(at));
+        model_.Set_Text(control_, nodes_[at].item, T(nodes_[at].text));
+    }
+    void Delete()
+    {
+        int at = Live(false);
+        // Often the last children of the key's item.
+        if (key_.item >= 0 && nodes_[key_.item].alive && !nodes_[key_.item].children.empty() && Chance(40))
+            at = nodes_[key_.item].children.back();
+        if (at < 0) return;
+        Note("delete #" + std::to_string(at));
+        Disturb();
+        model_.Delete(control_, nodes_[at].item);
+        std::vector<int>& siblings = nodes_[at].parent < 0 ? top_ : nodes_[nodes_[at].parent].children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), at));
+        for (std::vector<int> gone{at}; !gone.empty();) {
+            const int g = gone.back();
+            gone.pop_back();
+            nodes_[g].alive = false;
+            gone.insert(gone.end(), nodes_[g].children.begin(), nodes_[g].children.end());
+        }
+    }
+    void New_Tree()
+    {
+        Note("delete everything");
+        model_.Delete(control_, Tree_View::Root);
+        for (Node& node : nodes_) node.alive = false;
+        top_.clear();
+        key_ = Key_Work();
+    }
+    void Click()
+    {
+        const std::vector<Handle> rows = control_.Rows(true);
+        if (rows.empty()) return;
+        const Handle h = rows[Pick(rows.size())];
+        Note(std::string(control_.Find(h)->expanded ? "collapse #" : "expand #") + std::to_string(Of(h)));
+        Disturb();
+        control_.Click(h);
+    }
+    void Program_Expands()
+    {
+        const int at = Live(false);
+        if (at < 0) return;
+        Note("the program expands #" + std::to_string(at));
+        Disturb();
+        model_.Expand(control_, nodes_[at].item);
+    }
+    void Program_Shows()
+    {
+        const int at = Live(false);
+        if (at < 0) return;
+        Note("the program shows #" + std::to_string(at));
+        Disturb();
+        model_.Ensure_Visible(control_, nodes_[at].item);
+    }
+    void Press_Key()
+    {
+        std::vector<Handle> rows = control_.Rows(false);
+        if (rows.empty()) return;
+        Handle h = rows[Pick(rows.size())];
+        // While a walk is under way, often on its item or below it.
+        if (model_.Expanding() && key_.item >= 0 && nodes_[key_.item].alive && Chance(50)) {
+            std::vector<Handle> below;
+            for (Handle r : rows)
+                if (Of(r) == key_.item || Below(Of(r), key_.item)) below.push_back(r);
+            if (!below.empty()) h = below[Pick(below.size())];
+        }
+        Note("the key on #" + std::to_string(Of(h)));
+        control_.Pick(h);
+        // The item's own children go in whatever the limit; and a key on
+        // an item the work under way has shown keeps the items above it
+        // that the work left with some of their children, which it fills.
+        key_ = Key_Work{Of(h), false};
+        room_at_key_ = model_.Expanding() ? ~std::size_t{0}
+                                          : std::max(limit_, control_.Count() + nodes_[key_.item].children.size());
+        model_.Start_Expand_All(control_, h);
+        if (!model_.Expanding()) Walk_Ended();
+    }
+    void Slice(std::size_t steps)
+    {
+        if (!model_.Expanding()) {
+            Note("a slice with no work under way");
+            if (model_.Expand_All_Steps(control_, steps)) Fail("a slice began a work");
+            return;
+        }
+        Note("a slice of " + std::to_string(steps) + " steps");
+        const std::size_t held = control_.Count();
+        const bool more = model_.Expand_All_Steps(control_, steps);
+        if (more != model_.Expanding()) Fail("a slice's answer is not whether work is left");
+        if (control_.Count() > held + steps)
+            Fail("a slice of " + std::to_string(steps) + " steps put " + std::to_string(control_.Count() - held) +
+                 " items in");
+        if (!more) Walk_Ended();
+    }
+    void Finish()
+    {
+        for (int slices = 0; model_.Expanding() && failure.empty(); ++slices) {
+            if (slices == 100000) return Fail("the work goes on after 100000 slices");
+            Slice(1 + Pick(20));
+        }
+    }
+    void Row()
+    {
+        const std::vector<Handle> rows = control_.Rows(false);
+        if (rows.empty()) return;
+        const Handle h = rows[Pick(rows.size())];
+        Note((Chance(50) ? "select #" : "scroll to #") + std::to_string(Of(h)));
+        if (Chance(50)) control_.Pick(h);
+        else control_.Scroll(h);
+    }
+
+    // What a work that nothing disturbed leaves once it has ended.
+    void Walk_Ended()
+    {
+        const Key_Work key = key_;
+        key_ = Key_Work();
+        if (key.item < 0 || key.disturbed || !nodes_[key.item].alive) return;
+        const Tree_Model::Expand_All_Outcome outcome = model_.Last_Expand_All();
+        if (nodes_[key.item].children.empty()) return;
+        if (!outcome.ended || outcome.top != nodes_[key.item].item)
+            return Fail("the key's work on #" + std::to_string(key.item) + " has not ended with its outcome");
+        const Handle top = Handle_Of(key.item);
+        if (top == 0 || !control_.In_Sight(top)) return Fail("the key's item #" + std::to_string(key.item) + " is out of sight");
+        if (control_.Count() > room_at_key_)
+            return Fail("the key's work left " + std::to_string(control_.Count()) + " items in the control, over " +
+                        std::to_string(room_at_key_));
+        // Level by level below the key's item, down to the first with
+        // items left collapsed.
+        std::vector<Handle> level{top};
+        for (std::size_t depth = 0;; ++depth) {
+            std::vector<Handle> next;
+            std::size_t collapsed = 0;
+            for (Handle h : level) {
+                const Strict_Control::Held_Item& item = *control_.Find(h);
+                const int at = Of(h);
+                const bool whole = item.children.size() == nodes_[at].children.size();
+                if (nodes_[at].children.empty()) continue;
+                if (item.expanded && whole) next.insert(next.end(), item.children.begin(), item.children.end());
+                else if (depth == 0)
+                    return Fail("the key's item #" + std::to_string(at) + " is not expanded with all its children");
+                else if (item.expanded)
+                    return Fail("#" + std::to_string(at) + " is expanded without all its children");
+                else
+                    ++collapsed;
+            }
+            if (depth > 0 && (collapsed != 0 || next.empty())) {
+                if (collapsed != outcome.left_collapsed || (collapsed != 0 && level.size() != outcome.children))
+                    return Fail("the outcome counts " + std::to_string(outcome.left_collapsed) + " of " +
+                                std::to_string(outcome.children) + " items left collapsed; the control shows " +
+                                std::to_string(collapsed) + " of " + std::to_string(level.size()) + " at level " +
+                                std::to_string(depth) + " below #" + std::to_string(key.item));
+                return;
+            }
+            if (next.empty()) return;
+            level = std::move(next);
+        }
+    }
+    Handle Handle_Of(int at) const
+    {
+        for (const auto& rows : {control_.Rows(false)})
+            for (Handle h : rows)
+                if (Of(h) == at) return h;
+        return Find_Handle(at, control_.Top());
+    }
+    Handle Find_Handle(int at, const std::vector<Handle>& items) const
+    {
+        for (Handle h : items) {
+            if (Of(h) == at) return h;
+            const Handle below = Find_Handle(at, control_.Find(h)->children);
+            if (below != 0) return below;
+        }
+        return 0;
+    }
+
+    // After every action: the control holds the program's tree as far as
+    // the model put it there, each item once, in order, with its button;
+    // the model's counts and rules hold; with no work under way, every item
+    // expanded holds all its children.
+    void Check()
+    {
+        if (!failure.empty()) return;
+        if (!control_.wrong.empty()) return Fail("the control was asked " + control_.wrong);
+        std::size_t held = 0;
+        std::vector<std::pair<Handle, int>> next{{0, -1}};
+        while (!next.empty()) {
+            const auto [h, at] = next.back();
+            next.pop_back();
+            const std::vector<Handle>& children = h == 0 ? control_.Top() : control_.Find(h)->children;
+            const std::vector<int>& own = at < 0 ? top_ : nodes_[at].children;
+            std::size_t place = 0;
+            for (Handle child : children) {
+                const int c = Of(child);
+                ++held;
+                while (place < own.size() && own[place] != c) ++place;
+                if (place == own.size())
+                    return Fail("#" + std::to_string(c) + " is not in its place below #" + std::to_string(at));
+                ++place;
+                if (control_.Find(child)->button != !nodes_[c].children.empty())
+                    return Fail("#" + std::to_string(c) + " has the wrong button");
+                if (!model_.Expanding() && control_.Find(child)->expanded &&
+                    control_.Find(child)->children.size() != nodes_[c].children.size())
+                    return Fail("#" + std::to_string(c) + " is expanded with " +
+                                std::to_string(control_.Find(child)->children.size()) + " of its " +
+                                std::to_string(nodes_[c].children.size()) + " children");
+                next.emplace_back(child, c);
+            }
+        }
+        if (held != control_.Count()) return Fail("the control holds items outside the tree");
+        std::size_t live = 0;
+        for (const Node& node : nodes_) live += node.alive ? 1 : 0;
+        if (model_.Item_Count() != live || model_.Shown_Count() != held)
+            return Fail("the model counts " + std::to_string(model_.Item_Count()) + " items, " +
+                        std::to_string(model_.Shown_Count()) + " in the control; there are " + std::to_string(live) +
+                        ", " + std::to_string(held));
+        const std::string broken = model_.Broken_Rule();
+        if (!broken.empty()) return Fail("the model's rules: " + broken);
+    }
+
+    std::mt19937 random_;
+    std::size_t limit_;
+    bool whole_log_;
+    Tree_Model model_;
+    Strict_Control control_;
+    std::vector<Node> nodes_; // by data
+    std::vector<int> top_;
+    Key_Work key_;
+    std::size_t room_at_key_ = 0;
+    std::deque<std::string> log_;
+};
+
+// The second check under fixed seeds; in the environment,
+// SCRUTOR_TREE_SESSION_SEEDS sets how many run, SCRUTOR_TREE_SESSION_SEED
+// runs that one alone and reports all its actions. The report counts the
+// seeds that broke a rule.
+TEST(Tree_Model, Random_Trees_Of_Any_Shape_Keep_To_The_Controls_Rules)
+{
+    const char* seeds_wanted = std::getenv("SCRUTOR_TREE_SESSION_SEEDS");
+    const char* one_seed = std::getenv("SCRUTOR_TREE_SESSION_SEED");
+    const unsigned seeds =
+        seeds_wanted ? static_cast<unsigned>(std::strtoul(seeds_wanted, nullptr, 10)) : Random_Session_Seeds;
+    const unsigned first_seed = one_seed ? static_cast<unsigned>(std::strtoul(one_seed, nullptr, 10)) : 1;
+    const unsigned last_seed = one_seed ? first_seed : seeds;
+    const std::size_t limits[] = {3, 8, 30, 200};
+    std::size_t broken = 0;
+    std::string first;
+    for (unsigned seed = first_seed; seed <= last_seed; ++seed) {
+        Tree_Session session(seed, limits[seed % std::size(limits)], one_seed != nullptr);
+        session.Run(600);
+        if (session.failure.empty()) continue;
+        if (broken++ == 0) first = "seed " + std::to_string(seed) + ": " + session.failure;
+    }
+    if (broken != 0)
+        ADD_FAILURE() << first << broken << " of " << last_seed - first_seed + 1 << " seeds broke a rule";
+}
+
 } // namespace
