@@ -346,6 +346,7 @@ TEST(Tree_Model, ATreeThatFillsEveryItemHoldsAllOfThem)
               "button on \"b.adb\"\n",
               control.Take());
     EXPECT_EQ(8u, model.Shown_Count());
+    EXPECT_EQ("", model.Broken_Rule());
     model.Expand(control, tree.a_adb);
     EXPECT_EQ("expand \"a.adb\"\n", control.Take());
 }
@@ -481,6 +482,7 @@ TEST(Tree_Model, Expanding_All_Shows_Each_Item_Expanded_Once_Its_Children_Are_In
               "  d.adb + -\n"
               "    Line 5 at position 1\n",
               control.Image().substr(control.Image().find("Unused Unit")));
+    EXPECT_EQ("", model.Broken_Rule());
     const Tree_Model::Expand_All_Outcome outcome = model.Last_Expand_All();
     EXPECT_TRUE(outcome.ended);
     EXPECT_EQ(tree.unused, outcome.top);
@@ -714,6 +716,7 @@ TEST(Tree_Model, Expanding_All_Takes_In_What_Comes_And_Begins_Again_Cleanly)
               "    f3 line 1 + -\n"
               "      message\n",
               streaming.Image());
+    EXPECT_EQ("", search.Broken_Rule());
 
     // A deletion ends it where it is, and the work begins again on the
     // key's item: no item below it shows expanded before its children are
@@ -974,6 +977,7 @@ TEST(Tree_Model, ExpandingAllTakesItemsBackFromElsewhereToMakeRoom)
     EXPECT_NE(std::string::npos, control.Image().find("C + -\n  C f1 + -\n"));
     EXPECT_EQ(0u, model.Last_Expand_All().left_collapsed);
     EXPECT_EQ(3u + 5 + 14 + 5, control.Held());
+    EXPECT_EQ("", model.Broken_Rule());
 
     // Kinds too big for one deletion (2,048 items), all expanded: the last
     // gives its items back first, collapsed, and a file too big a finding
@@ -1005,6 +1009,7 @@ TEST(Tree_Model, ExpandingAllTakesItemsBackFromElsewhereToMakeRoom)
     EXPECT_NE(std::string::npos, image.find("A +\nB + -"));
     EXPECT_NE(std::string::npos, image.find("C + -\n  C f1 + -\n    C f1 line 1 + -\n      message\n"));
     EXPECT_GE(5106u, big.Held());
+    EXPECT_EQ("", many.Broken_Rule());
     // The file that gave two findings back brings them when expanded.
     big.Take();
     big.Click(many, big.Find("B f1"), true);
@@ -1036,6 +1041,7 @@ TEST(Tree_Model, ItemsInsertedWhereThereIsNoParentOrSiblingAreRefused)
     EXPECT_EQ("insert \"c.adb\" below \"Null Pointer (2)\" last data 4\n"
               "insert \"d.adb\" below \"Null Pointer (2)\" last data 5\n",
               control.Take());
+    EXPECT_EQ("", model.Broken_Rule());
 }
 
 TEST(Tree_Model, WideTextsKeepTheirCharacters)
@@ -1110,6 +1116,7 @@ TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
     EXPECT_EQ(1u, model.Last_Expand_All().left_collapsed);
     EXPECT_EQ(1u, model.Last_Expand_All().children);
     EXPECT_TRUE(model.Last_Expand_All().ended);
+    EXPECT_EQ("", model.Broken_Rule());
     model.Delete(control, chain_top);
     EXPECT_EQ(1u, model.Item_Count());
     EXPECT_EQ(1u, control.Held());
