@@ -155,8 +155,8 @@ bool Tree_Model::Put_In(Tree_Control& control, Index at, bool shown_after)
                                                              : Tree_Control::Place::After;
     const Handle parent = node.parent == None ? 0 : nodes_[node.parent].handle;
     const bool has_children = node.first_child != None;
-    const Handle handle = control.Insert(parent, place, place == Tree_Control::Place::After ? nodes_[previous].handle : 0,
-                                         node.text, node.data, has_children);
+    const Handle after = place == Tree_Control::Place::After ? nodes_[previous].handle : 0;
+    const Handle handle = control.Insert(parent, place, after, node.text, node.data, has_children);
     node.refused = handle == 0;
     if (handle == 0) return false;
     node.handle = handle;
@@ -307,7 +307,8 @@ void Tree_Model::Take_Out_Of_Control(Index at)
 {
     if (nodes_[at].parent != None) --nodes_[nodes_[at].parent].shown_children;
     // Each item leaves once the items below it have.
-    Walk_Below(at, Through::Shown, [](Index, std::size_t) { return Go::Into; }, [&](Index gone) { Leave_Control(gone); });
+    Walk_Below(
+        at, Through::Shown, [](Index, std::size_t) { return Go::Into; }, [&](Index gone) { Leave_Control(gone); });
     Leave_Control(at);
 }
 

@@ -666,7 +666,8 @@ TEST(Tree_Model, Every_Slice_Of_The_Key_Puts_In_No_More_Items_Than_Its_Steps)
                 for (std::size_t i = 0; i < 30; ++i)
                     model.Insert(control, T("late"), slices == 5 ? tree.kind : tree.files[i], Position::First, 0);
         }
-        const char* const what = kind_expanded_before ? "below a kind expanded before" : "below a kind never expanded";
+        const char* const what =
+            kind_expanded_before ? "below a kind expanded before" : "below a kind never expanded";
         EXPECT_GE(10u, most) << what;
         EXPECT_LT(100u, slices) << what;
         EXPECT_EQ(model.Item_Count(), control.Held()) << what;
@@ -2476,7 +2477,8 @@ private:
         if (!outcome.ended || outcome.top != nodes_[key.item].item)
             return Fail("the key's work on #" + std::to_string(key.item) + " has not ended with its outcome");
         const Handle top = Handle_Of(key.item);
-        if (top == 0 || !control_.In_Sight(top)) return Fail("the key's item #" + std::to_string(key.item) + " is out of sight");
+        if (top == 0 || !control_.In_Sight(top))
+            return Fail("the key's item #" + std::to_string(key.item) + " is out of sight");
         if (control_.Count() > room_at_key_)
             return Fail("the key's work left " + std::to_string(control_.Count()) + " items in the control, over " +
                         std::to_string(room_at_key_));
@@ -2511,19 +2513,15 @@ private:
             level = std::move(next);
         }
     }
+    // The control's item of the program's item At; 0 when it holds none.
     Handle Handle_Of(int at) const
     {
-        for (const auto& rows : {control_.Rows(false)})
-            for (Handle h : rows)
-                if (Of(h) == at) return h;
-        return Find_Handle(at, control_.Top());
-    }
-    Handle Find_Handle(int at, const std::vector<Handle>& items) const
-    {
-        for (Handle h : items) {
+        for (std::vector<Handle> next = control_.Top(); !next.empty();) {
+            const Handle h = next.back();
+            next.pop_back();
             if (Of(h) == at) return h;
-            const Handle below = Find_Handle(at, control_.Find(h)->children);
-            if (below != 0) return below;
+            const std::vector<Handle>& children = control_.Find(h)->children;
+            next.insert(next.end(), children.begin(), children.end());
         }
         return 0;
     }
