@@ -100,6 +100,10 @@ struct Control_Record {
     // The tree control's own window procedure, to which the toolkit's
     // passes what it does not handle itself (window task only).
     void* tree_procedure = nullptr;
+    // The character that follows the number-pad key last pressed on the
+    // tree ("+", "-" or "*"), which the control is not given; 0 for none
+    // (window task only).
+    wchar_t tree_key_character = 0;
     // How long each slice of the expand-all key's work goes on with its
     // steps, before the rows are laid out, and what its work leaves on the
     // status line (window task only).

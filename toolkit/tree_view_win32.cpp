@@ -296,15 +296,42 @@ void Expand_All_Slice_Of(HWND tree, Control_Record& record)
         Show_Status_Text(status);
 }
 
+// The character the keyboard sends after a key of the number pad that
+// works the tree: "+" expands, "-" collapses and "*" expands all. It is no
+// type-ahead: given it, the control would look through every row it shows
+// for an item that begins with it, looking each one up among all its
+// items, which with the 50,000 rows of a big kind shown keeps the window
+// waiting for seconds.
+wchar_t Number_Pad_Character(WPARAM key)
+{
+    switch (key) {
+    case VK_ADD:
+        return L'+';
+    case VK_SUBTRACT:
+        return L'-';
+    case VK_MULTIPLY:
+        return L'*';
+    default:
+        return 0;
+    }
+}
+
 // The window procedure of a tree control: the expand-all key ("*" of the
 // number pad) expands the selected item and everything below it through
-// the model, a slice at a time; everything else is the control's. Nothing
-// unwinds into Windows.
+// the model, a slice at a time; the character of each number-pad key that
+// works the tree goes no further; everything else is the control's.
+// Nothing unwinds into Windows.
 LRESULT CALLBACK Tree_Procedure(HWND tree, UINT message, WPARAM w, LPARAM l)
 {
     auto* record = reinterpret_cast<Control_Record*>(GetWindowLongPtrW(tree, GWLP_USERDATA));
     const auto base = reinterpret_cast<WNDPROC>(record ? record->tree_procedure : nullptr);
     if (!base) return DefWindowProcW(tree, message, w, l);
+    if (message == WM_KEYDOWN) record->tree_key_character = Number_Pad_Character(w);
+    if (message == WM_CHAR && record->tree_key_character != 0) {
+        const bool follows_the_key = static_cast<wchar_t>(w) == record->tree_key_character;
+        record->tree_key_character = 0;
+        if (follows_the_key) return 0;
+    }
     if (message == WM_KEYDOWN && w == VK_MULTIPLY && record->tree_model) {
         const LRESULT selected = CallWindowProcW(base, tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
         if (selected) {
