@@ -959,10 +959,14 @@ bool Too_Big_To_Show(HWND tree, HTREEITEM item)
 // number pad, scan code 0x37), as the keyboard sends them.
 constexpr LPARAM Multiply_Down = 1 | (0x37 << 16);
 constexpr LPARAM Multiply_Up = Multiply_Down | 0xC0000000;
+// Those of the collapse key ("-" of the number pad, scan code 0x4A).
+constexpr LPARAM Subtract_Down = 1 | (0x4A << 16);
+constexpr LPARAM Subtract_Up = Subtract_Down | 0xC0000000;
 
 // Selects Item and presses the expand-all key ("*" of the number pad) as
-// the window gets it from the keyboard; the seconds until the tree has
-// taken the key (with Limit_Seconds, at most that long: then -1).
+// the window gets it from the keyboard, its character after it; the seconds
+// until the tree has taken the key (with Limit_Seconds, at most that long:
+// then -1).
 double Press_Expand_All(HWND tree, HTREEITEM item, UINT limit_seconds = 600)
 {
     Call(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
@@ -971,6 +975,7 @@ double Press_Expand_All(HWND tree, HTREEITEM item, UINT limit_seconds = 600)
     const LRESULT taken = SendMessageTimeoutW(tree, WM_KEYDOWN, VK_MULTIPLY, Multiply_Down, SMTO_NORMAL,
                                               limit_seconds * 1000, &result);
     const double seconds = Seconds() - start;
+    PostMessageW(tree, WM_CHAR, L'*', Multiply_Down);
     PostMessageW(tree, WM_KEYUP, VK_MULTIPLY, Multiply_Up);
     return taken ? seconds : -1;
 }
@@ -1218,7 +1223,10 @@ VOID CALLBACK Note_Answer(HWND, UINT, ULONG_PTR data, LRESULT result)
 // it has taken the key, before the next slice. The first slice puts in at
 // most a slice's items, the window answers within Expanding_Answer_Limit
 // throughout, and the key's work ends with its note of what it left
-// collapsed. It reads the count and the status line, and no items.
+// collapsed. Then the file collapsed by "-" and the key on it again, each
+// key with its character after it as the keyboard sends it: the window
+// answers as fast while all the rows of the file are shown again. It reads
+// the count and the status line, and no items.
 void Expand_First_Slice(HWND main, const std::string& root, const std::string& kind)
 {
     Answer_Watch watch(main);
@@ -1235,9 +1243,11 @@ void Expand_First_Slice(HWND main, const std::string& root, const std::string& k
     watch.Lap();
     Sent_Answer key, counted;
     const double start = Seconds();
-    const bool sent = SendMessageCallbackW(tree, WM_KEYDOWN, VK_MULTIPLY, Multiply_Down, Note_Answer,
-                                           reinterpret_cast<ULONG_PTR>(&key)) &&
-                      SendMessageCallbackW(tree, TVM_GETCOUNT, 0, 0, Note_Answer, reinterpret_cast<ULONG_PTR>(&counted));
+    const bool sent =
+        SendMessageCallbackW(tree, WM_KEYDOWN, VK_MULTIPLY, Multiply_Down, Note_Answer,
+                             reinterpret_cast<ULONG_PTR>(&key)) &&
+        SendMessageCallbackW(tree, TVM_GETCOUNT, 0, 0, Note_Answer, reinterpret_cast<ULONG_PTR>(&counted));
+    PostMessageW(tree, WM_CHAR, L'*', Multiply_Down);
     // The answers come as this thread takes its messages.
     while (sent && !counted.answered && Seconds() - start < Expand_Work_Limit) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
@@ -1271,6 +1281,39 @@ void Expand_First_Slice(HWND main, const std::string& root, const std::string& k
     // status line, once every few milliseconds.
     Check(wait <= Expanding_Answer_Limit, "the window answers within " + Seconds_Image(Expanding_Answer_Limit) +
                                               " during the key's work: at most " + Seconds_Image(wait));
+    if (!ended) return;
+    // The file collapsed by its key, then the expand-all key again.
+    PostMessageW(tree, WM_KEYDOWN, VK_SUBTRACT, Subtract_Down);
+    PostMessageW(tree, WM_CHAR, L'-', Subtract_Down);
+    PostMessageW(tree, WM_KEYUP, VK_SUBTRACT, Subtract_Up);
+    const bool collapsed = Await([&] {
+        return (Call(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(file), TVIS_EXPANDED) & TVIS_EXPANDED) == 0;
+    });
+    Check(collapsed, "the file collapses at its key" + Seen(collapsed, "it stays expanded"));
+    if (!collapsed) return;
+    Sleep(500);
+    watch.Lap();
+    // All the file's items are in: the work ends within a few slices, and
+    // its note stays as it was.
+    const double taken_again = Press_Expand_All(tree, file);
+    const bool ended_again = Await([&] {
+        return (Call(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(file), TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+    });
+    Sleep(1000);
+    status = Status(main);
+    const double wait_again = watch.Lap();
+    std::printf("longest wait for the window to answer after the file collapsed and the key again: %.2f\n",
+                wait_again);
+    std::fflush(stdout);
+    Check(taken_again >= 0 && taken_again <= Expanding_Answer_Limit,
+          "the tree takes the key again within " + Seconds_Image(Expanding_Answer_Limit) + ": " +
+              Taken_Image(taken_again));
+    Check(ended_again && Says_Left_Collapsed(status),
+          "the key again shows the file expanded, its note on the status line: " + status);
+    Check(wait_again <= Expanding_Answer_Limit, "the window answers within " +
+                                                    Seconds_Image(Expanding_Answer_Limit) +
+                                                    " after the file collapsed and the key again: at most " +
+                                                    Seconds_Image(wait_again));
 }
 
 // Whether the window takes Action within Taken_Limit: it has when Taken
@@ -1482,6 +1525,7 @@ void Expand_Timed(HWND main, const std::string& root, const std::string& kind, d
         Call(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
         const double start = Seconds();
         PostMessageW(tree, WM_KEYDOWN, VK_MULTIPLY, Multiply_Down);
+        PostMessageW(tree, WM_CHAR, L'*', Multiply_Down);
         PostMessageW(tree, WM_KEYUP, VK_MULTIPLY, Multiply_Up);
         char figure[160];
         if (close_after >= 0) {
@@ -1574,11 +1618,6 @@ void Expand_Settled(HWND main, const std::string& root, const std::string& kind,
     Settle_Key(main, watch, next, every_item, limit);
 }
 
-// The lParam of the collapse key's WM_KEYDOWN and WM_KEYUP ("-" of the
-// number pad, scan code 0x4A), as the keyboard sends them.
-constexpr LPARAM Subtract_Down = 1 | (0x4A << 16);
-constexpr LPARAM Subtract_Up = Subtract_Down | 0xC0000000;
-
 // For the benchmark, Expand_Settled, then the kind collapsed by its key
 // ("-" of the number pad) and the expand-all key on it again, timed until
 // the tree has settled once more, as a user who looks again does.
@@ -1591,6 +1630,7 @@ void Expand_Again(HWND main, const std::string& root, const std::string& kind, b
     HWND tree = Tree(main);
     Call(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
     PostMessageW(tree, WM_KEYDOWN, VK_SUBTRACT, Subtract_Down);
+    PostMessageW(tree, WM_CHAR, L'-', Subtract_Down);
     PostMessageW(tree, WM_KEYUP, VK_SUBTRACT, Subtract_Up);
     const bool collapsed = Await([&] {
         return (Call(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(found), TVIS_EXPANDED) & TVIS_EXPANDED) == 0;
@@ -1765,8 +1805,8 @@ int main(int argc, char** argv)
     else {
         std::fputs("usage: marlock_probe first-run|search|search-again|tree|save|save-types|save-long|open|"
                    "open-then-search|stop|stop-findings|close|close-now|restart|quit|time|report-tree|save-typed|stop-at-once|"
-                   "next-search|close-after|expand-all|expand-kind|expand-big|expand-first|expand-interrupted|expand-in-search|"
-                   "expand-timed|"
+                   "next-search|close-after|expand-all|expand-kind|expand-big|expand-first|expand-interrupted|"
+                   "expand-in-search|expand-timed|"
                    "expand-settled|expand-again|floor-settled|floor-close ...\n",
                    stderr);
         return 2;
