@@ -40,6 +40,8 @@ struct Engine_State {
 
     // File: one Check_Source.
     int Line_Count = 0;
+    // The file whose marks its commands make.
+    Mark_File Marks_Of = Mark_File::Checked;
     Ada95::Style_Options Current_Style;
     Ada95::Style_Options File_Style;
     bool Style_Command_Seen = false;

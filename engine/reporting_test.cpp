@@ -42,7 +42,7 @@ TEST_F(Reporting, Each_Mark_Silences_One_Defect_Of_Its_Kind_On_Its_Line)
     Command_On(30, "NP: checked");
     Report_Defect(Defect_Kind::NULL_POINTER, 30, 9, "P.all := 1;");
     Report_Defect(Defect_Kind::NULL_POINTER, 30, 20, "P.all := 1;");
-    Report_Unused_Marks();
+    Report_Unused_Marks(Mark_File::Checked);
     EXPECT_EQ(Take(), "defect NULL_POINTER 30:20 |P.all := 1;|\n");
 }
 
@@ -53,14 +53,14 @@ TEST_F(Reporting, A_Mark_On_Another_Line_Or_Of_Another_Kind_Silences_Nothing)
     Report_Defect(Defect_Kind::NULL_POINTER, 31, 4, "");
     Report_Defect(Defect_Kind::NON_SHORT_CIRCUIT, 30, 4, "");
     Report_Defect(Defect_Kind::SYNTAX_ERROR, 30, 4, "");
-    Report_Unused_Marks();
+    Report_Unused_Marks(Mark_File::Checked);
     EXPECT_EQ(Take(), "defect NULL_POINTER 31:4\n"
                       "defect NON_SHORT_CIRCUIT 30:4\n"
                       "defect SYNTAX_ERROR 30:4\n"
                       "style SUPERFLUOUS_CODE_MARK 30:-\n"
                       "style SUPERFLUOUS_CODE_MARK 30:-\n");
     // Marks stay until the next check; the report does not empty them.
-    Report_Unused_Marks();
+    Report_Unused_Marks(Mark_File::Checked);
     EXPECT_EQ(Take(), "style SUPERFLUOUS_CODE_MARK 30:-\nstyle SUPERFLUOUS_CODE_MARK 30:-\n");
 }
 
@@ -71,7 +71,7 @@ TEST_F(Reporting, The_Nth_Counted_Finding_Reaches_The_Sink_Then_The_Check_Stops)
     Report_Defect(Defect_Kind::NULL_POINTER, 5, 1, ""); // silenced: not counted
     Report_Defect(Defect_Kind::NULL_POINTER, 5, 2, "");
     Report_Defect(Defect_Kind::UNUSED_UNIT, 6, 2, "");
-    Report_Unused_Marks(); // not counted
+    Report_Unused_Marks(Mark_File::Checked); // not counted
     EXPECT_THROW(Report_Defect(Defect_Kind::UNUSED_UNIT, 7, 2, ""), Stop);
     EXPECT_EQ(Take(), "defect NULL_POINTER 5:2\ndefect UNUSED_UNIT 6:2\ndefect UNUSED_UNIT 7:2\n");
 
