@@ -174,4 +174,38 @@ TEST_F(Reporting_Positions, After_A_Wrong_End_Name_A_Declaration_Finding_Stands_
     }
 }
 
+TEST_F(Reporting_Positions, A_Finding_Made_Far_From_Its_Line_Carries_That_Lines_Text)
+{
+    // Each finding is made more than ten lines after its own line: at the
+    // end of a long record (its type's prefix), at the type mark of an
+    // identifier list (its first name's prefix), or at a token that comment
+    // lines separate from the next one.
+    std::string components;
+    for (int i = 1; i <= 11; ++i) components += "      Part_" + std::to_string(i) + " : INTEGER;\n";
+    std::string comments;
+    for (int i = 0; i < 11; ++i) comments += "   -- note\n";
+    const struct {
+        std::string source;
+        const char* trace;
+    } cases[] = {
+        {"package P is\n   type Chunk_List is record\n" + components + "   end record;\nend P;\n",
+         "style BAD_PREFIX 3:9 |   type Chunk_List is record|\n"},
+        {"procedure P is\n   C_First,\n" + comments + "   Second : INTEGER;\nbegin\n   null;\nend P;\n",
+         "style BAD_PREFIX 3:4 |   C_First,|\n"
+         "defect UNUSED_DECLARATION 3:4 |   C_First,|\n"
+         "defect UNUSED_DECLARATION 15:4 |   Second : INTEGER;|\n"},
+        {"procedure P is\nBegin\n" + comments + "   null;\nend P;\n", "style BAD_KEYWORD 3:1 |Begin|\n"},
+        {"procedure P is\n   function \"+\" (L, R : INTEGER) return INTEGER renames \"-\"\n" + comments +
+             ";\nbegin\n   null;\nend P;\n",
+         "defect ILLOGICAL_OPERATOR_RENAME 3:60 |   function \"+\" (L, R : INTEGER) return INTEGER renames \"-\"|\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = Write("p.adb", "-->Style: Torvane\n" + c.source);
+        Sink.Trace.clear();
+        Scrutor::Start(0, Sink);
+        Scrutor::Check_File(file, Text::List(), Scrutor::Check_Switches{});
+        EXPECT_EQ(Sink.Trace, std::string("file p.adb\n") + c.trace + "note\n") << c.source;
+    }
+}
+
 } // namespace

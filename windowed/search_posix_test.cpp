@@ -571,4 +571,27 @@ TEST_F(Report_Places, An_Unused_Mark_Stands_Under_Its_Own_File)
               Csv_Report());
 }
 
+// A finding made at the end of a long record shows the line of its type,
+// not the record's last component.
+TEST_F(Report_Places, A_Finding_Made_Far_From_Its_Line_Shows_That_Line)
+{
+    std::vector<std::string> Lines = {"-->Style: Torvane", "package Chunks is", "   type Chunk_List is record"};
+    for (int I = 1; I <= 11; ++I) Lines.push_back("      Part_" + std::to_string(I) + " : INTEGER;");
+    Lines.insert(Lines.end(), {"   end record;", "end Chunks;"});
+    const std::string Spec = Scratch.Write("far\\chunks.ads", Lines);
+    Search(Scratch / "far");
+    EXPECT_EQ(" 1 potential bug found in search of 1 file", Stand_In::Status_Text());
+    EXPECT_EQ("Style Violations (1)\n"
+              "  Bad Prefix (1)\n"
+              "    " + Spec + " [1]\n"
+              "      Line 3 at position 9 [1]\n"
+              "        type Chunk_List is record\n",
+              Stand_In::Tree_Image());
+    EXPECT_EQ("\r\n\r\nStyle violations\r\n\r\nBad Prefix\r\n\r\n"
+              "    " + Spec + "\r\n"
+              "        At line 3 at position 9\r\n"
+              "            type Chunk_List is record\r\n",
+              Text_Report());
+}
+
 } // namespace
