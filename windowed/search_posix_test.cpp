@@ -9,6 +9,7 @@
 #include "windowed/options.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -592,6 +593,28 @@ TEST_F(Report_Places, A_Finding_Made_Far_From_Its_Line_Shows_That_Line)
               "        At line 3 at position 9\r\n"
               "            type Chunk_List is record\r\n",
               Text_Report());
+}
+
+// A body beside a specification that is no regular file (a FIFO) is
+// checked once, alone, as the console checks it; the FIFO is passed over.
+// Alone, such a specification is still a file that cannot be read.
+TEST_F(Report_Places, A_Body_Beside_A_Fifo_Specification_Is_Checked_Once_Alone)
+{
+    const std::string Body =
+        Scratch.Write("odd\\q.adb", {"procedure Q is", "   Spare : Integer;", "begin", "   null;", "end Q;"});
+    ASSERT_EQ(0, ::mkfifo(Scratch.Native_Path("odd/q.ads").c_str(), 0600));
+    ASSERT_EQ(0, ::mkfifo(Scratch.Native_Path("odd/r.ads").c_str(), 0600));
+    const std::string Lone = Scratch / "odd\\r.ads";
+    Search(Scratch / "odd");
+    EXPECT_EQ(" 2 potential bugs found in search of 2 files", Stand_In::Status_Text());
+    EXPECT_EQ("Internal Error (1)\n"
+              "  " + Lone + " [2]\n"
+              "    At line 0 [2]\n"
+              "Unused Declaration (1)\n"
+              "  " + Body + " [1]\n"
+              "    Line 2 at position 4 [1]\n"
+              "      Spare : Integer;\n",
+              Stand_In::Tree_Image());
 }
 
 } // namespace
