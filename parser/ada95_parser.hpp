@@ -77,6 +77,7 @@
 
 #include "foundation/text_list.hpp"
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -257,6 +258,14 @@ public:
     const std::string& Last_Name() const { return st_.Last_Name; }
     int Last_Name_Line() const { return st_.Last_Name_Line; }
     int Last_Name_Column() const { return st_.Last_Name_Column; }
+    // The lines of the names at which a problem may still be placed, each
+    // 0 when there is none: the name recorded last, the type name kept
+    // while its definition is read, and the first identifier of the object
+    // declaration read last, which becomes the last name at its type mark.
+    std::array<int, 3> Name_Lines() const
+    {
+        return {st_.Last_Name_Line, st_.Name_Saved ? st_.Saved_Name_Line : 0, st_.First_Declared_Line};
+    }
     const std::string& Operand_Name() const { return st_.Operand_Name; }
     const std::string& Hook_Name() const { return st_.Hook_Name; }
     const std::string& Entry_Name() const { return st_.Entry_Name; }
