@@ -597,6 +597,59 @@ TEST_F(Defect_Checks, Library_Level_Exceptions_Are_Reported_After_The_Pair)
     EXPECT_EQ(Check_Single(spec), "");
 }
 
+// The generic unit of a formal package and the default of a formal
+// subprogram are uses of what they name; the formal's name of a named
+// generic association is none, so a declaration of that name stays unused.
+TEST_F(Defect_Checks, Names_That_Generic_Formal_Parts_And_Actuals_Use)
+{
+    const Source spec{"sorts.ads",
+                      {"with Gen_Lists;",
+                       "with Helper;",
+                       "package Sorts is",
+                       "   generic",
+                       "      with package L is new Gen_Lists (<>);",
+                       "      with procedure Finish is Helper.Go;",
+                       "   procedure Walk;",
+                       "   procedure Run;",
+                       "end Sorts;"}};
+    const Source body{"sorts.adb",
+                      {"package body Sorts is",
+                       "   procedure Show (N : Integer) is",
+                       "   begin",
+                       "      null;",
+                       "   end Show;",
+                       "   generic",
+                       "      with procedure Action (N : Integer) is Show;",
+                       "   procedure Each;",
+                       "   procedure Each is",
+                       "   begin",
+                       "      Action (1);",
+                       "   end Each;",
+                       "   procedure Walk is",
+                       "   begin",
+                       "      Finish;",
+                       "   end Walk;",
+                       "   procedure Run is",
+                       "      procedure Show_Each is new Each;",
+                       "   begin",
+                       "      Show_Each;",
+                       "   end Run;",
+                       "end Sorts;"}};
+    EXPECT_EQ(Check_Pair(spec, body), "");
+    // A named actual: the type named like the formal is still unused, the
+    // one named by the actual is used.
+    const Source main{"main.adb",
+                      {"with Buffers;",
+                       "procedure Main is",
+                       "   type Size is range 1 .. 10;",
+                       "   type Item is range 1 .. 10;",
+                       "   package Buf is new Buffers (Size => 10, Element => Item);",
+                       "begin",
+                       "   Buf.Clear;",
+                       "end Main;"}};
+    EXPECT_EQ(Check_Single(main), F(main, main.At(3, "Size"), "Unused Declaration"));
+}
+
 // Each suppression keyword on a line with two defects of its kind silences
 // the first and leaves the second.
 TEST_F(Defect_Checks, A_Suppression_Mark_Silences_One_Defect_Of_Its_Kind_On_Its_Line)
