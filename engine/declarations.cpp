@@ -210,7 +210,13 @@ void At_Declaration(Ada95::Declaration_Kind Class)
     for (const Name_Entry& e : s.Pending_Names) into.Add(e, true, s.Key);
 }
 
-void At_Private_Part() { The_State().Current().In_Private_Part = true; }
+Private_Part_Guard::Private_Part_Guard()
+    : Depth(The_State().Scope_Depth), Saved_In_Private_Part(The_State().Current().In_Private_Part)
+{
+    The_State().Current().In_Private_Part = true;
+}
+
+Private_Part_Guard::~Private_Part_Guard() { The_State().At(Depth).In_Private_Part = Saved_In_Private_Part; }
 
 void Declare_Loop_Parameter(const Token_Place& Identifier)
 {

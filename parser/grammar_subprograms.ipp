@@ -329,13 +329,29 @@ Status Ada95_Parser<A>::Package_Specification_Implementation()
     Status s = Basic_Declarative_Items();
     if (s != Status::OK) return s;
     if (this->Accept_Keyword(K::KEYWORD_PRIVATE)) {
-        actions_.At_Private_Part(*this);
-        s = Basic_Declarative_Items();
+        s = Private_Part();
         if (s != Status::OK) return s;
     }
     End_And_Closing_Name();
     st_.Expected_End_Name = std::move(saved_end_name);
     return Status::OK;
+}
+
+// private_part ::= (after PRIVATE) basic_declarative_items
+// The private part's declarations are read inside its scope action, which
+// ends at the package's END.
+template <class A>
+Status Ada95_Parser<A>::Private_Part()
+{
+    actions_.At_Private_Part(*this);
+    return Run_Scope(Scope_Kind::Private_Part, [this] { actions_.Private_Part_Scope(*this); }).status;
+}
+
+template <class A>
+void Ada95_Parser<A>::Private_Part_Continuation()
+{
+    Open_Scope& scope = Enter_Continuation(Scope_Kind::Private_Part);
+    scope.status = Basic_Declarative_Items();
 }
 
 // package_body ::= PACKAGE BODY package_body_implementation

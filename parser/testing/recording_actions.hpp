@@ -88,7 +88,8 @@ using Recording_Parser = Ada95_Parser<Recording_Actions>;
     SCOPE(Loop_Scope, Loop_Parameter_Continuation)               \
     SCOPE(Package_Body_Scope, Package_Body_Continuation)         \
     SCOPE(Subprogram_Body_Scope, Subprogram_Body_Continuation)   \
-    SCOPE(Task_Body_Scope, Task_Body_Continuation)
+    SCOPE(Task_Body_Scope, Task_Body_Continuation)               \
+    SCOPE(Private_Part_Scope, Private_Part_Continuation)
 
 struct Recording_Actions : Null_Actions {
     std::string trace;

@@ -650,6 +650,56 @@ TEST_F(Defect_Checks, Names_That_Generic_Formal_Parts_And_Actuals_Use)
     EXPECT_EQ(Check_Single(main), F(main, main.At(3, "Size"), "Unused Declaration"));
 }
 
+// The private part of a nested package ends at that package's END: what
+// the region around it declares after it is filed and reported again.
+TEST_F(Defect_Checks, A_Private_Part_Ends_With_Its_Package)
+{
+    const Source spec{"queues.ads",
+                      {"package Queues is",
+                       "   package Inner is",
+                       "      procedure Put;",
+                       "   private",
+                       "      Failed : exception;",
+                       "   end Inner;",
+                       "   Overflow, Underflow : exception;",
+                       "   procedure Push;",
+                       "private",
+                       "   Lost : exception;",
+                       "end Queues;"}};
+    const Source body{"queues.adb",
+                      {"package body Queues is",
+                       "   package body Inner is",
+                       "      procedure Put is",
+                       "      begin",
+                       "         null;",
+                       "      end Put;",
+                       "   end Inner;",
+                       "   procedure Push is",
+                       "   begin",
+                       "      raise Overflow;",
+                       "   end Push;",
+                       "end Queues;"}};
+    EXPECT_EQ(Check_Pair(spec, body), F(spec, spec.At(7, "Underflow"), "Exception Not Raised"));
+    const Source main{"main.adb",
+                      {"procedure Main is",
+                       "   package Inner is",
+                       "      procedure Put;",
+                       "   private",
+                       "      Hidden : Integer := 0;",
+                       "   end Inner;",
+                       "   package body Inner is",
+                       "      procedure Put is",
+                       "      begin",
+                       "         null;",
+                       "      end Put;",
+                       "   end Inner;",
+                       "   Unused : Integer := 0;",
+                       "begin",
+                       "   Inner.Put;",
+                       "end Main;"}};
+    EXPECT_EQ(Check_Single(main), F(main, main.At(13, "Unused"), "Unused Declaration"));
+}
+
 // Each suppression keyword on a line with two defects of its kind silences
 // the first and leaves the second.
 TEST_F(Defect_Checks, A_Suppression_Mark_Silences_One_Defect_Of_Its_Kind_On_Its_Line)
