@@ -101,6 +101,12 @@ void Checks_Actions::Private_Part_Scope(Checks_Parser& P)
     Declarations::In_Private_Part([&] { P.Private_Part_Continuation(); });
 }
 
+void Checks_Actions::At_Body_Stub(Checks_Parser& P)
+{
+    Declarations::At_Body_Stub();
+    Units::At_Body_Stub(P.Opened_Name());
+}
+
 void Checks_Actions::Add_Declared_Unit(Checks_Parser& P) { Units::Add_Declared_Unit(Token_Of(P)); }
 void Checks_Actions::Add_With_Unit(Checks_Parser& P) { Units::Add_With_Unit(Token_Of(P)); }
 void Checks_Actions::Add_Reference(Checks_Parser& P) { Units::Add_Reference(P.Token_Text()); }

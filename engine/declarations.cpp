@@ -49,6 +49,13 @@ public:
             if (Left[i]) Report_Defect(Kind, Entries[i].Line, Entries[i].Column, Entries[i].Source_Line);
     }
 
+    // Strikes off every entry.
+    void Strike_All()
+    {
+        for (auto& named : Index) named.second.Next = named.second.Waiting.size();
+        Left.assign(Left.size(), false);
+    }
+
     void Clear()
     {
         Entries.clear();
@@ -249,6 +256,17 @@ void Use_Object(std::string_view Name) { Use(&Region::Objects, Name); }
 void Use_Name(std::string_view Name) { Use(&Region::Types, Name); }
 void Use_Exception(std::string_view Name) { Use(&Region::Exceptions, Name); }
 void At_Pragma(std::string_view Name) { Use_Exception(Name); }
+
+void At_Body_Stub()
+{
+    Declaration_State& s = The_State();
+    for (int l = 0; l <= s.Scope_Depth; ++l) {
+        Region& r = s.At(l);
+        r.Objects.Strike_All();
+        r.Types.Strike_All();
+        r.Exceptions.Strike_All();
+    }
+}
 
 void Report_Library_Exceptions() { The_State().At(0).Exceptions.Report(Defect_Kind::EXCEPTION_NOT_RAISED); }
 

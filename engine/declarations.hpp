@@ -45,6 +45,9 @@ void Use_Object(std::string_view Name);
 void Use_Name(std::string_view Name);
 void Use_Exception(std::string_view Name);
 void At_Pragma(std::string_view Name);
+// A body stub: its subunit, which the check does not read, may use every
+// declaration visible at the stub, so none of them is reported.
+void At_Body_Stub();
 
 // Opening and closing a region. Closing reports what is left unused;
 // abandoning (the parse of the region ended by an exception) forgets it

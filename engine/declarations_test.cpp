@@ -112,6 +112,16 @@ TEST_F(Declarations, A_Private_Part_Whose_Parse_Ends_Early_Ends_There)
     Expect_More("decl:E class:exc libexc!ENR(E)");
 }
 
+// A body stub's subunit may use every declaration visible at the stub:
+// those of every open region, not those declared after it.
+TEST_F(Declarations, A_Body_Stub_Uses_What_Is_Visible_There)
+{
+    Expect_Script("decl:E class:exc type:T open decl:A class:var decl:X class:exc open decl:B class:var stub:S "
+                  "decl:C class:var close!UD(C) decl:D class:var close!UD(D) decl:F class:exc libexc!ENR(F)");
+    // Also a hidden one, which an expanded name reaches.
+    Expect_Script("open decl:A class:var open decl:A class:var stub:S close close");
+}
+
 TEST_F(Declarations, Regions_Nested_Past_The_Limit_Close_In_Step)
 {
     // 35 regions: the innermost five share the deepest depth. Their closes

@@ -72,6 +72,7 @@ struct Checks_Actions : Ada95::Null_Actions {
     void Package_Body_Scope(Checks_Parser& P);
     void Subprogram_Body_Scope(Checks_Parser& P);
     void Task_Body_Scope(Checks_Parser& P);
+    void At_Body_Stub(Checks_Parser& P);
     // Units.
     void Add_Declared_Unit(Checks_Parser& P);
     void Add_With_Unit(Checks_Parser& P);

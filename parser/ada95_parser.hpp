@@ -138,6 +138,7 @@ struct Null_Actions {
     template <class P> void At_Exception_Handler(P&) {}
     template <class P> void At_Pragma_Argument(P&) {}
     template <class P> void At_Return(P&) {}
+    template <class P> void At_Body_Stub(P&) {}
 
     template <class P> void Statements_Scope(P& p) { p.Statements_Continuation(); }
     template <class P> void Block_Scope(P& p) { p.Block_Continuation(); }

@@ -151,7 +151,9 @@ bool Ada95_Parser<A>::Subprogram_Body()
 template <class A>
 bool Ada95_Parser<A>::Subprogram_Body_Implementation()
 {
-    if (!this->Accept_Keyword(K::KEYWORD_SEPARATE))
+    if (this->Accept_Keyword(K::KEYWORD_SEPARATE))
+        actions_.At_Body_Stub(*this);
+    else
         Run_Scope(Scope_Kind::Subprogram_Body, [this] { actions_.Subprogram_Body_Scope(*this); });
     this->Expect_Symbol(S::Semicolon);
     return true;
@@ -371,7 +373,9 @@ bool Ada95_Parser<A>::Package_Body_Implementation()
     (void)Defining_Unit_Name();
     st_.Opened_Name = st_.Operand_Name;
     this->Expect_Keyword(K::KEYWORD_IS);
-    if (!this->Accept_Keyword(K::KEYWORD_SEPARATE))
+    if (this->Accept_Keyword(K::KEYWORD_SEPARATE))
+        actions_.At_Body_Stub(*this);
+    else
         Run_Scope(Scope_Kind::Package_Body, [this] { actions_.Package_Body_Scope(*this); });
     this->Expect_Symbol(S::Semicolon);
     return true;

@@ -103,6 +103,10 @@ void Check_Script_Test::Event(const std::string& W)
     else if (W == "reportbody") Units::Report_Body();
     else if (W == "reportspec") Units::Report_Specification();
     else if (W == "libexc") D::Report_Library_Exceptions();
+    else if (starts("stub:")) {
+        D::At_Body_Stub();
+        Units::At_Body_Stub(arg);
+    }
     else ADD_FAILURE() << "unknown script event " << W;
 }
 

@@ -35,6 +35,7 @@
 //                                   (_ a positional actual, no list: none)
 //   unit:N  with:N  refer:N         declared unit, with'ed unit, reference
 //   box:N                           a formal subprogram with a box default
+//   stub:N                          a body stub of N (both checks)
 //   file endspec reportbody         the driver's calls of the unit check:
 //   reportspec                      Start_File, End_Specification, reports
 //   libexc                          the library-level exception report

@@ -82,6 +82,7 @@ using Recording_Parser = Ada95_Parser<Recording_Actions>;
     PLAIN(At_Exception_Handler)                                  \
     PLAIN(At_Pragma_Argument)                                    \
     PLAIN(At_Return)                                             \
+    TEXT(At_Body_Stub, Opened_Name)                              \
     SCOPE(Statements_Scope, Statements_Continuation)             \
     SCOPE(Block_Scope, Block_Continuation)                       \
     SCOPE(Entry_Body_Scope, Entry_Body_Continuation)             \

@@ -700,6 +700,34 @@ TEST_F(Defect_Checks, A_Private_Part_Ends_With_Its_Package)
     EXPECT_EQ(Check_Single(main), F(main, main.At(13, "Unused"), "Unused Declaration"));
 }
 
+// A subunit, which the check of its parent does not read, may use every
+// declaration and unit visible at its stub: none of them is reported. What
+// comes after the stub, and the stub's own unit, still are.
+TEST_F(Defect_Checks, What_A_Subunit_May_Use_Is_No_Unused_Declaration)
+{
+    const Source spec{"p.ads", {"package P is", "   Failed : exception;", "   procedure Run;", "end P;"}};
+    const Source body{"p.adb",
+                      {"with Helper;",
+                       "package body P is",
+                       "   Counter : Integer := 0;",
+                       "   type Level is range 0 .. 9;",
+                       "   Lost : exception;",
+                       "   procedure Log is",
+                       "   begin",
+                       "      null;",
+                       "   end Log;",
+                       "   procedure Bump is separate;",
+                       "   procedure Idle is separate;",
+                       "   Later : Integer := 0;",
+                       "   procedure Run is",
+                       "   begin",
+                       "      Bump;",
+                       "   end Run;",
+                       "end P;"}};
+    EXPECT_EQ(Check_Pair(spec, body),
+              F(body, body.At(12, "Later"), "Unused Declaration") + F(body, body.At(11, "Idle"), "Unused Unit"));
+}
+
 // Each suppression keyword on a line with two defects of its kind silences
 // the first and leaves the second.
 TEST_F(Defect_Checks, A_Suppression_Mark_Silences_One_Defect_Of_Its_Kind_On_Its_Line)
