@@ -18,7 +18,7 @@
 // Every action takes the parser and reads the event's data back through its
 // accessors (Token_Text, Last_Name, Hook_Name, Statement_Event, ...). The
 // actions an owner does not define are the empty ones of Null_Actions and
-// cost nothing; the seven scope actions of Null_Actions only call their
+// cost nothing; the eight scope actions of Null_Actions only call their
 // continuation. A scope action must call its continuation exactly once (the
 // parser checks it) and lets every exception pass.
 //
@@ -139,6 +139,7 @@ struct Null_Actions {
     template <class P> void At_Exception_Handler(P&) {}
     template <class P> void At_Pragma_Argument(P&) {}
     template <class P> void At_Return(P&) {}
+    template <class P> void At_Body_Stub(P&) {}
 
     template <class P> void Statements_Scope(P& p) { p.Statements_Continuation(); }
     template <class P> void Block_Scope(P& p) { p.Block_Continuation(); }
@@ -147,6 +148,7 @@ struct Null_Actions {
     template <class P> void Package_Body_Scope(P& p) { p.Package_Body_Continuation(); }
     template <class P> void Subprogram_Body_Scope(P& p) { p.Subprogram_Body_Continuation(); }
     template <class P> void Task_Body_Scope(P& p) { p.Task_Body_Continuation(); }
+    template <class P> void Private_Part_Scope(P& p) { p.Private_Part_Continuation(); }
 };
 
 // Thrown when the nesting of a file passes Max_Nesting_Depth; named
@@ -284,6 +286,7 @@ public:
     void Package_Body_Continuation();
     void Task_Body_Continuation();
     void Subprogram_Body_Continuation();
+    void Private_Part_Continuation();
 
     // --- Problems ----------------------------------------------------------------
     void Signal_Problem(Parser_Problem code, std::string_view text);
@@ -386,6 +389,7 @@ public:
     Status Package_Declaration_Or_Renaming();
     Status Package_Declaration_Or_Renaming_Or_Body();
     Status Package_Specification_Implementation();
+    Status Private_Part();
     bool Package_Body();
     bool Package_Body_Implementation();
 
@@ -649,17 +653,19 @@ private:
     // A scope action in progress: the production that calls a scope action
     // opens one, the matching continuation marks it called.
     enum class Scope_Kind : std::uint8_t {
-        Statements, Block, Entry_Body, Loop, Package_Body, Task_Body, Subprogram_Body
+        Statements, Block, Entry_Body, Loop, Package_Body, Task_Body, Subprogram_Body, Private_Part
     };
     struct Open_Scope {
         Scope_Kind kind;
         bool called = false;
         bool result = true;
+        // What the declarations of a private part passed out.
+        Status status = Status::OK;
         Open_Scope* outer = nullptr;
     };
     // Calls a scope action, checks that it called its continuation, and
-    // gives the continuation's result.
-    template <class Call> bool Run_Scope(Scope_Kind kind, Call call);
+    // gives the scope as the continuation left it.
+    template <class Call> Open_Scope Run_Scope(Scope_Kind kind, Call call);
     Open_Scope& Enter_Continuation(Scope_Kind kind);
 
     [[noreturn]] void Too_Deep();

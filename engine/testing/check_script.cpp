@@ -70,7 +70,8 @@ void Check_Script_Test::Event(const std::string& W)
     else if (W == "class:var") D::At_Declaration(Ada95::Declaration_Kind::Variable);
     else if (starts("type:")) D::Declare_Type(Place(arg));
     else if (starts("loop:")) D::Declare_Loop_Parameter(Place(arg));
-    else if (W == "private") D::At_Private_Part();
+    else if (W == "private") Private_Parts.push_back(std::make_unique<D::Private_Part_Guard>());
+    else if (W == "endprivate") Private_Parts.pop_back();
     else if (starts("useo:")) D::Use_Object(arg);
     else if (starts("uset:")) D::Use_Name(arg);
     else if (starts("usee:")) D::Use_Exception(arg);
@@ -102,6 +103,10 @@ void Check_Script_Test::Event(const std::string& W)
     else if (W == "reportbody") Units::Report_Body();
     else if (W == "reportspec") Units::Report_Specification();
     else if (W == "libexc") D::Report_Library_Exceptions();
+    else if (starts("stub:")) {
+        D::At_Body_Stub();
+        Units::At_Body_Stub(arg);
+    }
     else ADD_FAILURE() << "unknown script event " << W;
 }
 

@@ -25,7 +25,8 @@
 //   seq  end                        a sequence of statements begins / ends
 //   decl:N  class:C                 object identifier; class const, exc,
 //                                   ren or var
-//   type:N  loop:N  private         type, loop parameter, private part
+//   type:N  loop:N                  type, loop parameter
+//   private  endprivate             a private part begins / ends
 //   useo:N  uset:N  usee:N          uses of an object, type, exception
 //   open  close                     a declaration region
 //   task  endtask                   a task body region opens / closes
@@ -34,6 +35,7 @@
 //                                   (_ a positional actual, no list: none)
 //   unit:N  with:N  refer:N         declared unit, with'ed unit, reference
 //   box:N                           a formal subprogram with a box default
+//   stub:N                          a body stub of N (both checks)
 //   file endspec reportbody         the driver's calls of the unit check:
 //   reportspec                      Start_File, End_Specification, reports
 //   libexc                          the library-level exception report
@@ -69,7 +71,8 @@ protected:
 
     void TearDown() override
     {
-        // Let every open sequence and task body restore its state.
+        // Let every open sequence, task body and private part restore its state.
+        while (!Private_Parts.empty()) Private_Parts.pop_back();
         while (!Task_Bodies.empty()) Task_Bodies.pop_back();
         while (!Sequences.empty()) Sequences.pop_back();
         Engine_Test::TearDown();
@@ -119,6 +122,7 @@ protected:
 
     std::vector<std::unique_ptr<Scrutor::Vorn::Code_Not_Reachable::Sequence_Guard>> Sequences;
     std::vector<std::unique_ptr<Scrutor::Vorn::Recursive_Entry_Call::Task_Body_Guard>> Task_Bodies;
+    std::vector<std::unique_ptr<Scrutor::Vorn::Declarations::Private_Part_Guard>> Private_Parts;
 
 private:
     static std::string After(const std::string& Word) { return Word.substr(Word.find(':') + 1); }

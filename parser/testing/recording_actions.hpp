@@ -82,13 +82,15 @@ using Recording_Parser = Ada95_Parser<Recording_Actions>;
     PLAIN(At_Exception_Handler)                                  \
     PLAIN(At_Pragma_Argument)                                    \
     PLAIN(At_Return)                                             \
+    TEXT(At_Body_Stub, Opened_Name)                              \
     SCOPE(Statements_Scope, Statements_Continuation)             \
     SCOPE(Block_Scope, Block_Continuation)                       \
     SCOPE(Entry_Body_Scope, Entry_Body_Continuation)             \
     SCOPE(Loop_Scope, Loop_Parameter_Continuation)               \
     SCOPE(Package_Body_Scope, Package_Body_Continuation)         \
     SCOPE(Subprogram_Body_Scope, Subprogram_Body_Continuation)   \
-    SCOPE(Task_Body_Scope, Task_Body_Continuation)
+    SCOPE(Task_Body_Scope, Task_Body_Continuation)               \
+    SCOPE(Private_Part_Scope, Private_Part_Continuation)
 
 struct Recording_Actions : Null_Actions {
     std::string trace;
