@@ -121,6 +121,11 @@ TEST(Tasking, SelectStatements)
         {"select delay 1.0; Log; then abort Work; end select;",
          "At_Statement(Select) At_Statement(Delay) At_Statement(Call) At_Statement(Call)"},
         {"select accept A; or terminate; end select;", "At_Statement(Select) At_Statement(Accept)"},
+        // A pragma after a terminate alternative, as after any statement.
+        {"select accept A; or terminate; pragma Page; end select;", "At_Statement(Select) At_Statement(Accept)"},
+        {"select when Done => terminate; pragma Page; pragma List (On); or accept A; pragma Page; "
+         "end select;",
+         "At_Statement(Select) At_Statement(Accept)"},
         {"select when Ready => accept A do null; end A; X := 1; or delay 2.0; null; "
          "else null; end select;",
          "At_Statement(Select) At_Statement(Accept) At_Statement(Null) At_Statement(Assignment) At_Statement(Delay) "
