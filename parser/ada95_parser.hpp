@@ -478,6 +478,9 @@ public:
     bool Numeric_Literal();
     // The parenthesised list after a name; gives its number of elements.
     int Parameter_List(bool record);
+    // How the first association of a parameter list is written.
+    enum class Association_Form : std::uint8_t { Undecided, Named, Positional };
+    bool Parameter(Association_Form& form, int slot);
     // Component_Association, or with Extended an Extended_Component_Association.
     bool Component_Association_Of(bool extended);
 
@@ -554,6 +557,7 @@ public:
     void Check_Private_Type_Name();
     bool Parameter_Mode();
     bool Generic_Parameter_Mode();
+    void Check_Association(Association_Form& form, bool named);
 
 protected:
     // The state of one parse that the productions share, named as the
