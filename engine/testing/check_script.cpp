@@ -6,16 +6,14 @@ namespace Engine_Testing {
 
 namespace {
 
-// The statement kind whose name is Name; a script naming none is a fault of
-// the test.
-Ada95::Statement_Kind Statement_Kind_Named(const std::string& Name)
+// The statement kind whose name is Name, if there is one.
+bool Statement_Kind_Named(const std::string& Name, Ada95::Statement_Kind& Kind)
 {
     for (int Code = 0; Code <= static_cast<int>(Ada95::Statement_Kind::While_Loop); ++Code) {
-        const auto Kind = static_cast<Ada95::Statement_Kind>(Code);
-        if (Ada95::Name_Of(Kind) == Name) return Kind;
+        Kind = static_cast<Ada95::Statement_Kind>(Code);
+        if (Ada95::Name_Of(Kind) == Name) return true;
     }
-    ADD_FAILURE() << "no statement kind " << Name;
-    return Ada95::Statement_Kind::Null;
+    return false;
 }
 
 } // namespace
@@ -59,7 +57,11 @@ void Check_Script_Test::Event(const std::string& W)
     else if (W == "..") Granularity::Other_Content();
     else if (W == "size") Granularity::At_Size_Attribute();
     // Statements.
-    else if (starts("st:")) Code_Not_Reachable::At_Statement(Statement_Kind_Named(arg));
+    else if (starts("st:")) {
+        Ada95::Statement_Kind kind;
+        if (Statement_Kind_Named(arg, kind)) Code_Not_Reachable::At_Statement(kind);
+        else ADD_FAILURE_AT(Site_File, Site_Line) << "no statement kind " << arg;
+    }
     else if (W == "seq") Sequences.push_back(std::make_unique<Code_Not_Reachable::Sequence_Guard>());
     else if (W == "end") Sequences.pop_back();
     // Declarations.
@@ -102,7 +104,7 @@ void Check_Script_Test::Event(const std::string& W)
     else if (W == "reportbody") Units::Report_Body();
     else if (W == "reportspec") Units::Report_Specification();
     else if (W == "libexc") D::Report_Library_Exceptions();
-    else ADD_FAILURE() << "unknown script event " << W;
+    else ADD_FAILURE_AT(Site_File, Site_Line) << "unknown script event " << W;
 }
 
 } // namespace Engine_Testing

@@ -7,7 +7,9 @@
 // A test writes the script as it expects it back, markers included:
 //     Expect_Script("if =null:X then acc:X.!NP endif");
 // The markers are stripped, the events played, the actual markers put back,
-// and the two texts compared. Each script starts from reset checks.
+// and the two texts compared. Each script starts from reset checks. A
+// script that plays otherwise, or names a word that is none, fails at the
+// line of the test that plays it.
 //
 // Events (blank separated):
 //   if then elsif else endif        the if statement's events
@@ -85,9 +87,13 @@ protected:
     }
 
     // Plays Script (markers stripped) and returns it with the markers of the
-    // findings actually made.
-    std::string Play(const std::string& Script)
+    // findings actually made. File and Line are the caller's: a word that
+    // is none fails there.
+    std::string Play(const std::string& Script, const char* File = __builtin_FILE(),
+                     int Line = __builtin_LINE())
     {
+        Site_File = File;
+        Site_Line = Line;
         std::istringstream words(Script);
         std::string word, result;
         while (words >> word) {
@@ -101,13 +107,21 @@ protected:
     }
 
     // Each script starts from reset checks; Expect_More goes on from where
-    // the last one stopped.
-    void Expect_Script(const std::string& Script)
+    // the last one stopped. A script that plays otherwise fails at the
+    // caller's line.
+    void Expect_Script(const std::string& Script, const char* File = __builtin_FILE(),
+                       int Line = __builtin_LINE())
     {
         Reset_Checks();
-        Expect_More(Script);
+        Expect_More(Script, File, Line);
     }
-    void Expect_More(const std::string& Script) { EXPECT_EQ(Play(Script), Script); }
+    void Expect_More(const std::string& Script, const char* File = __builtin_FILE(),
+                     int Line = __builtin_LINE())
+    {
+        const std::string played = Play(Script, File, Line);
+        if (played != Script)
+            ADD_FAILURE_AT(File, Line) << "the script\n  " << Script << "\nplays\n  " << played;
+    }
 
     // Names kept alive while the checks hold views of them.
     Scrutor::Vorn::Token_Place Place(const std::string& Name)
@@ -147,6 +161,9 @@ private:
 
     std::vector<std::unique_ptr<std::string>> Names;
     int Line = 0;
+    // The test's line that plays the script.
+    const char* Site_File = "";
+    int Site_Line = 0;
 };
 
 inline std::string Check_Script_Test::Markers() const
