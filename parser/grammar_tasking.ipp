@@ -387,7 +387,7 @@ bool Ada95_Parser<A>::Select_Statement()
 }
 
 // select_alternative ::= {pragma ";"} [WHEN condition "=>" {pragma ";"}]
-//     (TERMINATE ";" | (accept_statement | delay_statement) ";" [statements])
+//     (TERMINATE ";" {pragma ";"} | (accept_statement | delay_statement) ";" [statements])
 template <class A>
 bool Ada95_Parser<A>::Select_Alternative()
 {
@@ -403,6 +403,7 @@ bool Ada95_Parser<A>::Select_Alternative()
     }
     if (this->Accept_Keyword(K::KEYWORD_TERMINATE)) {
         this->Expect_Symbol(S::Semicolon);
+        (void)Pragma_List();
         return true;
     }
     if (!this->Any_Of(&Self::Accept_Statement, &Self::Delay_Statement)) return false;
