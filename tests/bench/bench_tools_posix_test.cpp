@@ -1,6 +1,6 @@
-// The bench tools run as a user runs them: what parse_bench and the fuzz
-// corpus replay say, and the status they end with, when what they are given
-// cannot be read.
+// The bench tools and the windowed tests' fixture writer run as a user runs
+// them: what they say, and the status they end with, when what they are
+// given is no number, cannot be read or is of the wrong kind.
 
 #include "foundation/testing/test_support.hpp"
 #include "tests/console/program_runner.hpp"
@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -29,6 +30,16 @@ protected:
     }
 
     std::string At(const std::string& Name) const { return (Folder / Name).string(); }
+
+    // Every name below the folder (a "/" before each), in name order.
+    std::vector<std::string> Listing() const
+    {
+        std::vector<std::string> Names;
+        for (const fs::directory_entry& Entry : fs::recursive_directory_iterator(Folder))
+            Names.push_back(Entry.path().string().substr(Folder.string().size()));
+        std::sort(Names.begin(), Names.end());
+        return Names;
+    }
 
     Test_Support::Scratch_Folder Scratch;
     fs::path Folder;
@@ -102,6 +113,73 @@ TEST_F(Bench_Tools, Fuzz_Replay_Names_A_Corpus_It_Cannot_Read)
             << C.Corpus;
         EXPECT_EQ(R.Status, 2) << C.Corpus;
     }
+}
+
+// A count that is no whole number, too few or too many arguments, or a
+// folder to write that exists as something else: the usage and status 2,
+// nothing written. A count that is no number, compared as text in the awk
+// loop that writes the files, would write without end: each run is ended
+// after 5 s, with every process it started.
+TEST_F(Bench_Tools, Make_Findings_Tree_Writes_Nothing_On_A_Wrong_Argument)
+{
+    const std::string Script = std::string(SCRUTOR_SOURCE_DIR) + "/tests/windowed/make_findings_tree.sh";
+    const std::string Usage = "usage: make_findings_tree.sh DIR FILES [SINGLES [OBJECTS]]\n";
+    const std::string Tree = At("tree"), File = At("corpus/main.adb");
+    const auto Count = [&](const std::string& Name, const std::string& Value) {
+        return "make_findings_tree.sh: the count " + Name + " must be a whole number (0 or more), not \"" + Value +
+               "\"\n" + Usage;
+    };
+    Test_Support::Write_Bytes(Folder / "file-one", "kept\n");
+    const struct {
+        std::vector<std::string> Arguments;
+        std::string Errors;
+    } Cases[] = {
+        {{}, Usage},
+        {{Tree}, Usage},
+        {{"", "1"}, Usage},
+        {{Tree, "1", "2", "3", "4"}, Usage},
+        {{Tree, "abc"}, Count("FILES", "abc")},
+        {{Tree, ""}, Count("FILES", "")},
+        {{Tree, "-1"}, Count("FILES", "-1")},
+        {{Tree, "+2"}, Count("FILES", "+2")},
+        {{Tree, "1.5"}, Count("FILES", "1.5")},
+        {{Tree, "1e3"}, Count("FILES", "1e3")},
+        {{Tree, " 1"}, Count("FILES", " 1")},
+        {{Tree, "0", "many"}, Count("SINGLES", "many")},
+        {{Tree, "0", "2", "x"}, Count("OBJECTS", "x")},
+        {{File, "1"}, "make_findings_tree.sh: " + File + " exists and is no folder\n" + Usage},
+        {{At("file"), "1"}, "make_findings_tree.sh: " + At("file-one") + " exists and is no folder\n" + Usage},
+    };
+    const std::vector<std::string> Before = Listing();
+    for (const auto& C : Cases) {
+        std::string Shown;
+        for (const std::string& A : C.Arguments) Shown += " [" + A + "]";
+        std::vector<std::string> Arguments{"5", "/bin/sh", Script};
+        Arguments.insert(Arguments.end(), C.Arguments.begin(), C.Arguments.end());
+        const End_To_End::Run_Result R = Run_Program("/usr/bin/timeout", Arguments);
+        EXPECT_EQ(R.Output, "") << Shown;
+        EXPECT_EQ(R.Errors, C.Errors) << Shown;
+        EXPECT_EQ(R.Status, 2) << Shown;
+        EXPECT_EQ(Listing(), Before) << Shown;
+        std::error_code Ignored;
+        fs::remove_all(Tree, Ignored);
+        fs::remove_all(Tree + "-one", Ignored);
+    }
+    EXPECT_EQ(Test_Support::Read_Bytes(File), "procedure Main is\nbegin\n   null;\nend Main;\n");
+    EXPECT_EQ(Test_Support::Read_Bytes(Folder / "file-one"), "kept\n");
+
+    // Counts as the tests give them, with leading zeros too.
+    const End_To_End::Run_Result R = Run_Program("/usr/bin/timeout", {"5", "/bin/sh", Script, Tree, "1", "02", "003"});
+    EXPECT_EQ(R.Errors, "");
+    EXPECT_EQ(R.Status, 0);
+    std::vector<std::string> Written = Before;
+    Written.insert(Written.end(), {"/tree", "/tree-one", "/tree-one/once.adb", "/tree/done-1-02-of-003",
+                                   "/tree/many_1.adb", "/tree/reach_1.adb", "/tree/reach_2.adb"});
+    std::sort(Written.begin(), Written.end());
+    EXPECT_EQ(Listing(), Written);
+    EXPECT_EQ(Test_Support::Read_Bytes(Tree + "/many_1.adb"),
+              "procedure Many_1 is\r\n   V1 : Integer;\r\n   V2 : Integer;\r\n   V3 : Integer;\r\n"
+              "begin\r\n   null;\r\nend Many_1;\r\n");
 }
 
 } // namespace
