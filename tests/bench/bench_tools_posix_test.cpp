@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -91,6 +92,49 @@ TEST_F(Bench_Tools, Parse_Bench_Names_What_It_Cannot_Read)
         EXPECT_EQ(R.Output.substr(0, R.Output.find('\n')), C.Output) << "parse_bench" << Shown;
         EXPECT_EQ(R.Errors, C.Errors) << "parse_bench" << Shown;
         EXPECT_EQ(R.Status, C.Status) << "parse_bench" << Shown;
+    }
+}
+
+// A path to parse that is no regular file gets its line, which says what
+// it is, and the files after it are parsed; a FIFO is never opened (its
+// open would wait for a writer), a folder never read as a file. Every line
+// but the last is compared, and of the last the counts.
+TEST_F(Bench_Tools, Parse_Bench_Refuses_What_Is_No_Regular_File)
+{
+    const std::string File = At("corpus/main.adb"), Corpus = At("corpus"), Fifo = At("fifo.adb"),
+                      Linked = At("linked"), Dangling = At("dangling.adb");
+    ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(Corpus.c_str(), Linked.c_str()), 0);
+    ASSERT_EQ(::symlink(At("gone.adb").c_str(), Dangling.c_str()), 0);
+    const std::string Ok = File + "\tOK\n";
+    const struct {
+        std::vector<std::string> Arguments;
+        std::string Lines; // all lines but the last
+        std::string Counts; // the last line without its time
+        int Status;
+    } Cases[] = {
+        {{Corpus, File}, Corpus + "\tERROR\tcannot be read: a folder\n" + Ok, "files 2 lines 4 bytes 43", 1},
+        {{Fifo, File}, Fifo + "\tERROR\tcannot be read: a FIFO\n" + Ok, "files 2 lines 4 bytes 43", 1},
+        {{"/dev/null", File}, "/dev/null\tERROR\tcannot be read: a device\n" + Ok, "files 2 lines 4 bytes 43", 1},
+        {{Linked, File}, Linked + "\tERROR\tcannot be read: a folder\n" + Ok, "files 2 lines 4 bytes 43", 1},
+        {{Dangling, File}, Dangling + "\tERROR\tcannot be read\n" + Ok, "files 2 lines 4 bytes 43", 1},
+        {{File, Corpus, Fifo, File},
+         Ok + Corpus + "\tERROR\tcannot be read: a folder\n" + Fifo + "\tERROR\tcannot be read: a FIFO\n" + Ok,
+         "files 4 lines 8 bytes 86",
+         1},
+    };
+    for (const auto& C : Cases) {
+        std::string Shown;
+        for (const std::string& A : C.Arguments) Shown += " [" + A + "]";
+        const End_To_End::Run_Result R = Run_Program(PARSE_BENCH_PROGRAM, C.Arguments, "", {}, 20);
+        const std::size_t Last = R.Output.rfind('\n', R.Output.size() < 2 ? 0 : R.Output.size() - 2);
+        const std::string Lines = Last == std::string::npos ? "" : R.Output.substr(0, Last + 1);
+        const std::string Counts = Last == std::string::npos ? R.Output : R.Output.substr(Last + 1);
+        EXPECT_EQ(Lines, C.Lines) << "parse_bench" << Shown;
+        EXPECT_EQ(Counts.substr(0, Counts.find(" seconds ")), C.Counts) << "parse_bench" << Shown;
+        EXPECT_EQ(R.Errors, "") << "parse_bench" << Shown;
+        EXPECT_EQ(R.Status, C.Status) << "parse_bench" << Shown;
+        EXPECT_FALSE(R.Timed_Out) << "parse_bench" << Shown;
     }
 }
 
