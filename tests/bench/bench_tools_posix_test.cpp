@@ -226,4 +226,98 @@ TEST_F(Bench_Tools, Make_Findings_Tree_Writes_Nothing_On_A_Wrong_Argument)
               "begin\r\n   null;\r\nend Many_1;\r\n");
 }
 
+// A console program that is missing, a folder or not executable, a time
+// limit that is no number above 0, or too many arguments: one line that
+// names the fault, then the usage, and status 2, before any input is run.
+TEST_F(Bench_Tools, Fuzz_Replay_Checks_Its_Arguments_First)
+{
+    const std::string Python = On_Path("python3");
+    if (Python.empty()) GTEST_SKIP() << "no python3 on PATH";
+    const std::string Script = std::string(SCRUTOR_SOURCE_DIR) + "/bench/fuzz_replay.py";
+    const std::string Usage = "usage: python3 bench/fuzz_replay.py CORPUS [VORN] [SECONDS]\n";
+    const std::string Corpus = At("corpus"), Stub = At("vorn-stub"), Plain = At("corpus/main.adb");
+    Test_Support::Write_Bytes(Stub, "#!/bin/sh\necho \"VORN completed successfully.\"\n");
+    fs::permissions(Stub, fs::perms::owner_all);
+    const auto Vorn = [&](const std::string& Path, const std::string& Reason) {
+        return "fuzz_replay.py: the console program " + Path + " cannot be run: " + Reason + "\n" + Usage;
+    };
+    const auto Limit = [&](const std::string& Seconds) {
+        return "fuzz_replay.py: the time limit \"" + Seconds + "\" is no number of seconds above 0\n" + Usage;
+    };
+    const struct {
+        std::vector<std::string> Arguments;
+        std::string Errors;
+    } Cases[] = {
+        {{Corpus}, Vorn(At("build/console/vorn"), "No such file or directory")},
+        {{Corpus, At("missing")}, Vorn(At("missing"), "No such file or directory")},
+        {{Corpus, Corpus}, Vorn(Corpus, "a folder")},
+        {{Corpus, "/dev/null"}, Vorn("/dev/null", "no regular file")},
+        {{Corpus, Plain}, Vorn(Plain, "not executable")},
+        {{Corpus, Stub, "abc"}, Limit("abc")},
+        {{Corpus, Stub, ""}, Limit("")},
+        {{Corpus, Stub, "0"}, Limit("0")},
+        {{Corpus, Stub, "-1"}, Limit("-1")},
+        {{Corpus, Stub, "nan"}, Limit("nan")},
+        {{Corpus, Stub, "inf"}, Limit("inf")},
+        {{Corpus, Stub, "5", "6"}, Usage},
+    };
+    for (const auto& C : Cases) {
+        std::string Shown;
+        for (const std::string& A : C.Arguments) Shown += " [" + A + "]";
+        std::vector<std::string> Arguments{Script};
+        Arguments.insert(Arguments.end(), C.Arguments.begin(), C.Arguments.end());
+        // In the scratch folder, where the default console program is missing.
+        const End_To_End::Run_Result R = Run_Program(Python, Arguments, Folder.string(), {}, 60);
+        EXPECT_EQ(R.Output, "") << Shown;
+        EXPECT_EQ(R.Errors, C.Errors) << Shown;
+        EXPECT_EQ(R.Status, 2) << Shown;
+    }
+}
+
+// An input of the corpus that is a folder, a FIFO (never opened: its open
+// would wait for a writer) or a link to nothing is named on standard error
+// and skipped, and every input after it replayed; the run then ends with
+// status 1, as after an input listed.
+TEST_F(Bench_Tools, Fuzz_Replay_Names_And_Skips_An_Input_It_Cannot_Read)
+{
+    const std::string Python = On_Path("python3");
+    if (Python.empty()) GTEST_SKIP() << "no python3 on PATH";
+    const std::string Script = std::string(SCRUTOR_SOURCE_DIR) + "/bench/fuzz_replay.py";
+    const std::string Stub = At("vorn-stub"), Log = At("replayed");
+    // Each run's first line goes to the log; an input that holds "Bad" is
+    // one the console program writes to standard error on.
+    Test_Support::Write_Bytes(Stub, "#!/bin/sh\nhead -n 1 \"$1\" >> '" + Log +
+                                        "'\ngrep -q Bad \"$1\" && printf 'Bad input' >&2\n"
+                                        "echo \"VORN completed successfully.\"\n");
+    fs::permissions(Stub, fs::perms::owner_all);
+    const auto Input = [](const std::string& Name) {
+        return std::string(1, '\0') + "procedure " + Name + " is\nbegin\n   null;\nend " + Name + ";\n";
+    };
+    const std::string Replay = At("replay");
+    Test_Support::Write_Bytes(Replay + "/a-first", Input("First"));
+    Test_Support::Write_Bytes(Replay + "/b-folder/inside", Input("Inside"));
+    ASSERT_EQ(::mkfifo((Replay + "/c-fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(At("gone").c_str(), (Replay + "/d-dangling").c_str()), 0);
+    Test_Support::Write_Bytes(Replay + "/e-bad", Input("Bad"));
+    Test_Support::Write_Bytes(Replay + "/f-empty", "");
+    Test_Support::Write_Bytes(Replay + "/g-last", Input("Last"));
+
+    const End_To_End::Run_Result R = Run_Program(Python, {Script, Replay, Stub, "20"}, "", {}, 60);
+    EXPECT_EQ(R.Output, "e-bad: standard error: Bad input\n3 inputs, 1 listed\n");
+    EXPECT_EQ(R.Errors, "fuzz_replay.py: the input " + Replay + "/b-folder cannot be read: a folder; skipped\n" +
+                            "fuzz_replay.py: the input " + Replay + "/c-fifo cannot be read: a FIFO; skipped\n" +
+                            "fuzz_replay.py: the input " + Replay +
+                            "/d-dangling cannot be read: No such file or directory; skipped\n");
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_FALSE(R.Timed_Out);
+    EXPECT_EQ(Test_Support::Read_Bytes(Log), "procedure First is\nprocedure Bad is\nprocedure Last is\n");
+
+    // Without the inputs that cannot be read or are listed, the run is clean.
+    for (const char* Name : {"b-folder", "c-fifo", "d-dangling", "e-bad"}) fs::remove_all(Replay + "/" + Name);
+    const End_To_End::Run_Result Clean = Run_Program(Python, {Script, Replay, Stub, "2.5"}, "", {}, 60);
+    EXPECT_EQ(Clean.Output, "2 inputs, 0 listed\n");
+    EXPECT_EQ(Clean.Errors, "");
+    EXPECT_EQ(Clean.Status, 0);
+}
+
 } // namespace
