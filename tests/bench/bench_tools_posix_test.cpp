@@ -320,4 +320,57 @@ TEST_F(Bench_Tools, Fuzz_Replay_Names_And_Skips_An_Input_It_Cannot_Read)
     EXPECT_EQ(Clean.Status, 0);
 }
 
+// A folder that is missing or a file, a count of runs that is no whole
+// number above 0 (or too big for the shell to count to), too many
+// arguments, or a parse_bench that is missing or a folder: one line that
+// names the fault, the usage, and status 2, before anything is parsed. An
+// empty RUNS is the default.
+TEST_F(Bench_Tools, Parse_Corpus_Checks_Its_Arguments_First)
+{
+    const std::string Script = std::string(SCRUTOR_SOURCE_DIR) + "/bench/parse_corpus.sh";
+    const std::string Usage = "usage: parse_corpus.sh FOLDER [RUNS]\n";
+    const std::string Corpus = At("corpus"), File = At("corpus/main.adb"), Missing = At("missing");
+    const auto Runs = [&](const std::string& Value) {
+        return "parse_corpus.sh: RUNS must be a whole number above 0, not \"" + Value + "\"\n" + Usage;
+    };
+    const auto Bench = [&](const std::string& Path) {
+        return "parse_corpus.sh: " + Path + " not found; build the tree first\n";
+    };
+    const struct {
+        std::vector<std::string> Arguments;
+        std::string Parse_Bench;
+        std::string Errors;
+        std::string Output; // the first line
+        int Status;
+    } Cases[] = {
+        {{}, PARSE_BENCH_PROGRAM, Usage, "", 2},
+        {{Missing}, PARSE_BENCH_PROGRAM, "parse_corpus.sh: " + Missing + " does not exist\n" + Usage, "", 2},
+        {{File}, PARSE_BENCH_PROGRAM, "parse_corpus.sh: " + File + " is no folder\n" + Usage, "", 2},
+        {{Corpus, "1", "2"}, PARSE_BENCH_PROGRAM, Usage, "", 2},
+        {{Corpus, "abc"}, PARSE_BENCH_PROGRAM, Runs("abc"), "", 2},
+        {{Corpus, "0"}, PARSE_BENCH_PROGRAM, Runs("0"), "", 2},
+        {{Corpus, "00"}, PARSE_BENCH_PROGRAM, Runs("00"), "", 2},
+        {{Corpus, "-1"}, PARSE_BENCH_PROGRAM, Runs("-1"), "", 2},
+        {{Corpus, "+2"}, PARSE_BENCH_PROGRAM, Runs("+2"), "", 2},
+        {{Corpus, "1.5"}, PARSE_BENCH_PROGRAM, Runs("1.5"), "", 2},
+        {{Corpus, " 3"}, PARSE_BENCH_PROGRAM, Runs(" 3"), "", 2},
+        {{Corpus, "99999999999999999999"}, PARSE_BENCH_PROGRAM, Runs("99999999999999999999"), "", 2},
+        {{Corpus, "1"}, Missing, Bench(Missing), "", 2},
+        {{Corpus, "1"}, Corpus, Bench(Corpus), "", 2},
+        {{Corpus, "02"}, PARSE_BENCH_PROGRAM, "", "files 1: parsed 1, syntax errors 0, errors 0", 0},
+        {{Corpus}, PARSE_BENCH_PROGRAM, "", "files 1: parsed 1, syntax errors 0, errors 0", 0},
+        {{Corpus, ""}, PARSE_BENCH_PROGRAM, "", "files 1: parsed 1, syntax errors 0, errors 0", 0},
+    };
+    for (const auto& C : Cases) {
+        std::string Shown;
+        for (const std::string& A : C.Arguments) Shown += " [" + A + "]";
+        std::vector<std::string> Arguments{Script};
+        Arguments.insert(Arguments.end(), C.Arguments.begin(), C.Arguments.end());
+        const End_To_End::Run_Result R = Run_Program("/bin/sh", Arguments, "", {{"PARSE_BENCH", C.Parse_Bench}}, 60);
+        EXPECT_EQ(R.Output.substr(0, R.Output.find('\n')), C.Output) << Shown;
+        EXPECT_EQ(R.Errors, C.Errors) << Shown;
+        EXPECT_EQ(R.Status, C.Status) << Shown;
+    }
+}
+
 } // namespace
