@@ -373,4 +373,64 @@ TEST_F(Bench_Tools, Parse_Corpus_Checks_Its_Arguments_First)
     }
 }
 
+// A seed folder that exists as something else (a file, a FIFO, a link to
+// nothing) or cannot be made, a COUNT that is no whole number, or too many
+// arguments: one line that names the fault, the usage, and status 2, and
+// nothing written; a file given as the folder is kept as it was.
+TEST_F(Bench_Tools, Fuzz_Seeds_Writes_Only_Into_A_Folder)
+{
+    const std::string Python = On_Path("python3");
+    if (Python.empty()) GTEST_SKIP() << "no python3 on PATH";
+    const std::string Script = std::string(SCRUTOR_SOURCE_DIR) + "/bench/fuzz_seeds.py";
+    const std::string Usage = "usage: python3 bench/fuzz_seeds.py FOLDER [COUNT]\n";
+    const std::string File = At("corpus/main.adb"), Fifo = At("fifo"), Dangling = At("dangling"), Seeds = At("seeds");
+    ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(At("gone").c_str(), Dangling.c_str()), 0);
+    const auto No_Folder = [&](const std::string& Path) {
+        return "fuzz_seeds.py: " + Path + " exists and is no folder\n" + Usage;
+    };
+    const auto Count = [&](const std::string& Value) {
+        return "fuzz_seeds.py: COUNT must be a whole number (0 or more), not \"" + Value + "\"\n" + Usage;
+    };
+    const struct {
+        std::vector<std::string> Arguments;
+        std::string Errors;
+    } Cases[] = {
+        {{File}, No_Folder(File)},
+        {{Fifo}, No_Folder(Fifo)},
+        {{Dangling}, No_Folder(Dangling)},
+        {{File + "/seeds"}, "fuzz_seeds.py: the folder " + File + "/seeds cannot be made: Not a directory\n" + Usage},
+        {{Seeds, "abc"}, Count("abc")},
+        {{Seeds, ""}, Count("")},
+        {{Seeds, "-1"}, Count("-1")},
+        {{Seeds, "+2"}, Count("+2")},
+        {{Seeds, " 2"}, Count(" 2")},
+        {{Seeds, "1_0"}, Count("1_0")},
+        {{Seeds, "1.5"}, Count("1.5")},
+        {{Seeds, "1", "2"}, Usage},
+    };
+    const std::vector<std::string> Before = Listing();
+    for (const auto& C : Cases) {
+        std::string Shown;
+        for (const std::string& A : C.Arguments) Shown += " [" + A + "]";
+        std::vector<std::string> Arguments{Script};
+        Arguments.insert(Arguments.end(), C.Arguments.begin(), C.Arguments.end());
+        const End_To_End::Run_Result R = Run_Program(Python, Arguments, SCRUTOR_SOURCE_DIR, {}, 60);
+        EXPECT_EQ(R.Output, "") << Shown;
+        EXPECT_EQ(R.Errors, C.Errors) << Shown;
+        EXPECT_EQ(R.Status, 2) << Shown;
+        EXPECT_FALSE(R.Timed_Out) << Shown;
+        EXPECT_EQ(Listing(), Before) << Shown;
+    }
+    EXPECT_EQ(Test_Support::Read_Bytes(File), "procedure Main is\nbegin\n   null;\nend Main;\n");
+
+    // A folder that is missing, and one that exists: the seeds are written.
+    for (int Run = 0; Run < 2; ++Run) {
+        const End_To_End::Run_Result R = Run_Program(Python, {Script, Seeds, "0"}, SCRUTOR_SOURCE_DIR, {}, 60);
+        EXPECT_EQ(R.Errors, "") << "run " << Run;
+        EXPECT_EQ(R.Status, 0) << "run " << Run;
+        EXPECT_EQ(Test_Support::Read_Bytes(Seeds + "/seed0000").substr(0, 1), std::string(1, '\4')) << "run " << Run;
+    }
+}
+
 } // namespace
