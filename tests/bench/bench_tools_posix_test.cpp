@@ -433,4 +433,58 @@ TEST_F(Bench_Tools, Fuzz_Seeds_Writes_Only_Into_A_Folder)
     }
 }
 
+// A count of runs that is no whole number above 0 (or more than an int
+// holds), a program that is missing, a folder or not executable, or too few
+// arguments: one line that names the fault, the usage, and status 2, before
+// anything is run.
+TEST_F(Bench_Tools, Process_Timer_Checks_Its_Arguments_First)
+{
+#ifndef PROCESS_TIMER_PROGRAM
+    GTEST_SKIP() << "process_timer is built with the benchmarks";
+#else
+    const std::string Usage = "usage: process_timer RUNS PROGRAM [ARGUMENT...]\n";
+    const std::string Missing = At("missing"), Plain = At("corpus/main.adb");
+    const auto Runs = [&](const std::string& Value) {
+        return "process_timer: RUNS must be a whole number above 0, not \"" + Value + "\"\n" + Usage;
+    };
+    const auto Program = [&](const std::string& Path, const std::string& Reason) {
+        return "process_timer: cannot run " + Path + ": " + Reason + "\n" + Usage;
+    };
+    const struct {
+        std::vector<std::string> Arguments;
+        std::string Errors;
+    } Cases[] = {
+        {{}, Usage},
+        {{"5"}, Usage},
+        {{"abc", "/bin/true"}, Runs("abc")},
+        {{"", "/bin/true"}, Runs("")},
+        {{"0", "/bin/true"}, Runs("0")},
+        {{"-1", "/bin/true"}, Runs("-1")},
+        {{"+2", "/bin/true"}, Runs("+2")},
+        {{" 2", "/bin/true"}, Runs(" 2")},
+        {{"2x", "/bin/true"}, Runs("2x")},
+        {{"1e3", "/bin/true"}, Runs("1e3")},
+        {{"3000000000", "/bin/true"}, Runs("3000000000")},
+        {{"1", Missing}, Program(Missing, "No such file or directory")},
+        {{"1", "true"}, Program("true", "No such file or directory")},
+        {{"1", Folder.string()}, Program(Folder.string(), "a folder")},
+        {{"1", "/dev/null"}, Program("/dev/null", "no regular file")},
+        {{"1", Plain}, Program(Plain, "not executable")},
+    };
+    for (const auto& C : Cases) {
+        std::string Shown;
+        for (const std::string& A : C.Arguments) Shown += " [" + A + "]";
+        const End_To_End::Run_Result R = Run_Program(PROCESS_TIMER_PROGRAM, C.Arguments, "", {}, 60);
+        EXPECT_EQ(R.Output, "") << Shown;
+        EXPECT_EQ(R.Errors, C.Errors) << Shown;
+        EXPECT_EQ(R.Status, 2) << Shown;
+    }
+
+    const End_To_End::Run_Result R = Run_Program(PROCESS_TIMER_PROGRAM, {"03", "/bin/true", "ignored"}, "", {}, 60);
+    EXPECT_EQ(R.Output.substr(0, 15), "runs 3  median ");
+    EXPECT_EQ(R.Errors, "");
+    EXPECT_EQ(R.Status, 0);
+#endif
+}
+
 } // namespace
