@@ -159,11 +159,12 @@ TEST_F(Bench_Tools, Fuzz_Replay_Names_A_Corpus_It_Cannot_Read)
     }
 }
 
-// A count that is no whole number, too few or too many arguments, or a
-// folder to write that exists as something else: the usage and status 2,
-// nothing written. A count that is no number, compared as text in the awk
-// loop that writes the files, would write without end: each run is ended
-// after 5 s, with every process it started.
+// A count that is no whole number (or too big for the shell to compare),
+// too few or too many arguments, or a folder to write that exists as
+// something else: the usage and status 2, nothing written. A count that is
+// no number, compared as text in the awk loop that writes the files, would
+// write without end: each run is ended after 5 s, with every process it
+// started.
 TEST_F(Bench_Tools, Make_Findings_Tree_Writes_Nothing_On_A_Wrong_Argument)
 {
     const std::string Script = std::string(SCRUTOR_SOURCE_DIR) + "/tests/windowed/make_findings_tree.sh";
@@ -190,6 +191,7 @@ TEST_F(Bench_Tools, Make_Findings_Tree_Writes_Nothing_On_A_Wrong_Argument)
         {{Tree, "1e3"}, Count("FILES", "1e3")},
         {{Tree, " 1"}, Count("FILES", " 1")},
         {{Tree, "0", "many"}, Count("SINGLES", "many")},
+        {{Tree, "0", "99999999999999999999"}, Count("SINGLES", "99999999999999999999")},
         {{Tree, "0", "2", "x"}, Count("OBJECTS", "x")},
         {{File, "1"}, "make_findings_tree.sh: " + File + " exists and is no folder\n" + Usage},
         {{At("file"), "1"}, "make_findings_tree.sh: " + At("file-one") + " exists and is no folder\n" + Usage},

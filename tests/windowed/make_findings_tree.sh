@@ -19,11 +19,13 @@ refuse() { # $1 = what is wrong
   echo "make_findings_tree.sh: $1" >&2
   usage
 }
-# awk would compare a count that is no number as text, and write without end.
+# awk would compare a count that is no number as text, and write without
+# end; one too big for the shell to compare is refused too.
 count() { # $1 = the count's name, $2 = its value
   case $2 in
     '' | *[!0-9]*) refuse "the count $1 must be a whole number (0 or more), not \"$2\"" ;;
   esac
+  [ "$2" -ge 0 ] 2>/dev/null || refuse "the count $1 must be a whole number (0 or more), not \"$2\""
 }
 [ $# -ge 2 ] && [ $# -le 4 ] && [ -n "$1" ] || usage
 dir=$1
