@@ -602,6 +602,7 @@ std::vector<std::string> Tree_Findings(HWND tree)
     int expected = 0, counted = 0;
     bool style = false;
     int walked = 0;
+    const double start = Seconds();
     auto end_kind = [&] {
         if (!kind.empty())
             Check(counted == expected, "\"" + kind + "\" counts " + std::to_string(expected) + " findings and holds " +
@@ -630,6 +631,8 @@ std::vector<std::string> Tree_Findings(HWND tree)
         return true;
     });
     end_kind();
+    std::printf("seconds the probe took to read the tree's %d items: %.2f\n", walked, Seconds() - start);
+    std::fflush(stdout);
     Check(read, "the result tree read from the program's memory, every message of the walk answered" +
                     Seen(read, std::to_string(walked) + " items read, the walk short of memory or of an answer"));
     return found;
@@ -837,6 +840,10 @@ struct Shown_State {
     // seen).
     double half_at = -1;
     double full_at = -1;
+    // The probe's own readings of the wait: how many, and the seconds of
+    // the longest.
+    int readings = 0;
+    double longest_reading = 0;
 };
 
 // Counts the control's items below Item (Item left out) and those of them
@@ -909,8 +916,12 @@ double Await_Settled(HWND tree, HTREEITEM item, bool every_item, double start, d
         now.full_at = state.full_at;
         if (now.half_at < 0 && now.items >= Expand_All_Items / 2) now.half_at = answered - start;
         if (now.full_at < 0 && now.items >= Expand_All_Items) now.full_at = answered - start;
+        now.readings = state.readings + 1;
+        now.longest_reading = std::max(state.longest_reading, answered - polled);
         if (every_item && (state.below < 0 || polled - walked >= 0.2)) {
+            const double counting = Seconds();
             Count_Below(tree, item, now.below, now.expanded);
+            now.longest_reading = std::max(now.longest_reading, Seconds() - counting);
             if (now.below != state.below || now.expanded != state.expanded) {
                 changed = std::max(changed, walked);
                 quiet_from = std::max(quiet_from, polled);
@@ -1016,6 +1027,8 @@ void Expand_Whole(HWND main, Answer_Watch& watch, HTREEITEM found, const std::st
     const double filling_wait = watch.Lap();
     std::printf("seconds from the key * to the %d items shown: %.2f\n", items, settled);
     std::printf("longest wait for the window to answer during the expansion: %.2f\n", filling_wait);
+    std::printf("the probe read the tree %d times meanwhile, the longest reading %.2f s\n", state.readings,
+                state.longest_reading);
     std::fflush(stdout);
     // The kind's files and findings have children; their source lines have none.
     const int with_children = (items - 1) * 2 / 3;
@@ -1088,7 +1101,10 @@ void Compare_Shown_Kind_With_Report(HWND main, const std::string& kind, const st
     std::string file;
     int shown = 0;
     bool inside = false;
+    int walked = 0;
+    const double start = Seconds();
     Walk_Tree(tree, false, [&](const Tree_Item& item) {
+        ++walked;
         if (item.depth == 0) inside = Without_Count(item.text) == kind;
         if (!inside || item.depth == 0) return true;
         ++shown;
@@ -1104,6 +1120,8 @@ void Compare_Shown_Kind_With_Report(HWND main, const std::string& kind, const st
         }
         return true;
     });
+    std::printf("seconds the probe took to read the tree's %d items: %.2f\n", walked, Seconds() - start);
+    std::fflush(stdout);
     Save(main, report);
     const auto in_report = Report_Findings_Of(report, kind);
     int collapsed = 0, expanded = 0, wrong = 0, partly = 0;
