@@ -2,8 +2,9 @@
 // main window and works it through Win32 alone, as a user would: it types
 // into the "Look in:" box, chooses menu items, clicks Search and Stop,
 // answers the save dialog, double-clicks a finding and closes the window;
-// it reads the status line, the button and the result tree (from the other
-// process's memory). Built with the tests, not shipped.
+// it reads the status line, the button and the result tree (the tree
+// through the tree reader, in the program's process: tests/probe/
+// tree_reader.hpp). Built with the tests, not shipped.
 //
 //   marlock_probe first-run DIR           the window as a first run shows it; DIR is the current folder
 //   marlock_probe search ROOT SUMMARY     Skip Read Only Files on, a search of ROOT ending with SUMMARY
@@ -202,7 +203,7 @@ std::string Tree_Outline(HWND tree)
             out += std::string(static_cast<size_t>(item.depth) * 2, ' ') + item.text + "\n";
             return true;
         }))
-        return "<no memory in the other process>";
+        return "<the tree could not be read: " + Reading_Failure() + ">";
     return out;
 }
 
@@ -592,6 +593,47 @@ std::string Without_Count(const std::string& text)
     return Count_Of(text) < 0 ? text : text.substr(0, open);
 }
 
+// The top-level items of the tree, read in one message; none when the
+// reading failed.
+std::vector<Tree_Item> Kinds_Of(HWND tree)
+{
+    std::vector<Tree_Item> kinds;
+    Read_Items(tree, nullptr, 1, false, kinds);
+    return kinds;
+}
+
+// The top-level item of Kind among Kinds, whatever its count; none when
+// there is none.
+const Tree_Item* Kind_In(const std::vector<Tree_Item>& kinds, const std::string& kind)
+{
+    for (const Tree_Item& item : kinds)
+        if (Without_Count(item.text) == kind) return &item;
+    return nullptr;
+}
+
+HTREEITEM Kind_Item(HWND tree, const std::string& kind)
+{
+    const std::vector<Tree_Item> kinds = Kinds_Of(tree);
+    const Tree_Item* found = Kind_In(kinds, kind);
+    return found ? found->handle : nullptr;
+}
+
+// The texts of the tree's top-level items, for a check's message.
+std::string Kinds_Shown(HWND tree)
+{
+    std::string kinds;
+    std::vector<Tree_Item> items;
+    const bool read = Read_Items(tree, nullptr, 1, false, items);
+    for (const Tree_Item& item : items) kinds += (kinds.empty() ? "\"" : ", \"") + item.text + "\"";
+    if (!kinds.empty()) return "the tree's kinds: " + kinds;
+    // No kind at all: whether the control asked is still there to answer.
+    DWORD_PTR count = 0;
+    const bool answered = SendMessageTimeoutW(tree, TVM_GETCOUNT, 0, 0, SMTO_NORMAL, 20000, &count) != 0;
+    return "the tree's kinds: none (the tree control " + std::string(IsWindow(tree) ? "exists" : "is gone") +
+           (answered ? ", holds " + std::to_string(count) + " items" : ", does not answer") +
+           (read ? "" : "; its reading failed: " + Reading_Failure()) + ")";
+}
+
 // The findings of the tree as "kind | file | position", in the tree's
 // order; every kind's count is checked against its findings. A file item
 // without children is a finding of the whole file ("At line 0").
@@ -633,8 +675,7 @@ std::vector<std::string> Tree_Findings(HWND tree)
     end_kind();
     std::printf("seconds the probe took to read the tree's %d items: %.2f\n", walked, Seconds() - start);
     std::fflush(stdout);
-    Check(read, "the result tree read from the program's memory, every message of the walk answered" +
-                    Seen(read, std::to_string(walked) + " items read, the walk short of memory or of an answer"));
+    Check(read, "the result tree read in the program's process" + Seen(read, Reading_Failure()));
     return found;
 }
 
@@ -698,11 +739,8 @@ void Stop_With_Findings(HWND main, const std::string& root, const std::string& r
     std::string progress;
     int count = -1;
     const bool shown = Await([&] {
-        count = -1;
-        Walk_Tree(Tree(main), false, [&](const Tree_Item& item) {
-            count = Count_Of(item.text);
-            return false;
-        });
+        const std::vector<Tree_Item> kinds = Kinds_Of(Tree(main));
+        count = kinds.empty() ? -1 : Count_Of(kinds.front().text);
         progress = Status(main);
         return count >= Many;
     });
@@ -826,133 +864,103 @@ constexpr int Expand_All_Items = 50000;
 constexpr double Expand_Work_Limit = 300;
 
 // What the tree shows of an item and everything below it, as its user
-// sees it: the control's count of all its items, the rows from the item to
-// the last row below it as the control has laid them out (0 while the
-// last is not laid out), and, when asked for, how many of the control's
-// items below it there are and how many of those are expanded.
-struct Shown_State {
-    LRESULT items = 0;
-    int rows = 0;
-    int below = -1;
-    int expanded = -1;
+// sees it (Tree_State: the control's count of items, the rows laid out
+// below the item, the items below it and how many of them are expanded),
+// and what a wait for it to settle saw.
+struct Shown_State : Tree_State {
+    // Whether every reading of the wait was answered.
+    bool read = true;
     // The seconds from the start of a wait until the control first held
     // half the expand-all key's limit of items, and all of it (-1: not
     // seen).
     double half_at = -1;
     double full_at = -1;
-    // The probe's own readings of the wait: how many, and the seconds of
-    // the longest.
+    // The probe's own readings of the wait: how many, the seconds of the
+    // longest from the probe's question to the answer, and of the longest
+    // in the program's process.
     int readings = 0;
     double longest_reading = 0;
+    double longest_inside = 0;
 };
 
-// Counts the control's items below Item (Item left out) and those of them
-// that are expanded, without a stack.
-void Count_Below(HWND tree, HTREEITEM item, int& below, int& expanded)
-{
-    below = expanded = 0;
-    HTREEITEM at = Next_Item(tree, item, TVGN_CHILD);
-    while (at) {
-        ++below;
-        if (Call(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(at), TVIS_EXPANDED) & TVIS_EXPANDED) ++expanded;
-        if (HTREEITEM child = Next_Item(tree, at, TVGN_CHILD)) {
-            at = child;
-            continue;
-        }
-        while (at && at != item) {
-            if (HTREEITEM next = Next_Item(tree, at, TVGN_NEXT)) {
-                at = next;
-                break;
-            }
-            at = Next_Item(tree, at, TVGN_PARENT);
-        }
-        if (at == item) break;
-    }
-}
-
-// The control's count and the rows below Item as laid out; the items
-// below are left uncounted (see Count_Below).
-Shown_State State_Below(HWND tree, HTREEITEM item)
+// The state below Item read in one message to the tree (with Count_Below
+// the items below it counted too); when the reading failed, read is false
+// and the state empty.
+Shown_State State_Below(HWND tree, HTREEITEM item, bool count_below)
 {
     Shown_State state;
-    state.items = Call(tree, TVM_GETCOUNT);
-    const HTREEITEM next = Next_Item(tree, item, TVGN_NEXT);
-    const HTREEITEM last = next ? Next_Item(tree, next, TVGN_PREVIOUSVISIBLE) : Next_Item(tree, nullptr, TVGN_LASTVISIBLE);
-    const LRESULT height = Call(tree, TVM_GETITEMHEIGHT);
-    Remote memory(tree, sizeof(RECT));
-    RECT first{}, end{};
-    if (height > 0 && Row_Rectangle(tree, memory, item, false, first) && Row_Rectangle(tree, memory, last, false, end))
-        state.rows = static_cast<int>((end.top - first.top) / height) + 1;
+    state.read = Read_State(tree, item, count_below, state);
+    if (!state.read) state.asked = state.at = Seconds();
     return state;
 }
 
-// Polls what the tree shows of Item and everything below it until it has
-// not changed for Quiet seconds, at most Limit seconds after Start: the
-// seconds from Start to its last change (Limit when it did not settle). The
-// count and the rows are read every 20 ms, and a change counts from the
-// moment its poll began; a poll that the window kept waiting is no quiet
-// time. The items below (with Every_Item) are walked as often as the walk
-// allows, and a change they show counts from the last change of the rows
-// since the walk before began, or else from its beginning.
+// The reading's failure, for a check's message: "" when every reading of
+// State was answered.
+std::string Unread(const Shown_State& state)
+{
+    return state.read ? std::string() : "; a reading of the tree failed: " + Reading_Failure();
+}
+
+// Prints what the readings of a wait cost the probe and the program.
+void Print_Readings(const Shown_State& state)
+{
+    std::printf("the probe read the tree %d times meanwhile, each reading at most %.3f s from its question to its "
+                "answer, %.3f s of it in the program's process\n",
+                state.readings, state.longest_reading, state.longest_inside);
+    std::fflush(stdout);
+}
+
+// Waits for what the tree shows of Item and everything below it to stop
+// changing for Quiet seconds, at most Limit seconds after Start (the
+// probe's moment of the key): the seconds from Start to its last change, or
+// Limit when it did not settle. The seconds bound the program's work, not
+// the probe's: each poll, every 20 ms, is one reading done in the program's
+// process (Read_State), and a change counts from the moment of the reading
+// that first showed it there, so that the figure is at most one poll past
+// the program's last change. A reading that the window kept waiting more
+// than 0.25 s is no quiet time. With Every_Item the items below are counted
+// too, at a pace that leaves the program at least nine tenths of its time.
 double Await_Settled(HWND tree, HTREEITEM item, bool every_item, double start, double quiet, double limit,
                      Shown_State& state)
 {
-    double changed = Seconds();
+    const auto seen = [&](Shown_State& now) {
+        if (now.half_at < 0 && now.items >= Expand_All_Items / 2) now.half_at = now.at - start;
+        if (now.full_at < 0 && now.items >= Expand_All_Items) now.full_at = now.at - start;
+        ++now.readings;
+        now.longest_reading = std::max(now.longest_reading, now.at - now.asked);
+        now.longest_inside = std::max(now.longest_inside, now.took);
+    };
+    state = State_Below(tree, item, every_item);
+    seen(state);
+    double changed = state.at;
     double quiet_from = changed;
-    double walked = changed;
-    state = State_Below(tree, item);
-    if (state.items >= Expand_All_Items / 2) state.half_at = Seconds() - start;
-    if (state.items >= Expand_All_Items) state.full_at = state.half_at;
+    double counted_at = state.at;
+    double counting = state.took;
     while (Seconds() - quiet_from < quiet && Seconds() - start < limit) {
         Sleep(20);
-        const double polled = Seconds();
-        Shown_State now = State_Below(tree, item);
-        const double answered = Seconds();
-        if (now.items != state.items || now.rows != state.rows) changed = quiet_from = polled;
-        if (answered - polled > 0.25) quiet_from = answered;
-        now.below = state.below;
-        now.expanded = state.expanded;
+        const bool count = every_item && Seconds() - counted_at >= 10 * counting;
+        Shown_State now = State_Below(tree, item, count);
+        now.read = now.read && state.read;
         now.half_at = state.half_at;
         now.full_at = state.full_at;
-        if (now.half_at < 0 && now.items >= Expand_All_Items / 2) now.half_at = answered - start;
-        if (now.full_at < 0 && now.items >= Expand_All_Items) now.full_at = answered - start;
-        now.readings = state.readings + 1;
-        now.longest_reading = std::max(state.longest_reading, answered - polled);
-        if (every_item && (state.below < 0 || polled - walked >= 0.2)) {
-            const double counting = Seconds();
-            Count_Below(tree, item, now.below, now.expanded);
-            now.longest_reading = std::max(now.longest_reading, Seconds() - counting);
-            if (now.below != state.below || now.expanded != state.expanded) {
-                changed = std::max(changed, walked);
-                quiet_from = std::max(quiet_from, polled);
-            }
-            walked = polled;
+        now.readings = state.readings;
+        now.longest_reading = state.longest_reading;
+        now.longest_inside = state.longest_inside;
+        seen(now);
+        if (count) {
+            counted_at = now.at;
+            counting = now.took;
+        } else {
+            now.below = state.below;
+            now.expanded = state.expanded;
         }
+        if (now.items != state.items || now.rows != state.rows || now.below != state.below ||
+            now.expanded != state.expanded)
+            changed = quiet_from = now.at;
+        if (now.at - now.asked > 0.25) quiet_from = std::max(quiet_from, now.at);
         state = now;
     }
     return Seconds() - start < limit ? changed - start : limit;
-}
-
-// The top-level item of Kind, whatever its count; none when there is none.
-HTREEITEM Kind_Item(HWND tree, const std::string& kind)
-{
-    for (HTREEITEM at = Next_Item(tree, nullptr, TVGN_ROOT); at; at = Next_Item(tree, at, TVGN_NEXT))
-        if (Without_Count(Read_Item(tree, at).text) == kind) return at;
-    return nullptr;
-}
-
-// The texts of the tree's top-level items, for a check's message.
-std::string Kinds_Shown(HWND tree)
-{
-    std::string kinds;
-    for (HTREEITEM at = Next_Item(tree, nullptr, TVGN_ROOT); at; at = Next_Item(tree, at, TVGN_NEXT))
-        kinds += (kinds.empty() ? "\"" : ", \"") + Read_Item(tree, at).text + "\"";
-    if (!kinds.empty()) return "the tree's kinds: " + kinds;
-    // No kind at all: whether the control asked is still there to answer.
-    DWORD_PTR items = 0;
-    const bool answered = SendMessageTimeoutW(tree, TVM_GETCOUNT, 0, 0, SMTO_NORMAL, 20000, &items) != 0;
-    return "the tree's kinds: none (the tree control " + std::string(IsWindow(tree) ? "exists" : "is gone") +
-           (answered ? ", holds " + std::to_string(items) + " items" : ", does not answer") + ")";
 }
 
 // Whether the kind Item counts more findings than the expand-all key can
@@ -1027,17 +1035,18 @@ void Expand_Whole(HWND main, Answer_Watch& watch, HTREEITEM found, const std::st
     const double filling_wait = watch.Lap();
     std::printf("seconds from the key * to the %d items shown: %.2f\n", items, settled);
     std::printf("longest wait for the window to answer during the expansion: %.2f\n", filling_wait);
-    std::printf("the probe read the tree %d times meanwhile, the longest reading %.2f s\n", state.readings,
-                state.longest_reading);
-    std::fflush(stdout);
+    Print_Readings(state);
     // The kind's files and findings have children; their source lines have none.
     const int with_children = (items - 1) * 2 / 3;
     Check(state.rows == items && state.below == items - 1 && state.expanded == with_children,
           "the expand-all key on \"" + kind + "\" shows " + std::to_string(items) + " rows, " +
               std::to_string(with_children) + " items expanded: " + std::to_string(state.rows) + " rows, " +
-              std::to_string(state.expanded) + " of " + std::to_string(state.below) + " expanded");
-    Check(settled <= Expand_All_Limit,
-          "the tree has settled within " + std::to_string(Expand_All_Limit) + " s of the key: " + Seconds_Image(settled));
+              std::to_string(state.expanded) + " of " + std::to_string(state.below) + " expanded" + Unread(state));
+    // The program's work: the moment of its last change to the tree, as a
+    // reading in its process saw it, from the key.
+    Check(settled <= Expand_All_Limit, "the tree has settled within " + std::to_string(Expand_All_Limit) +
+                                           " s of the key (its last change as read in the program's process): " +
+                                           Seconds_Image(settled) + Unread(state));
     Check(filling_wait <= Expanding_Answer_Limit, "the window answers within " + std::to_string(Expanding_Answer_Limit) +
                                                       " s during the expansion: at most " + Seconds_Image(filling_wait));
 }
@@ -1103,7 +1112,7 @@ void Compare_Shown_Kind_With_Report(HWND main, const std::string& kind, const st
     bool inside = false;
     int walked = 0;
     const double start = Seconds();
-    Walk_Tree(tree, false, [&](const Tree_Item& item) {
+    const bool read = Walk_Tree(tree, false, [&](const Tree_Item& item) {
         ++walked;
         if (item.depth == 0) inside = Without_Count(item.text) == kind;
         if (!inside || item.depth == 0) return true;
@@ -1122,6 +1131,7 @@ void Compare_Shown_Kind_With_Report(HWND main, const std::string& kind, const st
     });
     std::printf("seconds the probe took to read the tree's %d items: %.2f\n", walked, Seconds() - start);
     std::fflush(stdout);
+    Check(read, "the result tree read in the program's process" + Seen(read, Reading_Failure()));
     Save(main, report);
     const auto in_report = Report_Findings_Of(report, kind);
     int collapsed = 0, expanded = 0, wrong = 0, partly = 0;
@@ -1157,8 +1167,9 @@ void Compare_Shown_Kind_With_Report(HWND main, const std::string& kind, const st
                                                     " items of the kind in the tree");
     if (!left_one) return;
     Call(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(left_one));
-    int children = 0;
-    for (HTREEITEM at = Next_Item(tree, left_one, TVGN_CHILD); at; at = Next_Item(tree, at, TVGN_NEXT)) ++children;
+    std::vector<Tree_Item> below;
+    Read_Items(tree, left_one, 1, false, below);
+    const int children = static_cast<int>(below.size());
     Check(children == static_cast<int>(left_one_findings),
           "a file left collapsed, expanded by hand, shows its " + std::to_string(left_one_findings) +
               " findings: " + std::to_string(children));
@@ -1227,7 +1238,7 @@ void Check_Outcome_Kept(HWND main, HTREEITEM kind, const std::string& outcome, c
 {
     HWND tree = Tree(main);
     const double start = Seconds();
-    const Shown_State at_end = State_Below(tree, kind);
+    const Shown_State at_end = State_Below(tree, kind, false);
     Shown_State state;
     const double settled = Await_Settled(tree, kind, false, start, 2.0, Expand_Work_Limit, state);
     const bool worked_on = state.items != at_end.items || state.rows != at_end.rows;
@@ -1236,7 +1247,8 @@ void Check_Outcome_Kept(HWND main, HTREEITEM kind, const std::string& outcome, c
                 static_cast<long>(at_end.items), static_cast<long>(state.items));
     std::fflush(stdout);
     Check(settled < Expand_Work_Limit, "the key's work ends within " + Seconds_Image(Expand_Work_Limit) + " of " +
-                                           when + Seen(settled < Expand_Work_Limit, "the tree still changes"));
+                                           when + Seen(settled < Expand_Work_Limit, "the tree still changes") +
+                                           Unread(state));
     const std::string status = Status(main);
     Check(status == outcome, "the status line still reads \"" + outcome + "\" once the key's work has ended: \"" +
                                  status + "\"");
@@ -1257,8 +1269,10 @@ void Expand_During_Search(HWND main, const std::string& root, const std::string&
     int count = -1;
     Await(
         [&] {
-            found = Kind_Item(tree, kind);
-            count = found ? Count_Of(Read_Item(tree, found).text) : -1;
+            const std::vector<Tree_Item> kinds = Kinds_Of(tree);
+            const Tree_Item* item = Kind_In(kinds, kind);
+            found = item ? item->handle : nullptr;
+            count = item ? Count_Of(item->text) : -1;
             return count >= findings || Idle(main);
         },
         900000);
@@ -1473,7 +1487,11 @@ void Settle_Key(HWND main, Answer_Watch& watch, HTREEITEM found, bool every_item
     Shown_State state;
     const double settled = Await_Settled(tree, found, every_item, start, 3.0, limit, state);
     const double wait = watch.Lap();
-    if (!every_item) Count_Below(tree, found, state.below, state.expanded);
+    if (!every_item) {
+        const Shown_State counted = State_Below(tree, found, true);
+        state.below = counted.below;
+        state.expanded = counted.expanded;
+    }
     std::printf("seconds from the key * on %s to the tree settled: %.2f%s\n", text.c_str(), settled,
                 settled >= limit ? " (did not settle)" : "");
     std::printf("rows shown of the kind: %d; items in the tree: %ld, %d below the kind, %d of them expanded\n",
@@ -1482,7 +1500,7 @@ void Settle_Key(HWND main, Answer_Watch& watch, HTREEITEM found, bool every_item
                 state.half_at, Expand_All_Items, state.full_at);
     std::printf("longest wait for the window to answer after the key: %.2f\n", wait);
     if (Status_Line(main)) std::printf("status line: %s\n", Status(main).c_str());
-    std::fflush(stdout);
+    Print_Readings(state);
 }
 
 // For the benchmark, a search of Root to its summary and the expand-all
