@@ -101,16 +101,31 @@ void Set_Text(HWND window, const std::string& text)
 // The program's windows
 
 // The children of Main of one window class, in the order they were made.
+// They are taken from one list of the windows below Main, made by the
+// system at once: each layout of the program puts its controls on top again,
+// and a walk from one control to the next in that order, while it changes,
+// passes over some of them.
 std::vector<HWND> Children(HWND main, const char* window_class)
 {
-    std::vector<HWND> found;
-    for (HWND child = GetWindow(main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        char name[64] = "";
-        GetClassNameA(child, name, sizeof name);
-        if (lstrcmpiA(name, window_class) == 0) found.push_back(child);
-    }
-    std::sort(found.begin(), found.end(), [](HWND a, HWND b) { return GetDlgCtrlID(a) < GetDlgCtrlID(b); });
-    return found;
+    struct Search {
+        HWND main;
+        const char* window_class;
+        std::vector<HWND> found;
+    } search{main, window_class, {}};
+    EnumChildWindows(
+        main,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            char name[64] = "";
+            GetClassNameA(child, name, sizeof name);
+            if (GetAncestor(child, GA_PARENT) == s->main && lstrcmpiA(name, s->window_class) == 0)
+                s->found.push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    std::sort(search.found.begin(), search.found.end(),
+              [](HWND a, HWND b) { return GetDlgCtrlID(a) < GetDlgCtrlID(b); });
+    return search.found;
 }
 
 HWND Child(HWND main, const char* window_class, size_t index = 0)
