@@ -17,3 +17,50 @@ private_wine_prefix() {
     timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   fi
 }
+
+# Runs a probe of a window test with a time limit:
+#   run_probe LIMIT TITLE PID PROBE [ARGUMENT...]
+# TITLE is the title of the program's main window and PID the process of
+# the program started under Wine (empty when none is). Prints the probe's
+# output as it comes and leaves its exit status in probe_status. Wine's
+# error and exception channels of the probe's process are kept aside. A
+# probe that ends with a status but 0 has said why in a FAILED line of its
+# own; when it has not, a FAILED line here says what is known: its status
+# as Wine gave it, whether the program's window and process were there,
+# and what Wine printed for it, which follows that line.
+run_probe() {
+  probe_limit=$1 probe_title=$2 probe_program_pid=$3 probe_exe=$4
+  shift 4
+  probe_output=$(mktemp) probe_channels=$(mktemp) probe_status_file=$(mktemp)
+  { WINEDEBUG=-all,err+all,+seh timeout "$probe_limit" wine "$probe_exe" "$@" 2>"$probe_channels"
+    echo $? >"$probe_status_file"; } | tee "$probe_output"
+  probe_status=$(cat "$probe_status_file")
+  if [ "$probe_status" -ne 0 ] && ! grep -q '^FAILED' "$probe_output"; then
+    if [ "$probe_status" -eq 124 ]; then
+      probe_how="ran into its $probe_limit s limit (status 124)"
+    elif [ "$probe_status" -eq 126 ] || [ "$probe_status" -eq 127 ]; then
+      probe_how="could not be started (status $probe_status)"
+    elif [ "$probe_status" -gt 128 ]; then
+      probe_how="was killed by signal $(kill -l $((probe_status - 128)) 2>/dev/null) (status $probe_status)"
+    else
+      probe_how="ended with status $probe_status"
+    fi
+    if [ "$(grep -c . "$probe_output")" -eq 0 ]; then probe_said="having printed nothing"; else probe_said="having printed no FAILED line"; fi
+    if xdotool search --name "^$probe_title\$" >/dev/null 2>&1; then probe_window="is there"; else probe_window="is not there"; fi
+    if [ -z "$probe_program_pid" ]; then
+      probe_process=
+    elif kill -0 "$probe_program_pid" 2>/dev/null; then
+      probe_process=", its process runs"
+    else
+      probe_process=", its process has ended"
+    fi
+    probe_lines=$(grep -c . "$probe_channels")
+    printf 'FAILED: the probe %s %s, %s: the window "%s" %s%s; Wine'"'"'s error and exception channels hold %s lines for it%s\n' \
+      "$1" "$probe_how" "$probe_said" "$probe_title" "$probe_window" "$probe_process" "$probe_lines" \
+      "$([ "$probe_lines" -gt 0 ] && echo ':')"
+    tail -n 60 "$probe_channels" | tr -d '\r' | sed 's/^/   wine: /'
+  elif [ "$probe_status" -ne 0 ]; then
+    tail -n 60 "$probe_channels" | tr -d '\r' | sed 's/^/   wine: /'
+  fi
+  rm -f "$probe_output" "$probe_channels" "$probe_status_file"
+}
