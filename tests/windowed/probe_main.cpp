@@ -809,7 +809,10 @@ void Stop_At_Once(HWND main, const std::string& root)
 
 // The longest the window may take to answer, and the next search of a
 // one-file folder to end, in seconds: what a user takes as "at once", with
-// room for a loaded machine.
+// room for a loaded machine. Each limit bounds the program: the first the
+// longest wait of a message sent to the window (Answer_Watch), the second
+// the time from the click on Search to the first look at the status line
+// that shows the summary, each look one message.
 constexpr double Answer_Limit = 2.0;
 constexpr double Next_Search_Limit = 3.0;
 
@@ -868,14 +871,20 @@ void Report_Tree(HWND main, const std::string& root, const std::string& report)
 
 // The most a kind's expand-all key may take to show its items, and the
 // window to answer meanwhile, in seconds; the most an action given during
-// the key's work may wait for the window to take it.
+// the key's work may wait for the window to take it. Each bounds the
+// program, not the probe's reading: the first runs from the key to the
+// tree's last change as a reading in the program's process saw it
+// (Await_Settled), the second is the longest wait of a message sent to the
+// window (Answer_Watch), the third runs from the action to the first look
+// that sees it taken, each look one message.
 constexpr double Expand_All_Limit = 1.5;
 constexpr double Expanding_Answer_Limit = 0.5;
 constexpr double Taken_Limit = 1.0;
 // The items the expand-all key lets the tree hold.
 constexpr int Expand_All_Items = 50000;
 // The most the expand-all key's work on a kind too big to show whole may
-// take to its end, in seconds.
+// take to its end, in seconds: to the status line's note, or to the tree's
+// last change as Await_Settled has it.
 constexpr double Expand_Work_Limit = 300;
 
 // What the tree shows of an item and everything below it, as its user
