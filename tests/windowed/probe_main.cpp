@@ -1385,7 +1385,11 @@ void Expand_Interrupted(HWND main, const std::string& root, const std::string& k
 
     // The kind as it comes again while the search runs, once it counts more
     // findings than the key can show: the key's work on it, under way at the
-    // Stop, goes on after it and ends with its note.
+    // Stop, goes on after it and ends with its note. The tree is the new
+    // search's once it shows its progress: until then the click that started
+    // it may not have cleared the last one's, whose kind would do.
+    const bool progressing = Await_Progress(main);
+    Check(progressing, "the search shows its progress: " + Status(main));
     HTREEITEM again = nullptr;
     const bool came = Await([&] {
         again = Kind_Item(tree, kind);
