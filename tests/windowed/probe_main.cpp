@@ -1423,10 +1423,12 @@ void Expand_Interrupted(HWND main, const std::string& root, const std::string& k
                                               " s during the search: at most " + Seconds_Image(searching_wait));
     if (again && !outcome.empty()) Check_Outcome_Kept(main, again, outcome, "the stop");
 
-    // The key again on the stopped search's kind, and a Close during it.
+    // The key again on the stopped search's kind, and a Close during it;
+    // the Close also when the kind is missing, so that the program ends.
     found = Kind_Item(tree, kind);
-    if (!found) return;
-    Press_Expand_All(tree, found);
+    Check(found != nullptr, "the tree holds the kind \"" + kind + "\" after the stop" +
+                                Seen(found != nullptr, Kinds_Shown(tree)));
+    if (found) Press_Expand_All(tree, found);
     Sleep(300);
     const double close_at = Seconds();
     PostMessageW(main, WM_CLOSE, 0, 0);
