@@ -49,7 +49,10 @@ enum class Request : std::uint32_t {
     Item = 2,
     // What the control shows of Item and everything below it: its count of
     // items, the rows from Item to the last row below it as laid out; with
-    // Count_Below also the items below Item and how many are expanded.
+    // Count_Below also the items below Item and how many are expanded. The
+    // count goes on for a few milliseconds a message, so that the window
+    // answers others between: until it has gone through, the answer is
+    // Partial, and the probe asks again with the head as it was answered.
     State = 3,
 };
 
@@ -63,6 +66,9 @@ enum class Outcome : std::uint32_t {
     Too_Small = 1,
     // The request is none of the above.
     Unknown_Request = 2,
+    // The count below the item has not gone through yet: Cursor is the
+    // next item to count.
+    Partial = 3,
 };
 
 // The head of the block; the items follow it.
@@ -83,12 +89,14 @@ struct Block_Head {
     // machine) in the program's process when the reading began and ended.
     double began;
     double ended;
-    // For State.
+    // For State: the count below so far, and where it goes on (0 at the
+    // start).
     std::int64_t items;
     std::int32_t rows;
     std::int32_t below;
     std::int32_t expanded;
     std::int32_t reserved_2;
+    std::uint64_t cursor;
 };
 
 // An item as it follows the head, its text of Text_Length UTF-16 units

@@ -222,6 +222,9 @@ bool Row_Of(const Control& control, HTREEITEM item, RECT& row)
     return control.Call(TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(&row)) != 0;
 }
 
+// The seconds a message of a count below an item goes on at most.
+constexpr double Count_Slice = 0.005;
+
 void Read_State(const Control& control, HTREEITEM item, bool count_below, Block_Head* head)
 {
     head->items = static_cast<std::int64_t>(control.Call(TVM_GETCOUNT));
@@ -232,17 +235,21 @@ void Read_State(const Control& control, HTREEITEM item, bool count_below, Block_
     RECT first{}, end{};
     if (height > 0 && Row_Of(control, item, first) && Row_Of(control, last, end))
         head->rows = static_cast<std::int32_t>((end.top - first.top) / height) + 1;
-    head->below = head->expanded = -1;
-    if (count_below) {
-        std::int32_t below = 0, expanded = 0;
-        HTREEITEM at = control.Next(item, TVGN_CHILD);
-        while (at) {
-            ++below;
-            if (control.Call(TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(at), TVIS_EXPANDED) & TVIS_EXPANDED) ++expanded;
-            if (HTREEITEM child = control.Next(at, TVGN_CHILD)) {
-                at = child;
-                continue;
-            }
+    head->outcome = Outcome::Done;
+    if (!count_below) {
+        head->below = head->expanded = -1;
+        return;
+    }
+    // The items below Item in the tree's order, without a stack, from the
+    // cursor on.
+    HTREEITEM at = head->cursor ? reinterpret_cast<HTREEITEM>(head->cursor) : control.Next(item, TVGN_CHILD);
+    if (!head->cursor) head->below = head->expanded = 0;
+    for (int counted = 1; at; ++counted) {
+        ++head->below;
+        if (control.Call(TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(at), TVIS_EXPANDED) & TVIS_EXPANDED) ++head->expanded;
+        if (HTREEITEM child = control.Next(at, TVGN_CHILD)) {
+            at = child;
+        } else {
             while (at && at != item) {
                 if (HTREEITEM after = control.Next(at, TVGN_NEXT)) {
                     at = after;
@@ -250,12 +257,15 @@ void Read_State(const Control& control, HTREEITEM item, bool count_below, Block_
                 }
                 at = control.Next(at, TVGN_PARENT);
             }
-            if (at == item) break;
+            if (at == item) at = nullptr;
         }
-        head->below = below;
-        head->expanded = expanded;
+        if (at && counted % 16 == 0 && Seconds() - head->began >= Count_Slice) {
+            head->cursor = reinterpret_cast<std::uint64_t>(at);
+            head->outcome = Outcome::Partial;
+            return;
+        }
     }
-    head->outcome = Outcome::Done;
+    head->cursor = 0;
 }
 
 LRESULT Answer(HWND window, const Control& control, WPARAM process, LPARAM number)

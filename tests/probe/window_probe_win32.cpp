@@ -4,6 +4,7 @@
 
 #include "tests/probe/tree_reader.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -231,23 +232,30 @@ bool Install(HWND tree)
     return answered;
 }
 
-// Sends the request in the block's head to Tree and waits for the answer;
-// the head, answered, or none when the reading failed. The block grows when
-// the answer does not fit.
-Reader::Block_Head* Ask(HWND tree, Reader::Request request, std::uint32_t flags, HTREEITEM item, int depths)
+// Sends a request to Tree and waits for the answer; the head, answered, or
+// none when the reading failed. The block grows when the answer does not
+// fit, and a request answered in part is sent on until it has gone
+// through; Longest is the longest time one of its messages took in the
+// other process.
+Reader::Block_Head* Ask(HWND tree, Reader::Request request, std::uint32_t flags, HTREEITEM item, int depths,
+                        double* longest = nullptr)
 {
     Reader_Link& link = Link();
     constexpr std::uint64_t First_Capacity = 16u << 20;
     if (!Have_Block(First_Capacity) || !Have_Library()) return nullptr;
     bool installed = false;
-    for (int tries = 0; tries < 4; ++tries) {
+    bool fresh = true;
+    if (longest) *longest = 0;
+    for (int tries = 0; tries < 4;) {
         Reader::Block_Head* head = link.head;
-        *head = Reader::Block_Head{};
-        head->request = request;
-        head->flags = flags;
-        head->item = reinterpret_cast<std::uint64_t>(item);
-        head->depths = static_cast<std::uint32_t>(depths);
-        head->capacity = link.capacity;
+        if (fresh) {
+            *head = Reader::Block_Head{};
+            head->request = request;
+            head->flags = flags;
+            head->item = reinterpret_cast<std::uint64_t>(item);
+            head->depths = static_cast<std::uint32_t>(depths);
+            head->capacity = link.capacity;
+        }
         DWORD_PTR answer = 0;
         if (!SendMessageTimeoutW(tree, link.message, GetCurrentProcessId(), link.number, SMTO_NORMAL, 20000, &answer)) {
             link.failure = IsWindow(tree) ? "the tree control did not answer the reading within 20 s"
@@ -266,10 +274,18 @@ Reader::Block_Head* Ask(HWND tree, Reader::Request request, std::uint32_t flags,
             }
             if (!Install(tree)) return nullptr;
             installed = true;
+            ++tries;
             continue;
         }
+        if (longest) *longest = std::max(*longest, head->ended - head->began);
+        if (head->outcome == Reader::Outcome::Partial) {
+            fresh = false;
+            continue;
+        }
+        fresh = true;
         if (head->outcome == Reader::Outcome::Too_Small) {
             if (!Have_Block(head->used + head->used / 4)) return nullptr;
+            ++tries;
             continue;
         }
         if (head->outcome != Reader::Outcome::Done) {
@@ -331,7 +347,9 @@ bool Walk_Tree(HWND tree, bool expand, const std::function<bool(const Tree_Item&
 bool Read_State(HWND tree, HTREEITEM item, bool count_below, Tree_State& state)
 {
     const double asked = Seconds();
-    const Reader::Block_Head* head = Ask(tree, Reader::Request::State, count_below ? Reader::Count_Below : 0u, item, 0);
+    double longest = 0;
+    const Reader::Block_Head* head =
+        Ask(tree, Reader::Request::State, count_below ? Reader::Count_Below : 0u, item, 0, &longest);
     const double answered = Seconds();
     if (!head) return false;
     state.items = static_cast<LRESULT>(head->items);
@@ -339,7 +357,7 @@ bool Read_State(HWND tree, HTREEITEM item, bool count_below, Tree_State& state)
     state.below = head->below;
     state.expanded = head->expanded;
     state.asked = asked;
-    state.took = head->ended - head->began;
+    state.took = longest;
     // The other process's moment, when its clock is the probe's: between
     // the question and the answer.
     state.at = head->ended >= asked - 0.001 && head->ended <= answered + 0.001 ? head->ended : answered;

@@ -110,7 +110,9 @@ bool Walk_Tree(HWND tree, bool expand, const std::function<bool(const Tree_Item&
 // of those are expanded (else -1). At is the moment of the reading in the
 // other process, in the seconds of Seconds() (the performance counter is
 // the machine's), Asked the moment the probe asked for it, and Took the
-// seconds the reading took in the other process.
+// seconds the longest of its messages took in the other process (a count
+// below the item goes on over several messages, a few milliseconds each,
+// so that the window answers others meanwhile).
 struct Tree_State {
     LRESULT items = 0;
     int rows = 0;

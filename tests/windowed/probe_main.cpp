@@ -939,49 +939,64 @@ void Print_Readings(const Shown_State& state)
 // probe's moment of the key): the seconds from Start to its last change, or
 // Limit when it did not settle. The seconds bound the program's work, not
 // the probe's: each poll, every 20 ms, is one reading done in the program's
-// process (Read_State), and a change counts from the moment of the reading
-// that first showed it there, so that the figure is at most one poll past
-// the program's last change. A reading that the window kept waiting more
-// than 0.25 s is no quiet time. With Every_Item the items below are counted
-// too, at a pace that leaves the program at least nine tenths of its time.
+// process (Read_State) of the control's count of items and the rows laid
+// out, and a change counts from the moment of the reading that first showed
+// it there, so that the figure is at most one poll past the program's last
+// change. A reading that the window kept waiting more than 0.25 s is no
+// quiet time. With Every_Item the items below and their expanded state are
+// counted too, once the count and the rows have been quiet for a quarter
+// of a second and again at the end of the quiet time: a difference between
+// the two counts as a change at the moment of the later. The control takes a time
+// that grows with all the items it holds to find each item asked for, so
+// a count while the key's work goes on would hold that work up.
 double Await_Settled(HWND tree, HTREEITEM item, bool every_item, double start, double quiet, double limit,
                      Shown_State& state)
 {
-    const auto seen = [&](Shown_State& now) {
+    const auto seen = [&](Shown_State& now, const Shown_State& before) {
+        now.read = now.read && before.read;
+        now.half_at = before.half_at;
+        now.full_at = before.full_at;
+        now.readings = before.readings + 1;
+        now.longest_reading = std::max(before.longest_reading, now.at - now.asked);
+        now.longest_inside = std::max(before.longest_inside, now.took);
         if (now.half_at < 0 && now.items >= Expand_All_Items / 2) now.half_at = now.at - start;
         if (now.full_at < 0 && now.items >= Expand_All_Items) now.full_at = now.at - start;
-        ++now.readings;
-        now.longest_reading = std::max(now.longest_reading, now.at - now.asked);
-        now.longest_inside = std::max(now.longest_inside, now.took);
     };
-    state = State_Below(tree, item, every_item);
-    seen(state);
+    state = State_Below(tree, item, false);
+    seen(state, Shown_State{});
+    state.readings = 1;
     double changed = state.at;
     double quiet_from = changed;
-    double counted_at = state.at;
-    double counting = state.took;
+    // Whether the items below have been counted since the last change.
+    bool counted = false;
     while (Seconds() - quiet_from < quiet && Seconds() - start < limit) {
         Sleep(20);
-        const bool count = every_item && Seconds() - counted_at >= 10 * counting;
-        Shown_State now = State_Below(tree, item, count);
-        now.read = now.read && state.read;
-        now.half_at = state.half_at;
-        now.full_at = state.full_at;
-        now.readings = state.readings;
-        now.longest_reading = state.longest_reading;
-        now.longest_inside = state.longest_inside;
-        seen(now);
-        if (count) {
-            counted_at = now.at;
-            counting = now.took;
-        } else {
-            now.below = state.below;
-            now.expanded = state.expanded;
-        }
-        if (now.items != state.items || now.rows != state.rows || now.below != state.below ||
-            now.expanded != state.expanded)
+        Shown_State now = State_Below(tree, item, false);
+        seen(now, state);
+        now.below = state.below;
+        now.expanded = state.expanded;
+        if (now.items != state.items || now.rows != state.rows) {
             changed = quiet_from = now.at;
+            // A count from before the change says nothing of after it.
+            counted = false;
+            now.below = now.expanded = -1;
+        }
         if (now.at - now.asked > 0.25) quiet_from = std::max(quiet_from, now.at);
+        const bool first_count = every_item && !counted && Seconds() - quiet_from >= 0.25;
+        const bool last_count = every_item && counted && Seconds() - quiet_from >= quiet;
+        if (first_count || last_count) {
+            Shown_State count = State_Below(tree, item, true);
+            seen(count, now);
+            const bool had_count = now.below >= 0;
+            if (count.items != now.items || count.rows != now.rows ||
+                (had_count && (count.below != now.below || count.expanded != now.expanded))) {
+                changed = quiet_from = count.at;
+                counted = false;
+            } else {
+                counted = true;
+            }
+            now = count;
+        }
         state = now;
     }
     return Seconds() - start < limit ? changed - start : limit;
