@@ -43,7 +43,8 @@ constexpr const wchar_t* Block_Name_Format = L"Local\\Probe.Tree_Reader.%lu.%lu"
 enum class Request : std::uint32_t {
     // The items below Item (the whole tree when Item is 0) in the tree's
     // order, depth first, Depths levels deep (0: all of them); with Expand,
-    // each item is expanded before its children are read.
+    // each item is expanded before its children are read. The walk goes on
+    // for some milliseconds a message, as the count of State does.
     Items = 1,
     // Item alone (at depth 0).
     Item = 2,
@@ -66,8 +67,8 @@ enum class Outcome : std::uint32_t {
     Too_Small = 1,
     // The request is none of the above.
     Unknown_Request = 2,
-    // The count below the item has not gone through yet: Cursor is the
-    // next item to count.
+    // The walk or the count below the item has not gone through yet:
+    // Cursor is the next item.
     Partial = 3,
 };
 
@@ -80,6 +81,12 @@ struct Block_Head {
     std::uint32_t depths;
     std::uint32_t reserved;
     std::uint64_t capacity; // the bytes of the whole block
+    // Where a walk or a count answered Partial goes on (0 at the start),
+    // the walk's depth there, and whether its items have already passed
+    // the block's end.
+    std::uint64_t cursor;
+    std::int32_t cursor_depth;
+    std::uint32_t overflow;
 
     // The answer, written by the reader.
     Outcome outcome;
@@ -89,14 +96,12 @@ struct Block_Head {
     // machine) in the program's process when the reading began and ended.
     double began;
     double ended;
-    // For State: the count below so far, and where it goes on (0 at the
-    // start).
+    // For State (the count below so far, while it is Partial).
     std::int64_t items;
     std::int32_t rows;
     std::int32_t below;
     std::int32_t expanded;
     std::int32_t reserved_2;
-    std::uint64_t cursor;
 };
 
 // An item as it follows the head, its text of Text_Length UTF-16 units

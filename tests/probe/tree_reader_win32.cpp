@@ -104,7 +104,8 @@ private:
 // Writes the items of a reading after the head, as long as they fit.
 class Item_Writer {
 public:
-    explicit Item_Writer(Block_Head* head) : head_(head), at_(sizeof(Block_Head)) {}
+    // Goes on after what the head says is written.
+    explicit Item_Writer(Block_Head* head) : head_(head), at_(head->used), fits_(head->overflow == 0) {}
 
     void Add(const Control& control, HTREEITEM item, int depth)
     {
@@ -135,9 +136,15 @@ public:
         }
         at_ += size;
     }
-    void Finish()
+    // Keeps what is written in the head, for the next message of the walk.
+    void Pause()
     {
         head_->used = at_;
+        head_->overflow = fits_ ? 0 : 1;
+    }
+    void Finish()
+    {
+        Pause();
         head_->outcome = fits_ ? Outcome::Done : Outcome::Too_Small;
     }
 
@@ -145,7 +152,7 @@ private:
     static constexpr int Text_Room = 4096;
     Block_Head* head_;
     std::uint64_t at_;
-    bool fits_ = true;
+    bool fits_;
     wchar_t text_[Text_Room];
 };
 
@@ -181,36 +188,50 @@ private:
     bool shown_;
 };
 
+// The seconds a message of a walk goes on at most.
+constexpr double Walk_Slice = 0.05;
+
 // The items below First's level in the tree's order, without a stack: First
-// and its siblings at depth 0, Depths levels (0: all).
-void Read_Items(const Control& control, HTREEITEM first, bool expand, int depths, Item_Writer& writer)
+// and its siblings at depth 0, Depths levels (0: all), from the head's
+// cursor on when it has one. The walk stops after Walk_Slice, with the
+// cursor at the next item, or at its end with none.
+void Read_Items(const Control& control, HTREEITEM first, bool expand, int depths, Item_Writer& writer,
+                Block_Head* head)
 {
-    int depth = 0;
-    HTREEITEM at = first;
-    while (at) {
+    int depth = head->cursor ? head->cursor_depth : 0;
+    HTREEITEM at = head->cursor ? reinterpret_cast<HTREEITEM>(head->cursor) : first;
+    for (int walked = 1; at; ++walked) {
         writer.Add(control, at, depth);
         if (expand) control.Call(TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(at));
-        if (depths == 0 || depth + 1 < depths) {
-            if (HTREEITEM child = control.Next(at, TVGN_CHILD)) {
-                at = child;
-                ++depth;
-                continue;
+        HTREEITEM child = depths == 0 || depth + 1 < depths ? control.Next(at, TVGN_CHILD) : nullptr;
+        if (child) {
+            at = child;
+            ++depth;
+        } else {
+            // The next sibling of this item or of the nearest item above it.
+            while (at) {
+                if (HTREEITEM next = control.Next(at, TVGN_NEXT)) {
+                    at = next;
+                    break;
+                }
+                if (depth == 0) {
+                    at = nullptr;
+                    break;
+                }
+                at = control.Next(at, TVGN_PARENT);
+                --depth;
             }
         }
-        // The next sibling of this item or of the nearest item above it.
-        while (at) {
-            if (HTREEITEM next = control.Next(at, TVGN_NEXT)) {
-                at = next;
-                break;
-            }
-            if (depth == 0) {
-                at = nullptr;
-                break;
-            }
-            at = control.Next(at, TVGN_PARENT);
-            --depth;
+        if (at && walked % 16 == 0 && Seconds() - head->began >= Walk_Slice) {
+            head->cursor = reinterpret_cast<std::uint64_t>(at);
+            head->cursor_depth = depth;
+            writer.Pause();
+            head->outcome = Outcome::Partial;
+            return;
         }
     }
+    head->cursor = 0;
+    writer.Finish();
 }
 
 // The rectangle of Item's row; false when the control has none for it.
@@ -274,8 +295,11 @@ LRESULT Answer(HWND window, const Control& control, WPARAM process, LPARAM numbe
     if (!block) return No_Block;
     auto* head = reinterpret_cast<Block_Head*>(block);
     head->began = Seconds();
-    head->count = 0;
-    head->used = sizeof(Block_Head);
+    if (!head->cursor) {
+        head->count = 0;
+        head->used = sizeof(Block_Head);
+        head->overflow = 0;
+    }
     const auto item = reinterpret_cast<HTREEITEM>(head->item);
     switch (head->request) {
     case Request::Items: {
@@ -284,11 +308,10 @@ LRESULT Answer(HWND window, const Control& control, WPARAM process, LPARAM numbe
         const int depths = static_cast<int>(head->depths);
         if (head->flags & Expand) {
             const Layout_Held held(window, control);
-            Read_Items(control, first, true, depths, writer);
+            Read_Items(control, first, true, depths, writer, head);
         } else {
-            Read_Items(control, first, false, depths, writer);
+            Read_Items(control, first, false, depths, writer, head);
         }
-        writer.Finish();
         break;
     }
     case Request::Item: {
