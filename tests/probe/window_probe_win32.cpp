@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <vector>
@@ -18,20 +19,51 @@ UINT Code_Page = CP_UTF8;
 
 namespace {
 
-int failures = 0;
-// The messages Call sent that the window did not answer in time.
-int unanswered = 0;
+// The checks of a run: how many held and failed, and the file named by
+// PROBE_LOG that each of their lines goes to besides the standard output,
+// for when that output is lost.
+struct Checks {
+    int held = 0;
+    int failed = 0;
+    bool log_opened = false;
+    FILE* log = nullptr;
+};
+
+Checks& Run()
+{
+    static Checks checks;
+    return checks;
+}
+
+void Put(const std::string& line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    Checks& checks = Run();
+    if (!checks.log_opened) {
+        checks.log_opened = true;
+        if (const char* name = std::getenv("PROBE_LOG")) checks.log = std::fopen(name, "ab");
+    }
+    if (checks.log) {
+        std::fprintf(checks.log, "%s\n", line.c_str());
+        std::fflush(checks.log);
+    }
+}
 
 } // namespace
 
 void Check(bool ok, const std::string& what)
 {
-    std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
-    std::fflush(stdout);
-    if (!ok) ++failures;
+    Put((ok ? "ok: " : "FAILED: ") + what);
+    ++(ok ? Run().held : Run().failed);
 }
 
-int Exit_Status() { return failures == 0 ? 0 : 1; }
+int Exit_Status()
+{
+    const Checks& checks = Run();
+    Put(std::string(Closing_Line) + std::to_string(checks.held) + " held, " + std::to_string(checks.failed) + " failed");
+    return checks.failed == 0 ? 0 : 1;
+}
 
 bool Await(const std::function<bool()>& condition, DWORD limit)
 {
@@ -53,10 +85,7 @@ double Seconds()
 LRESULT Call(HWND window, UINT message, WPARAM w, LPARAM l)
 {
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(window, message, w, l, SMTO_NORMAL, 20000, &result)) {
-        ++unanswered;
-        return 0;
-    }
+    if (!SendMessageTimeoutW(window, message, w, l, SMTO_NORMAL, 20000, &result)) return 0;
     return static_cast<LRESULT>(result);
 }
 

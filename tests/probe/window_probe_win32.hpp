@@ -20,10 +20,15 @@ namespace Probe {
 extern DWORD Wait_Limit;
 extern UINT Code_Page;
 
-// Prints "ok: What" or "FAILED: What".
+// Prints "ok: What" or "FAILED: What"; with PROBE_LOG set in the
+// environment, also appends the line to the file it names.
 void Check(bool ok, const std::string& what);
-// 0 when every check held, else 1.
+// Prints the closing line, Closing_Line and the counts of the checks that
+// held and failed; 0 when every check held, else 1. A probe's main returns
+// it once its checks are done: a run whose output lacks that line ended
+// before, whatever its exit status.
 int Exit_Status();
+constexpr const char* Closing_Line = "the probe's checks ended: ";
 
 // Polls Condition until it holds; false when it still fails after Limit.
 bool Await(const std::function<bool()>& condition, DWORD limit = Wait_Limit);

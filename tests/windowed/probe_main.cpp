@@ -1690,7 +1690,7 @@ int main(int argc, char** argv)
     const bool shown = main != nullptr && Await([&] { return Tree(main) != nullptr; });
     Check(shown, std::string("the main window \"") + title + "\" is shown with its controls" +
                      Seen(shown, main ? "it has no result tree" : "no such window within 180 s"));
-    if (!main) return 1;
+    if (!main) return Exit_Status();
     if (mode == "first-run" && args.size() == 1)
         First_Run(main, args[0]);
     else if (mode == "search" && args.size() == 2)
