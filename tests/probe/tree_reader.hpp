@@ -4,13 +4,14 @@
 // tree view control for the probe with the control's own messages. Read
 // from outside, every item costs several calls through the system (its
 // text, its state, the next item, each a round trip between the processes);
-// read inside, a whole tree costs one message. What it reads is the control
-// as the user sees it: its items, their texts and states in the control's
-// order, and the rows it has laid out. Test code, Windows only, not shipped.
+// read inside, a whole tree costs a message for every 50 ms of the walk.
+// What it reads is the control as the user sees it: its items, their texts
+// and states in the control's order, and the rows it has laid out. Test
+// code, Windows only, not shipped.
 //
 // How a reading goes: the probe puts a request at the head of a block of
-// shared memory that it has made under the name Block_Name (its process and
-// the block's number), and sends the control the message named
+// shared memory that it has made under the name Block_Name_Format gives (its
+// process and the block's number), and sends the control the message named
 // Message_Name, its process in wParam and the block's number in lParam. The
 // control's window procedure, which the reader has taken over for that
 // message, answers Answered once it has written the answer into the block;
