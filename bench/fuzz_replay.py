@@ -8,11 +8,15 @@ it (see bench/vorn_fuzz.cpp).
     python3 bench/fuzz_replay.py CORPUS [VORN] [SECONDS]
 
 VORN defaults to build/console/vorn, SECONDS (the limit per run) to 5.
-The exit status is 1 when an input was listed, 2 when CORPUS is missing or
-cannot be read as a folder."""
+An input that cannot be read (a folder, a FIFO, a file it may not read) is
+named on standard error and skipped. The exit status is 1 when an input was
+listed or skipped, 2 when CORPUS is missing or cannot be read as a folder,
+VORN is no program it can run or SECONDS no number above 0."""
 
+import math
 import os
 import re
+import stat
 import subprocess
 import sys
 import tempfile
@@ -22,6 +26,56 @@ SEPARATOR = b"\n@@SPEC@@\n"
 CONSOLE_LINE = re.compile(rb'^(VORN completed successfully\.|VORN ".*|VORN: .*)$')
 # The command line as the head comment gives it.
 USAGE = "usage: " + next(l.strip() for l in __doc__.splitlines() if l.strip().startswith("python3 "))
+
+
+# What a path names that is no regular file, as the line that skips it says.
+KINDS = [(stat.S_ISDIR, "a folder"), (stat.S_ISFIFO, "a FIFO"), (stat.S_ISSOCK, "a socket"),
+         (stat.S_ISCHR, "a device"), (stat.S_ISBLK, "a device")]
+
+
+def not_regular(mode):
+    """Why a file of MODE cannot be read as an input; None for a regular file."""
+    if stat.S_ISREG(mode):
+        return None
+    return next((what for is_kind, what in KINDS if is_kind(mode)), "no regular file")
+
+
+def read_input(path):
+    """The bytes of the input at PATH, or None and why it cannot be read (None
+    too when it is gone: a running fuzzer has replaced it). What it names is
+    looked up before it is opened, for a FIFO's open would wait for a writer;
+    the open waits for nothing, in case it was replaced in between."""
+    try:
+        why = not_regular(os.stat(path).st_mode)
+        if why:
+            return None, why
+        fd = os.open(path, os.O_RDONLY | os.O_NONBLOCK)
+        with os.fdopen(fd, "rb") as f:
+            why = not_regular(os.fstat(fd).st_mode)
+            return (None, why) if why else (f.read(), None)
+    except FileNotFoundError as e:
+        return None, e.strerror if os.path.lexists(path) else None
+    except OSError as e:
+        return None, e.strerror
+
+
+def refuse(problem):
+    print("fuzz_replay.py: " + problem, file=sys.stderr)
+    print(USAGE, file=sys.stderr)
+    return 2
+
+
+def cannot_run(program):
+    """Why PROGRAM cannot be run; None when it can."""
+    try:
+        mode = os.stat(program).st_mode
+    except OSError as e:
+        return e.strerror
+    if stat.S_ISDIR(mode):
+        return "a folder"
+    if not stat.S_ISREG(mode):
+        return "no regular file"
+    return None if os.access(program, os.X_OK) else "not executable"
 
 
 def body_unit(text):
@@ -57,25 +111,36 @@ def main():
     if len(sys.argv) < 2:
         print(__doc__)
         return 2
+    if len(sys.argv) > 4:
+        print(USAGE, file=sys.stderr)
+        return 2
     corpus = sys.argv[1]
     vorn = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "build/console/vorn")
-    limit = float(sys.argv[3]) if len(sys.argv) > 3 else 5.0
+    seconds = sys.argv[3] if len(sys.argv) > 3 else "5"
     try:
         names = sorted(os.listdir(corpus))
     except OSError as e:
-        print("fuzz_replay.py: the corpus folder %s cannot be read: %s" % (corpus, e.strerror), file=sys.stderr)
-        print(USAGE, file=sys.stderr)
-        return 2
+        return refuse("the corpus folder %s cannot be read: %s" % (corpus, e.strerror))
+    why = cannot_run(vorn)
+    if why:
+        return refuse("the console program %s cannot be run: %s" % (vorn, why))
+    try:
+        limit = float(seconds)
+    except ValueError:
+        limit = math.nan
+    if not (math.isfinite(limit) and limit > 0):
+        return refuse('the time limit "%s" is no number of seconds above 0' % seconds)
     bad = 0
     runs = 0
+    skipped = 0
     with tempfile.TemporaryDirectory() as folder:
         env = dict(os.environ, HOME=folder, XDG_CONFIG_HOME=folder)
         for name in names:
-            try:
-                with open(os.path.join(corpus, name), "rb") as f:
-                    data = f.read()
-            except FileNotFoundError:  # a running fuzzer has replaced it
-                continue
+            data, why = read_input(os.path.join(corpus, name))
+            if why:
+                skipped += 1
+                print("fuzz_replay.py: the input %s cannot be read: %s; skipped" % (os.path.join(corpus, name), why),
+                      file=sys.stderr, flush=True)
             if not data:
                 continue
             path, written = unpack(data, folder)
@@ -100,7 +165,7 @@ def main():
                 bad += 1
                 print("%s: %s" % (name, problem), flush=True)
     print("%d inputs, %d listed" % (runs, bad))
-    return 1 if bad else 0
+    return 1 if bad or skipped else 0
 
 
 if __name__ == "__main__":

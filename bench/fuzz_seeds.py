@@ -7,24 +7,46 @@ a few inputs with embedded SQL and deep nesting.
 
     python3 bench/fuzz_seeds.py FOLDER [COUNT]
 
-COUNT (default 200) is the number of library sources."""
+COUNT (default 200) is the number of library sources. FOLDER is made when
+it is missing; when it exists as something else than a folder, or COUNT is
+no whole number, nothing is written and the exit status is 2."""
 
 import glob
 import os
 import random
+import re
 import sys
 
 SEPARATOR = b"\n@@SPEC@@\n"
 FLAGS = {".adb": 0, ".ads": 1, ".ada": 2, ".adq": 3}
+# The command line as the head comment gives it.
+USAGE = "usage: " + next(l.strip() for l in __doc__.splitlines() if l.strip().startswith("python3 "))
+
+
+def refuse(problem):
+    print("fuzz_seeds.py: " + problem, file=sys.stderr)
+    print(USAGE, file=sys.stderr)
+    return 2
 
 
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
         return 2
+    if len(sys.argv) > 3:
+        print(USAGE, file=sys.stderr)
+        return 2
     out = sys.argv[1]
-    count = int(sys.argv[2]) if len(sys.argv) > 2 else 200
-    os.makedirs(out, exist_ok=True)
+    count = sys.argv[2] if len(sys.argv) > 2 else "200"
+    if not re.fullmatch("[0-9]+", count):
+        return refuse('COUNT must be a whole number (0 or more), not "%s"' % count)
+    count = int(count)
+    if os.path.lexists(out) and not os.path.isdir(out):
+        return refuse("%s exists and is no folder" % out)
+    try:
+        os.makedirs(out, exist_ok=True)
+    except OSError as e:
+        return refuse("the folder %s cannot be made: %s" % (out, e.strerror))
     seeds = []
 
     def add(path):

@@ -11,8 +11,9 @@
 //
 //     files N lines N bytes N seconds S
 //
-// (S in microseconds: 0.000123). The exit status is 1 when a file could not
-// be read (its line says so), else 0.
+// (S in microseconds: 0.000123). A path that names no regular file (a
+// folder, a FIFO, a device) is not read, and its line says what it is. The
+// exit status is 1 when a file could not be read (its line says so), else 0.
 // The instance's actions do nothing; its line source delivers the lines as
 // the checks' line reader does (trailing blanks removed, blank lines skipped,
 // control characters blanked, comments cut off), and a file named *.adq is
@@ -91,11 +92,24 @@ struct Bench_Actions : Ada95::Null_Actions {
     }
 };
 
-// Reads the whole file into Contents, whose capacity is kept from file to file.
-bool Read_File(const char* path, std::string& contents)
+// Reads the whole regular file at Path into Contents, whose capacity is
+// kept from file to file. Null when it was read, else why not, as the
+// file's line says it. What the path names is looked up before it is
+// opened: a FIFO's open would wait for a writer, and a folder has no size.
+const char* Read_File(const char* path, std::string& contents)
 {
+    std::error_code error;
+    switch (fs::status(path, error).type()) {
+    case fs::file_type::regular: break;
+    case fs::file_type::directory: return "cannot be read: a folder";
+    case fs::file_type::fifo: return "cannot be read: a FIFO";
+    case fs::file_type::socket: return "cannot be read: a socket";
+    case fs::file_type::block:
+    case fs::file_type::character: return "cannot be read: a device";
+    default: return "cannot be read";
+    }
     std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return false;
+    if (file == nullptr) return "cannot be read";
     bool ok = std::fseek(file, 0, SEEK_END) == 0;
     const long size = ok ? std::ftell(file) : -1;
     ok = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
@@ -104,7 +118,7 @@ bool Read_File(const char* path, std::string& contents)
         ok = std::fread(&contents[0], 1, contents.size(), file) == contents.size();
     }
     std::fclose(file);
-    return ok;
+    return ok ? nullptr : "cannot be read";
 }
 
 long long Count_Lines(std::string_view text)
@@ -143,8 +157,9 @@ int Parse_Files(int Count, char** Paths)
     for (int i = 0; i < Count; ++i) {
         const char* path = Paths[i];
         std::string result = path;
-        if (!Read_File(path, contents)) {
-            result += "\tERROR\tcannot be read";
+        if (const char* unread_because = Read_File(path, contents)) {
+            result += "\tERROR\t";
+            result += unread_because;
             results.push_back(std::move(result));
             unread = true;
             continue;

@@ -12,17 +12,31 @@
 #     at a syntax error reads only part of its file).
 #
 # PARSE_BENCH names the program (default: build/bench/parse_bench of the
-# source tree). Build it in Release mode before measuring.
+# source tree). Build it in Release mode before measuring. A FOLDER that is
+# no folder, a RUNS that is no whole number above 0 or a PARSE_BENCH that is
+# no program ends it with status 2 before anything is parsed.
 set -e
-if [ $# -lt 1 ] || [ ! -d "$1" ]; then
+usage() {
   echo "usage: parse_corpus.sh FOLDER [RUNS]" >&2
   exit 2
-fi
+}
+refuse() { # $1 = what is wrong
+  echo "parse_corpus.sh: $1" >&2
+  usage
+}
+[ $# -ge 1 ] && [ $# -le 2 ] || usage
+[ -e "$1" ] || refuse "$1 does not exist"
+[ -d "$1" ] || refuse "$1 is no folder"
 folder=$1
 runs=${2:-5}
+# The shell counts the runs: a count it cannot compare is refused too.
+case $runs in
+  '' | *[!0-9]*) refuse "RUNS must be a whole number above 0, not \"$runs\"" ;;
+esac
+[ "$runs" -gt 0 ] 2>/dev/null || refuse "RUNS must be a whole number above 0, not \"$runs\""
 here=$(cd "$(dirname "$0")/.." && pwd)
 bench=${PARSE_BENCH:-$here/build/bench/parse_bench}
-if [ ! -x "$bench" ]; then
+if [ ! -f "$bench" ] || [ ! -x "$bench" ]; then
   echo "parse_corpus.sh: $bench not found; build the tree first" >&2
   exit 2
 fi

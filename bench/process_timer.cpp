@@ -1,16 +1,23 @@
 // process_timer RUNS PROGRAM [ARGUMENT...]: runs PROGRAM RUNS times in the
 // current folder, its output thrown away, and prints the wall time of one
 // whole run (start to exit): median, minimum, 90th percentile and mean.
+// RUNS is a whole number above 0 and PROGRAM the path of an executable file
+// (PATH is not searched); else it runs nothing, gives the usage and ends
+// with status 2.
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -31,16 +38,50 @@ double Run_Once(char** Argv, const posix_spawn_file_actions_t& Actions)
     return std::chrono::duration<double, std::micro>(Stop - Start).count();
 }
 
+// The count of runs that Text gives: digits alone, above 0, as an int
+// holds; 0 when it is none.
+int Runs_Of(const char* Text)
+{
+    long long Value = 0;
+    for (const char* C = Text; *C != '\0'; ++C) {
+        if (*C < '0' || *C > '9') return 0;
+        Value = Value * 10 + (*C - '0');
+        if (Value > INT_MAX) return 0;
+    }
+    return static_cast<int>(Value);
+}
+
+// Why Program cannot be run; null when it can.
+const char* Cannot_Run(const char* Program)
+{
+    struct stat Info;
+    if (::stat(Program, &Info) != 0) return std::strerror(errno);
+    if (S_ISDIR(Info.st_mode)) return "a folder";
+    if (!S_ISREG(Info.st_mode)) return "no regular file";
+    return ::access(Program, X_OK) == 0 ? nullptr : "not executable";
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: process_timer RUNS PROGRAM [ARGUMENT...]\n");
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: process_timer RUNS PROGRAM [ARGUMENT...]\n");
-        return 2;
+    if (argc < 3) return Usage();
+    const int Runs = Runs_Of(argv[1]);
+    if (Runs == 0) {
+        std::fprintf(stderr, "process_timer: RUNS must be a whole number above 0, not \"%s\"\n", argv[1]);
+        return Usage();
     }
-    const int Runs = std::max(1, std::atoi(argv[1]));
     char** Argv = argv + 2;
+    if (const char* Why = Cannot_Run(Argv[0])) {
+        std::fprintf(stderr, "process_timer: cannot run %s: %s\n", Argv[0], Why);
+        return Usage();
+    }
     posix_spawn_file_actions_t Actions;
     posix_spawn_file_actions_init(&Actions);
     posix_spawn_file_actions_addopen(&Actions, 1, "/dev/null", O_WRONLY, 0);

@@ -40,7 +40,8 @@ int Main_Procedure(const std::vector<std::string>& Arguments,
         Torvane_Unit::Analyse(File, Search_Path);
         const bool Is_Adq = Torvane_Unit::Is_Adq_File(File);
         switch (Torvane_Unit::Planned_Check()) {
-        case Torvane_Unit::Check_Plan::Alone: {
+        case Torvane_Unit::Check_Plan::Alone:
+        case Torvane_Unit::Check_Plan::Specification_Not_Needed: {
             const Text::List Names = Torvane_Unit::Irregular_Specification_Names();
             Log_Irregular_Names("Specification", Names);
             Failed = false;

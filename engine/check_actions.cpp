@@ -67,7 +67,6 @@ void Checks_Actions::Declare_Name(Checks_Parser& P) { Declarations::Declare_Name
 void Checks_Actions::Declare_Loop_Parameter(Checks_Parser& P) { Declarations::Declare_Loop_Parameter(Token_Of(P)); }
 void Checks_Actions::Declare_Type(Checks_Parser& P) { Declarations::Declare_Type(Token_Of(P)); }
 void Checks_Actions::At_Declaration(Checks_Parser& P) { Declarations::At_Declaration(P.Declaration_Class()); }
-void Checks_Actions::At_Private_Part(Checks_Parser&) { Declarations::At_Private_Part(); }
 void Checks_Actions::Use_Name(Checks_Parser& P) { Declarations::Use_Name(P.Last_Name()); }
 void Checks_Actions::Use_Object(Checks_Parser& P) { Declarations::Use_Object(P.Token_Text()); }
 void Checks_Actions::Use_Exception(Checks_Parser& P) { Declarations::Use_Exception(P.Last_Name()); }
@@ -96,6 +95,16 @@ void Checks_Actions::Subprogram_Body_Scope(Checks_Parser& P)
 void Checks_Actions::Task_Body_Scope(Checks_Parser& P)
 {
     Declarations::In_Task_Body_Scope([&] { P.Task_Body_Continuation(); });
+}
+void Checks_Actions::Private_Part_Scope(Checks_Parser& P)
+{
+    Declarations::In_Private_Part([&] { P.Private_Part_Continuation(); });
+}
+
+void Checks_Actions::At_Body_Stub(Checks_Parser& P)
+{
+    Declarations::At_Body_Stub();
+    Units::At_Body_Stub(P.Opened_Name());
 }
 
 void Checks_Actions::Add_Declared_Unit(Checks_Parser& P) { Units::Add_Declared_Unit(Token_Of(P)); }

@@ -78,18 +78,21 @@ void Closing_Reports(const char* Where, Reports&& Run)
 // kinds. Spec names the specification of a pair (null: a single file). A
 // report stands under the file its findings belong to: those of the file
 // checked (the single file, or the body) while it is still the current file,
-// before the pair's own; those of the specification, and of the whole
-// check, after the pair has made the specification the current file.
+// before the pair's own, its unused marks last; those of the specification
+// after the pair has made the specification the current file, its unused
+// marks last. The marks of the body are done when the specification becomes
+// current: reported as unused, they silence none of its findings.
 void Closing_Reports_Of_Check(const char* Where, const std::string* Spec)
 {
     Closing_Reports(Where, [Spec] {
-        if (Spec != nullptr) {
-            Units::Report_Body();
-            State().Sink->Set_Current_File(*Spec);
-            Units::Report_Specification();
-            Declarations::Report_Library_Exceptions();
-        }
-        Report_Unused_Marks();
+        if (Spec != nullptr) Units::Report_Body();
+        Report_Unused_Marks(Mark_File::Checked);
+        if (Spec == nullptr) return;
+        Drop_Marks(Mark_File::Checked);
+        State().Sink->Set_Current_File(*Spec);
+        Units::Report_Specification();
+        Declarations::Report_Library_Exceptions();
+        Report_Unused_Marks(Mark_File::Specification);
     });
 }
 
@@ -99,6 +102,7 @@ void Check_Source(const std::string& File, Ada95::Parse_Mode Mode, const Text::L
 {
     Engine_State& s = State();
     s.Line_Count = 0;
+    s.Marks_Of = Mode == Ada95::Parse_Mode::Specification_Of_Pair ? Mark_File::Specification : Mark_File::Checked;
     try {
         // The current file is set before the file is opened, so that a file
         // that cannot be opened gets its INTERNAL_ERROR under its own name.

@@ -116,17 +116,19 @@ TEST_F(Check_Driver, An_Exception_Inside_The_Parse_Is_One_Internal_Error_At_The_
               "file p.ads\n");
 }
 
-TEST_F(Check_Driver, Unused_Marks_Of_Both_Files_Are_Reported_Under_The_Specification)
+TEST_F(Check_Driver, Unused_Marks_Are_Reported_Under_The_File_They_Stand_In)
 {
     const std::string spec = File("p.ads", "--\n-->NP: spec mark\n");
     const std::string body = File("p.adb", "--\n--\n  --> UD, WG: body marks\n");
+    // The body's at the end of its findings, while it is the current file;
+    // the specification's after the pair has made it current again.
     EXPECT_EQ(Check_Pair(spec, body, true, true),
               "file p.ads\nfile p.ads\nstyle NO_STYLE_CHECKS 0:-\n"
               "file p.adb\nfile p.adb\nstyle NO_STYLE_CHECKS 0:-\n"
-              "file p.ads\n"
-              "style SUPERFLUOUS_CODE_MARK 2:-\n"
               "style SUPERFLUOUS_CODE_MARK 3:-\n"
-              "style SUPERFLUOUS_CODE_MARK 3:-\n");
+              "style SUPERFLUOUS_CODE_MARK 3:-\n"
+              "file p.ads\n"
+              "style SUPERFLUOUS_CODE_MARK 2:-\n");
     // Without the switch they are not reported.
     EXPECT_EQ(Check_Pair(spec, body, true, false),
               "file p.ads\nfile p.ads\nstyle NO_STYLE_CHECKS 0:-\n"
@@ -136,6 +138,35 @@ TEST_F(Check_Driver, Unused_Marks_Of_Both_Files_Are_Reported_Under_The_Specifica
     EXPECT_EQ(Check_File(body, true, true),
               "file p.adb\nfile p.adb\nstyle NO_STYLE_CHECKS 0:-\n"
               "style SUPERFLUOUS_CODE_MARK 3:-\nstyle SUPERFLUOUS_CODE_MARK 3:-\n");
+}
+
+TEST_F(Check_Driver, A_Mark_Of_The_Body_Silences_No_Closing_Finding_Of_The_Specification)
+{
+    // The specification's unused unit stands on line 1, as the body's mark.
+    const std::string plain = File("p.ads", "with Text_IO;\npackage P is\n   procedure Run;\nend P;\n");
+    const std::string marked = File("q.ads", "with Text_IO; --> UU: kept for later\npackage P is\n   procedure Run;\nend P;\n");
+    const std::string body = File("p.adb", "package body P is --> UU: not here\n"
+                                           "   procedure Run is\n   begin\n      null;\n   end Run;\nend P;\n");
+    const std::string body_head = "file p.adb\nfile p.adb\nstyle NO_STYLE_CHECKS 0:-\n";
+    const struct {
+        std::string Spec;
+        bool Report_Marks;
+        std::string Expected;
+    } cases[] = {
+        {plain, true,
+         "file p.ads\nfile p.ads\nstyle NO_STYLE_CHECKS 0:-\n" + body_head +
+             "style SUPERFLUOUS_CODE_MARK 1:-\n"
+             "file p.ads\ndefect UNUSED_UNIT 1:6 |with Text_IO;|\n"},
+        {plain, false,
+         "file p.ads\nfile p.ads\nstyle NO_STYLE_CHECKS 0:-\n" + body_head +
+             "file p.ads\ndefect UNUSED_UNIT 1:6 |with Text_IO;|\n"},
+        // The specification's own mark silences it.
+        {marked, true,
+         "file q.ads\nfile q.ads\nstyle NO_STYLE_CHECKS 0:-\n" + body_head +
+             "style SUPERFLUOUS_CODE_MARK 1:-\n"
+             "file q.ads\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Check_Pair(c.Spec, body, true, c.Report_Marks), c.Expected) << c.Spec;
 }
 
 TEST_F(Check_Driver, Marks_Live_For_One_Check)

@@ -98,7 +98,7 @@ void Suppression_Command(Comment_Parser& Cmd)
     for (;;) {
         for (int k = 0; k < Suppression_Keyword_Count; ++k) {
             if (Cmd.Accept_Keyword(static_cast<Comment_Keyword>(k))) {
-                marks.Append(Mark{Keywords[k].Marked, s.Line_Count});
+                marks.Append(Mark{Keywords[k].Marked, s.Marks_Of, s.Line_Count});
                 break;
             }
         }

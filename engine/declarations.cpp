@@ -49,6 +49,13 @@ public:
             if (Left[i]) Report_Defect(Kind, Entries[i].Line, Entries[i].Column, Entries[i].Source_Line);
     }
 
+    // Strikes off every entry.
+    void Strike_All()
+    {
+        for (auto& named : Index) named.second.Next = named.second.Waiting.size();
+        Left.assign(Left.size(), false);
+    }
+
     void Clear()
     {
         Entries.clear();
@@ -210,7 +217,13 @@ void At_Declaration(Ada95::Declaration_Kind Class)
     for (const Name_Entry& e : s.Pending_Names) into.Add(e, true, s.Key);
 }
 
-void At_Private_Part() { The_State().Current().In_Private_Part = true; }
+Private_Part_Guard::Private_Part_Guard()
+    : Depth(The_State().Scope_Depth), Saved_In_Private_Part(The_State().Current().In_Private_Part)
+{
+    The_State().Current().In_Private_Part = true;
+}
+
+Private_Part_Guard::~Private_Part_Guard() { The_State().At(Depth).In_Private_Part = Saved_In_Private_Part; }
 
 void Declare_Loop_Parameter(const Token_Place& Identifier)
 {
@@ -243,6 +256,17 @@ void Use_Object(std::string_view Name) { Use(&Region::Objects, Name); }
 void Use_Name(std::string_view Name) { Use(&Region::Types, Name); }
 void Use_Exception(std::string_view Name) { Use(&Region::Exceptions, Name); }
 void At_Pragma(std::string_view Name) { Use_Exception(Name); }
+
+void At_Body_Stub()
+{
+    Declaration_State& s = The_State();
+    for (int l = 0; l <= s.Scope_Depth; ++l) {
+        Region& r = s.At(l);
+        r.Objects.Strike_All();
+        r.Types.Strike_All();
+        r.Exceptions.Strike_All();
+    }
+}
 
 void Report_Library_Exceptions() { The_State().At(0).Exceptions.Report(Defect_Kind::EXCEPTION_NOT_RAISED); }
 

@@ -35,8 +35,6 @@ int Depth();
 void Declare_Name(const Token_Place& Identifier);
 // The class of that declaration is known.
 void At_Declaration(Ada95::Declaration_Kind Class);
-// PRIVATE of a package specification.
-void At_Private_Part();
 // The identifier of a FOR loop's parameter.
 void Declare_Loop_Parameter(const Token_Place& Identifier);
 // The identifier of a type declaration.
@@ -47,6 +45,9 @@ void Use_Object(std::string_view Name);
 void Use_Name(std::string_view Name);
 void Use_Exception(std::string_view Name);
 void At_Pragma(std::string_view Name);
+// A body stub: its subunit, which the check does not read, may use every
+// declaration visible at the stub, so none of them is reported.
+void At_Body_Stub();
 
 // Opening and closing a region. Closing reports what is left unused;
 // abandoning (the parse of the region ended by an exception) forgets it
@@ -70,6 +71,31 @@ void In_Scope(Continuation&& Parse_Region)
     Parse_Region();
     guard.Closed = true;
     Close_Scope();
+}
+
+// Held around the parse of the private part of a package specification:
+// nothing declared in it is filed. The part ends at the package's END,
+// where the region's previous state comes back however the parse of the
+// part ends: after a nested package, the declarations of the region around
+// it are filed again.
+class Private_Part_Guard {
+public:
+    Private_Part_Guard();
+    ~Private_Part_Guard();
+    Private_Part_Guard(const Private_Part_Guard&) = delete;
+    Private_Part_Guard& operator=(const Private_Part_Guard&) = delete;
+
+private:
+    int Depth;
+    bool Saved_In_Private_Part;
+};
+
+// The private-part action: Continuation parses the private part.
+template <class Continuation>
+void In_Private_Part(Continuation&& Parse_Part)
+{
+    Private_Part_Guard guard;
+    Parse_Part();
 }
 
 // The same for a task body, which the recursive-entry-call check follows.

@@ -88,12 +88,38 @@ TEST_F(Declarations, Variables_In_A_Library_Specification)
 TEST_F(Declarations, Nothing_Of_A_Private_Part_Is_Filed)
 {
     // A nested package specification with a private part inside a body:
-    // its private declarations and the later ones of the body are not filed.
-    Expect_Script("open decl:A class:var useo:A private decl:B class:var type:T decl:C class:var close");
+    // its private declarations are not filed, the body's after its END are.
+    Expect_Script("open decl:A class:var useo:A private decl:B class:var type:T endprivate decl:C class:var "
+                  "close!UD(C)");
+    // At library level: an exception after a nested package's private part
+    // is reported with the others.
+    Expect_Script("decl:E class:exc private decl:P class:exc endprivate decl:F class:exc libexc!ENR(E)!ENR(F)");
+    // A package in the private part of another: the outer part goes on.
+    Expect_Script("private private endprivate decl:P class:exc endprivate decl:F class:exc libexc!ENR(F)");
     // The next region at that depth starts outside any private part.
-    Expect_Script("open decl:D class:var close!UD(D)");
+    Expect_Script("open private close open decl:D class:var close!UD(D)");
     // A type completed in the body whose name stands in the private part.
-    Expect_Script("private type:T open type:T close");
+    Expect_Script("private type:T endprivate open type:T close");
+}
+
+TEST_F(Declarations, A_Private_Part_Whose_Parse_Ends_Early_Ends_There)
+{
+    EXPECT_THROW(D::In_Private_Part([&] {
+        Play("decl:P class:exc");
+        throw std::runtime_error("syntax error");
+    }),
+                 std::runtime_error);
+    Expect_More("decl:E class:exc libexc!ENR(E)");
+}
+
+// A body stub's subunit may use every declaration visible at the stub:
+// those of every open region, not those declared after it.
+TEST_F(Declarations, A_Body_Stub_Uses_What_Is_Visible_There)
+{
+    Expect_Script("decl:E class:exc type:T open decl:A class:var decl:X class:exc open decl:B class:var stub:S "
+                  "decl:C class:var close!UD(C) decl:D class:var close!UD(D) decl:F class:exc libexc!ENR(F)");
+    // Also a hidden one, which an expanded name reaches.
+    Expect_Script("open decl:A class:var open decl:A class:var stub:S close close");
 }
 
 TEST_F(Declarations, Regions_Nested_Past_The_Limit_Close_In_Step)

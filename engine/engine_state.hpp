@@ -27,6 +27,12 @@ SCRUTOR_NAMED_ERROR(Stop, "SCRUTOR.VORN.STOP");
 // The hard limit of a source line with style checks on.
 constexpr int Hard_Line_Limit = 400;
 
+// The text of a source line as the line reader delivered it.
+struct Kept_Line {
+    int Line = 0;
+    std::string Text;
+};
+
 struct Engine_State {
     // Run: from Scrutor::Start to the next.
     Findings_Sink* Sink = nullptr;
@@ -40,6 +46,8 @@ struct Engine_State {
 
     // File: one Check_Source.
     int Line_Count = 0;
+    // The file whose marks its commands make.
+    Mark_File Marks_Of = Mark_File::Checked;
     Ada95::Style_Options Current_Style;
     Ada95::Style_Options File_Style;
     bool Style_Command_Seen = false;
@@ -49,8 +57,11 @@ struct Engine_State {
     // NO_STYLE_CHECKS note (at most the one file just checked).
     std::vector<std::string> Files_Without_Style;
 
-    // The texts of the last ten lines delivered; line N in slot N mod 10.
-    std::array<std::string, 10> Line_Ring;
+    // The texts of the last ten lines delivered, line N in slot N mod 10,
+    // and of earlier lines of the file that a finding may still be placed
+    // at (engine/line_reader.cpp). A slot of line 0 holds none.
+    std::array<Kept_Line, 10> Line_Ring;
+    std::array<Kept_Line, 4> Lines_Kept_Aside;
 };
 
 Engine_State& State();

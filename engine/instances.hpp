@@ -61,7 +61,7 @@ struct Checks_Actions : Ada95::Null_Actions {
     void Declare_Loop_Parameter(Checks_Parser& P);
     void Declare_Type(Checks_Parser& P);
     void At_Declaration(Checks_Parser& P);
-    void At_Private_Part(Checks_Parser& P);
+    void Private_Part_Scope(Checks_Parser& P);
     void Use_Name(Checks_Parser& P);
     void Use_Object(Checks_Parser& P);
     void Use_Exception(Checks_Parser& P);
@@ -72,6 +72,7 @@ struct Checks_Actions : Ada95::Null_Actions {
     void Package_Body_Scope(Checks_Parser& P);
     void Subprogram_Body_Scope(Checks_Parser& P);
     void Task_Body_Scope(Checks_Parser& P);
+    void At_Body_Stub(Checks_Parser& P);
     // Units.
     void Add_Declared_Unit(Checks_Parser& P);
     void Add_With_Unit(Checks_Parser& P);

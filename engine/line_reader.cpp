@@ -5,6 +5,11 @@
 #include "engine/instances.hpp"
 #include "engine/line_scan.hpp"
 
+#include <algorithm>
+#include <array>
+#include <tuple>
+#include <utility>
+
 namespace Scrutor::Vorn {
 
 namespace {
@@ -22,6 +27,55 @@ static_assert(Long_Line_Text > static_cast<size_t>(Hard_Line_Limit), "a longer l
 // (only a command in such a comment then sees no more than that part).
 constexpr size_t Held_Line = 32 * 1024;
 
+constexpr size_t Ring_Size = std::tuple_size_v<decltype(Engine_State::Line_Ring)>;
+
+// The lines before the one being read at which the checks parser may still
+// place a finding: that of its last token and those of the names it tracks.
+// A place aside for each of them.
+using Name_Lines = decltype(std::declval<const Checks_Parser&>().Name_Lines());
+using Referred_Lines = std::array<int, std::tuple_size_v<Name_Lines> + 1>;
+static_assert(std::tuple_size_v<Referred_Lines> == std::tuple_size_v<decltype(Engine_State::Lines_Kept_Aside)>,
+              "a place aside for each line that a finding may still be placed at");
+
+Referred_Lines Lines_Referred_To()
+{
+    const Checks_Parser& parser = A95();
+    const Name_Lines names = parser.Name_Lines();
+    Referred_Lines lines{parser.Token_Line()};
+    std::copy(names.begin(), names.end(), lines.begin() + 1);
+    return lines;
+}
+
+bool Is_Referred_To(int Line, const Referred_Lines& Lines)
+{
+    return Line != 0 && std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
+}
+
+// Before Slot of the ring takes a new line: its line goes aside when a
+// finding may still be placed there. A place aside is always free: there
+// are as many as lines referred to, and the leaving line, one of those, is
+// not aside yet. The texts change places, so that no text is made.
+void Keep_Leaving_Line(Kept_Line& Slot)
+{
+    if (Slot.Line == 0) return;
+    const Referred_Lines referred = Lines_Referred_To();
+    if (!Is_Referred_To(Slot.Line, referred)) return;
+    for (Kept_Line& aside : State().Lines_Kept_Aside) {
+        if (!Is_Referred_To(aside.Line, referred)) {
+            std::swap(aside, Slot);
+            return;
+        }
+    }
+}
+
+// A new file: nothing of the lines of the file before is at hand.
+void Forget_Lines()
+{
+    Engine_State& s = State();
+    for (Kept_Line& slot : s.Line_Ring) slot.Line = 0;
+    for (Kept_Line& aside : s.Lines_Kept_Aside) aside.Line = 0;
+}
+
 } // namespace
 
 void Set_Style(const Ada95::Style_Options& Style)
@@ -32,14 +86,20 @@ void Set_Style(const Ada95::Style_Options& Style)
 
 const std::string& Line_Text(int Line)
 {
-    int slot = Line % 10;
-    if (slot < 0) slot += 10;
-    return State().Line_Ring[static_cast<size_t>(slot)];
+    static const std::string None;
+    if (Line <= 0) return None;
+    const Engine_State& s = State();
+    const Kept_Line& slot = s.Line_Ring[static_cast<size_t>(Line) % Ring_Size];
+    if (slot.Line == Line) return slot.Text;
+    for (const Kept_Line& aside : s.Lines_Kept_Aside)
+        if (aside.Line == Line) return aside.Text;
+    return None;
 }
 
 void Read_Source_Line(int /*Max*/, std::string_view Quotes, std::string& Line, int& Line_Number)
 {
     Engine_State& s = State();
+    if (s.Line_Count == 0) Forget_Lines();
 
     // Read, skipping blank lines (they are counted, never delivered). A
     // physical line is one line however long it is; with style checks a
@@ -79,7 +139,10 @@ void Read_Source_Line(int /*Max*/, std::string_view Quotes, std::string& Line, i
     }
     Line.resize(scan.Length);
 
-    s.Line_Ring[static_cast<size_t>(s.Line_Count % 10)] = Line;
+    Kept_Line& slot = s.Line_Ring[static_cast<size_t>(s.Line_Count) % Ring_Size];
+    Keep_Leaving_Line(slot);
+    slot.Line = s.Line_Count;
+    slot.Text = Line;
 
     const int max = s.Current_Style.Max_Line_Length;
     if (s.Style_Checks && static_cast<long long>(Line.size()) > max &&

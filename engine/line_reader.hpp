@@ -3,7 +3,7 @@
 // instances. It numbers the lines, enforces the hard limit of 400
 // characters and the style's maximum line length, turns control characters
 // into blanks, cuts off comments, hands "-->" commands to the comment-command
-// parser and keeps the texts of the last ten lines for the findings.
+// parser and keeps the texts of the lines that findings are placed at.
 
 #include "parser/style_options.hpp"
 
@@ -19,8 +19,10 @@ void Read_Source_Line(int Max, std::string_view Quotes, std::string& Line, int& 
 // Installs Style as the current style, in the engine and the checks parser.
 void Set_Style(const Ada95::Style_Options& Style);
 
-// The text kept for Line: slot Line mod 10 of the ring, which for a line more
-// than nine lines back holds a later line's text.
+// The text of Line of the file being read, as delivered: kept for the last
+// ten lines, and for an earlier line while the checks parser may still
+// place a finding there (at its last token or at a name it tracks). Empty
+// for any other line: never the text of another line.
 const std::string& Line_Text(int Line);
 
 } // namespace Scrutor::Vorn

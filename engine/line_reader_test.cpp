@@ -177,7 +177,21 @@ TEST_F(Line_Reader, Keeps_The_Last_Ten_Lines)
     Read(content);
     EXPECT_EQ(Line_Text(12), "L12;  ");
     EXPECT_EQ(Line_Text(3), "L3;  ");
-    EXPECT_EQ(Line_Text(2), "L12;  ") << "a line ten back shares its slot";
+    EXPECT_EQ(Line_Text(2), "") << "a line ten back is no longer at hand";
+    EXPECT_EQ(Line_Text(13), "");
+    EXPECT_EQ(Line_Text(0), "");
+
+    // A blank line is not delivered: its slot keeps the line ten before it,
+    // which is no text of the blank line's.
+    Read("A;\n\n\n\n\n\n\n\n\n\n\nB;\n");
+    EXPECT_EQ(Line_Text(1), "A;");
+    EXPECT_EQ(Line_Text(11), "");
+    EXPECT_EQ(Line_Text(12), "B;");
+
+    // A new file: nothing of the file before.
+    Read("X;\n");
+    EXPECT_EQ(Line_Text(1), "X;");
+    EXPECT_EQ(Line_Text(12), "");
 }
 
 } // namespace

@@ -125,12 +125,22 @@ void Report_Style_Here(Style_Kind Kind)
     Count_Finding();
 }
 
-void Report_Unused_Marks()
+void Report_Unused_Marks(Mark_File File)
 {
     Engine_State& s = State();
     if (!s.Report_Marks) return;
     for (auto* n = s.Mark_List_Of_File.First_Node(); n != nullptr; n = n->Next)
-        s.Sink->Add_Style_Violation(Style_Kind::SUPERFLUOUS_CODE_MARK, n->Value.Line, No_Column, "");
+        if (n->Value.File == File)
+            s.Sink->Add_Style_Violation(Style_Kind::SUPERFLUOUS_CODE_MARK, n->Value.Line, No_Column, "");
+}
+
+void Drop_Marks(Mark_File File)
+{
+    Mark_List& marks = State().Mark_List_Of_File;
+    for (auto n = marks.First_Node(); n != nullptr;) {
+        if (n->Value.File == File) marks.Remove(n); // n becomes the next node
+        else n = n->Next;
+    }
 }
 
 } // namespace Scrutor::Vorn

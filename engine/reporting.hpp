@@ -5,6 +5,7 @@
 // defects, and what is reported is counted against the run's limit.
 
 #include "engine/finding_kinds.hpp"
+#include "engine/marks.hpp"
 #include "parser/style_options.hpp"
 
 #include <string_view>
@@ -24,8 +25,11 @@ void Report_Defect_Here(Defect_Kind Kind);
 // A style violation at the parser's current position; counted, never
 // silenced.
 void Report_Style_Here(Style_Kind Kind);
-// SUPERFLUOUS_CODE_MARK for every mark left, when the check reports them.
-void Report_Unused_Marks();
+// SUPERFLUOUS_CODE_MARK for every mark of File left, when the check reports
+// them, under the sink's current file. The marks stay in the list.
+void Report_Unused_Marks(Mark_File File);
+// Removes the marks of File: they silence nothing more.
+void Drop_Marks(Mark_File File);
 
 // Counts one finding; throws Stop when the count reaches the limit.
 void Count_Finding();

@@ -42,7 +42,7 @@ TEST_F(Reporting, Each_Mark_Silences_One_Defect_Of_Its_Kind_On_Its_Line)
     Command_On(30, "NP: checked");
     Report_Defect(Defect_Kind::NULL_POINTER, 30, 9, "P.all := 1;");
     Report_Defect(Defect_Kind::NULL_POINTER, 30, 20, "P.all := 1;");
-    Report_Unused_Marks();
+    Report_Unused_Marks(Mark_File::Checked);
     EXPECT_EQ(Take(), "defect NULL_POINTER 30:20 |P.all := 1;|\n");
 }
 
@@ -53,14 +53,14 @@ TEST_F(Reporting, A_Mark_On_Another_Line_Or_Of_Another_Kind_Silences_Nothing)
     Report_Defect(Defect_Kind::NULL_POINTER, 31, 4, "");
     Report_Defect(Defect_Kind::NON_SHORT_CIRCUIT, 30, 4, "");
     Report_Defect(Defect_Kind::SYNTAX_ERROR, 30, 4, "");
-    Report_Unused_Marks();
+    Report_Unused_Marks(Mark_File::Checked);
     EXPECT_EQ(Take(), "defect NULL_POINTER 31:4\n"
                       "defect NON_SHORT_CIRCUIT 30:4\n"
                       "defect SYNTAX_ERROR 30:4\n"
                       "style SUPERFLUOUS_CODE_MARK 30:-\n"
                       "style SUPERFLUOUS_CODE_MARK 30:-\n");
     // Marks stay until the next check; the report does not empty them.
-    Report_Unused_Marks();
+    Report_Unused_Marks(Mark_File::Checked);
     EXPECT_EQ(Take(), "style SUPERFLUOUS_CODE_MARK 30:-\nstyle SUPERFLUOUS_CODE_MARK 30:-\n");
 }
 
@@ -71,7 +71,7 @@ TEST_F(Reporting, The_Nth_Counted_Finding_Reaches_The_Sink_Then_The_Check_Stops)
     Report_Defect(Defect_Kind::NULL_POINTER, 5, 1, ""); // silenced: not counted
     Report_Defect(Defect_Kind::NULL_POINTER, 5, 2, "");
     Report_Defect(Defect_Kind::UNUSED_UNIT, 6, 2, "");
-    Report_Unused_Marks(); // not counted
+    Report_Unused_Marks(Mark_File::Checked); // not counted
     EXPECT_THROW(Report_Defect(Defect_Kind::UNUSED_UNIT, 7, 2, ""), Stop);
     EXPECT_EQ(Take(), "defect NULL_POINTER 5:2\ndefect UNUSED_UNIT 6:2\ndefect UNUSED_UNIT 7:2\n");
 
@@ -171,6 +171,40 @@ TEST_F(Reporting_Positions, After_A_Wrong_End_Name_A_Declaration_Finding_Stands_
         Scrutor::Start(0, Sink);
         Scrutor::Check_File(file, Text::List(), Scrutor::Check_Switches{});
         EXPECT_EQ(Sink.Trace, std::string("file p.ads\n") + c.trace + "note\n") << c.before << c.inner;
+    }
+}
+
+TEST_F(Reporting_Positions, A_Finding_Made_Far_From_Its_Line_Carries_That_Lines_Text)
+{
+    // Each finding is made more than ten lines after its own line: at the
+    // end of a long record (its type's prefix), at the type mark of an
+    // identifier list (its first name's prefix), or at a token that comment
+    // lines separate from the next one.
+    std::string components;
+    for (int i = 1; i <= 11; ++i) components += "      Part_" + std::to_string(i) + " : INTEGER;\n";
+    std::string comments;
+    for (int i = 0; i < 11; ++i) comments += "   -- note\n";
+    const struct {
+        std::string source;
+        const char* trace;
+    } cases[] = {
+        {"package P is\n   type Chunk_List is record\n" + components + "   end record;\nend P;\n",
+         "style BAD_PREFIX 3:9 |   type Chunk_List is record|\n"},
+        {"procedure P is\n   C_First,\n" + comments + "   Second : INTEGER;\nbegin\n   null;\nend P;\n",
+         "style BAD_PREFIX 3:4 |   C_First,|\n"
+         "defect UNUSED_DECLARATION 3:4 |   C_First,|\n"
+         "defect UNUSED_DECLARATION 15:4 |   Second : INTEGER;|\n"},
+        {"procedure P is\nBegin\n" + comments + "   null;\nend P;\n", "style BAD_KEYWORD 3:1 |Begin|\n"},
+        {"procedure P is\n   function \"+\" (L, R : INTEGER) return INTEGER renames \"-\"\n" + comments +
+             ";\nbegin\n   null;\nend P;\n",
+         "defect ILLOGICAL_OPERATOR_RENAME 3:60 |   function \"+\" (L, R : INTEGER) return INTEGER renames \"-\"|\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = Write("p.adb", "-->Style: Torvane\n" + c.source);
+        Sink.Trace.clear();
+        Scrutor::Start(0, Sink);
+        Scrutor::Check_File(file, Text::List(), Scrutor::Check_Switches{});
+        EXPECT_EQ(Sink.Trace, std::string("file p.adb\n") + c.trace + "note\n") << c.source;
     }
 }
 

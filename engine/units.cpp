@@ -129,6 +129,17 @@ void Add_Reference(std::string_view Name)
     if (s.Unit_References.count(key) == 0) s.Unit_References.insert(key);
 }
 
+void At_Body_Stub(std::string_view Own_Name)
+{
+    Unit_State& s = The_State();
+    const std::string own = Key_Of(Own_Name, s.Key);
+    auto refer = [&](const Name_Entry& e) { s.Unit_References.insert(Key_Of(e.Name, s.Key)); };
+    for (const Name_Entry& e : s.Declared_Units.Entries)
+        if (Key_Of(e.Name, s.Key) != own) refer(e);
+    for (const Name_Entry& e : s.Withed_Units.Entries) refer(e);
+    for (const Name_Entry& e : s.Spec_Unreferenced_Withs) refer(e);
+}
+
 void Add_Box_Default_Name(std::string_view Name)
 {
     Text::List& names = The_State().Collected_Formal_Names;

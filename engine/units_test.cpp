@@ -31,6 +31,17 @@ TEST_F(Units, Specification_Withs_Referenced_In_Neither_File)
     Expect_Script("file with:SYSTEM endspec file with:system reportbody reportspec");
 }
 
+// A body stub's subunit may refer to every unit named or declared before
+// the stub, but the stub's own unit.
+TEST_F(Units, A_Body_Stub_Refers_To_What_Its_Subunit_May_Use)
+{
+    Expect_Script("file with:A with:B endspec file with:C unit:P unit:Q stub:Q unit:R reportbody!UU(Q)!UU(R) "
+                  "reportspec");
+    // The own name in any letter case; a later stub refers to an earlier one.
+    Expect_Script("file endspec file unit:Q stub:q reportbody!UU(Q)");
+    Expect_Script("file endspec file unit:Q stub:Q unit:S stub:S reportbody!UU(S)");
+}
+
 TEST_F(Units, Names_Of_The_Preparation_Pass_Are_Exempt_With_Exact_Case)
 {
     Expect_Script("box:Image box:Image file endspec file unit:Image reportbody reportspec "

@@ -18,7 +18,7 @@
 // Every action takes the parser and reads the event's data back through its
 // accessors (Token_Text, Last_Name, Hook_Name, Statement_Event, ...). The
 // actions an owner does not define are the empty ones of Null_Actions and
-// cost nothing; the seven scope actions of Null_Actions only call their
+// cost nothing; the eight scope actions of Null_Actions only call their
 // continuation. A scope action must call its continuation exactly once (the
 // parser checks it) and lets every exception pass.
 //
@@ -77,6 +77,7 @@
 
 #include "foundation/text_list.hpp"
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -85,67 +86,89 @@
 
 namespace Ada95 {
 
+// The parser's actions but the line source and the problem action, an entry
+// per action; the parser fires each by calling it, actions_.Action(*this),
+// after it has recorded the event's data:
+//   EVENT (Action)                the event carries no data of its own
+//   DATA (Action, Accessor)       the accessor that gives the event's data
+//                                 (for the two entry events, with Entry_Name)
+//   SCOPE (Action, Continuation)  a scope action and the continuation it
+//                                 must call
+// Null_Actions is made from it, and so are the test recorder's actions and
+// the names of its trace (parser/testing/recording_actions.hpp).
+#define SCRUTOR_PARSER_ACTIONS(EVENT, DATA, SCOPE)               \
+    DATA(At_Statement, Statement_Event)                          \
+    DATA(At_If, If_Event)                                        \
+    EVENT(Start_Condition)                                       \
+    EVENT(End_Condition)                                         \
+    DATA(At_Operand, Operand_Name)                               \
+    EVENT(At_And_Then)                                           \
+    EVENT(At_Or_Else)                                            \
+    EVENT(At_And)                                                \
+    EVENT(At_Or)                                                 \
+    DATA(At_Relation, Token_Text)                                \
+    DATA(At_Equal_Null, Hook_Name)                               \
+    DATA(At_Not_Equal_Null, Hook_Name)                           \
+    DATA(At_Access, Hook_Name)                                   \
+    DATA(At_Name_Reference, Hook_Name)                           \
+    EVENT(Open_Parenthesis)                                      \
+    EVENT(Close_Parenthesis)                                     \
+    DATA(At_Call, Entry_Parameter_Names)                         \
+    DATA(At_Entry_Declaration, Entry_Parameter_Names)            \
+    EVENT(At_Statements)                                         \
+    DATA(Declare_Name, Token_Text)                               \
+    DATA(Declare_Loop_Parameter, Token_Text)                     \
+    DATA(Declare_Type, Token_Text)                               \
+    DATA(At_Declaration, Declaration_Class)                      \
+    EVENT(At_Private_Part)                                       \
+    DATA(Use_Name, Last_Name)                                    \
+    DATA(Use_Object, Token_Text)                                 \
+    DATA(Use_Exception, Last_Name)                               \
+    DATA(At_Pragma, Last_Name)                                   \
+    DATA(Add_Declared_Unit, Token_Text)                          \
+    DATA(Add_With_Unit, Token_Text)                              \
+    DATA(At_With_Clause_Name, Operand_Name)                      \
+    DATA(Add_Reference, Token_Text)                              \
+    DATA(Declared_In_Specification, Token_Text)                  \
+    DATA(At_Box_Default, Operand_Name)                           \
+    EVENT(Granularity_Enter)                                     \
+    EVENT(Granularity_Leave)                                     \
+    EVENT(Granularity_Check)                                     \
+    EVENT(Other_Content)                                         \
+    EVENT(At_Adding_Operator)                                    \
+    EVENT(At_Multiplying_Operator)                               \
+    EVENT(At_Size_Attribute)                                     \
+    EVENT(Renaming_Start)                                        \
+    EVENT(Renaming_End)                                          \
+    EVENT(Instantiation_Start)                                   \
+    EVENT(Instantiation_End)                                     \
+    EVENT(At_Exception_Part)                                     \
+    EVENT(At_Exception_Handler)                                  \
+    EVENT(At_Pragma_Argument)                                    \
+    EVENT(At_Return)                                             \
+    DATA(At_Body_Stub, Opened_Name)                              \
+    SCOPE(Statements_Scope, Statements_Continuation)             \
+    SCOPE(Block_Scope, Block_Continuation)                       \
+    SCOPE(Entry_Body_Scope, Entry_Body_Continuation)             \
+    SCOPE(Loop_Scope, Loop_Parameter_Continuation)               \
+    SCOPE(Package_Body_Scope, Package_Body_Continuation)         \
+    SCOPE(Subprogram_Body_Scope, Subprogram_Body_Continuation)   \
+    SCOPE(Task_Body_Scope, Task_Body_Continuation)               \
+    SCOPE(Private_Part_Scope, Private_Part_Continuation)
+
 // The actions an owner leaves out: every event action does nothing and every
 // scope action only calls its continuation.
 struct Null_Actions {
     template <class P> void Report_Problem(P&) {}
-    template <class P> void At_Statement(P&) {}
-    template <class P> void At_If(P&) {}
-    template <class P> void Start_Condition(P&) {}
-    template <class P> void End_Condition(P&) {}
-    template <class P> void At_Operand(P&) {}
-    template <class P> void At_And_Then(P&) {}
-    template <class P> void At_Or_Else(P&) {}
-    template <class P> void At_And(P&) {}
-    template <class P> void At_Or(P&) {}
-    template <class P> void At_Relation(P&) {}
-    template <class P> void At_Equal_Null(P&) {}
-    template <class P> void At_Not_Equal_Null(P&) {}
-    template <class P> void At_Access(P&) {}
-    template <class P> void At_Name_Reference(P&) {}
-    template <class P> void Open_Parenthesis(P&) {}
-    template <class P> void Close_Parenthesis(P&) {}
-    template <class P> void At_Call(P&) {}
-    template <class P> void At_Entry_Declaration(P&) {}
-    template <class P> void At_Statements(P&) {}
-    template <class P> void Declare_Name(P&) {}
-    template <class P> void Declare_Loop_Parameter(P&) {}
-    template <class P> void Declare_Type(P&) {}
-    template <class P> void At_Declaration(P&) {}
-    template <class P> void At_Private_Part(P&) {}
-    template <class P> void Use_Name(P&) {}
-    template <class P> void Use_Object(P&) {}
-    template <class P> void Use_Exception(P&) {}
-    template <class P> void At_Pragma(P&) {}
-    template <class P> void Add_Declared_Unit(P&) {}
-    template <class P> void Add_With_Unit(P&) {}
-    template <class P> void At_With_Clause_Name(P&) {}
-    template <class P> void Add_Reference(P&) {}
-    template <class P> void Declared_In_Specification(P&) {}
-    template <class P> void At_Box_Default(P&) {}
-    template <class P> void Granularity_Enter(P&) {}
-    template <class P> void Granularity_Leave(P&) {}
-    template <class P> void Granularity_Check(P&) {}
-    template <class P> void Other_Content(P&) {}
-    template <class P> void At_Adding_Operator(P&) {}
-    template <class P> void At_Multiplying_Operator(P&) {}
-    template <class P> void At_Size_Attribute(P&) {}
-    template <class P> void Renaming_Start(P&) {}
-    template <class P> void Renaming_End(P&) {}
-    template <class P> void Instantiation_Start(P&) {}
-    template <class P> void Instantiation_End(P&) {}
-    template <class P> void At_Exception_Part(P&) {}
-    template <class P> void At_Exception_Handler(P&) {}
-    template <class P> void At_Pragma_Argument(P&) {}
-    template <class P> void At_Return(P&) {}
-
-    template <class P> void Statements_Scope(P& p) { p.Statements_Continuation(); }
-    template <class P> void Block_Scope(P& p) { p.Block_Continuation(); }
-    template <class P> void Entry_Body_Scope(P& p) { p.Entry_Body_Continuation(); }
-    template <class P> void Loop_Scope(P& p) { p.Loop_Parameter_Continuation(); }
-    template <class P> void Package_Body_Scope(P& p) { p.Package_Body_Continuation(); }
-    template <class P> void Subprogram_Body_Scope(P& p) { p.Subprogram_Body_Continuation(); }
-    template <class P> void Task_Body_Scope(P& p) { p.Task_Body_Continuation(); }
+#define SCRUTOR_NULL_EVENT(Action) \
+    template <class P> void Action(P&) {}
+#define SCRUTOR_NULL_DATA(Action, Accessor) SCRUTOR_NULL_EVENT(Action)
+#define SCRUTOR_NULL_SCOPE(Action, Continuation) \
+    template <class P> void Action(P& p) { p.Continuation(); }
+    SCRUTOR_PARSER_ACTIONS(SCRUTOR_NULL_EVENT, SCRUTOR_NULL_DATA, SCRUTOR_NULL_SCOPE)
+#undef SCRUTOR_NULL_EVENT
+#undef SCRUTOR_NULL_DATA
+#undef SCRUTOR_NULL_SCOPE
 };
 
 // Thrown when the nesting of a file passes Max_Nesting_Depth; named
@@ -257,6 +280,14 @@ public:
     const std::string& Last_Name() const { return st_.Last_Name; }
     int Last_Name_Line() const { return st_.Last_Name_Line; }
     int Last_Name_Column() const { return st_.Last_Name_Column; }
+    // The lines of the names at which a problem may still be placed, each
+    // 0 when there is none: the name recorded last, the type name kept
+    // while its definition is read, and the first identifier of the object
+    // declaration read last, which becomes the last name at its type mark.
+    std::array<int, 3> Name_Lines() const
+    {
+        return {st_.Last_Name_Line, st_.Name_Saved ? st_.Saved_Name_Line : 0, st_.First_Declared_Line};
+    }
     const std::string& Operand_Name() const { return st_.Operand_Name; }
     const std::string& Hook_Name() const { return st_.Hook_Name; }
     const std::string& Entry_Name() const { return st_.Entry_Name; }
@@ -275,6 +306,7 @@ public:
     void Package_Body_Continuation();
     void Task_Body_Continuation();
     void Subprogram_Body_Continuation();
+    void Private_Part_Continuation();
 
     // --- Problems ----------------------------------------------------------------
     void Signal_Problem(Parser_Problem code, std::string_view text);
@@ -377,6 +409,7 @@ public:
     Status Package_Declaration_Or_Renaming();
     Status Package_Declaration_Or_Renaming_Or_Body();
     Status Package_Specification_Implementation();
+    Status Private_Part();
     bool Package_Body();
     bool Package_Body_Implementation();
 
@@ -478,6 +511,9 @@ public:
     bool Numeric_Literal();
     // The parenthesised list after a name; gives its number of elements.
     int Parameter_List(bool record);
+    // How the first association of a parameter list is written.
+    enum class Association_Form : std::uint8_t { Undecided, Named, Positional };
+    bool Parameter(Association_Form& form, int slot);
     // Component_Association, or with Extended an Extended_Component_Association.
     bool Component_Association_Of(bool extended);
 
@@ -554,6 +590,7 @@ public:
     void Check_Private_Type_Name();
     bool Parameter_Mode();
     bool Generic_Parameter_Mode();
+    void Check_Association(Association_Form& form, bool named);
 
 protected:
     // The state of one parse that the productions share, named as the
@@ -640,17 +677,19 @@ private:
     // A scope action in progress: the production that calls a scope action
     // opens one, the matching continuation marks it called.
     enum class Scope_Kind : std::uint8_t {
-        Statements, Block, Entry_Body, Loop, Package_Body, Task_Body, Subprogram_Body
+        Statements, Block, Entry_Body, Loop, Package_Body, Task_Body, Subprogram_Body, Private_Part
     };
     struct Open_Scope {
         Scope_Kind kind;
         bool called = false;
         bool result = true;
+        // What the declarations of a private part passed out.
+        Status status = Status::OK;
         Open_Scope* outer = nullptr;
     };
     // Calls a scope action, checks that it called its continuation, and
-    // gives the continuation's result.
-    template <class Call> bool Run_Scope(Scope_Kind kind, Call call);
+    // gives the scope as the continuation left it.
+    template <class Call> Open_Scope Run_Scope(Scope_Kind kind, Call call);
     Open_Scope& Enter_Continuation(Scope_Kind kind);
 
     [[noreturn]] void Too_Deep();

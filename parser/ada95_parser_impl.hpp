@@ -97,7 +97,7 @@ void Ada95_Parser<A>::Too_Deep()
 
 template <class A>
 template <class Call>
-bool Ada95_Parser<A>::Run_Scope(Scope_Kind kind, Call call)
+typename Ada95_Parser<A>::Open_Scope Ada95_Parser<A>::Run_Scope(Scope_Kind kind, Call call)
 {
     Open_Scope scope{kind};
     scope.outer = open_scope_;
@@ -109,7 +109,7 @@ bool Ada95_Parser<A>::Run_Scope(Scope_Kind kind, Call call)
     } restore{*this, scope.outer};
     call();
     if (!scope.called) throw std::logic_error(name_ + ": a scope action did not call its continuation");
-    return scope.result;
+    return scope;
 }
 
 template <class A>

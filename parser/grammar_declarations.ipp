@@ -14,7 +14,7 @@ bool Ada95_Parser<A>::Declarative_Part()
         case Status::NOT_PARSED: return true;
         case Status::HAS_PACKAGE_BODY: (void)Package_Body_Implementation(); break;
         case Status::HAS_SUBPROGRAM_BODY: (void)Subprogram_Body_Implementation(); break;
-        case Status::HAS_TASK_BODY: (void)Task_Body_Implementation(); break;
+        case Status::HAS_TASK_BODY: this->Must(&Self::Task_Body_Implementation); break;
         case Status::HAS_GENERIC_INSTANTIATION:
             if (!Generic_Instantiation()) return false;
             break;

@@ -110,7 +110,8 @@ bool Ada95_Parser<A>::Formal_Subprogram_Declaration()
             st_.Operand_Name = st_.Opened_Name;
             actions_.At_Box_Default(*this);
         } else {
-            this->Must(&Self::Name);
+            // The default names the subprogram it stands for: a use.
+            this->Must(&Self::Referenced_Name);
         }
     }
     return true;
@@ -125,8 +126,9 @@ bool Ada95_Parser<A>::Formal_Package_Declaration()
     this->Expect_Identifier();
     this->Expect_Keyword(K::KEYWORD_IS);
     this->Expect_Keyword(K::KEYWORD_NEW);
-    this->Expect_Identifier();
-    while (this->Accept_Symbol(S::Dot)) this->Expect_Identifier();
+    // The generic unit's name refers to it, as an instantiation's does.
+    Expect_Unit_Reference();
+    while (this->Accept_Symbol(S::Dot)) Expect_Unit_Reference();
     if (this->Accept_Symbol(S::Left_Parenthesis)) {
         actions_.Granularity_Enter(*this);
         if (!this->Accept_Symbol(S::Box)) Must_List_Of(&Self::Generic_Association);
@@ -162,18 +164,24 @@ bool Ada95_Parser<A>::Generic_Actual_Part()
 }
 
 // generic_association ::= [(identifier | operator_symbol) "=>"] expression
+// The actual's last name is used as a type mark is. The formal's name before
+// "=>" names no use, and an actual that reads no name uses none.
 template <class A>
 bool Ada95_Parser<A>::Generic_Association()
 {
+    auto last_name_place = [this] { return std::make_pair(st_.Last_Name_Line, st_.Last_Name_Column); };
+    auto before_actual = last_name_place();
     if (Accept_Referenced_Identifier() || Operator_Symbol()) {
-        if (this->Accept_Symbol(S::Arrow))
+        if (this->Accept_Symbol(S::Arrow)) {
+            before_actual = last_name_place();
             this->Must(&Self::Expression);
-        else
+        } else {
             (void)Expression_Continuation(); // the identifier began the expression
+        }
     } else if (!Expression()) {
         return false;
     }
-    actions_.Use_Name(*this);
+    if (last_name_place() != before_actual) actions_.Use_Name(*this);
     return true;
 }
 

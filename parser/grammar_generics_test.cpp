@@ -105,3 +105,39 @@ TEST(Generics, TheBoxDefaultNamesItsOwnFormalSubprogram)
                       " with function \"*\" (L : T; R : T := One) return T is <>;\n"
                       "package G is end G;"));
 }
+
+// The generic unit of a formal package and the default of a formal
+// subprogram are names the unit uses; the formal's name before "=>" of a
+// named association is none, and an actual that reads no name uses none.
+TEST(Generics, Names_That_Formal_Parts_Use)
+{
+    Focused_Recorder r({"Add_Reference", "Use_Object", "Use_Name", "At_Box_Default", "Problem"});
+    const Case cases[] = {
+        {"generic\n with package L is new Gen_Lists (<>);\npackage P is end P;", "Add_Reference(Gen_Lists)"},
+        {"generic\n with package L is new Lists.Gen (<>);\npackage P is end P;",
+         "Add_Reference(Lists) Add_Reference(Gen)"},
+        {"generic\n with package L is new Gen_Lists (Item => Integer, Size => 10);\npackage P is end P;",
+         "Add_Reference(Gen_Lists) Add_Reference(Integer) Use_Object(Integer) Use_Name(Integer)"},
+        {"generic\n with procedure Action (N : Integer) is Show;\npackage P is end P;",
+         "Add_Reference(Integer) Use_Name(Integer) Add_Reference(Show) Use_Object(Show)"},
+        {"generic\n with procedure Finish is Helper.Go;\npackage P is end P;",
+         "Add_Reference(Helper) Use_Object(Helper) Add_Reference(Go) Use_Object(Go)"},
+        {"generic\n with procedure Finish is <>;\npackage P is end P;", "At_Box_Default(Finish)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(c.source)) << c.source;
+}
+
+TEST(Generics, Only_The_Names_Of_An_Actual_Are_Used)
+{
+    Focused_Recorder r({"Add_Reference", "Use_Name"});
+    const Case cases[] = {
+        {"package Buf is new Buffers (Size => 10);", "Add_Reference(Buffers)"},
+        {"package Buf is new Buffers (Size => Max + 1);", "Add_Reference(Buffers) Add_Reference(Max) Use_Name(Max)"},
+        {"package Buf is new Buffers (Item => Integer, Size => 10);",
+         "Add_Reference(Buffers) Add_Reference(Integer) Use_Name(Integer)"},
+        {"package Buf is new Buffers (10);", "Add_Reference(Buffers)"},
+        {"package Buf is new Buffers (Integer, 10);", "Add_Reference(Buffers) Add_Reference(Integer) Use_Name(Integer)"},
+        {"function Less is new Compare (\"<\" => \"<\");", "Add_Reference(Compare)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(c.source)) << c.source;
+}

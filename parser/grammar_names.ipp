@@ -93,10 +93,6 @@ bool Ada95_Parser<A>::Name_Continuation()
 }
 
 // parameter_list ::= "(" parameter {"," parameter} [".." expression] ")"
-// parameter ::= (identifier | number) ("=>" actual_parameter | ".." simple_expression
-//                                     | expression_continuation
-//                                       [".." simple_expression | range_constraint])
-//             | expression
 // The list after a name: actual parameters, indices or a slice. Record: the
 // list is the first suffix of an outermost name, whose formal names go to
 // Entry_Parameter_Names. Gives the number of elements.
@@ -110,66 +106,14 @@ int Ada95_Parser<A>::Parameter_List(bool record)
     Nesting_Guard guard(*this);
     actions_.Granularity_Enter(*this);
     actions_.Open_Parenthesis(*this);
-
-    Entry_Names& names = st_.Entry_Parameter_Names;
-    bool first = true;
-    bool first_named = false;
-    bool named = false;
-    // All associations of one list are named, or all positional, as the first.
-    auto association_check = [&] {
-        if (first) {
-            first = false;
-            first_named = named;
-        } else if (named != first_named && style_.Check_Parameter_Associations) {
-            Signal_Problem(Parser_Problem::Mixed_Parameter_Association, "");
-        }
-    };
+    Association_Form form = Association_Form::Undecided;
     int count = 1;
-    for (;;) {
-        named = false;
-        if (this->Is_Word()) {
-            if (Accept_Referenced_Identifier()) {
-                if (!this->Is_Symbol_In({S::Arrow, S::Colon}))
-                    st_.Current_Name.assign(this->Token_Text());
-            } else {
-                (void)this->Accept_Number();
-            }
-            if (this->Accept_Symbol(S::Arrow)) {
-                if (record && count <= Entry_Names::Capacity)
-                    names.Slot(count) = st_.Last_Name;
-                named = true;
-                association_check();
-                if (!Actual_Parameter()) this->Syntax_Error("Syntax error");
-            } else if (this->Is_Symbol(S::Double_Dot)) {
-                // A range whose low bound is a name or a number: the name
-                // ends before the "..", an operand as the high bound is.
-                Signal_Operand();
-                Signal_Name_Use();
-                (void)this->Accept_Symbol(S::Double_Dot);
-                actions_.Other_Content(*this);
-                (void)Simple_Expression();
-            } else {
-                association_check();
-                (void)Expression_Continuation();
-                if (this->Accept_Symbol(S::Double_Dot)) {
-                    actions_.Other_Content(*this);
-                    (void)Simple_Expression();
-                } else {
-                    // A subtype indication with a range constraint: the
-                    // discrete range of a slice (S (Index range 2 .. 3)).
-                    this->Optional(&Self::Range_Constraint);
-                }
-            }
-        } else {
-            association_check();
-            if (!Expression()) this->Syntax_Error("Syntax error");
-        }
-        Signal_Operand();
-        Signal_Name_Use();
-        if (record && !named && count <= Entry_Names::Capacity) names.Slot(count).clear();
-        if (!this->Accept_Symbol(S::Comma)) break;
+    auto slot = [&] { return record && count <= Entry_Names::Capacity ? count : 0; };
+    (void)Parameter(form, slot());
+    while (this->Accept_Symbol(S::Comma)) {
         ++count;
         actions_.Granularity_Check(*this);
+        (void)Parameter(form, slot());
     }
     if (this->Accept_Symbol(S::Double_Dot)) {
         actions_.Other_Content(*this);
@@ -179,6 +123,60 @@ int Ada95_Parser<A>::Parameter_List(bool record)
     actions_.Granularity_Leave(*this);
     actions_.Close_Parenthesis(*this);
     return count;
+}
+
+// parameter ::= (identifier | number) ("=>" actual_parameter | ".." simple_expression
+//                                     | expression_continuation
+//                                       [".." simple_expression | range_constraint])
+//             | expression
+// One element of a parameter list; never NOT_PARSED (a missing expression is
+// a syntax error). Form: how the list's first association is written. Slot:
+// the element's place in Entry_Parameter_Names, which takes the formal's
+// name of a named association and the empty name of any other element (0:
+// the list records none).
+template <class A>
+bool Ada95_Parser<A>::Parameter(Association_Form& form, int slot)
+{
+    bool named = false;
+    if (this->Is_Word()) {
+        if (Accept_Referenced_Identifier()) {
+            if (!this->Is_Symbol_In({S::Arrow, S::Colon})) st_.Current_Name.assign(this->Token_Text());
+        } else {
+            (void)this->Accept_Number();
+        }
+        if (this->Accept_Symbol(S::Arrow)) {
+            named = true;
+            if (slot > 0) st_.Entry_Parameter_Names.Slot(slot) = st_.Last_Name;
+            Check_Association(form, true);
+            if (!Actual_Parameter()) this->Syntax_Error("Syntax error");
+        } else if (this->Is_Symbol(S::Double_Dot)) {
+            // A range whose low bound is a name or a number: the name ends
+            // before the "..", an operand as the high bound is.
+            Signal_Operand();
+            Signal_Name_Use();
+            (void)this->Accept_Symbol(S::Double_Dot);
+            actions_.Other_Content(*this);
+            (void)Simple_Expression();
+        } else {
+            Check_Association(form, false);
+            (void)Expression_Continuation();
+            if (this->Accept_Symbol(S::Double_Dot)) {
+                actions_.Other_Content(*this);
+                (void)Simple_Expression();
+            } else {
+                // A subtype indication with a range constraint: the discrete
+                // range of a slice (S (Index range 2 .. 3)).
+                this->Optional(&Self::Range_Constraint);
+            }
+        }
+    } else {
+        Check_Association(form, false);
+        if (!Expression()) this->Syntax_Error("Syntax error");
+    }
+    Signal_Operand();
+    Signal_Name_Use();
+    if (slot > 0 && !named) st_.Entry_Parameter_Names.Slot(slot).clear();
+    return true;
 }
 
 // selector ::= ALL | simple_name | character_literal | operator_symbol

@@ -121,6 +121,47 @@ TEST(Names, MixedParameterAssociationsAreReportedWhenChecked)
     }
 }
 
+// Every form of a parameter with all its events, and the formal names a
+// call statement records from them.
+TEST(Names, EachFormOfParameterGivesItsEvents)
+{
+    Grammar_Recorder r;
+    const std::string f = "Add_Reference(F) Use_Object(F) At_Operand(F) At_Access(F) Use_Name(F) "
+                          "Granularity_Enter Open_Parenthesis ";
+    const std::string a = "Add_Reference(A) Use_Object(A) At_Operand(A) ";
+    const std::string b = "Add_Reference(B) Use_Object(B) At_Operand(B) ";
+    const std::string c = "Add_Reference(C) Use_Object(C) At_Operand(C) ";
+    const std::string close = "Granularity_Leave Close_Parenthesis";
+    const struct {
+        const char* source;
+        std::string trace;
+    } expressions[] = {
+        {"F (A, B => C)", f + a + "At_Name_Reference(A) Granularity_Check " + c + "At_Name_Reference(C) " + close},
+        {"F (1, 2 .. 3)", f + "Granularity_Check Other_Content " + close},
+        {"F (A .. B, 1 => C)", f + a + "At_Access(A) Other_Content " + b + "At_Name_Reference(B) Use_Name(B) "
+                                   "Granularity_Check " + c + "At_Name_Reference(C) " + close},
+        {"F (A + 1, B range 1 .. 2)", f + a + "At_Access(A) At_Adding_Operator Granularity_Check " + b +
+                                          "At_Access(B) Other_Content " + close},
+        {"F (A + 1 .. B)", f + a + "At_Access(A) At_Adding_Operator Other_Content " + b +
+                               "At_Name_Reference(B) Use_Name(B) " + close},
+        {"F ((A), not B, -1 .. C)", f + "Granularity_Enter " + a + "At_Name_Reference(A) Granularity_Leave "
+                                    "Granularity_Check " + b + "At_Name_Reference(B) Use_Name(B) Granularity_Check Other_Content " +
+                                    c + "At_Name_Reference(C) " + close},
+        // A range after an element that starts with no name ends the list.
+        {"F (-1 .. B, C)", f + "Other_Content " + b + "At_Name_Reference(B) Problem(Syntax_Error_Found@2:16)"},
+        // An empty expression is one (an empty actual too).
+        {"F (A => )", f + close},
+        {"F ()", f + close},
+    };
+    for (const auto& e : expressions) EXPECT_EQ(e.trace, r.Expression(e.source)) << e.source;
+    EXPECT_EQ("Add_Reference(E) Use_Object(E) Use_Name(E) At_Operand(E) At_Access(E) Granularity_Enter "
+              "Open_Parenthesis Granularity_Check " + a + "At_Access(A) Other_Content " + c +
+              "At_Name_Reference(C) Use_Name(C) Granularity_Check Add_Reference(D) Use_Object(D) Use_Name(D) "
+              "At_Operand(D) At_Access(D) Granularity_Enter Open_Parenthesis Granularity_Leave "
+              "Close_Parenthesis " + close + " At_Call(E:B,,) At_Statement(Call)",
+              r.Statements("E (B => 1, A .. C, D (I => 2));"));
+}
+
 TEST(Names, SlicesAndRangesInAParameterList)
 {
     Expression_Recorder r;

@@ -8,7 +8,7 @@ template <class A>
 bool Ada95_Parser<A>::Sequence_Of_Statements()
 {
     Nesting_Guard guard(*this);
-    return Run_Scope(Scope_Kind::Statements, [this] { actions_.Statements_Scope(*this); });
+    return Run_Scope(Scope_Kind::Statements, [this] { actions_.Statements_Scope(*this); }).result;
 }
 
 // statement ::= {label} (sql_statement | simple_statement | compound_statement)

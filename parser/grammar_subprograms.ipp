@@ -151,7 +151,9 @@ bool Ada95_Parser<A>::Subprogram_Body()
 template <class A>
 bool Ada95_Parser<A>::Subprogram_Body_Implementation()
 {
-    if (!this->Accept_Keyword(K::KEYWORD_SEPARATE))
+    if (this->Accept_Keyword(K::KEYWORD_SEPARATE))
+        actions_.At_Body_Stub(*this);
+    else
         Run_Scope(Scope_Kind::Subprogram_Body, [this] { actions_.Subprogram_Body_Scope(*this); });
     this->Expect_Symbol(S::Semicolon);
     return true;
@@ -329,13 +331,29 @@ Status Ada95_Parser<A>::Package_Specification_Implementation()
     Status s = Basic_Declarative_Items();
     if (s != Status::OK) return s;
     if (this->Accept_Keyword(K::KEYWORD_PRIVATE)) {
-        actions_.At_Private_Part(*this);
-        s = Basic_Declarative_Items();
+        s = Private_Part();
         if (s != Status::OK) return s;
     }
     End_And_Closing_Name();
     st_.Expected_End_Name = std::move(saved_end_name);
     return Status::OK;
+}
+
+// private_part ::= (after PRIVATE) basic_declarative_items
+// The private part's declarations are read inside its scope action, which
+// ends at the package's END.
+template <class A>
+Status Ada95_Parser<A>::Private_Part()
+{
+    actions_.At_Private_Part(*this);
+    return Run_Scope(Scope_Kind::Private_Part, [this] { actions_.Private_Part_Scope(*this); }).status;
+}
+
+template <class A>
+void Ada95_Parser<A>::Private_Part_Continuation()
+{
+    Open_Scope& scope = Enter_Continuation(Scope_Kind::Private_Part);
+    scope.status = Basic_Declarative_Items();
 }
 
 // package_body ::= PACKAGE BODY package_body_implementation
@@ -355,7 +373,9 @@ bool Ada95_Parser<A>::Package_Body_Implementation()
     (void)Defining_Unit_Name();
     st_.Opened_Name = st_.Operand_Name;
     this->Expect_Keyword(K::KEYWORD_IS);
-    if (!this->Accept_Keyword(K::KEYWORD_SEPARATE))
+    if (this->Accept_Keyword(K::KEYWORD_SEPARATE))
+        actions_.At_Body_Stub(*this);
+    else
         Run_Scope(Scope_Kind::Package_Body, [this] { actions_.Package_Body_Scope(*this); });
     this->Expect_Symbol(S::Semicolon);
     return true;

@@ -91,13 +91,21 @@ TEST(Subprograms, PackagesTheirNamesAndTheirEnds)
 {
     Style_Options s = NONE;
     s.Check_End_Names = true;
-    Focused_Recorder r({"Add_Declared_Unit", "At_Private_Part", "Package_Body_Scope",
-                        "Renaming_Start", "Renaming_End", "Problem"});
+    Focused_Recorder r({"Add_Declared_Unit", "At_Private_Part", "Private_Part_Scope", "Package_Body_Scope",
+                        "Subprogram_Body_Scope", "Renaming_Start", "Renaming_End", "Problem"});
     const Case cases[] = {
         {"package Q is end Q;", "Add_Declared_Unit(Q)"},
         {"package Q is end R;", "Add_Declared_Unit(Q) Problem(Wrong_Unit_End_Name@2:18)"},
         {"package Q is end;", "Add_Declared_Unit(Q) Problem(Missing_Unit_End_Name@2:14)"},
-        {"package Q is private end Q;", "Add_Declared_Unit(Q) At_Private_Part"},
+        {"package Q is private end Q;", "Add_Declared_Unit(Q) At_Private_Part Private_Part_Scope{ }"},
+        // A private part ends at its package's END.
+        {"package Q is\n private\n package R is private X : T; end R;\n Y : T;\n end Q;",
+         "Add_Declared_Unit(Q) At_Private_Part Private_Part_Scope{ Add_Declared_Unit(R) At_Private_Part "
+         "Private_Part_Scope{ } }"},
+        // A body among its declarations leaves it, as it leaves a visible part.
+        {"package Q is private procedure X is begin null; end X; end Q;",
+         "Add_Declared_Unit(Q) At_Private_Part Private_Part_Scope{ Add_Declared_Unit(X) } "
+         "Problem(Syntax_Error_Found@2:34) [Syntax error]"},
         {"package Q renames R.S;", "Add_Declared_Unit(Q) Renaming_Start Renaming_End"},
         {"package 1 is end;", "Problem(Syntax_Error_Found@2:9) [Syntax error]"},
     };

@@ -61,10 +61,11 @@ bool Ada95_Parser<A>::Task_Body_Implementation()
 {
     if (!this->Lead_Identifier()) return false;
     this->Expect_Keyword(K::KEYWORD_IS);
-    if (!this->Accept_Keyword(K::KEYWORD_SEPARATE)) {
-        st_.Opened_Name = st_.Last_Name;
+    st_.Opened_Name = st_.Last_Name;
+    if (this->Accept_Keyword(K::KEYWORD_SEPARATE))
+        actions_.At_Body_Stub(*this);
+    else
         Run_Scope(Scope_Kind::Task_Body, [this] { actions_.Task_Body_Scope(*this); });
-    }
     this->Expect_Symbol(S::Semicolon);
     return true;
 }
@@ -150,7 +151,10 @@ Status Ada95_Parser<A>::Protected_Body_Continuation()
     this->Expect_Identifier();
     st_.Expected_End_Name = st_.Last_Name;
     this->Expect_Keyword(K::KEYWORD_IS);
-    if (!this->Accept_Keyword(K::KEYWORD_SEPARATE)) {
+    if (this->Accept_Keyword(K::KEYWORD_SEPARATE)) {
+        st_.Opened_Name = st_.Last_Name;
+        actions_.At_Body_Stub(*this);
+    } else {
         Status s = this->Zero_Or_More(&Self::Protected_Operation_Item);
         if (s != Status::OK) return s;
         End_And_Closing_Name();
@@ -383,7 +387,7 @@ bool Ada95_Parser<A>::Select_Statement()
 }
 
 // select_alternative ::= {pragma ";"} [WHEN condition "=>" {pragma ";"}]
-//     (TERMINATE ";" | (accept_statement | delay_statement) ";" [statements])
+//     (TERMINATE ";" {pragma ";"} | (accept_statement | delay_statement) ";" [statements])
 template <class A>
 bool Ada95_Parser<A>::Select_Alternative()
 {
@@ -399,6 +403,7 @@ bool Ada95_Parser<A>::Select_Alternative()
     }
     if (this->Accept_Keyword(K::KEYWORD_TERMINATE)) {
         this->Expect_Symbol(S::Semicolon);
+        (void)Pragma_List();
         return true;
     }
     if (!this->Any_Of(&Self::Accept_Statement, &Self::Delay_Statement)) return false;

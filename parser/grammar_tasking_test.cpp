@@ -94,6 +94,20 @@ TEST(Tasking, BodiesAndStubs)
     }
 }
 
+TEST(Tasking, A_Task_Body_Names_Its_Task)
+{
+    Focused_Recorder r({"Subprogram_Body_Scope", "Package_Body_Scope", "Task_Body_Scope", "Problem"});
+    const Case cases[] = {
+        {"procedure Main is\ntask body begin null; end Main;",
+         "Subprogram_Body_Scope{ Problem(Syntax_Error_Found@2:11) [Syntax error]"},
+        {"package body P is\ntask body is begin null; end; end P;",
+         "Package_Body_Scope{ Problem(Syntax_Error_Found@2:11) [Syntax error]"},
+        {"procedure Main is\ntask body T is begin null; end T;\nbegin null; end Main;",
+         "Subprogram_Body_Scope{ Task_Body_Scope{ } }"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(c.source)) << c.source;
+}
+
 TEST(Tasking, AcceptStatementsAndTheirEndNames)
 {
     Focused_Recorder r({"At_Statement", "Problem"});
@@ -121,6 +135,11 @@ TEST(Tasking, SelectStatements)
         {"select delay 1.0; Log; then abort Work; end select;",
          "At_Statement(Select) At_Statement(Delay) At_Statement(Call) At_Statement(Call)"},
         {"select accept A; or terminate; end select;", "At_Statement(Select) At_Statement(Accept)"},
+        // A pragma after a terminate alternative, as after any statement.
+        {"select accept A; or terminate; pragma Page; end select;", "At_Statement(Select) At_Statement(Accept)"},
+        {"select when Done => terminate; pragma Page; pragma List (On); or accept A; pragma Page; "
+         "end select;",
+         "At_Statement(Select) At_Statement(Accept)"},
         {"select when Ready => accept A do null; end A; X := 1; or delay 2.0; null; "
          "else null; end select;",
          "At_Statement(Select) At_Statement(Accept) At_Statement(Null) At_Statement(Assignment) At_Statement(Delay) "

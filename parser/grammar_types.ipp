@@ -180,22 +180,26 @@ bool Ada95_Parser<A>::Record_Definition()
     return true;
 }
 
-// component_list ::= {pragma ";"} (NULL ";" {pragma ";"} | variant_part
-//                  | component_declaration {component_declaration} [variant_part])
+// component_list ::= {pragma ";"} (NULL ";" {pragma ";"} | variant_part {pragma ";"}
+//                  | component_declaration {component_declaration} [variant_part {pragma ";"}])
 template <class A>
 bool Ada95_Parser<A>::Component_List()
 {
     Nesting_Guard guard(*this);
-    // Pragmas may stand before the components as well as after each one.
+    // Pragmas may stand before the components as well as after each one,
+    // the variant part included.
     (void)Pragma_List();
     if (this->Accept_Keyword(K::KEYWORD_NULL)) {
         this->Expect_Symbol(S::Semicolon);
         (void)Pragma_List();
         return true;
     }
-    if (Variant_Part()) return true;
+    if (Variant_Part()) {
+        (void)Pragma_List();
+        return true;
+    }
     this->One_Or_More(&Self::Component_Declaration);
-    this->Optional(&Self::Variant_Part);
+    if (Variant_Part()) (void)Pragma_List();
     return true;
 }
 

@@ -48,6 +48,19 @@ TEST(Types, TypeDefinitionsParse)
          "pragma Q; null; end case; end record;",
          ""},
         {"type R is record pragma P; end record;", "Problem(Syntax_Error_Found@2:28) [Syntax error]"},
+        // A pragma after a variant part, in a variant or at the record's end.
+        {"type R (D, E : Boolean) is record case D is when True => case E is when True => null; "
+         "when False => null; end case; pragma Page; when False => null; end case; end record;",
+         ""},
+        {"type R (D, E : Boolean) is record case D is when True => null; when False => case E is "
+         "when True => null; when False => null; end case; pragma Page; end case; end record;",
+         ""},
+        {"type R (D : Boolean) is record X : T; case D is when True => null; when False => null; "
+         "end case; pragma Page; pragma List (On); end record;",
+         ""},
+        {"type R (D : Boolean) is record case D is when True => null; when False => null; "
+         "end case; pragma Page; X : T; end record;",
+         "Problem(Syntax_Error_Found@2:104) [end expected]"},
         {"type T is abstract tagged null record;", ""},
         {"type T is abstract tagged limited private;", ""},
         {"type T is tagged limited record X : T; end record;", ""},

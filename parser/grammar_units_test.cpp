@@ -198,12 +198,16 @@ TEST(Units, ScopeActionsWrapTheirContinuationsInNestingOrder)
 TEST(Units, BodiesStubsAndInstantiationsAmongDeclarations)
 {
     Unit_Recorder r;
-    EXPECT_EQ("Add_Declared_Unit(P) Package_Body_Scope{ Add_Declared_Unit(Q) "
+    // Each stub names its own body.
+    EXPECT_EQ("Add_Declared_Unit(P) Package_Body_Scope{ Add_Declared_Unit(Q) At_Body_Stub(Q) "
               "Add_Declared_Unit(R) Subprogram_Body_Scope{ } Add_Declared_Unit(I) "
-              "Add_Declared_Unit(S) Task_Body_Scope{ } }",
-              r.Parse("package body P is\n procedure Q is separate;\n"
+              "Add_Declared_Unit(S) At_Body_Stub(S) Task_Body_Scope{ } At_Body_Stub(U) At_Body_Stub(V) "
+              "At_Body_Stub(+) }",
+              r.Parse("package body P is\n procedure Q (X : Integer := R) is separate;\n"
                       " procedure R is begin null; end R;\n package I is new G;\n"
                       " package body S is separate;\n task body T is begin null; end T;\n"
+                      " task body U is separate;\n protected body V is separate;\n"
+                      " function \"+\" (L, R : T) return T is separate;\n"
                       " X : Integer;\nend P;\n"));
     // A package body may go without BEGIN; other bodies may not.
     EXPECT_FALSE(Failed(r.Parse("package body P is\n X : Integer;\nend P;")));

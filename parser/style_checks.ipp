@@ -1,6 +1,7 @@
 // In-parser style checks: casing of identifiers, reserved words and
 // attribute designators, portable characters, known package names, naming
-// prefixes and suffixes, and the two parameter-mode productions.
+// prefixes and suffixes, the two parameter-mode productions and the rule of
+// parameter associations.
 // Included by ada95_parser_impl.hpp.
 
 namespace Ada95 {
@@ -351,6 +352,20 @@ bool Ada95_Parser<A>::Generic_Parameter_Mode()
     else if (rule == Mode_Rule::Implicit_In && in && !out)
         Signal_Problem(Parser_Problem::Wrong_Parameter_Mode, "");
     return true;
+}
+
+// --- Parameter associations ------------------------------------------------------
+
+// The associations of one parameter list are all named or all positional,
+// as the first one judged is; Form keeps that first one's.
+template <class A>
+void Ada95_Parser<A>::Check_Association(Association_Form& form, bool named)
+{
+    const Association_Form this_form = named ? Association_Form::Named : Association_Form::Positional;
+    if (form == Association_Form::Undecided)
+        form = this_form;
+    else if (form != this_form && style_.Check_Parameter_Associations)
+        Signal_Problem(Parser_Problem::Mixed_Parameter_Association, "");
 }
 
 } // namespace Ada95

@@ -69,6 +69,9 @@ void Parse_File(const std::string& Name, const Reading& How)
     S.Dependency_List.Clear();
     S.Parsed_Only_Parameterless_Procedures = true;
     S.Parsed_Without_Body = false;
+    S.Units.Clear();
+    S.Parsed_Package_Body = false;
+    S.Parsed_Its_Specification = false;
     bool Opened = false;
     try {
         const Scrutor::Vorn::Source_Guard Open(S.Source, Name);
@@ -84,6 +87,11 @@ void Parse_File(const std::string& Name, const Reading& How)
     if (Opened) {
         S.Parsed_Only_Parameterless_Procedures = S.A95->Unit_Flag_1();
         S.Parsed_Without_Body = S.A95->Unit_Flag_2();
+        if (!S.Parsed_Without_Body) {
+            const std::string_view Body = S.Units.Last_Package_Body();
+            S.Parsed_Package_Body = !Body.empty();
+            S.Parsed_Its_Specification = S.Units.Declares(Body);
+        }
     }
 }
 
@@ -106,21 +114,29 @@ void Analyse(const std::string& File, const std::string& Search_Path)
     Parse_File(File, Analysed_File);
     S.Parameterless_Procedure = S.Parsed_Only_Parameterless_Procedures;
     S.No_Body = S.Parsed_Without_Body;
+    S.Ends_With_Package_Body = S.Parsed_Package_Body;
+    S.Holds_Its_Specification = S.Parsed_Its_Specification;
     if (!S.Unit_Marked) return;
     S.Referenced_Names.Clear();
 
-    if (S.Parameterless_Procedure || S.No_Body || S.Own_Specification) {
-        // A specification, a subprogram body, a main procedure or a body
-        // that is its own specification: its own with'ed units excuse its
-        // names.
+    switch (Planned_Check()) {
+    case Check_Plan::Specification_Missing:
+        // Nothing excuses the names of a body without its specification.
+        return;
+    case Check_Plan::Alone:
+    case Check_Plan::Specification_Not_Needed:
+        // A specification, a subprogram body, a main procedure, a subunit,
+        // a body that is its own specification or follows it in the file:
+        // its own with'ed units excuse its names.
         if (S.Collected_Names.Is_Empty()) return;
         Parse_Dependencies(Folder, Search_Path);
         S.Specification_List = S.Referenced_Names.List();
         return;
+    case Check_Plan::With_Specification:
+        break;
     }
 
     // A body checked with its specification.
-    if (Spec.empty()) return;
     const Name_List Saved_Names = S.Collected_Names;
     Text::List Saved_Units = S.Dependency_List;
     Parse_File(Spec, Analysed_File);
@@ -139,12 +155,16 @@ bool Is_Parameterless_Procedure() { return State().Parameterless_Procedure; }
 bool No_Body_Found() { return State().No_Body; }
 const std::string& Specification_File() { return State().Specification_File; }
 
+bool Ends_With_Package_Body() { return State().Ends_With_Package_Body; }
+bool Holds_Its_Specification() { return State().Holds_Its_Specification; }
+
 Check_Plan Planned_Check()
 {
     const Unit_State& S = State();
     if (S.No_Body || S.Parameterless_Procedure || S.Own_Specification) return Check_Plan::Alone;
-    if (S.Specification_File.empty()) return Check_Plan::Specification_Missing;
-    return Check_Plan::With_Specification;
+    if (!S.Specification_File.empty()) return Check_Plan::With_Specification;
+    if (S.Ends_With_Package_Body && !S.Holds_Its_Specification) return Check_Plan::Specification_Missing;
+    return Check_Plan::Specification_Not_Needed;
 }
 Text::List Irregular_Specification_Names() { return State().Specification_List; }
 Text::List Irregular_Implementation_Names() { return State().Implementation_List; }

@@ -40,14 +40,25 @@ bool Is_Parameterless_Procedure();
 bool No_Body_Found();
 // The specification found for the file; empty when there is none.
 const std::string& Specification_File();
-// How the file is checked, as the two flags and the specification found
-// decide: alone when either flag is set or when the file is its own
-// specification (a body saved as X.ads), otherwise (a body) with its
-// specification, unless none was found.
-enum class Check_Plan : std::uint8_t { Alone, With_Specification, Specification_Missing };
+// The file ends with a library package body (not the proper body of a
+// subunit), and holds that package's specification before it. Both false
+// when its last compilation unit holds no package, task or protected body.
+bool Ends_With_Package_Body();
+bool Holds_Its_Specification();
+// How the file is checked, as the two flags, the specification found and
+// the file's last library unit decide: alone when either flag is set or
+// when the file is its own specification (a body saved as X.ads);
+// otherwise with its specification when one was found. When none was
+// found, the specification is missing only for a file that ends with a
+// library package body whose specification it does not hold; any other
+// file (a subprogram body or a subunit that holds a body, a package
+// specification followed by its body) needs none, and is checked alone as
+// well.
+enum class Check_Plan : std::uint8_t { Alone, With_Specification, Specification_Missing, Specification_Not_Needed };
 Check_Plan Planned_Check();
 // The irregular names excused in the specification and in the body (the
-// second holds the first's names too); both empty for an unmarked unit.
+// second holds the first's names too); both empty for an unmarked unit and
+// for a missing specification. A file checked alone has the first only.
 Text::List Irregular_Specification_Names();
 Text::List Irregular_Implementation_Names();
 

@@ -130,6 +130,104 @@ TEST_F(Unit_Analysis, Plan_Checks_A_Body_With_Its_Specification_When_One_Is_Foun
     }
 }
 
+// A file that the two flags take for a body with a specification, but for
+// which none was found: only a library package body whose specification
+// the file does not hold needs one; any other file is checked alone.
+TEST_F(Unit_Analysis, Last_Library_Unit_Decides_Whether_A_Specification_Is_Needed)
+{
+    const auto Missing = Check_Plan::Specification_Missing;
+    const auto Not_Needed = Check_Plan::Specification_Not_Needed;
+    struct Case {
+        const char* Source;
+        bool Package_Body;
+        bool Its_Specification;
+        Check_Plan Plan;
+    } Cases[] = {
+        // Subprogram bodies that hold a package or task body and a function.
+        {"procedure M is\n"
+         "   package Inner is\n      procedure Run;\n   end Inner;\n"
+         "   package body Inner is\n      procedure Run is\n      begin\n         null;\n      end Run;\n   end Inner;\n"
+         "   function F return Integer is\n   begin\n      return 1;\n   end F;\n"
+         "begin\n   Inner.Run;\nend M;\n",
+         false, false, Not_Needed},
+        {"function F (X : Integer) return Integer is\n"
+         "   task T;\n   task body T is\n   begin\n      null;\n   end T;\n"
+         "begin\n   return X;\nend F;\n",
+         false, false, Not_Needed},
+        {"procedure M is\n   protected Guard is\n      procedure Run (X : Integer);\n   end Guard;\n"
+         "   protected body Guard is\n      procedure Run (X : Integer) is\n      begin\n         null;\n      end Run;\n   end Guard;\n"
+         "begin\n   null;\nend M;\n",
+         false, false, Not_Needed},
+        // Subunits: the proper body is no library unit, whatever it holds.
+        {"separate (P)\nprocedure Q is\n   package body Inner is\n   end Inner;\nbegin\n   null;\nend Q;\n", false, false,
+         Not_Needed},
+        {"separate (P)\npackage body Q is\n   procedure Run is\n   begin\n      null;\n   end Run;\nend Q;\n", false, false,
+         Not_Needed},
+        {"separate (P)\ntask body Q is\nbegin\n   null;\nend Q;\n", false, false, Not_Needed},
+        {"separate (P)\nprotected body Q is\n   entry Go when True is\n   begin\n      null;\n   end Go;\nend Q;\n", false,
+         false, Not_Needed},
+        {"separate (P.R)\npackage body Q is\nend Q;\n", false, false, Not_Needed},
+        // The specification before the body in the same file, in any letter case.
+        {"package Held is\n   procedure Run;\nend Held;\n"
+         "package body Held is\n   procedure Run is\n   begin\n      null;\n   end Run;\nend Held;\n",
+         true, true, Not_Needed},
+        {"package Held is\n   pragma Elaborate_Body;\nend Held;\npackage body HELD is\nbegin\n   null;\nend HELD;\n", true, true,
+         Not_Needed},
+        {"with Ada.Text_IO;\nprivate package Top.Held is\n   Count : Integer := 0;\nend Top.Held;\n"
+         "package body Top.Held is\nbegin\n   Count := 1;\nend Top.Held;\n",
+         true, true, Not_Needed},
+        {"generic\n   type T is private;\npackage Top.Held is\n   procedure Run (X : T);\nend Top.Held;\n"
+         "package body Top.Held is\n   procedure Run (X : T) is\n   begin\n      null;\n   end Run;\nend Top.Held;\n",
+         true, true, Not_Needed},
+        // A subunit after the package body ends the file.
+        {"package body P is\n   procedure Q is separate;\nend P;\n"
+         "separate (P)\nprocedure Q is\n   task T;\n   task body T is\n   begin\n      null;\n   end T;\nbegin\n   null;\nend Q;\n",
+         false, false, Not_Needed},
+        // A library package body without its specification.
+        {"package body P is\nend P;\n", true, false, Missing},
+        {"package body P is\n   procedure Run is\n   begin\n      null;\n   end Run;\nbegin\n   Run;\nend P;\n", true, false, Missing},
+        {"package body Top.Child is\nend Top.Child;\n", true, false, Missing},
+        // ... another package's specification before it,
+        {"package Other is\n   procedure Run;\nend Other;\npackage body P is\nend P;\n", true, false, Missing},
+        // ... a child's specification when the body is the parent's, and the other way round,
+        {"package Top.P is\n   X : Integer;\nend Top.P;\npackage body P is\nend P;\n", true, false, Missing},
+        {"package P is\n   X : Integer;\nend P;\npackage body Top.P is\nend Top.P;\n", true, false, Missing},
+        // ... a subunit or a subprogram before it,
+        {"separate (Q)\nprocedure R is\nbegin\n   null;\nend R;\npackage body P is\nend P;\n", true, false, Missing},
+        {"procedure M (X : Integer) is\nbegin\n   null;\nend M;\npackage body P is\nend P;\n", true, false, Missing},
+        // ... a stub, a syntax error in its heading or in its body.
+        {"package body P is separate;\n", true, false, Missing},
+        {"package body P iss\nend P;\n", true, false, Missing},
+        {"package body P is\n   X : Integer := ;\nend P;\n", true, false, Missing},
+        // A file that the flags send to be checked alone keeps that plan.
+        {"procedure M is\nbegin\n   null;\nend M;\n", false, false, Check_Plan::Alone},
+        {"package body P is\nend P;\nprocedure M (X : Integer);\n", false, false, Check_Plan::Alone},
+    };
+    for (const Case& C : Cases) {
+        T.Write("f.adb", C.Source);
+        Analyse(T / "f.adb", "");
+        EXPECT_EQ(Ends_With_Package_Body(), C.Package_Body) << C.Source;
+        EXPECT_EQ(Holds_Its_Specification(), C.Its_Specification) << C.Source;
+        EXPECT_EQ(Planned_Check(), C.Plan) << C.Source;
+        EXPECT_EQ(Specification_File(), "") << C.Source;
+    }
+}
+
+// A specification found for a file that holds one before its body as well
+// makes the file the body of a pair, as before.
+TEST_F(Unit_Analysis, Specification_Found_Beside_A_File_That_Holds_One)
+{
+    const char* Source = "package P is\n   procedure Run;\nend P;\n"
+                         "package body P is\n   procedure Run is\n   begin\n      null;\n   end Run;\nend P;\n";
+    T.Write("src/p.adb", Source);
+    T.Write("lib/p.ads", "package P is\n   procedure Run;\nend P;\n");
+    Analyse(T / "src/p.adb", T / "lib");
+    EXPECT_EQ(Planned_Check(), Check_Plan::With_Specification);
+    EXPECT_EQ(Specification_File(), T / "lib" + Sep + "p.ads");
+    Analyse(T / "src/p.adb", "");
+    EXPECT_EQ(Planned_Check(), Check_Plan::Specification_Not_Needed);
+}
+
 TEST_F(Unit_Analysis, Unmarked_Unit_Finds_Its_Specification_And_Excuses_Nothing)
 {
     Write_Libraries();
@@ -209,6 +307,32 @@ TEST_F(Unit_Analysis, Marked_Main_Procedure_Reads_Its_Own_Units)
     EXPECT_EQ(Specification_File(), "");
     // Lib_B is named twice and read twice; each name is listed once.
     EXPECT_EQ(Joined_List(Irregular_Specification_Names()), "Shared_x Foo_bar");
+    EXPECT_TRUE(Irregular_Implementation_Names().Is_Empty());
+}
+
+// A marked subprogram body that holds a package body and a function, whose
+// specification was not found, is analysed as the file checked alone that
+// it is: its own with'ed units excuse its names.
+TEST_F(Unit_Analysis, Marked_File_That_Needs_No_Specification_Reads_Its_Own_Units)
+{
+    Write_Libraries();
+    T.Write("src/main.adb", "--> STYLE : TORVANE\n"
+                            "with Lib_B;\n"
+                            "procedure Main is\n"
+                            "   package Inner is\n"
+                            "   end Inner;\n"
+                            "   package body Inner is\n"
+                            "   end Inner;\n"
+                            "   function Get return Integer is\n"
+                            "   begin\n"
+                            "      return Lib_B.Foo_bar + Lib_B.Foo_baz;\n"
+                            "   end Get;\n"
+                            "begin\n"
+                            "   null;\n"
+                            "end Main;\n");
+    Analyse(T / "src/main.adb", T / "lib");
+    ASSERT_EQ(Planned_Check(), Check_Plan::Specification_Not_Needed);
+    EXPECT_EQ(Joined_List(Irregular_Specification_Names()), "Foo_bar");
     EXPECT_TRUE(Irregular_Implementation_Names().Is_Empty());
 }
 

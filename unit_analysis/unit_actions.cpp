@@ -10,6 +10,19 @@ template class Ada95::Ada95_Parser<Torvane_Unit::Unit_Actions>;
 
 namespace Torvane_Unit {
 
+namespace {
+
+// A subprogram, task or entry body, parsed by Continue.
+void Other_Body(Unit_Parser& P, void (Unit_Parser::*Continue)())
+{
+    Library_Units& Units = State().Units;
+    if (Units.At_Library_Level()) Units.Other_Body_Begins();
+    const Library_Units::Body_Guard Inside(Units);
+    (P.*Continue)();
+}
+
+} // namespace
+
 void Unit_Actions::Report_Problem(Unit_Parser& P)
 {
     // Unit analysis reports no problems; syntax errors end the parse quietly.
@@ -20,6 +33,7 @@ void Unit_Actions::Report_Problem(Unit_Parser& P)
 void Unit_Actions::Declared_In_Specification(Unit_Parser& P)
 {
     Unit_State& S = State();
+    if (S.Units.At_Library_Level()) S.Units.Item_Declared(P.Opened_Name());
     if (S.Unit_Marked) {
         // Declarations after the mark are not looked at; a marked
         // dependency ends at its first one.
@@ -41,5 +55,25 @@ void Unit_Actions::At_Private_Part(Unit_Parser&)
 {
     if (State().Stop_Mode) throw Stop();
 }
+
+void Unit_Actions::Add_Declared_Unit(Unit_Parser& P)
+{
+    Library_Units& Units = State().Units;
+    // The parser's Unit_Flag_2 is clear from PACKAGE BODY (or TASK BODY,
+    // PROTECTED BODY) to the end of the compilation unit.
+    if (Units.At_Library_Level()) Units.Unit_Declared(P.Token_Text(), P.Unit_Flag_2());
+}
+
+void Unit_Actions::Package_Body_Scope(Unit_Parser& P)
+{
+    Library_Units& Units = State().Units;
+    if (Units.At_Library_Level()) Units.Package_Body_Begins(P.Opened_Name());
+    const Library_Units::Body_Guard Inside(Units);
+    P.Package_Body_Continuation();
+}
+
+void Unit_Actions::Subprogram_Body_Scope(Unit_Parser& P) { Other_Body(P, &Unit_Parser::Subprogram_Body_Continuation); }
+void Unit_Actions::Task_Body_Scope(Unit_Parser& P) { Other_Body(P, &Unit_Parser::Task_Body_Continuation); }
+void Unit_Actions::Entry_Body_Scope(Unit_Parser& P) { Other_Body(P, &Unit_Parser::Entry_Body_Continuation); }
 
 } // namespace Torvane_Unit

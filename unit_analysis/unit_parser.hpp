@@ -17,9 +17,9 @@ struct Unit_Actions;
 using Unit_Parser = Ada95::Ada95_Parser<Unit_Actions>;
 
 // What unit analysis does at the parser's events; every other event is the
-// empty one of Null_Actions, and the scope actions only call their
-// continuations, so that the parse of each scope goes on as in any other
-// instance.
+// empty one of Null_Actions. The scope actions call their continuations,
+// so that the parse of each scope goes on as in any other instance; those
+// of bodies also follow which bodies are open (Library_Units).
 struct Unit_Actions : Ada95::Null_Actions {
     // The line source (Read_Source_Line).
     void Read_Source_Line(Unit_Parser& P, int Max, std::string_view Quotes, std::string& Line,
@@ -35,6 +35,13 @@ struct Unit_Actions : Ada95::Null_Actions {
     void At_With_Clause_Name(Unit_Parser& P);
     // Stop_Action: a dependency is read up to its first private part.
     void At_Private_Part(Unit_Parser& P);
+    // A unit declared by a simple name, noted at library level.
+    void Add_Declared_Unit(Unit_Parser& P);
+
+    void Package_Body_Scope(Unit_Parser& P);
+    void Subprogram_Body_Scope(Unit_Parser& P);
+    void Task_Body_Scope(Unit_Parser& P);
+    void Entry_Body_Scope(Unit_Parser& P);
 };
 
 // The words of the unit-marking command.

@@ -2,6 +2,7 @@
 // The package state of unit analysis, one object created by Initialise and
 // owned by the thread that runs the analyses.
 
+#include "unit_analysis/library_units.hpp"
 #include "unit_analysis/unit_parser.hpp"
 
 #include "foundation/text_list.hpp"
@@ -86,6 +87,11 @@ struct Unit_State {
     // units.
     bool Parsed_Only_Parameterless_Procedures = false;
     bool Parsed_Without_Body = false;
+    // The library units of the file being parsed; after the parse, whether
+    // it ends with a library package body and holds its specification.
+    Library_Units Units;
+    bool Parsed_Package_Body = false;
+    bool Parsed_Its_Specification = false;
 
     // Results of the last analysis: the two flags of the analysed file.
     std::string Specification_File;
@@ -94,6 +100,10 @@ struct Unit_State {
     // The specification found is the analysed file itself: a file named
     // X.ads, which the search for its specification finds first.
     bool Own_Specification = false;
+    // The analysed file ends with a library package body, and holds that
+    // package's specification before it.
+    bool Ends_With_Package_Body = false;
+    bool Holds_Its_Specification = false;
     Text::List Specification_List;
     Text::List Implementation_List;
 

@@ -1,5 +1,6 @@
 #include "windowed/search_job.hpp"
 
+#include "engine/source_file.hpp"
 #include "foundation/log.hpp"
 #include "foundation/text.hpp"
 #include "foundation/text_parser.hpp"
@@ -55,6 +56,12 @@ bool Ends_With_Underscore(const std::string& Base) { return !Base.empty() && Bas
 
 bool Exists(const std::string& Name) { return Files::File_Exists(Name, false); }
 
+// Whether a body is checked with Spec: Spec exists and is a regular file,
+// no FIFO, device or socket, which the console passes over too. The
+// entries of both files ask it, so that the body gets one answer: with
+// Spec where the walk meets Spec, or else alone where it meets the body.
+bool Pairs_With(const std::string& Spec) { return Exists(Spec) && !Scrutor::Vorn::Is_Special_File(Spec); }
+
 bool Read_Only(const std::string& Name) { return Files::Is_Read_Only(Files::Get_Attributes(Name).Attributes); }
 
 Source_Work Work(Source_Work::Kind What, const std::string& File, bool Is_Adq, int Files_Added)
@@ -67,10 +74,12 @@ Source_Work Work(Source_Work::Kind What, const std::string& File, bool Is_Adq, i
     return W;
 }
 
-// The check of a specification: with its body when the body exists.
+// The check of a specification: with its body when the body exists. One
+// that no body pairs with is then passed over: its body is checked alone.
 Source_Work Specification(const std::string& Name, const std::string& Partner, bool Is_Adq)
 {
     if (!Exists(Partner)) return Work(Source_Work::Kind::Single, Name, Is_Adq, 1);
+    if (!Pairs_With(Name)) return Source_Work();
     Source_Work W = Work(Source_Work::Kind::Pair, Name, Is_Adq, 2);
     W.Body = Partner;
     return W;
@@ -78,10 +87,10 @@ Source_Work Specification(const std::string& Name, const std::string& Partner, b
 
 // The check of a body: nothing when its specification exists, whose pair
 // the walk checks there, unless that specification was skipped as
-// read-only; alone when there is none.
+// read-only; alone when there is none to pair with.
 Source_Work Body(const std::string& Name, const std::string& Partner, bool Is_Adq, bool Skip_Read_Only)
 {
-    if (!Exists(Partner)) return Work(Source_Work::Kind::Single, Name, Is_Adq, 1);
+    if (!Pairs_With(Partner)) return Work(Source_Work::Kind::Single, Name, Is_Adq, 1);
     if (!(Skip_Read_Only && Read_Only(Partner))) return Source_Work();
     Source_Work W = Work(Source_Work::Kind::Pair, Partner, Is_Adq, 2);
     W.Body = Name;

@@ -9,6 +9,7 @@
 #include "windowed/options.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -506,3 +507,114 @@ TEST_F(Two_Files, EachFileOfASearchGivesTheFindingsOfItsConsoleRun)
     EXPECT_EQ(Variable_Rows, Second["alpha.ads"]);
     EXPECT_EQ(Marked_Rows, Second["beta.ads"]);
 }
+
+namespace {
+
+// Searches of a small folder of a test's own: what the tree and both
+// reports say of each finding.
+class Report_Places : public Program {
+protected:
+    Scratch_Folder Scratch;
+
+    void SetUp() override
+    {
+        Program::SetUp();
+        Control::Start();
+    }
+
+    // The plain-text report of the last search without its two head
+    // lines, and the comma-separated one.
+    std::string Text_Report()
+    {
+        const std::string Name = Scratch / "report.txt";
+        Stand_In::Answer_Save_Dialog(Name);
+        Stand_In::Choose("Save As...");
+        const std::string Text = Read_File(Name);
+        const size_t Second_Line = Text.find("\r\n") + 2;
+        return Text.substr(Text.find("\r\n", Second_Line) + 2);
+    }
+    std::string Csv_Report()
+    {
+        const std::string Name = Scratch / "report.csv";
+        Stand_In::Answer_Save_Dialog(Name);
+        Stand_In::Choose("Save As...");
+        return Read_File(Name);
+    }
+};
+
+// An unused mark stands under the file that holds it, in a pair too: the
+// body's while the body's findings are listed, the specification's after.
+TEST_F(Report_Places, An_Unused_Mark_Stands_Under_Its_Own_File)
+{
+    Scratch.Write("pair\\p.ads", {"package P is", "   procedure Run; --> NP: nor here", "end P;"});
+    Scratch.Write("pair\\p.adb", {"package body P is", "   procedure Run is", "   begin", "      null; --> NP: nothing here",
+                                  "   end Run;", "end P;"});
+    const std::string Folder = Scratch / "pair";
+    Stand_In::Choose("Superfluous Code Mark");
+    Search(Folder);
+    EXPECT_EQ(" 2 potential bugs found in search of 2 files", Stand_In::Status_Text());
+    EXPECT_EQ("Style Violations (2)\n"
+              "  Superfluous Code Mark (2)\n"
+              "    " + Folder + "\\p.adb [1]\n"
+              "      At line 4 [1]\n"
+              "    " + Folder + "\\p.ads [2]\n"
+              "      At line 2 [2]\n",
+              Stand_In::Tree_Image());
+    EXPECT_EQ("\r\n\r\nStyle violations\r\n\r\nSuperfluous Code Mark\r\n\r\n"
+              "    " + Folder + "\\p.adb\r\n"
+              "        At line 4\r\n"
+              "    " + Folder + "\\p.ads\r\n"
+              "        At line 2\r\n",
+              Text_Report());
+    EXPECT_EQ("Filename,Path,Reason,Line,Column\r\n"
+              "p.adb," + Folder + ",Style: Superfluous Code Mark, 4\r\n"
+              "p.ads," + Folder + ",Style: Superfluous Code Mark, 2\r\n",
+              Csv_Report());
+}
+
+// A finding made at the end of a long record shows the line of its type,
+// not the record's last component.
+TEST_F(Report_Places, A_Finding_Made_Far_From_Its_Line_Shows_That_Line)
+{
+    std::vector<std::string> Lines = {"-->Style: Torvane", "package Chunks is", "   type Chunk_List is record"};
+    for (int I = 1; I <= 11; ++I) Lines.push_back("      Part_" + std::to_string(I) + " : INTEGER;");
+    Lines.insert(Lines.end(), {"   end record;", "end Chunks;"});
+    const std::string Spec = Scratch.Write("far\\chunks.ads", Lines);
+    Search(Scratch / "far");
+    EXPECT_EQ(" 1 potential bug found in search of 1 file", Stand_In::Status_Text());
+    EXPECT_EQ("Style Violations (1)\n"
+              "  Bad Prefix (1)\n"
+              "    " + Spec + " [1]\n"
+              "      Line 3 at position 9 [1]\n"
+              "        type Chunk_List is record\n",
+              Stand_In::Tree_Image());
+    EXPECT_EQ("\r\n\r\nStyle violations\r\n\r\nBad Prefix\r\n\r\n"
+              "    " + Spec + "\r\n"
+              "        At line 3 at position 9\r\n"
+              "            type Chunk_List is record\r\n",
+              Text_Report());
+}
+
+// A body beside a specification that is no regular file (a FIFO) is
+// checked once, alone, as the console checks it; the FIFO is passed over.
+// Alone, such a specification is still a file that cannot be read.
+TEST_F(Report_Places, A_Body_Beside_A_Fifo_Specification_Is_Checked_Once_Alone)
+{
+    const std::string Body =
+        Scratch.Write("odd\\q.adb", {"procedure Q is", "   Spare : Integer;", "begin", "   null;", "end Q;"});
+    ASSERT_EQ(0, ::mkfifo(Scratch.Native_Path("odd/q.ads").c_str(), 0600));
+    ASSERT_EQ(0, ::mkfifo(Scratch.Native_Path("odd/r.ads").c_str(), 0600));
+    const std::string Lone = Scratch / "odd\\r.ads";
+    Search(Scratch / "odd");
+    EXPECT_EQ(" 2 potential bugs found in search of 2 files", Stand_In::Status_Text());
+    EXPECT_EQ("Internal Error (1)\n"
+              "  " + Lone + " [2]\n"
+              "    At line 0 [2]\n"
+              "Unused Declaration (1)\n"
+              "  " + Body + " [1]\n"
+              "    Line 2 at position 4 [1]\n"
+              "      Spare : Integer;\n",
+              Stand_In::Tree_Image());
+}
+
+} // namespace

@@ -95,6 +95,8 @@ void Check_Single_Windowed(const std::string& File, bool Is_Adq)
         Single(File, S, Is_Adq);
         break;
     case Torvane_Unit::Check_Plan::Specification_Missing:
+    case Torvane_Unit::Check_Plan::Specification_Not_Needed:
+        // Checked alone either way, without excused names.
         Log::Put("VORN: Specification for \"" + File + "\" not found!");
         Single(File, Text::List(), Is_Adq);
         break;

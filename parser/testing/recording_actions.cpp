@@ -97,30 +97,23 @@ void Recording_Actions::Record(const char* name, Declaration_Kind code)
     Record(name, Name_Of(code));
 }
 
-void Recording_Actions::At_Statement(Recording_Parser& p)
+void Recording_Actions::Record_Data(Recording_Parser& p, const char* name, Statement_Kind code)
 {
-    Record("At_Statement", p.Statement_Event());
+    Record(name, code);
     if (on_statement) on_statement(p);
 }
 
-void Recording_Actions::At_Call(Recording_Parser& p) { Record("At_Call", Entry_Text(p)); }
-
-void Recording_Actions::At_Entry_Declaration(Recording_Parser& p)
-{
-    Record("At_Entry_Declaration", Entry_Text(p));
-}
-
-std::string Recording_Actions::Entry_Text(Recording_Parser& p)
+void Recording_Actions::Record_Data(Recording_Parser& p, const char* name, const Entry_Names& names)
 {
     std::string text = p.Entry_Name();
     text += ':';
     bool first = true;
-    for (const std::string& n : p.Entry_Parameter_Names()) {
+    for (const std::string& n : names) {
         if (!first) text += ',';
         text += n;
         first = false;
     }
-    return text;
+    Record(name, text);
 }
 
 Recorder::Recorder() : parser(actions, Standard_Word_Lists(), "TEST.A95") {}

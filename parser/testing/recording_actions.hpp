@@ -25,71 +25,6 @@ namespace Ada95::Testing {
 struct Recording_Actions;
 using Recording_Parser = Ada95_Parser<Recording_Actions>;
 
-// The events the recorder writes, an entry per action of the parser:
-//   PLAIN (Action)               the action's name
-//   TEXT (Action, Accessor)      the name and the accessor's value
-//   OWN (Action)                 its own body (recording_actions.cpp)
-//   SCOPE (Action, Continuation) the name, then the continuation's events
-//                                between braces
-// The recorder's actions and Recorded_Names are both made from it.
-#define SCRUTOR_RECORDED_EVENTS(PLAIN, TEXT, OWN, SCOPE)         \
-    OWN(At_Statement)                                            \
-    TEXT(At_If, If_Event)                                        \
-    PLAIN(Start_Condition)                                       \
-    PLAIN(End_Condition)                                         \
-    TEXT(At_Operand, Operand_Name)                               \
-    PLAIN(At_And_Then)                                           \
-    PLAIN(At_Or_Else)                                            \
-    PLAIN(At_And)                                                \
-    PLAIN(At_Or)                                                 \
-    TEXT(At_Relation, Token_Text)                                \
-    TEXT(At_Equal_Null, Hook_Name)                               \
-    TEXT(At_Not_Equal_Null, Hook_Name)                           \
-    TEXT(At_Access, Hook_Name)                                   \
-    TEXT(At_Name_Reference, Hook_Name)                           \
-    PLAIN(Open_Parenthesis)                                      \
-    PLAIN(Close_Parenthesis)                                     \
-    OWN(At_Call)                                                 \
-    OWN(At_Entry_Declaration)                                    \
-    PLAIN(At_Statements)                                         \
-    TEXT(Declare_Name, Token_Text)                               \
-    TEXT(Declare_Loop_Parameter, Token_Text)                     \
-    TEXT(Declare_Type, Token_Text)                               \
-    TEXT(At_Declaration, Declaration_Class)                      \
-    PLAIN(At_Private_Part)                                       \
-    TEXT(Use_Name, Last_Name)                                    \
-    TEXT(Use_Object, Token_Text)                                 \
-    TEXT(Use_Exception, Last_Name)                               \
-    TEXT(At_Pragma, Last_Name)                                   \
-    TEXT(Add_Declared_Unit, Token_Text)                          \
-    TEXT(Add_With_Unit, Token_Text)                              \
-    TEXT(At_With_Clause_Name, Operand_Name)                      \
-    TEXT(Add_Reference, Token_Text)                              \
-    TEXT(Declared_In_Specification, Token_Text)                  \
-    TEXT(At_Box_Default, Operand_Name)                           \
-    PLAIN(Granularity_Enter)                                     \
-    PLAIN(Granularity_Leave)                                     \
-    PLAIN(Granularity_Check)                                     \
-    PLAIN(Other_Content)                                         \
-    PLAIN(At_Adding_Operator)                                    \
-    PLAIN(At_Multiplying_Operator)                               \
-    PLAIN(At_Size_Attribute)                                     \
-    PLAIN(Renaming_Start)                                        \
-    PLAIN(Renaming_End)                                          \
-    PLAIN(Instantiation_Start)                                   \
-    PLAIN(Instantiation_End)                                     \
-    PLAIN(At_Exception_Part)                                     \
-    PLAIN(At_Exception_Handler)                                  \
-    PLAIN(At_Pragma_Argument)                                    \
-    PLAIN(At_Return)                                             \
-    SCOPE(Statements_Scope, Statements_Continuation)             \
-    SCOPE(Block_Scope, Block_Continuation)                       \
-    SCOPE(Entry_Body_Scope, Entry_Body_Continuation)             \
-    SCOPE(Loop_Scope, Loop_Parameter_Continuation)               \
-    SCOPE(Package_Body_Scope, Package_Body_Continuation)         \
-    SCOPE(Subprogram_Body_Scope, Subprogram_Body_Continuation)   \
-    SCOPE(Task_Body_Scope, Task_Body_Continuation)
-
 struct Recording_Actions : Null_Actions {
     std::string trace;
     std::set<std::string> muted;
@@ -120,21 +55,27 @@ struct Recording_Actions : Null_Actions {
     void Record(const char* name, If_Point code);
     void Record(const char* name, Declaration_Kind code);
 
+    // An action of the parser's list (SCRUTOR_PARSER_ACTIONS) records its
+    // name, with the accessor's value when it has data, or for a scope its
+    // name and then the continuation's events between braces.
 #define SCRUTOR_RECORD(Action) \
     void Action(Recording_Parser&) { Record(#Action); }
-#define SCRUTOR_RECORD_TEXT(Action, Accessor) \
-    void Action(Recording_Parser& p) { Record(#Action, p.Accessor()); }
-#define SCRUTOR_RECORD_OWN(Action) void Action(Recording_Parser& p);
+#define SCRUTOR_RECORD_DATA(Action, Accessor) \
+    void Action(Recording_Parser& p) { Record_Data(p, #Action, p.Accessor()); }
 #define SCRUTOR_RECORD_SCOPE(Action, Continuation) \
     void Action(Recording_Parser& p) { Scope(#Action, [&] { p.Continuation(); }); }
-    SCRUTOR_RECORDED_EVENTS(SCRUTOR_RECORD, SCRUTOR_RECORD_TEXT, SCRUTOR_RECORD_OWN, SCRUTOR_RECORD_SCOPE)
+    SCRUTOR_PARSER_ACTIONS(SCRUTOR_RECORD, SCRUTOR_RECORD_DATA, SCRUTOR_RECORD_SCOPE)
 #undef SCRUTOR_RECORD
-#undef SCRUTOR_RECORD_TEXT
-#undef SCRUTOR_RECORD_OWN
+#undef SCRUTOR_RECORD_DATA
 #undef SCRUTOR_RECORD_SCOPE
 
 private:
-    static std::string Entry_Text(Recording_Parser& p);
+    template <class T> void Record_Data(Recording_Parser&, const char* name, const T& data) { Record(name, data); }
+    // A statement event also goes to on_statement.
+    void Record_Data(Recording_Parser& p, const char* name, Statement_Kind code);
+    // The entry events: "Name:First,Second" (an empty name for a positional
+    // actual).
+    void Record_Data(Recording_Parser& p, const char* name, const Entry_Names& names);
     template <class F> void Scope(const char* name, F continuation)
     {
         if (on_scope) {
@@ -152,8 +93,7 @@ private:
 #define SCRUTOR_RECORDED_NAME(Action) #Action,
 #define SCRUTOR_RECORDED_NAME_WITH(Action, Data) #Action,
 inline const char* const Recorded_Names[] = {
-    "Problem", SCRUTOR_RECORDED_EVENTS(SCRUTOR_RECORDED_NAME, SCRUTOR_RECORDED_NAME_WITH, SCRUTOR_RECORDED_NAME,
-                                       SCRUTOR_RECORDED_NAME_WITH)};
+    "Problem", SCRUTOR_PARSER_ACTIONS(SCRUTOR_RECORDED_NAME, SCRUTOR_RECORDED_NAME_WITH, SCRUTOR_RECORDED_NAME_WITH)};
 #undef SCRUTOR_RECORDED_NAME
 #undef SCRUTOR_RECORDED_NAME_WITH
 

@@ -199,6 +199,100 @@ TEST_F(Vorn_Program, Specification_Search)
                 Vorn_In, Lines);
 }
 
+// A file that the search finds no specification for is checked alone,
+// unless it ends with a library package body whose specification it does
+// not hold.
+TEST_F(Vorn_Program, Files_That_Need_No_Specification_Are_Checked_Alone)
+{
+    // A main procedure that holds a package body and a function.
+    Write("alone/nested_main.adb", "procedure Nested_Main is\n"
+                                   "   package Counter is\n"
+                                   "      procedure Bump;\n"
+                                   "   end Counter;\n"
+                                   "   package body Counter is\n"
+                                   "      procedure Bump is\n"
+                                   "      begin\n"
+                                   "         null;\n"
+                                   "      end Bump;\n"
+                                   "   end Counter;\n"
+                                   "   function Twice (X : Integer) return Integer is\n"
+                                   "   begin\n"
+                                   "      return 2 * X;\n"
+                                   "   end Twice;\n"
+                                   "begin\n"
+                                   "   if Twice (1) = 2 then\n"
+                                   "      Counter.Bump;\n"
+                                   "   end if;\n"
+                                   "end Nested_Main;\n");
+    // A procedure with a formal part that holds a task body.
+    Write("alone/nested_task.adb", "procedure Nested_Task (Count : Integer) is\n"
+                                   "   task Worker;\n"
+                                   "   task body Worker is\n"
+                                   "   begin\n"
+                                   "      null;\n"
+                                   "   end Worker;\n"
+                                   "begin\n"
+                                   "   null;\n"
+                                   "end Nested_Task;\n");
+    // Subunits: one holds a package body, one is a package body.
+    Write("alone/p-q.adb", "separate (P)\n"
+                           "procedure Q is\n"
+                           "   package Inner is\n"
+                           "      procedure Run;\n"
+                           "   end Inner;\n"
+                           "   package body Inner is\n"
+                           "      procedure Run is\n"
+                           "      begin\n"
+                           "         <<Again>>\n"
+                           "         goto Again;\n"
+                           "      end Run;\n"
+                           "   end Inner;\n"
+                           "begin\n"
+                           "   Inner.Run;\n"
+                           "end Q;\n");
+    Write("alone/p-r.adb", "separate (P)\npackage body R is\n   Unused : Integer;\nend R;\n");
+    // The specification before its body, and a body after another package's.
+    Write("alone/held.adb", "package Held is\n"
+                            "   Counter : Integer := 0;\n"
+                            "   procedure Run;\n"
+                            "end Held;\n"
+                            "package body Held is\n"
+                            "   procedure Run is\n"
+                            "   begin\n"
+                            "      Counter := Counter + 1;\n"
+                            "   end Run;\n"
+                            "end Held;\n");
+    Write("alone/top-held.adb", "package Top.Held is\n"
+                                "   procedure Run;\n"
+                                "end Top.Held;\n"
+                                "package body Top.Held is\n"
+                                "   procedure Run is\n"
+                                "   begin\n"
+                                "      null;\n"
+                                "   end Run;\n"
+                                "end Top.Held;\n");
+    Write("alone/stray.adb", "package Other is\n   procedure Run;\nend Other;\npackage body Stray is\nend Stray;\n");
+    Write("alone/top-lonely.adb", "package body Top.Lonely is\nend Top.Lonely;\n");
+    // A specification of its own on the path makes the file the body of a pair.
+    Write("lib/held.ads", "package Held is\n   procedure Run;\n   Total : Integer := 0;\nend Held;\n");
+    Expect_Runs(At("alone"),
+                {
+                    {{"nested_main.adb", ""}, {"VORN completed successfully."}, 0},
+                    {{"nested_task.adb", ""}, {Finding_Line("nested_task.adb", 6, 4, "Handle Task Exceptions")}, 1},
+                    {{"p-q.adb", At("lib")}, {Finding_Line("p-q.adb", 10, 10, "No Goto Statements")}, 1},
+                    {{"p-r.adb", ""}, {Finding_Line("p-r.adb", 3, 4, "Unused Declaration")}, 1},
+                    {{"held.adb", ""}, {Finding_Line("held.adb", 2, 14, "No Variable In Specification")}, 1},
+                    {{"top-held.adb", ""}, {"VORN completed successfully."}, 0},
+                    {{"held.adb", At("lib")},
+                     {Finding_Line(At("lib/held.ads"), 3, 12, "No Variable In Specification"),
+                      Finding_Line("held.adb", 2, 14, "No Variable In Specification")},
+                     1},
+                    {{"stray.adb", ""}, {"VORN: Specification for \"stray.adb\" not found!"}, 1},
+                    {{"top-lonely.adb", ""}, {"VORN: Specification for \"top-lonely.adb\" not found!"}, 1},
+                },
+                Vorn_In, Lines);
+}
+
 TEST_F(Vorn_Program, Finding_Lines_In_The_Order_Of_The_Check)
 {
     const std::string Spec = At("src/findings.ads"), Body = At("src/findings.adb");

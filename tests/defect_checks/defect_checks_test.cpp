@@ -597,6 +597,137 @@ TEST_F(Defect_Checks, Library_Level_Exceptions_Are_Reported_After_The_Pair)
     EXPECT_EQ(Check_Single(spec), "");
 }
 
+// The generic unit of a formal package and the default of a formal
+// subprogram are uses of what they name; the formal's name of a named
+// generic association is none, so a declaration of that name stays unused.
+TEST_F(Defect_Checks, Names_That_Generic_Formal_Parts_And_Actuals_Use)
+{
+    const Source spec{"sorts.ads",
+                      {"with Gen_Lists;",
+                       "with Helper;",
+                       "package Sorts is",
+                       "   generic",
+                       "      with package L is new Gen_Lists (<>);",
+                       "      with procedure Finish is Helper.Go;",
+                       "   procedure Walk;",
+                       "   procedure Run;",
+                       "end Sorts;"}};
+    const Source body{"sorts.adb",
+                      {"package body Sorts is",
+                       "   procedure Show (N : Integer) is",
+                       "   begin",
+                       "      null;",
+                       "   end Show;",
+                       "   generic",
+                       "      with procedure Action (N : Integer) is Show;",
+                       "   procedure Each;",
+                       "   procedure Each is",
+                       "   begin",
+                       "      Action (1);",
+                       "   end Each;",
+                       "   procedure Walk is",
+                       "   begin",
+                       "      Finish;",
+                       "   end Walk;",
+                       "   procedure Run is",
+                       "      procedure Show_Each is new Each;",
+                       "   begin",
+                       "      Show_Each;",
+                       "   end Run;",
+                       "end Sorts;"}};
+    EXPECT_EQ(Check_Pair(spec, body), "");
+    // A named actual: the type named like the formal is still unused, the
+    // one named by the actual is used.
+    const Source main{"main.adb",
+                      {"with Buffers;",
+                       "procedure Main is",
+                       "   type Size is range 1 .. 10;",
+                       "   type Item is range 1 .. 10;",
+                       "   package Buf is new Buffers (Size => 10, Element => Item);",
+                       "begin",
+                       "   Buf.Clear;",
+                       "end Main;"}};
+    EXPECT_EQ(Check_Single(main), F(main, main.At(3, "Size"), "Unused Declaration"));
+}
+
+// The private part of a nested package ends at that package's END: what
+// the region around it declares after it is filed and reported again.
+TEST_F(Defect_Checks, A_Private_Part_Ends_With_Its_Package)
+{
+    const Source spec{"queues.ads",
+                      {"package Queues is",
+                       "   package Inner is",
+                       "      procedure Put;",
+                       "   private",
+                       "      Failed : exception;",
+                       "   end Inner;",
+                       "   Overflow, Underflow : exception;",
+                       "   procedure Push;",
+                       "private",
+                       "   Lost : exception;",
+                       "end Queues;"}};
+    const Source body{"queues.adb",
+                      {"package body Queues is",
+                       "   package body Inner is",
+                       "      procedure Put is",
+                       "      begin",
+                       "         null;",
+                       "      end Put;",
+                       "   end Inner;",
+                       "   procedure Push is",
+                       "   begin",
+                       "      raise Overflow;",
+                       "   end Push;",
+                       "end Queues;"}};
+    EXPECT_EQ(Check_Pair(spec, body), F(spec, spec.At(7, "Underflow"), "Exception Not Raised"));
+    const Source main{"main.adb",
+                      {"procedure Main is",
+                       "   package Inner is",
+                       "      procedure Put;",
+                       "   private",
+                       "      Hidden : Integer := 0;",
+                       "   end Inner;",
+                       "   package body Inner is",
+                       "      procedure Put is",
+                       "      begin",
+                       "         null;",
+                       "      end Put;",
+                       "   end Inner;",
+                       "   Unused : Integer := 0;",
+                       "begin",
+                       "   Inner.Put;",
+                       "end Main;"}};
+    EXPECT_EQ(Check_Single(main), F(main, main.At(13, "Unused"), "Unused Declaration"));
+}
+
+// A subunit, which the check of its parent does not read, may use every
+// declaration and unit visible at its stub: none of them is reported. What
+// comes after the stub, and the stub's own unit, still are.
+TEST_F(Defect_Checks, What_A_Subunit_May_Use_Is_No_Unused_Declaration)
+{
+    const Source spec{"p.ads", {"package P is", "   Failed : exception;", "   procedure Run;", "end P;"}};
+    const Source body{"p.adb",
+                      {"with Helper;",
+                       "package body P is",
+                       "   Counter : Integer := 0;",
+                       "   type Level is range 0 .. 9;",
+                       "   Lost : exception;",
+                       "   procedure Log is",
+                       "   begin",
+                       "      null;",
+                       "   end Log;",
+                       "   procedure Bump is separate;",
+                       "   procedure Idle is separate;",
+                       "   Later : Integer := 0;",
+                       "   procedure Run is",
+                       "   begin",
+                       "      Bump;",
+                       "   end Run;",
+                       "end P;"}};
+    EXPECT_EQ(Check_Pair(spec, body),
+              F(body, body.At(12, "Later"), "Unused Declaration") + F(body, body.At(11, "Idle"), "Unused Unit"));
+}
+
 // Each suppression keyword on a line with two defects of its kind silences
 // the first and leaves the second.
 TEST_F(Defect_Checks, A_Suppression_Mark_Silences_One_Defect_Of_Its_Kind_On_Its_Line)

@@ -2,7 +2,14 @@
 
 #include "tests/probe/window_probe_win32.hpp"
 
+#include "tests/probe/tree_reader.hpp"
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
 #include <vector>
 
 namespace Probe {
@@ -12,20 +19,51 @@ UINT Code_Page = CP_UTF8;
 
 namespace {
 
-int failures = 0;
-// The messages Call sent that the window did not answer in time.
-int unanswered = 0;
+// The checks of a run: how many held and failed, and the file named by
+// PROBE_LOG that each of their lines goes to besides the standard output,
+// for when that output is lost.
+struct Checks {
+    int held = 0;
+    int failed = 0;
+    bool log_opened = false;
+    FILE* log = nullptr;
+};
+
+Checks& Run()
+{
+    static Checks checks;
+    return checks;
+}
+
+void Put(const std::string& line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    Checks& checks = Run();
+    if (!checks.log_opened) {
+        checks.log_opened = true;
+        if (const char* name = std::getenv("PROBE_LOG")) checks.log = std::fopen(name, "ab");
+    }
+    if (checks.log) {
+        std::fprintf(checks.log, "%s\n", line.c_str());
+        std::fflush(checks.log);
+    }
+}
 
 } // namespace
 
 void Check(bool ok, const std::string& what)
 {
-    std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
-    std::fflush(stdout);
-    if (!ok) ++failures;
+    Put((ok ? "ok: " : "FAILED: ") + what);
+    ++(ok ? Run().held : Run().failed);
 }
 
-int Exit_Status() { return failures == 0 ? 0 : 1; }
+int Exit_Status()
+{
+    const Checks& checks = Run();
+    Put(std::string(Closing_Line) + std::to_string(checks.held) + " held, " + std::to_string(checks.failed) + " failed");
+    return checks.failed == 0 ? 0 : 1;
+}
 
 bool Await(const std::function<bool()>& condition, DWORD limit)
 {
@@ -47,10 +85,7 @@ double Seconds()
 LRESULT Call(HWND window, UINT message, WPARAM w, LPARAM l)
 {
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(window, message, w, l, SMTO_NORMAL, 20000, &result)) {
-        ++unanswered;
-        return 0;
-    }
+    if (!SendMessageTimeoutW(window, message, w, l, SMTO_NORMAL, 20000, &result)) return 0;
     return static_cast<LRESULT>(result);
 }
 
@@ -138,49 +173,224 @@ HTREEITEM Next_Item(HWND tree, HTREEITEM item, WPARAM how)
 
 namespace {
 
-Tree_Item Item_Of(HWND tree, const Remote& memory, HTREEITEM item, int depth)
+namespace Reader = Tree_Reader;
+
+// The probe's side of the tree reader: the library, loaded here to hand its
+// hook to the other process, the block of shared memory of the readings and
+// why the last reading failed.
+struct Reader_Link {
+    HMODULE library = nullptr;
+    HOOKPROC hook = nullptr;
+    UINT message = 0;
+    UINT install = 0;
+    unsigned long number = 0; // of the block
+    HANDLE mapping = nullptr;
+    Reader::Block_Head* head = nullptr;
+    std::uint64_t capacity = 0;
+    std::string failure;
+};
+
+Reader_Link& Link()
 {
-    TVITEMW data{};
-    data.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN | TVIF_STATE;
-    data.stateMask = TVIS_EXPANDED;
-    data.hItem = item;
-    data.pszText = reinterpret_cast<wchar_t*>(memory.At(Text_Offset));
-    data.cchTextMax = Text_Length;
-    memory.Write(&data, sizeof data);
-    Call(tree, TVM_GETITEMW, 0, memory.Address());
-    memory.Read(&data, sizeof data);
-    return Tree_Item{item, Narrow(memory.Read_Text(Text_Offset, Text_Length)), data.lParam, data.cChildren != 0,
-                     (data.state & TVIS_EXPANDED) != 0, depth};
+    static Reader_Link link;
+    return link;
 }
 
-// False when Visit stopped the walk.
-bool Walk(HWND tree, const Remote& memory, HTREEITEM first, int depth, bool expand,
-          const std::function<bool(const Tree_Item&)>& visit)
+// A block of at least Capacity bytes; false when none can be had.
+bool Have_Block(std::uint64_t capacity)
 {
-    for (HTREEITEM item = first; item; item = Next_Item(tree, item, TVGN_NEXT)) {
-        if (!visit(Item_Of(tree, memory, item, depth))) return false;
-        if (expand) Call(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
-        if (!Walk(tree, memory, Next_Item(tree, item, TVGN_CHILD), depth + 1, expand, visit)) return false;
+    Reader_Link& link = Link();
+    if (link.head && link.capacity >= capacity) return true;
+    if (link.head) UnmapViewOfFile(link.head);
+    if (link.mapping) CloseHandle(link.mapping);
+    link.head = nullptr;
+    link.capacity = 0;
+    wchar_t name[96];
+    std::swprintf(name, sizeof name / sizeof name[0], Reader::Block_Name_Format,
+                  static_cast<unsigned long>(GetCurrentProcessId()), ++link.number);
+    link.mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, static_cast<DWORD>(capacity >> 32),
+                                      static_cast<DWORD>(capacity), name);
+    if (link.mapping)
+        link.head = static_cast<Reader::Block_Head*>(MapViewOfFile(link.mapping, FILE_MAP_ALL_ACCESS, 0, 0, 0));
+    if (!link.head) {
+        link.failure = "no shared memory of " + std::to_string(capacity) + " bytes for the tree reader (error " +
+                       std::to_string(GetLastError()) + ")";
+        return false;
     }
+    link.capacity = capacity;
     return true;
+}
+
+// Loads the library beside this program; false when it cannot be had.
+bool Have_Library()
+{
+    Reader_Link& link = Link();
+    if (link.hook) return true;
+    wchar_t path[MAX_PATH + 64];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring name(path, length);
+    name = name.substr(0, name.find_last_of(L'\\') + 1) + Reader::Library_File;
+    link.library = LoadLibraryW(name.c_str());
+    if (link.library) link.hook = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(link.library, Reader::Hook_Name)));
+    if (!link.hook) {
+        link.failure = "the tree reader " + Narrow(name) + " could not be loaded (error " + std::to_string(GetLastError()) + ")";
+        return false;
+    }
+    link.message = RegisterWindowMessageW(Reader::Message_Name);
+    link.install = RegisterWindowMessageW(Reader::Install_Name);
+    return true;
+}
+
+// Has the reader take Tree over in its process: a window hook on the
+// control's thread, there for one message.
+bool Install(HWND tree)
+{
+    Reader_Link& link = Link();
+    if (!Have_Library()) return false;
+    const DWORD thread = GetWindowThreadProcessId(tree, nullptr);
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, link.hook, link.library, thread);
+    if (!hook) {
+        link.failure = "the tree reader's hook could not be set on the control's thread (error " +
+                       std::to_string(GetLastError()) + ")";
+        return false;
+    }
+    DWORD_PTR result = 0;
+    const bool answered = SendMessageTimeoutW(tree, link.install, 0, 0, SMTO_NORMAL, 20000, &result) != 0;
+    UnhookWindowsHookEx(hook);
+    if (!answered) link.failure = "the tree control did not take the tree reader within 20 s";
+    return answered;
+}
+
+// Sends a request to Tree and waits for the answer; the head, answered, or
+// none when the reading failed. The block grows when the answer does not
+// fit, and a request answered in part is sent on until it has gone
+// through; Longest is the longest time one of its messages took in the
+// other process.
+Reader::Block_Head* Ask(HWND tree, Reader::Request request, std::uint32_t flags, HTREEITEM item, int depths,
+                        double* longest = nullptr)
+{
+    Reader_Link& link = Link();
+    constexpr std::uint64_t First_Capacity = 16u << 20;
+    if (!Have_Block(First_Capacity) || !Have_Library()) return nullptr;
+    bool installed = false;
+    bool fresh = true;
+    if (longest) *longest = 0;
+    for (int tries = 0; tries < 4;) {
+        Reader::Block_Head* head = link.head;
+        if (fresh) {
+            *head = Reader::Block_Head{};
+            head->request = request;
+            head->flags = flags;
+            head->item = reinterpret_cast<std::uint64_t>(item);
+            head->depths = static_cast<std::uint32_t>(depths);
+            head->capacity = link.capacity;
+        }
+        DWORD_PTR answer = 0;
+        if (!SendMessageTimeoutW(tree, link.message, GetCurrentProcessId(), link.number, SMTO_NORMAL, 20000, &answer)) {
+            link.failure = IsWindow(tree) ? "the tree control did not answer the reading within 20 s"
+                                          : "the tree control is gone";
+            return nullptr;
+        }
+        if (static_cast<std::intptr_t>(answer) == Reader::No_Block) {
+            link.failure = "the tree reader could not open the probe's shared memory";
+            return nullptr;
+        }
+        if (static_cast<std::intptr_t>(answer) != Reader::Answered) {
+            // A control that the reader has not taken over yet.
+            if (installed) {
+                link.failure = "the tree reader did not take the control over";
+                return nullptr;
+            }
+            if (!Install(tree)) return nullptr;
+            installed = true;
+            ++tries;
+            continue;
+        }
+        if (longest) *longest = std::max(*longest, head->ended - head->began);
+        if (head->outcome == Reader::Outcome::Partial) {
+            fresh = false;
+            continue;
+        }
+        fresh = true;
+        if (head->outcome == Reader::Outcome::Too_Small) {
+            if (!Have_Block(head->used + head->used / 4)) return nullptr;
+            ++tries;
+            continue;
+        }
+        if (head->outcome != Reader::Outcome::Done) {
+            link.failure = "the tree reader did not know the request";
+            return nullptr;
+        }
+        return head;
+    }
+    link.failure = "the tree reader did not answer in full";
+    return nullptr;
+}
+
+// The items of an answer.
+void Items_Of(const Reader::Block_Head* head, std::vector<Tree_Item>& items)
+{
+    const char* at = reinterpret_cast<const char*>(head) + sizeof(Reader::Block_Head);
+    items.reserve(items.size() + head->count);
+    std::wstring text;
+    for (std::uint32_t i = 0; i < head->count; ++i) {
+        Reader::Item_Record record;
+        std::memcpy(&record, at, sizeof record);
+        text.assign(reinterpret_cast<const wchar_t*>(at + sizeof record), record.text_length);
+        items.push_back(Tree_Item{reinterpret_cast<HTREEITEM>(record.handle), Narrow(text),
+                                  static_cast<LPARAM>(record.data), (record.flags & Reader::Has_Children) != 0,
+                                  (record.flags & Reader::Expanded) != 0, record.depth});
+        at += Reader::Record_Size(record.text_length);
+    }
 }
 
 } // namespace
 
+std::string Reading_Failure() { return Link().failure; }
+
 Tree_Item Read_Item(HWND tree, HTREEITEM item)
 {
-    Remote memory(tree, Text_Block);
-    if (!memory.Valid()) return Tree_Item{item, "", 0, false, false, 0};
-    return Item_Of(tree, memory, item, 0);
+    std::vector<Tree_Item> items;
+    if (const Reader::Block_Head* head = Ask(tree, Reader::Request::Item, 0, item, 0)) Items_Of(head, items);
+    return items.empty() ? Tree_Item{item, "", 0, false, false, 0} : items.front();
+}
+
+bool Read_Items(HWND tree, HTREEITEM parent, int depths, bool expand, std::vector<Tree_Item>& items)
+{
+    items.clear();
+    const Reader::Block_Head* head = Ask(tree, Reader::Request::Items, expand ? Reader::Expand : 0u, parent, depths);
+    if (!head) return false;
+    Items_Of(head, items);
+    return true;
 }
 
 bool Walk_Tree(HWND tree, bool expand, const std::function<bool(const Tree_Item&)>& visit)
 {
-    Remote memory(tree, Text_Block);
-    if (!memory.Valid()) return false;
-    const int before = unanswered;
-    Walk(tree, memory, Next_Item(tree, nullptr, TVGN_ROOT), 0, expand, visit);
-    return unanswered == before;
+    std::vector<Tree_Item> items;
+    if (!Read_Items(tree, nullptr, 0, expand, items)) return false;
+    for (const Tree_Item& item : items)
+        if (!visit(item)) break;
+    return true;
+}
+
+bool Read_State(HWND tree, HTREEITEM item, bool count_below, Tree_State& state)
+{
+    const double asked = Seconds();
+    double longest = 0;
+    const Reader::Block_Head* head =
+        Ask(tree, Reader::Request::State, count_below ? Reader::Count_Below : 0u, item, 0, &longest);
+    const double answered = Seconds();
+    if (!head) return false;
+    state.items = static_cast<LRESULT>(head->items);
+    state.rows = head->rows;
+    state.below = head->below;
+    state.expanded = head->expanded;
+    state.asked = asked;
+    state.took = longest;
+    // The other process's moment, when its clock is the probe's: between
+    // the question and the answer.
+    state.at = head->ended >= asked - 0.001 && head->ended <= answered + 0.001 ? head->ended : answered;
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Probe {
 
@@ -19,10 +20,15 @@ namespace Probe {
 extern DWORD Wait_Limit;
 extern UINT Code_Page;
 
-// Prints "ok: What" or "FAILED: What".
+// Prints "ok: What" or "FAILED: What"; with PROBE_LOG set in the
+// environment, also appends the line to the file it names.
 void Check(bool ok, const std::string& what);
-// 0 when every check held, else 1.
+// Prints the closing line, Closing_Line and the counts of the checks that
+// held and failed; 0 when every check held, else 1. A probe's main returns
+// it once its checks are done: a run whose output lacks that line ended
+// before, whatever its exit status.
 int Exit_Status();
+constexpr const char* Closing_Line = "the probe's checks ended: ";
 
 // Polls Condition until it holds; false when it still fails after Limit.
 bool Await(const std::function<bool()>& condition, DWORD limit = Wait_Limit);
@@ -76,19 +82,52 @@ struct Tree_Item {
     LPARAM data;
     bool has_children; // marked as having children
     bool expanded;
-    int depth; // 0 at the root
+    int depth; // 0 at the level read
 };
 
+// Tree views are read by the tree reader (tree_reader.hpp), which the
+// probe loads into the other process the first time it reads a control:
+// a reading is one message, whatever it reads. A reading fails when the
+// reader cannot be had or the window leaves its message unanswered for
+// 20 s; Reading_Failure then says why.
+std::string Reading_Failure();
+
 HTREEITEM Next_Item(HWND tree, HTREEITEM item, WPARAM how);
-// An item of Tree read alone, at depth 0; an empty text when the other
-// process's memory could not be had.
+// An item of Tree read alone, at depth 0; an empty text when the reading
+// failed.
 Tree_Item Read_Item(HWND tree, HTREEITEM item);
 
+// The items below Parent (the whole tree when Parent is null) in the
+// tree's order, depth first, Depths levels deep (0: all), into Items; with
+// Expand each item is expanded before its children are read. False when
+// the reading failed.
+bool Read_Items(HWND tree, HTREEITEM parent, int depths, bool expand, std::vector<Tree_Item>& items);
+
 // Visits the items of Tree depth first, from the root, until Visit returns
-// false; with Expand each item is expanded before its children are visited.
-// False when the other process's memory could not be had, or when the
-// window left a message of the walk unanswered (the walk then missed items).
+// false; with Expand every item has been expanded before its children were
+// read (the whole tree is read first). False when the reading failed.
 bool Walk_Tree(HWND tree, bool expand, const std::function<bool(const Tree_Item&)>& visit);
+
+// What a tree view shows of an item and everything below it: the control's
+// count of all its items, the rows from the item to the last row below it
+// as the control has laid them out (0 while the last is not laid out), and,
+// when asked for, how many of the control's items are below it and how many
+// of those are expanded (else -1). At is the moment of the reading in the
+// other process, in the seconds of Seconds() (the performance counter is
+// the machine's), Asked the moment the probe asked for it, and Took the
+// seconds the longest of its messages took in the other process (a count
+// below the item goes on over several messages, a few milliseconds each,
+// so that the window answers others meanwhile).
+struct Tree_State {
+    LRESULT items = 0;
+    int rows = 0;
+    int below = -1;
+    int expanded = -1;
+    double asked = 0;
+    double at = 0;
+    double took = 0;
+};
+bool Read_State(HWND tree, HTREEITEM item, bool count_below, Tree_State& state);
 
 // The rectangle of an item's row of Tree (with Text_Only, of its text
 // alone), read through Memory, which holds at least a RECT; false when the

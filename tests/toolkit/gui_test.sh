@@ -24,10 +24,12 @@ fail() { printf 'FAILED: %s\n' "$1"; failed=1; }
 ended() {
   if [ "$1" -eq 124 ]; then echo "ran into its $2 s limit (status 124)"; else echo "ended with status $1"; fi
 }
+# A probe's step: its limit of 300 s keeps a broken run from hanging.
+demo_title="Toolkit Demonstration"
+demo_pid=
 probe() {
   echo "== probe $1"
-  timeout 300 wine "$probe" "$@"
-  probe_status=$?
+  run_probe 300 "$demo_title" "$demo_pid" "$probe" "$@"
   [ $probe_status -eq 0 ] || fail "the probe $* $(ended $probe_status 300)"
 }
 # Waits for the demonstration's end; after a failed check it is ended

@@ -114,7 +114,7 @@ std::string Tree_Outline(HWND tree)
                    (item.has_children ? " +" : "") + "\n";
             return true;
         }))
-        return "<no memory in the other process>";
+        return "<the tree could not be read: " + Reading_Failure() + ">";
     return out;
 }
 

@@ -8,11 +8,38 @@
 # a search looks each name up in its folder, and under Wine that takes the
 # longer the more the folder holds.
 #   make_findings_tree.sh DIR FILES [SINGLES [OBJECTS]]
+# Each count is a whole number (0 or more), and DIR and DIR-one are folders
+# or missing; else it writes nothing and ends with the usage and status 2.
 set -eu
+usage() {
+  echo "usage: make_findings_tree.sh DIR FILES [SINGLES [OBJECTS]]" >&2
+  exit 2
+}
+refuse() { # $1 = what is wrong
+  echo "make_findings_tree.sh: $1" >&2
+  usage
+}
+# awk would compare a count that is no number as text, and write without
+# end; one too big for the shell to compare is refused too.
+count() { # $1 = the count's name, $2 = its value
+  case $2 in
+    '' | *[!0-9]*) refuse "the count $1 must be a whole number (0 or more), not \"$2\"" ;;
+  esac
+  [ "$2" -ge 0 ] 2>/dev/null || refuse "the count $1 must be a whole number (0 or more), not \"$2\""
+}
+[ $# -ge 2 ] && [ $# -le 4 ] && [ -n "$1" ] || usage
 dir=$1
 files=$2
 singles=${3:-0}
 objects=${4:-1000}
+count FILES "$files"
+count SINGLES "$singles"
+count OBJECTS "$objects"
+for folder in "$dir" "$dir-one"; do
+  if [ -e "$folder" ] || [ -L "$folder" ]; then
+    [ -d "$folder" ] || refuse "$folder exists and is no folder"
+  fi
+done
 done_mark=done-$files
 [ "$singles" -eq 0 ] || done_mark=$done_mark-$singles
 [ "$objects" -eq 1000 ] || done_mark=$done_mark-of-$objects

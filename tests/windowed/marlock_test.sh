@@ -51,10 +51,13 @@ screenshot() {
   import -window root "$name" 2>/dev/null || echo "no screenshot $name"
   echo "== screenshot $work/$name"
 }
+# A probe's step: its limit of 300 s keeps a broken run from hanging; what
+# the program must do in time each probe checks itself. The program's
+# process, for what a probe that ends without saying why leaves to say.
+marlock_pid=
 probe() {
   echo "== probe $1"
-  timeout 300 wine "$probe" "$@"
-  probe_status=$?
+  run_probe 300 "Marlock 1.0.0" "$marlock_pid" "$probe" "$@"
   [ $probe_status -eq 0 ] || fail "the probe $* $(ended $probe_status 300)"
 }
 

@@ -2,8 +2,9 @@
 // main window and works it through Win32 alone, as a user would: it types
 // into the "Look in:" box, chooses menu items, clicks Search and Stop,
 // answers the save dialog, double-clicks a finding and closes the window;
-// it reads the status line, the button and the result tree (from the other
-// process's memory). Built with the tests, not shipped.
+// it reads the status line, the button and the result tree (the tree
+// through the tree reader, in the program's process: tests/probe/
+// tree_reader.hpp). Built with the tests, not shipped.
 //
 //   marlock_probe first-run DIR           the window as a first run shows it; DIR is the current folder
 //   marlock_probe search ROOT SUMMARY     Skip Read Only Files on, a search of ROOT ending with SUMMARY
@@ -103,16 +104,31 @@ void Set_Text(HWND window, const std::string& text)
 // The program's windows
 
 // The children of Main of one window class, in the order they were made.
+// They are taken from one list of the windows below Main, made by the
+// system at once: each layout of the program puts its controls on top again,
+// and a walk from one control to the next in that order, while it changes,
+// passes over some of them.
 std::vector<HWND> Children(HWND main, const char* window_class)
 {
-    std::vector<HWND> found;
-    for (HWND child = GetWindow(main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        char name[64] = "";
-        GetClassNameA(child, name, sizeof name);
-        if (lstrcmpiA(name, window_class) == 0) found.push_back(child);
-    }
-    std::sort(found.begin(), found.end(), [](HWND a, HWND b) { return GetDlgCtrlID(a) < GetDlgCtrlID(b); });
-    return found;
+    struct Search {
+        HWND main;
+        const char* window_class;
+        std::vector<HWND> found;
+    } search{main, window_class, {}};
+    EnumChildWindows(
+        main,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            char name[64] = "";
+            GetClassNameA(child, name, sizeof name);
+            if (GetAncestor(child, GA_PARENT) == s->main && lstrcmpiA(name, s->window_class) == 0)
+                s->found.push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    std::sort(search.found.begin(), search.found.end(),
+              [](HWND a, HWND b) { return GetDlgCtrlID(a) < GetDlgCtrlID(b); });
+    return search.found;
 }
 
 HWND Child(HWND main, const char* window_class, size_t index = 0)
@@ -205,7 +221,7 @@ std::string Tree_Outline(HWND tree)
             out += std::string(static_cast<size_t>(item.depth) * 2, ' ') + item.text + "\n";
             return true;
         }))
-        return "<no memory in the other process>";
+        return "<the tree could not be read: " + Reading_Failure() + ">";
     return out;
 }
 
@@ -595,6 +611,47 @@ std::string Without_Count(const std::string& text)
     return Count_Of(text) < 0 ? text : text.substr(0, open);
 }
 
+// The top-level items of the tree, read in one message; none when the
+// reading failed.
+std::vector<Tree_Item> Kinds_Of(HWND tree)
+{
+    std::vector<Tree_Item> kinds;
+    Read_Items(tree, nullptr, 1, false, kinds);
+    return kinds;
+}
+
+// The top-level item of Kind among Kinds, whatever its count; none when
+// there is none.
+const Tree_Item* Kind_In(const std::vector<Tree_Item>& kinds, const std::string& kind)
+{
+    for (const Tree_Item& item : kinds)
+        if (Without_Count(item.text) == kind) return &item;
+    return nullptr;
+}
+
+HTREEITEM Kind_Item(HWND tree, const std::string& kind)
+{
+    const std::vector<Tree_Item> kinds = Kinds_Of(tree);
+    const Tree_Item* found = Kind_In(kinds, kind);
+    return found ? found->handle : nullptr;
+}
+
+// The texts of the tree's top-level items, for a check's message.
+std::string Kinds_Shown(HWND tree)
+{
+    std::string kinds;
+    std::vector<Tree_Item> items;
+    const bool read = Read_Items(tree, nullptr, 1, false, items);
+    for (const Tree_Item& item : items) kinds += (kinds.empty() ? "\"" : ", \"") + item.text + "\"";
+    if (!kinds.empty()) return "the tree's kinds: " + kinds;
+    // No kind at all: whether the control asked is still there to answer.
+    DWORD_PTR count = 0;
+    const bool answered = SendMessageTimeoutW(tree, TVM_GETCOUNT, 0, 0, SMTO_NORMAL, 20000, &count) != 0;
+    return "the tree's kinds: none (the tree control " + std::string(IsWindow(tree) ? "exists" : "is gone") +
+           (answered ? ", holds " + std::to_string(count) + " items" : ", does not answer") +
+           (read ? "" : "; its reading failed: " + Reading_Failure()) + ")";
+}
+
 // The findings of the tree as "kind | file | position", in the tree's
 // order; every kind's count is checked against its findings. A file item
 // without children is a finding of the whole file ("At line 0").
@@ -605,6 +662,7 @@ std::vector<std::string> Tree_Findings(HWND tree)
     int expected = 0, counted = 0;
     bool style = false;
     int walked = 0;
+    const double start = Seconds();
     auto end_kind = [&] {
         if (!kind.empty())
             Check(counted == expected, "\"" + kind + "\" counts " + std::to_string(expected) + " findings and holds " +
@@ -633,8 +691,9 @@ std::vector<std::string> Tree_Findings(HWND tree)
         return true;
     });
     end_kind();
-    Check(read, "the result tree read from the program's memory, every message of the walk answered" +
-                    Seen(read, std::to_string(walked) + " items read, the walk short of memory or of an answer"));
+    std::printf("seconds the probe took to read the tree's %d items: %.2f\n", walked, Seconds() - start);
+    std::fflush(stdout);
+    Check(read, "the result tree read in the program's process" + Seen(read, Reading_Failure()));
     return found;
 }
 
@@ -698,11 +757,8 @@ void Stop_With_Findings(HWND main, const std::string& root, const std::string& r
     std::string progress;
     int count = -1;
     const bool shown = Await([&] {
-        count = -1;
-        Walk_Tree(Tree(main), false, [&](const Tree_Item& item) {
-            count = Count_Of(item.text);
-            return false;
-        });
+        const std::vector<Tree_Item> kinds = Kinds_Of(Tree(main));
+        count = kinds.empty() ? -1 : Count_Of(kinds.front().text);
         progress = Status(main);
         return count >= Many;
     });
@@ -756,7 +812,10 @@ void Stop_At_Once(HWND main, const std::string& root)
 
 // The longest the window may take to answer, and the next search of a
 // one-file folder to end, in seconds: what a user takes as "at once", with
-// room for a loaded machine.
+// room for a loaded machine. Each limit bounds the program: the first the
+// longest wait of a message sent to the window (Answer_Watch), the second
+// the time from the click on Search to the first look at the status line
+// that shows the summary, each look one message.
 constexpr double Answer_Limit = 2.0;
 constexpr double Next_Search_Limit = 3.0;
 
@@ -815,136 +874,135 @@ void Report_Tree(HWND main, const std::string& root, const std::string& report)
 
 // The most a kind's expand-all key may take to show its items, and the
 // window to answer meanwhile, in seconds; the most an action given during
-// the key's work may wait for the window to take it.
+// the key's work may wait for the window to take it. Each bounds the
+// program, not the probe's reading: the first runs from the key to the
+// tree's last change as a reading in the program's process saw it
+// (Await_Settled), the second is the longest wait of a message sent to the
+// window (Answer_Watch), the third runs from the action to the first look
+// that sees it taken, each look one message.
 constexpr double Expand_All_Limit = 1.5;
 constexpr double Expanding_Answer_Limit = 0.5;
 constexpr double Taken_Limit = 1.0;
 // The items the expand-all key lets the tree hold.
 constexpr int Expand_All_Items = 50000;
 // The most the expand-all key's work on a kind too big to show whole may
-// take to its end, in seconds.
+// take to its end, in seconds: to the status line's note, or to the tree's
+// last change as Await_Settled has it.
 constexpr double Expand_Work_Limit = 300;
 
 // What the tree shows of an item and everything below it, as its user
-// sees it: the control's count of all its items, the rows from the item to
-// the last row below it as the control has laid them out (0 while the
-// last is not laid out), and, when asked for, how many of the control's
-// items below it there are and how many of those are expanded.
-struct Shown_State {
-    LRESULT items = 0;
-    int rows = 0;
-    int below = -1;
-    int expanded = -1;
+// sees it (Tree_State: the control's count of items, the rows laid out
+// below the item, the items below it and how many of them are expanded),
+// and what a wait for it to settle saw.
+struct Shown_State : Tree_State {
+    // Whether every reading of the wait was answered.
+    bool read = true;
     // The seconds from the start of a wait until the control first held
     // half the expand-all key's limit of items, and all of it (-1: not
     // seen).
     double half_at = -1;
     double full_at = -1;
+    // The probe's own readings of the wait: how many, the seconds of the
+    // longest from the probe's question to the answer, and of the longest
+    // in the program's process.
+    int readings = 0;
+    double longest_reading = 0;
+    double longest_inside = 0;
 };
 
-// Counts the control's items below Item (Item left out) and those of them
-// that are expanded, without a stack.
-void Count_Below(HWND tree, HTREEITEM item, int& below, int& expanded)
-{
-    below = expanded = 0;
-    HTREEITEM at = Next_Item(tree, item, TVGN_CHILD);
-    while (at) {
-        ++below;
-        if (Call(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(at), TVIS_EXPANDED) & TVIS_EXPANDED) ++expanded;
-        if (HTREEITEM child = Next_Item(tree, at, TVGN_CHILD)) {
-            at = child;
-            continue;
-        }
-        while (at && at != item) {
-            if (HTREEITEM next = Next_Item(tree, at, TVGN_NEXT)) {
-                at = next;
-                break;
-            }
-            at = Next_Item(tree, at, TVGN_PARENT);
-        }
-        if (at == item) break;
-    }
-}
-
-// The control's count and the rows below Item as laid out; the items
-// below are left uncounted (see Count_Below).
-Shown_State State_Below(HWND tree, HTREEITEM item)
+// The state below Item read in one message to the tree (with Count_Below
+// the items below it counted too); when the reading failed, read is false
+// and the state empty.
+Shown_State State_Below(HWND tree, HTREEITEM item, bool count_below)
 {
     Shown_State state;
-    state.items = Call(tree, TVM_GETCOUNT);
-    const HTREEITEM next = Next_Item(tree, item, TVGN_NEXT);
-    const HTREEITEM last = next ? Next_Item(tree, next, TVGN_PREVIOUSVISIBLE) : Next_Item(tree, nullptr, TVGN_LASTVISIBLE);
-    const LRESULT height = Call(tree, TVM_GETITEMHEIGHT);
-    Remote memory(tree, sizeof(RECT));
-    RECT first{}, end{};
-    if (height > 0 && Row_Rectangle(tree, memory, item, false, first) && Row_Rectangle(tree, memory, last, false, end))
-        state.rows = static_cast<int>((end.top - first.top) / height) + 1;
+    state.read = Read_State(tree, item, count_below, state);
+    if (!state.read) state.asked = state.at = Seconds();
     return state;
 }
 
-// Polls what the tree shows of Item and everything below it until it has
-// not changed for Quiet seconds, at most Limit seconds after Start: the
-// seconds from Start to its last change (Limit when it did not settle). The
-// count and the rows are read every 20 ms, and a change counts from the
-// moment its poll began; a poll that the window kept waiting is no quiet
-// time. The items below (with Every_Item) are walked as often as the walk
-// allows, and a change they show counts from the last change of the rows
-// since the walk before began, or else from its beginning.
+// The reading's failure, for a check's message: "" when every reading of
+// State was answered.
+std::string Unread(const Shown_State& state)
+{
+    return state.read ? std::string() : "; a reading of the tree failed: " + Reading_Failure();
+}
+
+// Prints what the readings of a wait cost the probe and the program.
+void Print_Readings(const Shown_State& state)
+{
+    std::printf("the probe read the tree %d times meanwhile, each reading at most %.3f s from its question to its "
+                "answer, %.3f s of it in the program's process\n",
+                state.readings, state.longest_reading, state.longest_inside);
+    std::fflush(stdout);
+}
+
+// Waits for what the tree shows of Item and everything below it to stop
+// changing for Quiet seconds, at most Limit seconds after Start (the
+// probe's moment of the key): the seconds from Start to its last change, or
+// Limit when it did not settle. The seconds bound the program's work, not
+// the probe's: each poll, every 20 ms, is one reading done in the program's
+// process (Read_State) of the control's count of items and the rows laid
+// out, and a change counts from the moment of the reading that first showed
+// it there, so that the figure is at most one poll past the program's last
+// change. A reading that the window kept waiting more than 0.25 s is no
+// quiet time. With Every_Item the items below and their expanded state are
+// counted too, once the count and the rows have been quiet for a quarter
+// of a second and again at the end of the quiet time: a difference between
+// the two counts as a change at the moment of the later. The control takes a time
+// that grows with all the items it holds to find each item asked for, so
+// a count while the key's work goes on would hold that work up.
 double Await_Settled(HWND tree, HTREEITEM item, bool every_item, double start, double quiet, double limit,
                      Shown_State& state)
 {
-    double changed = Seconds();
+    const auto seen = [&](Shown_State& now, const Shown_State& before) {
+        now.read = now.read && before.read;
+        now.half_at = before.half_at;
+        now.full_at = before.full_at;
+        now.readings = before.readings + 1;
+        now.longest_reading = std::max(before.longest_reading, now.at - now.asked);
+        now.longest_inside = std::max(before.longest_inside, now.took);
+        if (now.half_at < 0 && now.items >= Expand_All_Items / 2) now.half_at = now.at - start;
+        if (now.full_at < 0 && now.items >= Expand_All_Items) now.full_at = now.at - start;
+    };
+    state = State_Below(tree, item, false);
+    seen(state, Shown_State{});
+    state.readings = 1;
+    double changed = state.at;
     double quiet_from = changed;
-    double walked = changed;
-    state = State_Below(tree, item);
-    if (state.items >= Expand_All_Items / 2) state.half_at = Seconds() - start;
-    if (state.items >= Expand_All_Items) state.full_at = state.half_at;
+    // Whether the items below have been counted since the last change.
+    bool counted = false;
     while (Seconds() - quiet_from < quiet && Seconds() - start < limit) {
         Sleep(20);
-        const double polled = Seconds();
-        Shown_State now = State_Below(tree, item);
-        const double answered = Seconds();
-        if (now.items != state.items || now.rows != state.rows) changed = quiet_from = polled;
-        if (answered - polled > 0.25) quiet_from = answered;
+        Shown_State now = State_Below(tree, item, false);
+        seen(now, state);
         now.below = state.below;
         now.expanded = state.expanded;
-        now.half_at = state.half_at;
-        now.full_at = state.full_at;
-        if (now.half_at < 0 && now.items >= Expand_All_Items / 2) now.half_at = answered - start;
-        if (now.full_at < 0 && now.items >= Expand_All_Items) now.full_at = answered - start;
-        if (every_item && (state.below < 0 || polled - walked >= 0.2)) {
-            Count_Below(tree, item, now.below, now.expanded);
-            if (now.below != state.below || now.expanded != state.expanded) {
-                changed = std::max(changed, walked);
-                quiet_from = std::max(quiet_from, polled);
+        if (now.items != state.items || now.rows != state.rows) {
+            changed = quiet_from = now.at;
+            // A count from before the change says nothing of after it.
+            counted = false;
+            now.below = now.expanded = -1;
+        }
+        if (now.at - now.asked > 0.25) quiet_from = std::max(quiet_from, now.at);
+        const bool first_count = every_item && !counted && Seconds() - quiet_from >= 0.25;
+        const bool last_count = every_item && counted && Seconds() - quiet_from >= quiet;
+        if (first_count || last_count) {
+            Shown_State count = State_Below(tree, item, true);
+            seen(count, now);
+            const bool had_count = now.below >= 0;
+            if (count.items != now.items || count.rows != now.rows ||
+                (had_count && (count.below != now.below || count.expanded != now.expanded))) {
+                changed = quiet_from = count.at;
+                counted = false;
+            } else {
+                counted = true;
             }
-            walked = polled;
+            now = count;
         }
         state = now;
     }
     return Seconds() - start < limit ? changed - start : limit;
-}
-
-// The top-level item of Kind, whatever its count; none when there is none.
-HTREEITEM Kind_Item(HWND tree, const std::string& kind)
-{
-    for (HTREEITEM at = Next_Item(tree, nullptr, TVGN_ROOT); at; at = Next_Item(tree, at, TVGN_NEXT))
-        if (Without_Count(Read_Item(tree, at).text) == kind) return at;
-    return nullptr;
-}
-
-// The texts of the tree's top-level items, for a check's message.
-std::string Kinds_Shown(HWND tree)
-{
-    std::string kinds;
-    for (HTREEITEM at = Next_Item(tree, nullptr, TVGN_ROOT); at; at = Next_Item(tree, at, TVGN_NEXT))
-        kinds += (kinds.empty() ? "\"" : ", \"") + Read_Item(tree, at).text + "\"";
-    if (!kinds.empty()) return "the tree's kinds: " + kinds;
-    // No kind at all: whether the control asked is still there to answer.
-    DWORD_PTR items = 0;
-    const bool answered = SendMessageTimeoutW(tree, TVM_GETCOUNT, 0, 0, SMTO_NORMAL, 20000, &items) != 0;
-    return "the tree's kinds: none (the tree control " + std::string(IsWindow(tree) ? "exists" : "is gone") +
-           (answered ? ", holds " + std::to_string(items) + " items" : ", does not answer") + ")";
 }
 
 // Whether the kind Item counts more findings than the expand-all key can
@@ -1024,15 +1082,18 @@ void Expand_Whole(HWND main, Answer_Watch& watch, HTREEITEM found, const std::st
     const double filling_wait = watch.Lap();
     std::printf("seconds from the key * to the %d items shown: %.2f\n", items, settled);
     std::printf("longest wait for the window to answer during the expansion: %.2f\n", filling_wait);
-    std::fflush(stdout);
+    Print_Readings(state);
     // The kind's files and findings have children; their source lines have none.
     const int with_children = (items - 1) * 2 / 3;
     Check(state.rows == items && state.below == items - 1 && state.expanded == with_children,
           "the expand-all key on \"" + kind + "\" shows " + std::to_string(items) + " rows, " +
               std::to_string(with_children) + " items expanded: " + std::to_string(state.rows) + " rows, " +
-              std::to_string(state.expanded) + " of " + std::to_string(state.below) + " expanded");
-    Check(settled <= Expand_All_Limit,
-          "the tree has settled within " + std::to_string(Expand_All_Limit) + " s of the key: " + Seconds_Image(settled));
+              std::to_string(state.expanded) + " of " + std::to_string(state.below) + " expanded" + Unread(state));
+    // The program's work: the moment of its last change to the tree, as a
+    // reading in its process saw it, from the key.
+    Check(settled <= Expand_All_Limit, "the tree has settled within " + std::to_string(Expand_All_Limit) +
+                                           " s of the key (its last change as read in the program's process): " +
+                                           Seconds_Image(settled) + Unread(state));
     Check(filling_wait <= Expanding_Answer_Limit, "the window answers within " + std::to_string(Expanding_Answer_Limit) +
                                                       " s during the expansion: at most " + Seconds_Image(filling_wait));
 }
@@ -1096,7 +1157,10 @@ void Compare_Shown_Kind_With_Report(HWND main, const std::string& kind, const st
     std::string file;
     int shown = 0;
     bool inside = false;
-    Walk_Tree(tree, false, [&](const Tree_Item& item) {
+    int walked = 0;
+    const double start = Seconds();
+    const bool read = Walk_Tree(tree, false, [&](const Tree_Item& item) {
+        ++walked;
         if (item.depth == 0) inside = Without_Count(item.text) == kind;
         if (!inside || item.depth == 0) return true;
         ++shown;
@@ -1112,6 +1176,9 @@ void Compare_Shown_Kind_With_Report(HWND main, const std::string& kind, const st
         }
         return true;
     });
+    std::printf("seconds the probe took to read the tree's %d items: %.2f\n", walked, Seconds() - start);
+    std::fflush(stdout);
+    Check(read, "the result tree read in the program's process" + Seen(read, Reading_Failure()));
     Save(main, report);
     const auto in_report = Report_Findings_Of(report, kind);
     int collapsed = 0, expanded = 0, wrong = 0, partly = 0;
@@ -1147,8 +1214,9 @@ void Compare_Shown_Kind_With_Report(HWND main, const std::string& kind, const st
                                                     " items of the kind in the tree");
     if (!left_one) return;
     Call(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(left_one));
-    int children = 0;
-    for (HTREEITEM at = Next_Item(tree, left_one, TVGN_CHILD); at; at = Next_Item(tree, at, TVGN_NEXT)) ++children;
+    std::vector<Tree_Item> below;
+    Read_Items(tree, left_one, 1, false, below);
+    const int children = static_cast<int>(below.size());
     Check(children == static_cast<int>(left_one_findings),
           "a file left collapsed, expanded by hand, shows its " + std::to_string(left_one_findings) +
               " findings: " + std::to_string(children));
@@ -1338,7 +1406,7 @@ void Check_Outcome_Kept(HWND main, HTREEITEM kind, const std::string& outcome, c
 {
     HWND tree = Tree(main);
     const double start = Seconds();
-    const Shown_State at_end = State_Below(tree, kind);
+    const Shown_State at_end = State_Below(tree, kind, false);
     Shown_State state;
     const double settled = Await_Settled(tree, kind, false, start, 2.0, Expand_Work_Limit, state);
     const bool worked_on = state.items != at_end.items || state.rows != at_end.rows;
@@ -1347,7 +1415,8 @@ void Check_Outcome_Kept(HWND main, HTREEITEM kind, const std::string& outcome, c
                 static_cast<long>(at_end.items), static_cast<long>(state.items));
     std::fflush(stdout);
     Check(settled < Expand_Work_Limit, "the key's work ends within " + Seconds_Image(Expand_Work_Limit) + " of " +
-                                           when + Seen(settled < Expand_Work_Limit, "the tree still changes"));
+                                           when + Seen(settled < Expand_Work_Limit, "the tree still changes") +
+                                           Unread(state));
     const std::string status = Status(main);
     Check(status == outcome, "the status line still reads \"" + outcome + "\" once the key's work has ended: \"" +
                                  status + "\"");
@@ -1368,8 +1437,10 @@ void Expand_During_Search(HWND main, const std::string& root, const std::string&
     int count = -1;
     Await(
         [&] {
-            found = Kind_Item(tree, kind);
-            count = found ? Count_Of(Read_Item(tree, found).text) : -1;
+            const std::vector<Tree_Item> kinds = Kinds_Of(tree);
+            const Tree_Item* item = Kind_In(kinds, kind);
+            found = item ? item->handle : nullptr;
+            count = item ? Count_Of(item->text) : -1;
             return count >= findings || Idle(main);
         },
         900000);
@@ -1458,7 +1529,11 @@ void Expand_Interrupted(HWND main, const std::string& root, const std::string& k
 
     // The kind as it comes again while the search runs, once it counts more
     // findings than the key can show: the key's work on it, under way at the
-    // Stop, goes on after it and ends with its note.
+    // Stop, goes on after it and ends with its note. The tree is the new
+    // search's once it shows its progress: until then the click that started
+    // it may not have cleared the last one's, whose kind would do.
+    const bool progressing = Await_Progress(main);
+    Check(progressing, "the search shows its progress: " + Status(main));
     HTREEITEM again = nullptr;
     const bool came = Await([&] {
         again = Kind_Item(tree, kind);
@@ -1492,10 +1567,12 @@ void Expand_Interrupted(HWND main, const std::string& root, const std::string& k
                                               " s during the search: at most " + Seconds_Image(searching_wait));
     if (again && !outcome.empty()) Check_Outcome_Kept(main, again, outcome, "the stop");
 
-    // The key again on the stopped search's kind, and a Close during it.
+    // The key again on the stopped search's kind, and a Close during it;
+    // the Close also when the kind is missing, so that the program ends.
     found = Kind_Item(tree, kind);
-    if (!found) return;
-    Press_Expand_All(tree, found);
+    Check(found != nullptr, "the tree holds the kind \"" + kind + "\" after the stop" +
+                                Seen(found != nullptr, Kinds_Shown(tree)));
+    if (found) Press_Expand_All(tree, found);
     Sleep(300);
     const double close_at = Seconds();
     PostMessageW(main, WM_CLOSE, 0, 0);
@@ -1585,7 +1662,11 @@ void Settle_Key(HWND main, Answer_Watch& watch, HTREEITEM found, bool every_item
     Shown_State state;
     const double settled = Await_Settled(tree, found, every_item, start, 3.0, limit, state);
     const double wait = watch.Lap();
-    if (!every_item) Count_Below(tree, found, state.below, state.expanded);
+    if (!every_item) {
+        const Shown_State counted = State_Below(tree, found, true);
+        state.below = counted.below;
+        state.expanded = counted.expanded;
+    }
     std::printf("seconds from the key * on %s to the tree settled: %.2f%s\n", text.c_str(), settled,
                 settled >= limit ? " (did not settle)" : "");
     std::printf("rows shown of the kind: %d; items in the tree: %ld, %d below the kind, %d of them expanded\n",
@@ -1594,7 +1675,7 @@ void Settle_Key(HWND main, Answer_Watch& watch, HTREEITEM found, bool every_item
                 state.half_at, Expand_All_Items, state.full_at);
     std::printf("longest wait for the window to answer after the key: %.2f\n", wait);
     if (Status_Line(main)) std::printf("status line: %s\n", Status(main).c_str());
-    std::fflush(stdout);
+    Print_Readings(state);
 }
 
 // For the benchmark, a search of Root to its summary and the expand-all
@@ -1735,7 +1816,7 @@ int main(int argc, char** argv)
     const bool shown = main != nullptr && Await([&] { return Tree(main) != nullptr; });
     Check(shown, std::string("the main window \"") + title + "\" is shown with its controls" +
                      Seen(shown, main ? "it has no result tree" : "no such window within 180 s"));
-    if (!main) return 1;
+    if (!main) return Exit_Status();
     if (mode == "first-run" && args.size() == 1)
         First_Run(main, args[0]);
     else if (mode == "search" && args.size() == 2)
