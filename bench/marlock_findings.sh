@@ -22,10 +22,10 @@
 # longest wait for the window meanwhile: on the kind of 400 files, on the
 # kinds "Syntax Error" and "Unused Declaration" of a search of real
 # sources (REAL_SOURCES, a folder; by default the compiler's and the
-# system's Ada library sources found on the machine), on a kind of 20,000
-# files of one finding each, on one file of 30,000 findings, and on the
-# kind of 100,000 findings again once it is filled and collapsed by its
-# key ("-" of the number pad, then "*"). Prints
+# system's Ada library sources found on the machine), on kinds of 20,000
+# and 100,000 files of one finding each, on one file of 30,000 findings,
+# and on the kind of 100,000 findings again once it is filled and
+# collapsed by its key ("-" of the number pad, then "*"). Prints
 # every figure and the ratio of the first two searches' times (175,000
 # findings should take at most 2.2 times as long as 100,000); asserts
 # nothing. With ROWS=settled in the environment only the last figures are
@@ -72,6 +72,7 @@ if [ "${MARLOCK_BENCH_DISPLAY:-}" != 1 ]; then
     sh "$here/tests/windowed/make_findings_tree.sh" "$work/kind" 0 400
     sh "$here/tests/windowed/make_findings_tree.sh" "$work/findings600" 600 400
     sh "$here/tests/windowed/make_findings_tree.sh" "$work/singles20000" 0 20000
+    sh "$here/tests/windowed/make_findings_tree.sh" "$work/singles100000" 0 100000
     sh "$here/tests/windowed/make_findings_tree.sh" "$work/one30000" 1 0 30000
     # The real sources: a folder of links to the library trees found.
     if [ -z "${REAL_SOURCES:-}" ]; then
@@ -277,6 +278,7 @@ for program in "$build" "$@"; do
   settled syntax "$(windows_name "$REAL_SOURCES")" "Syntax Error" every
   settled unused "$(windows_name "$REAL_SOURCES")" "Unused Declaration" every
   settled singles "$(windows_name "$work/singles20000")" "Code Not Reachable" rows
+  settled many_singles "$(windows_name "$work/singles100000")" "Code Not Reachable" rows
   settled one "$(windows_name "$work/one30000")" "Unused Declaration" rows
   # The key again on the kind of 100,000 findings, once it is filled and
   # collapsed by its key.
@@ -307,7 +309,7 @@ for program in "$build" "$@"; do
     echo "close 0.5 s after it: ${close_600_05:-?} s to the program's end (window answered within ${close_wait_600_05:-?} s)"
     echo "close 17 s after it: ${close_600_17:-?} s to the program's end (window answered within ${close_wait_600_17:-?} s)"
   fi
-  for tag in kind syntax unused singles one again; do
+  for tag in kind syntax unused singles many_singles one again; do
     eval "echo \"* until the tree settled, on \${settled_kind_$tag:-?}: \${settled_$tag:-?} s, \${settled_rows_$tag:-?} rows (window answered within \${settled_wait_$tag:-?} s)\""
   done
   if [ "${ROWS:-all}" = all ]; then

@@ -71,7 +71,8 @@ private:
 };
 
 struct Tab_Page;
-class Tree_Model; // toolkit/tree_model.hpp
+class Tree_Model;        // toolkit/tree_model.hpp
+class Expand_All_Status; // toolkit/expand_all_status.hpp
 
 struct Control_Record {
     void* window = nullptr; // null until created
@@ -99,9 +100,15 @@ struct Control_Record {
     // The tree control's own window procedure, to which the toolkit's
     // passes what it does not handle itself (window task only).
     void* tree_procedure = nullptr;
+    // The character that follows the number-pad key last pressed on the
+    // tree ("+", "-" or "*"), which the control is not given; 0 for none
+    // (window task only).
+    wchar_t tree_key_character = 0;
     // How long each slice of the expand-all key's work goes on with its
-    // steps, before the rows are laid out (window task only).
+    // steps, before the rows are laid out, and what its work leaves on the
+    // status line (window task only).
     Slice_Pace expand_all_pace;
+    std::shared_ptr<Expand_All_Status> expand_all_status;
     // List and tree views.
     Colour_Function colour;
     Item_Action_Routine double_click;

@@ -1,8 +1,11 @@
 #include "toolkit/tree_model.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_set>
+#include <utility>
 
 namespace Gui {
 
@@ -30,6 +33,58 @@ Tree_Model::Index Tree_Model::Index_Of(Item item) const
     if (item < first_id_ || item - first_id_ >= nodes_.size()) return None;
     const Index at = static_cast<Index>(item - first_id_);
     return nodes_[at].alive ? at : None;
+}
+
+Tree_Model::Index Tree_Model::First_Below(Index at, Through through) const
+{
+    Index child = nodes_[at].first_child;
+    if (through == Through::Shown)
+        while (child != None && nodes_[child].handle == 0) child = nodes_[child].next;
+    return child;
+}
+
+Tree_Model::Index Tree_Model::Next_Beside(Index at, Through through) const
+{
+    Index next = nodes_[at].next;
+    if (through == Through::Shown)
+        while (next != None && nodes_[next].handle == 0) next = nodes_[next].next;
+    return next;
+}
+
+template <typename Enter, typename Leave>
+void Tree_Model::Walk_Below(Index top, Through through, Enter&& enter, Leave&& leave) const
+{
+    std::size_t depth = 0;
+    for (Index at = First_Below(top, through); at != None;) {
+        const Go go = enter(at, depth);
+        if (go == Go::Stop) return;
+        const Index child = go == Go::Into ? First_Below(at, through) : None;
+        if (child != None) {
+            at = child;
+            ++depth;
+            continue;
+        }
+        // Done with it: on to its next sibling, or to that of the nearest
+        // item above it that has one, leaving each item on the way.
+        for (;;) {
+            const Index next = Next_Beside(at, through);
+            const Index up = nodes_[at].parent;
+            leave(at);
+            if (next != None) {
+                at = next;
+                break;
+            }
+            if (up == top) return;
+            at = up;
+            --depth;
+        }
+    }
+}
+
+template <typename Enter>
+void Tree_Model::Walk_Below(Index top, Through through, Enter&& enter) const
+{
+    Walk_Below(top, through, std::forward<Enter>(enter), [](Index) {});
 }
 
 Tree_Model::Index Tree_Model::Sorted_Place(Tree_Control& control, Index parent, const Tree_Text& text)
@@ -68,7 +123,6 @@ Tree_Model::Item Tree_Model::Add(Tree_Control& control, Tree_Text text, Index pa
     node.text = std::move(text);
     node.data = data;
     node.parent = parent;
-    node.filled = fill_all_;
     node.next = before;
     node.previous = before == None ? Last_Child(parent) : nodes_[before].previous;
     nodes_.push_back(std::move(node));
@@ -86,71 +140,57 @@ Tree_Model::Item Tree_Model::Add(Tree_Control& control, Tree_Text text, Index pa
     return Item_Of(at);
 }
 
-bool Tree_Model::Show_One(Tree_Control& control, Index at, Tree_Control::Place place, Handle after)
+// The one rule for an item's place among its siblings in the control: last
+// when none of those the control holds comes after it, so that the control
+// has no sibling to look up among all its items; otherwise after the
+// nearest one before it, or first when none comes before it. An item goes
+// in collapsed, and in a tree that fills every item, filled.
+bool Tree_Model::Put_In(Tree_Control& control, Index at, bool shown_after)
 {
     Node& node = nodes_[at];
+    Index previous = node.previous;
+    while (previous != None && nodes_[previous].handle == 0) previous = nodes_[previous].previous;
+    const Tree_Control::Place place = !shown_after          ? Tree_Control::Place::Last
+                                      : previous == None     ? Tree_Control::Place::First
+                                                             : Tree_Control::Place::After;
     const Handle parent = node.parent == None ? 0 : nodes_[node.parent].handle;
     const bool has_children = node.first_child != None;
+    const Handle after = place == Tree_Control::Place::After ? nodes_[previous].handle : 0;
     const Handle handle = control.Insert(parent, place, after, node.text, node.data, has_children);
+    node.refused = handle == 0;
     if (handle == 0) return false;
-    nodes_[at].handle = handle;
-    nodes_[at].announced = has_children;
-    nodes_[at].expanded = false;
-    if (nodes_[at].parent != None) ++nodes_[nodes_[at].parent].shown_children;
+    node.handle = handle;
+    node.announced = has_children;
+    node.expanded = false;
+    node.filled = fill_all_;
+    if (node.parent != None) ++nodes_[node.parent].shown_children;
     by_handle_[handle] = at;
     return true;
 }
 
 // Puts a new item into the control at its place among those of its
-// siblings that are there (all but any the control refused): after the one
-// before it, or first, or last. In a tree that fills every item, its
-// children come along.
+// siblings that are there (all but any the control refused). In a tree that
+// fills every item, its children come along.
 void Tree_Model::Show(Tree_Control& control, Index at)
 {
-    Index previous = nodes_[at].previous;
-    while (previous != None && nodes_[previous].handle == 0) previous = nodes_[previous].previous;
-    const Index next = Next_Shown_Sibling(at);
-    Tree_Control::Place place = Tree_Control::Place::After;
-    if (next == None) place = Tree_Control::Place::Last;
-    else if (previous == None) place = Tree_Control::Place::First;
-    if (Show_One(control, at, place, previous == None ? 0 : nodes_[previous].handle) && nodes_[at].filled)
-        Show_Below(control, at);
+    if (Put_In(control, at, Next_Shown_Sibling(at) != None) && nodes_[at].filled) Show_Below(control, at);
 }
 
 // Puts the children of At that the control does not hold into it, in their
-// order, and below each filled one its children. When it holds none of them
-// (as it holds none below an item it never showed) each goes last and the
-// walk takes no stack; otherwise each goes at its place among those in,
-// after the last of them before it.
+// order, each at its place among those in, and below each filled one its
+// children (which all go last, the control holding none of them).
 void Tree_Model::Show_Below(Tree_Control& control, Index at)
 {
-    if (nodes_[at].shown_children != 0) {
-        Handle previous = 0;
-        std::uint32_t seen = 0;
-        for (Index child = nodes_[at].first_child; child != None; child = nodes_[child].next) {
-            if (nodes_[child].handle == 0) {
-                const Tree_Control::Place place = seen == nodes_[at].shown_children ? Tree_Control::Place::Last
-                                                  : previous                         ? Tree_Control::Place::After
-                                                                                     : Tree_Control::Place::First;
-                if (!Show_One(control, child, place, previous)) continue;
-                if (nodes_[child].filled) Show_Below(control, child);
-            }
-            previous = nodes_[child].handle;
+    std::uint32_t seen = 0; // of At's children in the control, those passed
+    Walk_Below(at, Through::All, [&](Index item, std::size_t depth) {
+        if (nodes_[item].handle != 0) {
             ++seen;
+            return Go::Past;
         }
-        return;
-    }
-    for (Index current = nodes_[at].first_child; current != None;) {
-        if (Show_One(control, current, Tree_Control::Place::Last, 0) && nodes_[current].filled &&
-            nodes_[current].first_child != None) {
-            current = nodes_[current].first_child;
-            continue;
-        }
-        // The next sibling, or that of the nearest item above that has one.
-        while (current != at && nodes_[current].next == None) current = nodes_[current].parent;
-        if (current == at) break;
-        current = nodes_[current].next;
-    }
+        if (!Put_In(control, item, depth == 0 && seen < nodes_[at].shown_children)) return Go::Past;
+        if (depth == 0) ++seen;
+        return nodes_[item].filled ? Go::Into : Go::Past;
+    });
 }
 
 void Tree_Model::Set_Text(Tree_Control& control, Item item, Tree_Text text)
@@ -165,7 +205,8 @@ void Tree_Model::Delete(Tree_Control& control, Item item)
 {
     // The walk of the expand-all key may stand below the item.
     if (item == Tree_View::Root) {
-        expansion_ = Expansion();
+        work_ = Expand_All_Work();
+        outcome_ = Walk_Outcome();
         control.Delete_All();
         first_id_ += nodes_.size();
         nodes_.clear();
@@ -178,7 +219,7 @@ void Tree_Model::Delete(Tree_Control& control, Item item)
     if (at == None) return;
     // The key's work begins again once the item is gone, on its Top when
     // that is not below the item.
-    Index again = expansion_.phase == Phase::Idle ? None : expansion_.top;
+    Index again = work_.phase == Phase::Idle ? None : work_.plan.top;
     for (Index above = again; above != None; above = nodes_[above].parent)
         if (above == at) again = None;
     Abandon(control, again);
@@ -193,27 +234,16 @@ void Tree_Model::Delete(Tree_Control& control, Item item)
         if (node.handle != 0) --nodes_[parent].shown_children;
     }
     if (node.handle != 0) control.Delete(node.handle);
-    // The item and everything below it, depth first without a stack: an
-    // item's children one by one, each unlinked as it is entered, then the
-    // item itself.
-    for (Index current = at;;) {
-        Node& n = nodes_[current];
-        if (n.first_child != None) {
-            const Index child = n.first_child;
-            n.first_child = nodes_[child].next;
-            current = child;
-            continue;
-        }
+    // The item and everything below it, each once the walk has left it.
+    const auto forget = [&](Index gone) {
+        Node& n = nodes_[gone];
         if (n.handle != 0) by_handle_.erase(n.handle);
-        const Index up = n.parent;
-        n.text = Tree_Text();
-        n.handle = 0;
-        n.last_child = n.next = n.previous = None;
+        n = Node();
         n.alive = false;
         --live_;
-        if (current == at) break;
-        current = up;
-    }
+    };
+    Walk_Below(at, Through::All, [](Index, std::size_t) { return Go::Into; }, forget);
+    forget(at);
     if (parent != None && First_Child(parent) == None && nodes_[parent].handle != 0) {
         control.Set_Has_Children(nodes_[parent].handle, false);
         nodes_[parent].announced = false;
@@ -238,7 +268,7 @@ void Tree_Model::Fill_Node(Tree_Control& control, Index at)
 void Tree_Model::Fill(Tree_Control& control, Handle expanding)
 {
     const auto found = by_handle_.find(expanding);
-    if (found != by_handle_.end()) Fill_Node(control, found->second);
+    if (found != by_handle_.end() && found->second != walk_expanding_) Fill_Node(control, found->second);
 }
 
 void Tree_Model::Expanded_Changed(Handle item, bool expanded)
@@ -250,96 +280,53 @@ void Tree_Model::Expanded_Changed(Handle item, bool expanded)
 std::size_t Tree_Model::Missing_Below(Index at, std::size_t most) const
 {
     std::size_t missing = 0;
-    for (Index below = nodes_[at].first_child; below != None;) {
-        if (nodes_[below].handle == 0 && ++missing > most) break;
-        if (nodes_[below].first_child != None) {
-            below = nodes_[below].first_child;
-            continue;
-        }
-        while (below != at && nodes_[below].next == None) below = nodes_[below].parent;
-        if (below == at) break;
-        below = nodes_[below].next;
-    }
+    Walk_Below(at, Through::All, [&](Index below, std::size_t) {
+        return nodes_[below].handle == 0 && ++missing > most ? Go::Stop : Go::Into;
+    });
     return missing;
-}
-
-// An item the control does not hold has no item below it there, so the
-// walks below go only through the items it holds.
-Tree_Model::Index Tree_Model::First_Shown_Child(Index at) const
-{
-    Index child = nodes_[at].first_child;
-    while (child != None && nodes_[child].handle == 0) child = nodes_[child].next;
-    return child;
-}
-
-Tree_Model::Index Tree_Model::Next_Shown_Sibling(Index at) const
-{
-    Index next = nodes_[at].next;
-    while (next != None && nodes_[next].handle == 0) next = nodes_[next].next;
-    return next;
 }
 
 std::size_t Tree_Model::Shown_Size(Index at, std::size_t most) const
 {
     std::size_t shown = 1;
-    for (Index below = First_Shown_Child(at); below != None && shown <= most;) {
-        ++shown;
-        const Index child = First_Shown_Child(below);
-        if (child != None) {
-            below = child;
-            continue;
-        }
-        for (;;) {
-            const Index next = Next_Shown_Sibling(below);
-            if (next != None) {
-                below = next;
-                break;
-            }
-            below = nodes_[below].parent;
-            if (below == at) return shown;
-        }
-    }
+    Walk_Below(at, Through::Shown, [&](Index, std::size_t) { return ++shown > most ? Go::Stop : Go::Into; });
     return shown;
+}
+
+void Tree_Model::Leave_Control(Index at)
+{
+    Node& node = nodes_[at];
+    by_handle_.erase(node.handle);
+    node.handle = 0;
+    node.filled = false;
+    node.expanded = false;
+    node.shown_children = 0;
 }
 
 void Tree_Model::Take_Out_Of_Control(Index at)
 {
     if (nodes_[at].parent != None) --nodes_[nodes_[at].parent].shown_children;
-    // Depth first without a stack: each item leaves once the items below it
-    // have, and the walk goes on with its next sibling in the control or,
-    // after the last, with its parent, so that no sibling is passed twice.
-    for (Index current = at;;) {
-        for (Index child = First_Shown_Child(current); child != None; child = First_Shown_Child(current))
-            current = child;
-        Node& node = nodes_[current];
-        const Index next = current == at ? None : Next_Shown_Sibling(current);
-        by_handle_.erase(node.handle);
-        node.handle = 0;
-        node.filled = false;
-        node.expanded = false;
-        node.shown_children = 0;
-        if (current == at) break;
-        current = next != None ? next : node.parent;
-    }
+    // Each item leaves once the items below it have.
+    Walk_Below(
+        at, Through::Shown, [](Index, std::size_t) { return Go::Into; }, [&](Index gone) { Leave_Control(gone); });
+    Leave_Control(at);
 }
 
-// The items outside the path from the top level down to Top that hold
-// children in the control: those collapsed, then those expanded, each the
-// last first.
-void Tree_Model::Find_Candidates()
+std::vector<Tree_Model::Index> Tree_Model::Candidates(Index top) const
 {
-    Expansion& e = expansion_;
-    std::vector<Index> expanded;
-    for (Index on_path = e.top;;) {
+    std::vector<Index> collapsed, expanded;
+    for (Index on_path = top;;) {
         const Index above = nodes_[on_path].parent;
-        for (Index item = First_Child(above); item != None; item = nodes_[item].next)
+        for (Index item = above == None ? root_first_ : nodes_[above].first_child; item != None;
+             item = nodes_[item].next)
             if (item != on_path && nodes_[item].handle != 0 && nodes_[item].shown_children != 0)
-                (nodes_[item].expanded ? expanded : e.candidates).push_back(item);
+                (nodes_[item].expanded ? expanded : collapsed).push_back(item);
         if (above == None) break;
         on_path = above;
     }
-    std::reverse(e.candidates.begin(), e.candidates.end());
-    e.candidates.insert(e.candidates.end(), expanded.rbegin(), expanded.rend());
+    std::reverse(collapsed.begin(), collapsed.end());
+    collapsed.insert(collapsed.end(), expanded.rbegin(), expanded.rend());
+    return collapsed;
 }
 
 void Tree_Model::Start_Expand_All(Tree_Control& control, Handle top)
@@ -351,37 +338,41 @@ void Tree_Model::Start_Expand_All(Tree_Control& control, Handle top)
 void Tree_Model::Start_Walk(Tree_Control& control, Index at)
 {
     Abandon(control, at);
-    expansion_ = Expansion();
+    outcome_ = Walk_Outcome();
     if (at == None) return;
-    Expansion& e = expansion_;
-    e.top = at;
+    Walk_Plan& plan = work_.plan;
+    plan.top = at;
     // The items above Top that are expanded without all their children:
     // an earlier walk was putting those in. The walk begins at the highest.
-    e.chain.push_back(at);
+    plan.chain.push_back(at);
     std::size_t high = 0;
     for (Index above = nodes_[at].parent; above != None; above = nodes_[above].parent) {
-        e.chain.push_back(above);
+        plan.chain.push_back(above);
         const Node& node = nodes_[above];
-        if (node.handle != 0 && node.expanded && !node.filled) high = e.chain.size() - 1;
+        if (node.handle != 0 && node.expanded && !node.filled) high = plan.chain.size() - 1;
     }
-    e.chain.resize(high + 1);
-    std::reverse(e.chain.begin(), e.chain.end());
-    e.high = e.chain.front();
+    plan.chain.resize(high + 1);
+    std::reverse(plan.chain.begin(), plan.chain.end());
+    plan.high = plan.chain.front();
     // An item without children has nothing to expand; but the items above
-    // it that an earlier walk left expanded get their children.
-    if (nodes_[at].first_child == None && e.high == at) {
-        expansion_ = Expansion();
+    // it that an earlier walk left expanded get their children. Once shown
+    // expanded (by a walk that a deletion or this key ended before it was
+    // done) it holds all its children, none: those that come show.
+    if (nodes_[at].first_child == None && plan.high == at) {
+        if (nodes_[at].expanded) nodes_[at].filled = true;
+        work_ = Expand_All_Work();
         return;
     }
+    outcome_.top = at;
     std::size_t missing = Missing_Below(at, expand_limit_);
-    for (Index above : e.chain)
+    for (Index above : plan.chain)
         if (above != at) missing += nodes_[above].children - nodes_[above].shown_children;
     const std::size_t held = by_handle_.size();
-    e.phase = Phase::Expanding;
+    work_.phase = Phase::Expanding;
     if (held + missing > expand_limit_) {
-        e.need = held + missing - expand_limit_;
-        Find_Candidates();
-        if (!e.candidates.empty()) e.phase = Phase::Reclaiming;
+        work_.reclaim.need = held + missing - expand_limit_;
+        work_.reclaim.candidates = Candidates(at);
+        if (!work_.reclaim.candidates.empty()) work_.phase = Phase::Reclaiming;
     }
 }
 
@@ -391,48 +382,48 @@ constexpr std::size_t Reclaim_Chunk = 2048;
 
 void Tree_Model::Reclaim_Step(Tree_Control& control)
 {
-    Expansion& e = expansion_;
-    if (e.freed >= e.need) {
-        e.phase = Phase::Expanding;
+    Reclaim& r = work_.reclaim;
+    if (r.freed >= r.need) {
+        work_.phase = Phase::Expanding;
         return;
     }
-    if (e.root == None) {
+    if (r.root == None) {
         // The next candidate that still holds items in the control: it is
         // collapsed and gives them back from its first.
-        while (e.next_candidate < e.candidates.size()) {
-            const Index item = e.candidates[e.next_candidate++];
+        while (r.next < r.candidates.size()) {
+            const Index item = r.candidates[r.next++];
             if (nodes_[item].alive && nodes_[item].handle != 0 && nodes_[item].shown_children != 0) {
-                e.root = item;
+                r.root = item;
                 break;
             }
         }
-        if (e.root == None) {
-            e.phase = Phase::Expanding;
+        if (r.root == None) {
+            work_.phase = Phase::Expanding;
             return;
         }
-        Node& root = nodes_[e.root];
+        Node& root = nodes_[r.root];
         root.filled = false;
         if (control.Is_Expanded(root.handle)) control.Collapse(root.handle);
         root.expanded = false;
-        e.at = First_Shown_Child(e.root);
+        r.at = First_Below(r.root, Through::Shown);
         return;
     }
     // Once expanded again by hand, it keeps what it holds.
-    if (nodes_[e.root].filled || e.at == None) {
-        e.root = None;
+    if (nodes_[r.root].filled || r.at == None) {
+        r.root = None;
         return;
     }
-    const Index at = e.at;
+    const Index at = r.at;
     const std::size_t size = Shown_Size(at, Reclaim_Chunk);
     if (size <= Reclaim_Chunk) {
         const Index parent = nodes_[at].parent;
         const Index next = Next_Shown_Sibling(at);
         control.Delete(nodes_[at].handle);
         Take_Out_Of_Control(at);
-        e.freed += size;
+        r.freed += size;
         // Its next sibling; or, after the last, its parent, which is now
         // an item without children in the control.
-        e.at = next != None ? next : parent == e.root ? None : parent;
+        r.at = next != None ? next : parent == r.root ? None : parent;
         return;
     }
     // Too big to go at once: its items go first, below it collapsed.
@@ -440,7 +431,14 @@ void Tree_Model::Reclaim_Step(Tree_Control& control)
     node.filled = false;
     control.Collapse(node.handle);
     node.expanded = false;
-    e.at = First_Shown_Child(at);
+    r.at = First_Below(at, Through::Shown);
+}
+
+void Tree_Model::Walk_Outcome::Count(std::size_t level, bool left_collapsed)
+{
+    if (levels.size() <= level) levels.resize(level + 1);
+    ++levels[level].visited;
+    if (left_collapsed) ++levels[level].left_collapsed;
 }
 
 // Decides what the walk does, as it would walking the tree in its order:
@@ -453,50 +451,38 @@ void Tree_Model::Reclaim_Step(Tree_Control& control)
 // best among the first in.
 void Tree_Model::Plan_Walk(Tree_Control& control)
 {
-    Expansion& e = expansion_;
-    e.planned = true;
+    Walk_Plan& plan = work_.plan;
+    plan.made = true;
     std::size_t taken = by_handle_.size();
-    for (Index item : e.chain) taken += nodes_[item].children - nodes_[item].shown_children;
+    for (Index item : plan.chain) taken += nodes_[item].children - nodes_[item].shown_children;
     std::size_t room = expand_limit_ > taken ? expand_limit_ - taken : 0;
     std::vector<std::pair<std::size_t, Index>> opened;
-    for (std::size_t depth = 0; depth < e.chain.size(); ++depth) {
-        opened.emplace_back(depth, e.chain[depth]);
-        nodes_[e.chain[depth]].opening = true;
+    for (std::size_t depth = 0; depth < plan.chain.size(); ++depth) {
+        opened.emplace_back(depth, plan.chain[depth]);
+        nodes_[plan.chain[depth]].opening = true;
     }
-    const Index top = e.top;
-    const std::size_t top_depth = e.chain.size() - 1;
-    std::size_t depth = top_depth + 1;
-    for (Index at = nodes_[top].first_child; at != None;) {
+    const std::size_t below_top = plan.chain.size();
+    Walk_Below(plan.top, Through::All, [&](Index at, std::size_t depth) {
         Node& node = nodes_[at];
         const bool has_children = node.first_child != None;
         const std::size_t cost = node.children - node.shown_children;
         const bool fits = has_children && cost <= room;
-        Count_Visit(depth - top_depth - 1, has_children && !fits);
-        if (fits) {
-            room -= cost;
-            node.opening = true;
-            opened.emplace_back(depth, at);
-            at = node.first_child;
-            ++depth;
-            continue;
-        }
-        // The next sibling, or that of the nearest item above that has one.
-        while (at != top && nodes_[at].next == None) {
-            at = nodes_[at].parent;
-            --depth;
-        }
-        if (at == top) break;
-        at = nodes_[at].next;
-    }
+        outcome_.Count(depth, has_children && !fits);
+        if (!fits) return Go::Past;
+        room -= cost;
+        node.opening = true;
+        opened.emplace_back(below_top + depth, at);
+        return Go::Into;
+    });
     std::stable_sort(opened.begin(), opened.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    e.jobs = std::move(opened);
-    e.room = room;
-    e.first_arrival = static_cast<Index>(nodes_.size());
+    plan.jobs = std::move(opened);
+    plan.room = room;
+    plan.first_arrival = static_cast<Index>(nodes_.size());
     // Top shows expanded from now on; High is collapsed over the slice, so
     // that marking it lays no rows out.
-    Node& shown = nodes_[top];
-    if (top != e.high && shown.handle != 0 && !shown.expanded) {
+    Node& shown = nodes_[plan.top];
+    if (plan.top != plan.high && shown.handle != 0 && !shown.expanded) {
         control.Mark_Expanded(shown.handle);
         shown.expanded = true;
     }
@@ -504,86 +490,81 @@ void Tree_Model::Plan_Walk(Tree_Control& control)
 
 // One step of the walk. The first plans it. Then the children of each item
 // it opens are visited in turn: a child the control does not hold goes in,
-// collapsed, after the nearest before it that it holds. Once all the
-// children of an item are visited the item is filled (any child that came
-// in meanwhile goes in now) and marked expanded, and the walk goes on with
-// the next item. So no item shows expanded without its children, but Top
-// and the items above it, and an item whose work is abandoned has nothing
-// to take back.
-void Tree_Model::Expansion_Step(Tree_Control& control)
+// collapsed, at its place among those it holds. Once a pass through the
+// children of an item finds them all in (but any the control refused in
+// that pass), the item is filled and marked expanded, and the walk goes on
+// with the next item; children that came in meanwhile behind the walk send
+// it through them again. So no item shows expanded without its children,
+// but Top and the items above it, an item whose work is abandoned has
+// nothing to take back, and each step puts one item in at most.
+void Tree_Model::Walk_Step(Tree_Control& control)
 {
-    Expansion& e = expansion_;
-    if (!e.planned) {
+    Walk_Plan& plan = work_.plan;
+    Walk_Cursor& cursor = work_.cursor;
+    if (!plan.made) {
         Plan_Walk(control);
         return;
     }
-    if (e.job == e.jobs.size()) {
-        e.phase = Phase::Idle;
-        e.ended = true;
+    if (cursor.job == plan.jobs.size()) {
+        work_.phase = Phase::Idle;
+        outcome_.ended = true;
         return;
     }
-    const auto [parent_depth, parent] = e.jobs[e.job];
-    if (!e.filling) {
-        if (nodes_[parent].handle == 0) {
+    const auto [parent_depth, parent] = plan.jobs[cursor.job];
+    Node& opening = nodes_[parent];
+    if (!cursor.filling) {
+        if (opening.handle == 0) {
             // The control refused it: nothing can go in below it.
-            nodes_[parent].opening = false;
-            ++e.job;
+            opening.opening = false;
+            ++cursor.job;
             return;
         }
-        e.filling = true;
-        e.child = nodes_[parent].first_child;
-        e.seen = 0;
+        cursor = Walk_Cursor{cursor.job, true, opening.first_child, 0, 0, 1};
     }
-    if (e.child == None) {
-        // Its children are in: it shows them, High when the slice ends.
-        Node& done = nodes_[parent];
-        done.opening = false;
-        done.filled = false;
-        Fill_Node(control, parent);
-        if (parent != e.high && !done.expanded) {
-            control.Mark_Expanded(done.handle);
-            done.expanded = true;
+    if (cursor.child == None) {
+        // After a first pass, any child missing is asked for once more.
+        const std::uint32_t refused = cursor.pass == 1 ? 0 : cursor.refused;
+        if (opening.shown_children + refused < opening.children) {
+            cursor = Walk_Cursor{cursor.job, true, opening.first_child, 0, 0, cursor.pass + 1};
+            return;
         }
-        e.filling = false;
-        ++e.job;
+        // Its children are in: it shows them, High when the slice ends.
+        opening.opening = false;
+        opening.filled = true;
+        if (parent != plan.high && !opening.expanded) {
+            control.Mark_Expanded(opening.handle);
+            opening.expanded = true;
+        }
+        cursor = Walk_Cursor{cursor.job + 1};
         return;
     }
-    const Index at = e.child;
+    const Index at = cursor.child;
     Node& node = nodes_[at];
-    if (!node.opening && at >= e.first_arrival && node.first_child != None && parent_depth + 1 >= e.chain.size()) {
-        // It came in below Top after the walk was planned: opened now when
-        // its children fit in what room the plan left.
+    cursor.child = node.next;
+    // A child that came in below Top after the walk was planned is opened
+    // when its children fit in what room the plan left: counted once, in the
+    // pass that first meets it.
+    const bool first_met = cursor.pass == 1 || (node.handle == 0 && !node.refused);
+    if (first_met && !node.opening && at >= plan.first_arrival && node.first_child != None &&
+        parent_depth + 1 >= plan.chain.size()) {
         const std::size_t cost = node.children - node.shown_children;
-        const bool fits = cost <= e.room;
-        Count_Visit(parent_depth + 1 - e.chain.size(), !fits);
+        const bool fits = cost <= plan.room;
+        outcome_.Count(parent_depth + 1 - plan.chain.size(), !fits);
         if (fits) {
-            e.room -= cost;
+            plan.room -= cost;
             node.opening = true;
-            e.jobs.emplace_back(parent_depth + 1, at);
+            plan.jobs.emplace_back(parent_depth + 1, at);
         }
     }
     if (node.handle == 0) {
-        Index previous = node.previous;
-        while (previous != None && nodes_[previous].handle == 0) previous = nodes_[previous].previous;
-        const Tree_Control::Place place = e.seen == nodes_[parent].shown_children ? Tree_Control::Place::Last
-                                          : previous != None                     ? Tree_Control::Place::After
-                                                                                 : Tree_Control::Place::First;
-        if (!Show_One(control, at, place, previous == None ? 0 : nodes_[previous].handle)) {
+        if (!Put_In(control, at, cursor.seen < opening.shown_children)) {
             node.opening = false; // refused: nothing below it can go in
-            e.child = node.next;
+            ++cursor.refused;
             return;
         }
+        if (node.filled) Show_Below(control, at);
     }
-    ++e.seen;
-    e.child = node.next;
-}
-
-void Tree_Model::Count_Visit(std::size_t level, bool left_collapsed)
-{
-    Expansion& e = expansion_;
-    if (e.levels.size() <= level) e.levels.resize(level + 1);
-    ++e.levels[level].visited;
-    if (left_collapsed) ++e.levels[level].left_collapsed;
+    ++cursor.seen;
 }
 
 Tree_Model::Shown_Place Tree_Model::Shown_Place_Of(Tree_Control& control) const
@@ -601,15 +582,16 @@ void Tree_Model::Restore(Tree_Control& control, const Shown_Place& place)
 
 void Tree_Model::Abandon(Tree_Control& control, Index keep)
 {
-    Expansion& e = expansion_;
-    if (e.phase != Phase::Idle) {
-        for (std::size_t job = e.job; job < e.jobs.size(); ++job) nodes_[e.jobs[job].second].opening = false;
+    if (work_.phase != Phase::Idle) {
+        const Walk_Plan& plan = work_.plan;
+        for (std::size_t job = work_.cursor.job; job < plan.jobs.size(); ++job)
+            nodes_[plan.jobs[job].second].opening = false;
         // Only Top and the items above it show expanded before all their
         // children are in: those but Keep and the items above it, which the
         // next walk fills, are collapsed.
         std::unordered_set<Index> kept;
         for (Index above = keep; above != None; above = nodes_[above].parent) kept.insert(above);
-        for (Index item : e.chain) {
+        for (Index item : plan.chain) {
             Node& node = nodes_[item];
             if (kept.count(item) || node.handle == 0 || !node.expanded || node.filled) continue;
             if (node.shown_children != 0) control.Collapse(node.handle);
@@ -617,37 +599,42 @@ void Tree_Model::Abandon(Tree_Control& control, Index keep)
             node.expanded = false;
         }
     }
-    Expansion done;
-    done.ended = e.ended;
-    done.top = e.top;
-    done.levels = std::move(e.levels);
-    expansion_ = std::move(done);
+    work_ = Expand_All_Work();
 }
 
 bool Tree_Model::Expand_All_Steps(Tree_Control& control, Slice_Budget& budget)
 {
-    Expansion& e = expansion_;
     bool spent = false;
-    while (e.phase == Phase::Reclaiming && !spent) {
+    while (work_.phase == Phase::Reclaiming && !spent) {
         Reclaim_Step(control);
         spent = budget.Spent();
     }
-    if (e.phase != Phase::Expanding || spent) return Expanding();
+    if (work_.phase != Phase::Expanding || spent) {
+        Check_Own_Rules();
+        return Expanding();
+    }
     // High collapsed over the slice: the control lays no rows out for what
     // goes in below it, and it lays them all out once, when High expands.
-    const Handle high = nodes_[e.high].handle;
+    const Index high_at = work_.plan.high;
+    const Handle high = nodes_[high_at].handle;
     const bool was_open = control.Is_Expanded(high);
-    const bool open = was_open || !e.revealed;
+    const bool open = was_open || !work_.high_shown;
     const Shown_Place place = was_open ? Shown_Place_Of(control) : Shown_Place{};
     if (was_open) control.Collapse(high);
-    do Expansion_Step(control);
-    while (e.phase == Phase::Expanding && !budget.Spent());
-    if (open && nodes_[e.high].shown_children != 0) {
+    do Walk_Step(control);
+    while (work_.phase == Phase::Expanding && !budget.Spent());
+    if (open && nodes_[high_at].shown_children != 0) {
+        // The control tells of an item's first expansion as of a user's
+        // click: the walk goes on putting High's children in itself, a step
+        // at a time.
+        walk_expanding_ = high_at;
         control.Expand(high);
-        nodes_[e.high].expanded = true;
-        e.revealed = true;
+        walk_expanding_ = None;
+        nodes_[high_at].expanded = true;
+        work_.high_shown = true;
         Restore(control, place);
     }
+    Check_Own_Rules();
     return Expanding();
 }
 
@@ -680,10 +667,10 @@ void Tree_Model::Expand_All(Tree_Control& control, Handle top)
 Tree_Model::Expand_All_Outcome Tree_Model::Last_Expand_All() const
 {
     Expand_All_Outcome outcome;
-    outcome.ended = expansion_.ended;
-    outcome.top = expansion_.top == None || !nodes_[expansion_.top].alive ? 0 : Item_Of(expansion_.top);
-    outcome.children = outcome.top == 0 ? 0 : nodes_[expansion_.top].children;
-    for (const Expansion::Level& level : expansion_.levels)
+    outcome.ended = outcome_.ended;
+    outcome.top = outcome_.top == None || !nodes_[outcome_.top].alive ? 0 : Item_Of(outcome_.top);
+    outcome.children = outcome.top == 0 ? 0 : nodes_[outcome_.top].children;
+    for (const Walk_Outcome::Level& level : outcome_.levels)
         if (level.left_collapsed != 0) {
             outcome.children = level.visited;
             outcome.left_collapsed = level.left_collapsed;
@@ -716,10 +703,12 @@ void Tree_Model::Expand(Tree_Control& control, Item item)
     const Index at = Index_Of(item);
     if (at == None) return;
     Reveal(control, at);
-    if (nodes_[at].handle == 0) return;
+    const Handle handle = nodes_[at].handle;
+    if (handle == 0) return;
     Fill_Node(control, at);
-    control.Expand(nodes_[at].handle);
-    nodes_[at].expanded = true;
+    control.Expand(handle);
+    // The control expands no item without children.
+    nodes_[at].expanded = control.Is_Expanded(handle);
 }
 
 void Tree_Model::Ensure_Visible(Tree_Control& control, Item item)
@@ -730,34 +719,88 @@ void Tree_Model::Ensure_Visible(Tree_Control& control, Item item)
     if (nodes_[at].handle != 0) control.Ensure_Visible(nodes_[at].handle);
 }
 
-std::string Expand_All_Message(const Tree_Model::Expand_All_Outcome& outcome, const std::string& top_text,
-                               std::size_t limit)
+std::string Tree_Model::Broken_Rule() const
 {
-    if (!outcome.ended || outcome.left_collapsed == 0) return std::string();
-    return std::to_string(outcome.left_collapsed) + " of " + std::to_string(outcome.children) +
-           " items left collapsed below \"" + top_text + "\" (expand all stops at " + std::to_string(limit) +
-           " items)";
+    const auto item = [&](Index at) {
+        return "item " + std::to_string(Item_Of(at)) + " (\"" +
+               (nodes_[at].text.Is_Wide() ? std::string("wide") : nodes_[at].text.Narrow()) + "\")";
+    };
+    // While the walk is under way, the items of its chain may show expanded
+    // before all their children are in.
+    std::unordered_set<Index> walking;
+    if (Expanding()) walking.insert(work_.plan.chain.begin(), work_.plan.chain.end());
+    std::size_t alive = 0, held = 0;
+    for (Index at = 0; at < nodes_.size(); ++at) {
+        const Node& node = nodes_[at];
+        if (!node.alive) {
+            if (node.handle != 0) return "the control holds the deleted " + item(at);
+            continue;
+        }
+        ++alive;
+        if (node.handle != 0) {
+            ++held;
+            const auto found = by_handle_.find(node.handle);
+            if (found == by_handle_.end() || found->second != at)
+                return item(at) + " is not known by its handle in the control, or not once";
+            if (node.parent != None && nodes_[node.parent].handle == 0)
+                return item(at) + " is in the control, its parent not";
+            if (node.announced != (node.first_child != None))
+                return item(at) + (node.announced ? " shows an expand button without children"
+                                                  : " shows no expand button though it has children");
+        } else if (node.filled || node.expanded || node.shown_children != 0) {
+            return item(at) + " is not in the control, yet filled, expanded or counted with children there";
+        }
+        // Its children, each linked both ways, counted, and those in the
+        // control counted; all of them there when it is filled.
+        std::uint32_t children = 0, shown = 0;
+        Index previous = None;
+        for (Index child = node.first_child; child != None; child = nodes_[child].next) {
+            const Node& c = nodes_[child];
+            if (!c.alive || c.parent != at || c.previous != previous)
+                return "the children of " + item(at) + " are not linked in one order";
+            if (++children > nodes_.size()) return "the children of " + item(at) + " go round in a ring";
+            if (c.handle != 0) ++shown;
+            else if (node.filled && !c.refused)
+                return item(at) + " is filled without its child " + item(child) + " in the control";
+            previous = child;
+        }
+        if (node.last_child != previous) return "the last child of " + item(at) + " is not the last linked";
+        if (children != node.children || shown != node.shown_children)
+            return item(at) + " counts " + std::to_string(node.children) + " children, " +
+                   std::to_string(node.shown_children) + " of them in the control, where it has " +
+                   std::to_string(children) + ", " + std::to_string(shown);
+        if (node.handle != 0 && node.expanded && !node.filled && !walking.count(at))
+            return item(at) + " shows expanded without all its children" +
+                   (Expanding() ? std::string(" and is none of the walk's Top and the items above it")
+                                : std::string(", and no walk is under way"));
+    }
+    Index previous = None;
+    for (Index top = root_first_; top != None; top = nodes_[top].next) {
+        if (!nodes_[top].alive || nodes_[top].parent != None || nodes_[top].previous != previous)
+            return "the top-level items are not linked in one order";
+        previous = top;
+    }
+    if (root_last_ != previous) return "the last top-level item is not the last linked";
+    if (alive != live_) return "the model counts " + std::to_string(live_) + " items, not " + std::to_string(alive);
+    if (held != by_handle_.size())
+        return std::to_string(by_handle_.size()) + " handles are known, for " + std::to_string(held) +
+               " items in the control";
+    if (Expanding())
+        for (Index at : work_.plan.chain)
+            if (!nodes_[at].alive || nodes_[at].handle == 0)
+                return "the walk's " + item(at) + " is not in the control";
+    return std::string();
 }
 
-bool Expand_All_Status::After(std::uint64_t writes, const std::string& shown, const std::string& message,
-                              std::string& text)
+void Tree_Model::Check_Own_Rules() const
 {
-    const bool message_shown = shown_at_ == writes;
-    if (writes != pressed_) {
-        // The program wrote meanwhile: its text stays, the message is gone.
-        shown_at_ = None;
-        return false;
+#ifndef NDEBUG
+    const std::string broken = Broken_Rule();
+    if (!broken.empty()) {
+        std::fprintf(stderr, "the tree model broke its rules: %s\n", broken.c_str());
+        std::abort();
     }
-    if (!message.empty()) {
-        if (!message_shown) replaced_ = shown;
-        shown_at_ = writes;
-        text = message;
-        return true;
-    }
-    if (!message_shown) return false;
-    shown_at_ = None;
-    text = replaced_;
-    return true;
+#endif
 }
 
 } // namespace Gui

@@ -92,28 +92,6 @@ public:
     virtual bool Spent() = 0;
 };
 
-// The status line as the expand-all key leaves it. The key's message takes
-// the place of the program's text; a later key that leaves nothing
-// collapsed gives that text back. What the program writes after a key
-// was pressed stays: that key's work leaves the status line alone, and a
-// later key gives no text back over it.
-class Expand_All_Status {
-public:
-    // The key is pressed once the program has written the status line
-    // Writes times.
-    void Pressed(std::uint64_t writes) { pressed_ = writes; }
-    // The text for the status line, which shows Shown after Writes writes
-    // of the program, once the work of the last key pressed has ended with
-    // Message; false when the status line stays as it is.
-    bool After(std::uint64_t writes, const std::string& shown, const std::string& message, std::string& text);
-
-private:
-    static constexpr std::uint64_t None = ~std::uint64_t{0};
-    std::uint64_t pressed_ = 0;
-    std::uint64_t shown_at_ = None; // the program's writes when the message was shown; None: not shown
-    std::string replaced_;          // the program's text the message replaced
-};
-
 class Tree_Model {
 public:
     using Item = Tree_View::Item;
@@ -143,8 +121,9 @@ public:
     void Expand(Tree_Control& control, Item item);
     void Ensure_Visible(Tree_Control& control, Item item);
     // The control is expanding the item Expanding: its children go in when
-    // they are not in yet (unless the expand-all key's walk is putting them
-    // in); Expanded_Changed: it has expanded or collapsed an item.
+    // they are not in yet, but when the expand-all key's walk has it
+    // expanded (its High at a slice's end) and puts them in itself, a step
+    // at a time; Expanded_Changed: it has expanded or collapsed an item.
     void Fill(Tree_Control& control, Handle expanding);
     void Expanded_Changed(Handle item, bool expanded);
 
@@ -179,7 +158,7 @@ public:
     bool Expand_All_Steps(Tree_Control& control, Slice_Budget& budget);
     bool Expand_All_Steps(Tree_Control& control, std::size_t steps);
     void Expand_All(Tree_Control& control, Handle top);
-    bool Expanding() const { return expansion_.phase != Phase::Idle; }
+    bool Expanding() const { return work_.phase != Phase::Idle; }
     // What the last expand-all did: whether it went to its end, its item,
     // and at the first level below it where it left items collapsed for
     // want of room, how many items that level holds and how many of them
@@ -192,14 +171,26 @@ public:
     };
     Expand_All_Outcome Last_Expand_All() const;
     std::size_t Expand_Limit() const { return expand_limit_; }
-    // What the key's work last did to the status line.
-    Expand_All_Status& Status_Line() { return status_line_; }
     // The text of Item; empty for one that is no item of the tree.
     Tree_Text Text(Item item) const;
 
     // Items of the tree, and those of them that the control holds.
     std::size_t Item_Count() const { return live_; }
     std::size_t Shown_Count() const { return by_handle_.size(); }
+
+    // The model's own rules, as far as it can see them without asking the
+    // control: each item it put into the control is there once, below its
+    // parent, among siblings in its order; its counts of items, of children
+    // and of those in the control agree; no item outside the control is
+    // filled or expanded; a filled item has its children in the control (but
+    // any the control refused), with its expand button when it has any; and
+    // every item marked expanded is filled, but Top and the items above it
+    // while the expand-all key's walk is under way. The first rule broken,
+    // with the item that breaks it; empty when all hold. A build with
+    // assertions (NDEBUG not defined, as the sanitizers' build is) checks
+    // them after every slice of the key's work and stops at the first
+    // broken.
+    std::string Broken_Rule() const;
 
 private:
     using Index = std::uint32_t;
@@ -217,10 +208,11 @@ private:
         std::uint32_t children = 0;    // its children
         std::uint32_t shown_children = 0; // of them in the control
         bool alive = true;
-        bool filled = false;    // all its children are in the control
+        bool filled = false;    // in the control with all its children
         bool announced = false; // the control shows its expand button
         bool expanded = false;  // as the control was last seen or told to show it
         bool opening = false;   // the expand-all walk puts its children in
+        bool refused = false;   // the control refused it when last asked to take it
     };
 
     // The nodes by index, in blocks that stay where they are: one array of
@@ -260,10 +252,31 @@ private:
     Index& Last_Child(Index parent) { return parent == None ? root_last_ : nodes_[parent].last_child; }
     // Whether the children of Parent (None: the top level) are in the control.
     bool Open(Index parent) const { return parent == None || (nodes_[parent].handle != 0 && nodes_[parent].filled); }
+
+    // The walk of a subtree, in the tree's order and without a stack,
+    // through all the items below an item or only through those the control
+    // holds (an item it does not hold has none below it there). Enter(item,
+    // depth below the walk's top, 0 for its children) says whether the walk
+    // goes into the item's children, past them, or stops; Leave(item) comes
+    // once the walk is done with an item and what it entered below it, and
+    // may take the item out of the tree or the control: the walk has found
+    // where it goes next.
+    enum class Through { All, Shown };
+    enum class Go { Into, Past, Stop };
+    Index First_Below(Index at, Through through) const;
+    Index Next_Beside(Index at, Through through) const;
+    template <typename Enter, typename Leave>
+    void Walk_Below(Index top, Through through, Enter&& enter, Leave&& leave) const;
+    template <typename Enter>
+    void Walk_Below(Index top, Through through, Enter&& enter) const;
+
     // The sibling before which an item of Text goes when sorted; None: last.
     Index Sorted_Place(Tree_Control& control, Index parent, const Tree_Text& text);
     Item Add(Tree_Control& control, Tree_Text text, Index parent, Index before, int data);
-    bool Show_One(Tree_Control& control, Index at, Tree_Control::Place place, Handle after);
+    // Puts At into the control at its place among those of its siblings
+    // that the control holds, of which some come after it when Shown_After;
+    // false when the control refused it.
+    bool Put_In(Tree_Control& control, Index at, bool shown_after);
     void Show(Tree_Control& control, Index at);
     void Show_Below(Tree_Control& control, Index at);
     void Fill_Node(Tree_Control& control, Index at);
@@ -273,62 +286,85 @@ private:
     // The items of At and below it that the control holds, counted no
     // further than Most + 1.
     std::size_t Shown_Size(Index at, std::size_t most) const;
-    // The first of At's children in the control, and the next sibling of At
-    // there; None when there is none.
-    Index First_Shown_Child(Index at) const;
-    Index Next_Shown_Sibling(Index at) const;
+    Index Next_Shown_Sibling(Index at) const { return Next_Beside(at, Through::Shown); }
     // At and everything below it leave the control (which has deleted them).
     void Take_Out_Of_Control(Index at);
+    void Leave_Control(Index at);
     // Puts Item into the control by filling the items above it.
     void Reveal(Tree_Control& control, Index at);
 
-    // The work of the expand-all key. Reclaiming: the items of Candidates
-    // give theirs back, in that order, until Freed reaches Need; Root is
-    // the one doing so and At the next of its items to take out (None:
-    // begin). Expanding: once planned, the walk puts in the children of
-    // each item of Jobs in turn, visiting Child next (None: all visited) of
-    // the item at Job, of whose children the control held Seen before
-    // Child; an item that came in below Top after the plan is opened when
-    // it is visited, if its children fit in the room the plan left. Chain
-    // holds the items from High down to Top; those above Top get their
-    // children collapsed.
-    enum class Phase { Idle, Reclaiming, Expanding };
-    struct Expansion {
-        Phase phase = Phase::Idle;
-        bool ended = false;
-        Index top = None;
-        Index high = None;
-        std::vector<Index> chain;
+    // The expand-all key's work, in its parts.
+    //
+    // Taking items back out of the control to make room: the items of
+    // Candidates give theirs back, in that order, until Freed reaches Need;
+    // Root is the one doing so (None: the next is to be found), and At the
+    // next of its items to take out (None: it has given them all back).
+    struct Reclaim {
         std::vector<Index> candidates;
-        std::size_t next_candidate = 0;
+        std::size_t next = 0;
         Index root = None;
         Index at = None;
         std::size_t need = 0;
         std::size_t freed = 0;
-        bool planned = false;
-        std::vector<std::pair<std::size_t, Index>> jobs; // depth below High, item
+    };
+    // The plan of the walk. Chain holds the items from High down to Top,
+    // Top the last; once Made, Jobs holds the items whose children the walk
+    // puts in, each with its depth below High, the levels nearest High
+    // first, and Room what the plan left of the limit for the items that
+    // come in below Top after it was made (those from First_Arrival on).
+    struct Walk_Plan {
+        Index top = None;
+        Index high = None;
+        std::vector<Index> chain;
+        bool made = false;
+        std::vector<std::pair<std::size_t, Index>> jobs;
+        std::size_t room = 0;
+        Index first_arrival = 0;
+    };
+    // Where the walk stands: at Jobs[Job]; once Filling, Child is the next
+    // of that item's children to visit (None: all visited in this pass),
+    // Seen the children in the control it has passed, Refused those the
+    // control refused in this pass, and Pass how many times it has gone
+    // through them (again when items came in behind it meanwhile).
+    struct Walk_Cursor {
         std::size_t job = 0;
-        std::size_t room = 0;     // what the plan left of the limit
-        Index first_arrival = 0;  // the first item made after the plan
         bool filling = false;
         Index child = None;
         std::uint32_t seen = 0;
-        bool revealed = false;
-        // At each level below Top the items visited and those of them left
-        // collapsed.
+        std::uint32_t refused = 0;
+        unsigned pass = 0;
+    };
+    enum class Phase { Idle, Reclaiming, Expanding };
+    struct Expand_All_Work {
+        Phase phase = Phase::Idle;
+        Reclaim reclaim;
+        Walk_Plan plan;
+        Walk_Cursor cursor;
+        bool high_shown = false; // a slice has shown High expanded
+    };
+    // What the last walk did, kept whole until the next begins: whether it
+    // went to its end, its Top, and at each level below Top the items it
+    // visited and those of them it left collapsed.
+    struct Walk_Outcome {
         struct Level {
             std::size_t visited = 0;
             std::size_t left_collapsed = 0;
         };
+        bool ended = false;
+        Index top = None;
         std::vector<Level> levels;
+
+        void Count(std::size_t level, bool left_collapsed);
     };
+
     void Start_Walk(Tree_Control& control, Index at);
-    void Find_Candidates();
+    // The items outside the path from the top level down to Top that hold
+    // children in the control: those collapsed, then those expanded, each
+    // the last first.
+    std::vector<Index> Candidates(Index top) const;
     void Reclaim_Step(Tree_Control& control);
     void Plan_Walk(Tree_Control& control);
-    void Expansion_Step(Tree_Control& control);
-    // Counts an item visited at Level below Top, and left collapsed.
-    void Count_Visit(std::size_t level, bool left_collapsed);
+    void Walk_Step(Tree_Control& control);
     // The selection and the first row shown, and setting them back when
     // they have moved and are items still in the control.
     struct Shown_Place {
@@ -340,11 +376,16 @@ private:
     // Ends the work under way. The items that show expanded without all
     // their children are collapsed, but Keep and the items above it.
     void Abandon(Tree_Control& control, Index keep);
+    // In a build with assertions, stops the program when a rule is broken.
+    void Check_Own_Rules() const;
 
     bool fill_all_;
     std::size_t expand_limit_;
-    Expansion expansion_;
-    Expand_All_Status status_line_;
+    Expand_All_Work work_;
+    Walk_Outcome outcome_;
+    // The item the walk itself has the control expand: the walk puts its
+    // children in.
+    Index walk_expanding_ = None;
     Nodes nodes_;
     Item first_id_ = 1; // the item of nodes_[0]; items are never numbered twice
     Index root_first_ = None;
@@ -352,13 +393,5 @@ private:
     std::size_t live_ = 0;
     std::unordered_map<Handle, Index> by_handle_;
 };
-
-// What the status line says once the expand-all key's work has ended with
-// Outcome below the item whose text is now Top_Text, under a limit of
-// Limit items ("76 of 100 items left collapsed below "Unused Declaration
-// (100000)" (expand all stops at 50000 items)"); empty when it left nothing
-// collapsed.
-std::string Expand_All_Message(const Tree_Model::Expand_All_Outcome& outcome, const std::string& top_text,
-                               std::size_t limit);
 
 } // namespace Gui

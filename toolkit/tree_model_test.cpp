@@ -1,6 +1,7 @@
 #include "toolkit/tree_model.hpp"
 
 #include "foundation/enum_rows.hpp"
+#include "toolkit/expand_all_status.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,14 @@ std::string Text_Of(const Tree_Text& text)
 
 // A control that records what it is asked, one line a call (but for the
 // questions it answers), and keeps the items it holds, so that the tests
-// can see both.
+// can see both. It expands an item as the common control does: not one
+// without children, and the first expansion of an item with an expand
+// button it tells the model of, before it (the model may put the children
+// in then) and after it, as it tells of a user's click.
 class Recorder : public Tree_Control {
 public:
+    explicit Recorder(Tree_Model& model) : model_(model) {}
+
     std::string trace;
 
     Handle Insert(Handle parent, Place place, Handle after, const Tree_Text& text, int data,
@@ -53,7 +59,7 @@ public:
             return 0;
         }
         const Handle made = next_++;
-        items_[made] = Control_Item{Text_Of(text), parent, has_children, false, {}};
+        items_[made] = Control_Item{Text_Of(text), parent, has_children, false, false, {}};
         std::vector<Handle>& siblings = parent ? items_[parent].children : top_;
         auto at = siblings.end();
         if (place == Place::First) at = siblings.begin();
@@ -88,7 +94,13 @@ public:
     void Expand(Handle item) override
     {
         trace += "expand " + Name(item) + "\n";
+        const bool tells = items_[item].button && !items_[item].expanded_once;
+        if (tells) model_.Fill(*this, item);
+        if (items_[item].children.empty()) return;
         items_[item].expanded = true;
+        if (!tells) return;
+        items_[item].expanded_once = true;
+        model_.Expanded_Changed(item, true);
     }
     void Collapse(Handle item) override
     {
@@ -167,6 +179,7 @@ private:
         Handle parent = 0;
         bool button = false;
         bool expanded = false;
+        bool expanded_once = false;
         std::vector<Handle> children;
     };
 
@@ -205,6 +218,7 @@ private:
         }
     }
 
+    Tree_Model& model_;
     std::map<Handle, Control_Item> items_;
     std::vector<Handle> top_;
     Handle selected_ = 0, first_ = 0;
@@ -234,8 +248,8 @@ struct Findings_Tree {
 
 TEST(Tree_Model, TheControlHoldsTheTopLevelUntilAnItemIsExpanded)
 {
-    Recorder control;
     Tree_Model model(false);
+    Recorder control(model);
     const Findings_Tree tree(model, control);
     EXPECT_EQ("insert \"Unused Unit\" below top last data 0\n"
               "text of \"Unused Unit\" \"Unused Unit (1)\"\n"
@@ -276,8 +290,8 @@ TEST(Tree_Model, TheControlHoldsTheTopLevelUntilAnItemIsExpanded)
 // button, once.
 TEST(Tree_Model, NewChildrenOfAnExpandedItemGoInAtTheirPlaces)
 {
-    Recorder control;
     Tree_Model model(false);
+    Recorder control(model);
     const Item kinds = model.Insert(control, T("Style Violations"), Tree_View::Root, Position::Sorted, 0);
     const Item casing = model.Insert(control, T("Casing"), kinds, Position::Sorted, 0);
     control.Take();
@@ -312,8 +326,8 @@ TEST(Tree_Model, NewChildrenOfAnExpandedItemGoInAtTheirPlaces)
 // as the control alone would hold it.
 TEST(Tree_Model, ATreeThatFillsEveryItemHoldsAllOfThem)
 {
-    Recorder control;
     Tree_Model model(true);
+    Recorder control(model);
     const Findings_Tree tree(model, control);
     EXPECT_EQ("insert \"Unused Unit\" below top last data 0\n"
               "text of \"Unused Unit\" \"Unused Unit (1)\"\n"
@@ -332,14 +346,15 @@ TEST(Tree_Model, ATreeThatFillsEveryItemHoldsAllOfThem)
               "button on \"b.adb\"\n",
               control.Take());
     EXPECT_EQ(8u, model.Shown_Count());
+    EXPECT_EQ("", model.Broken_Rule());
     model.Expand(control, tree.a_adb);
     EXPECT_EQ("expand \"a.adb\"\n", control.Take());
 }
 
 TEST(Tree_Model, DeletingAnItemTakesItsItemsAlongAndItsParentsButtonWithTheLast)
 {
-    Recorder control;
     Tree_Model model(false);
+    Recorder control(model);
     const Findings_Tree tree(model, control);
     model.Fill(control, control.Find("Null Pointer (2)"));
     model.Fill(control, control.Find("a.adb"));
@@ -381,8 +396,8 @@ TEST(Tree_Model, DeletingAnItemTakesItsItemsAlongAndItsParentsButtonWithTheLast)
 
 TEST(Tree_Model, ExpandingOrShowingAnItemBringsTheItemsAboveIt)
 {
-    Recorder control;
     Tree_Model model(false);
+    Recorder control(model);
     const Findings_Tree tree(model, control);
     control.Take();
     model.Ensure_Visible(control, tree.line_9);
@@ -406,8 +421,8 @@ TEST(Tree_Model, ExpandingOrShowingAnItemBringsTheItemsAboveIt)
 // out once, for all of them.
 TEST(Tree_Model, Expanding_All_Shows_Each_Item_Expanded_Once_Its_Children_Are_In)
 {
-    Recorder control;
     Tree_Model model(false);
+    Recorder control(model);
     const Findings_Tree tree(model, control);
     control.Take();
     model.Expand_All(control, control.Find("Null Pointer (2)"));
@@ -467,6 +482,7 @@ TEST(Tree_Model, Expanding_All_Shows_Each_Item_Expanded_Once_Its_Children_Are_In
               "  d.adb + -\n"
               "    Line 5 at position 1\n",
               control.Image().substr(control.Image().find("Unused Unit")));
+    EXPECT_EQ("", model.Broken_Rule());
     const Tree_Model::Expand_All_Outcome outcome = model.Last_Expand_All();
     EXPECT_TRUE(outcome.ended);
     EXPECT_EQ(tree.unused, outcome.top);
@@ -474,8 +490,8 @@ TEST(Tree_Model, Expanding_All_Shows_Each_Item_Expanded_Once_Its_Children_Are_In
     EXPECT_EQ(0u, outcome.left_collapsed);
 
     // A tree that fills every item has them all in: only the expansions.
-    Recorder whole;
     Tree_Model all(true);
+    Recorder whole(all);
     const Findings_Tree same(all, whole);
     whole.Take();
     all.Expand_All(whole, whole.Find("Unused Unit (1)"));
@@ -537,8 +553,8 @@ Kind_Items Kind_Of_Files(Tree_Model& model, Tree_Control& control, const std::ve
 // stays so while the work goes on.
 TEST(Tree_Model, ExpandingAllInSlicesDoesWhatItDoesAtOnce)
 {
-    Recorder at_once;
     Tree_Model whole(false);
+    Recorder at_once(whole);
     Kind_Of_Files(whole, at_once, {2, 1, 2});
     at_once.Take();
     whole.Expand_All(at_once, at_once.Find("Kind"));
@@ -567,8 +583,8 @@ TEST(Tree_Model, ExpandingAllInSlicesDoesWhatItDoesAtOnce)
               "expand \"Kind\"\n",
               all);
 
-    Recorder control;
     Tree_Model model(false);
+    Recorder control(model);
     Kind_Of_Files(model, control, {2, 1, 2});
     control.Take();
     model.Start_Expand_All(control, control.Find("Kind"));
@@ -603,8 +619,8 @@ TEST(Tree_Model, ExpandingAllInSlicesDoesWhatItDoesAtOnce)
 
     // The user collapses the item during the work: it stays collapsed, and
     // the work goes on below it to its end.
-    Recorder closed;
     Tree_Model closing(false);
+    Recorder closed(closing);
     Kind_Of_Files(closing, closed, {2, 2, 2});
     closing.Start_Expand_All(closed, closed.Find("Kind"));
     EXPECT_TRUE(closing.Expand_All_Steps(closed, 3));
@@ -618,6 +634,47 @@ TEST(Tree_Model, ExpandingAllInSlicesDoesWhatItDoesAtOnce)
     EXPECT_TRUE(closing.Last_Expand_All().ended);
 }
 
+// Every slice of the key puts in no more items than it takes steps, the
+// first too: the control tells of the first expansion of the key's item at
+// the first slice's end as of a user's, and the walk goes on putting that
+// item's children in itself, a step at a time, where a fill would put them
+// all in within the one slice. Items that come in meanwhile behind the walk
+// go in a step at a time as well.
+TEST(Tree_Model, Every_Slice_Of_The_Key_Puts_In_No_More_Items_Than_Its_Steps)
+{
+    for (const bool kind_expanded_before : {false, true}) {
+        Tree_Model model(false);
+        Recorder control(model);
+        const Kind_Items tree = Kind_Of_Files(model, control, std::vector<int>(1000, -1));
+        const Handle kind = control.Find("Kind");
+        if (kind_expanded_before) {
+            // Expanded and collapsed by hand, the kind holds its files: the
+            // walk puts their findings in.
+            control.Click(model, kind, true);
+            control.Click(model, kind, false);
+        }
+        model.Start_Expand_All(control, kind);
+        std::size_t slices = 0, most = 0;
+        for (bool more = true; more; ++slices) {
+            const std::size_t held = control.Held();
+            more = model.Expand_All_Steps(control, 10);
+            most = std::max(most, control.Held() - held);
+            // Files come in behind the walk as a search brings them, while
+            // it puts in the kind's files, and findings while it puts in
+            // those of the first files.
+            if (slices == 5 || slices == 110)
+                for (std::size_t i = 0; i < 30; ++i)
+                    model.Insert(control, T("late"), slices == 5 ? tree.kind : tree.files[i], Position::First, 0);
+        }
+        const char* const what =
+            kind_expanded_before ? "below a kind expanded before" : "below a kind never expanded";
+        EXPECT_GE(10u, most) << what;
+        EXPECT_LT(100u, slices) << what;
+        EXPECT_EQ(model.Item_Count(), control.Held()) << what;
+        EXPECT_EQ("", model.Broken_Rule()) << what;
+    }
+}
+
 // While the key's work goes on, items coming in as a search brings them
 // are taken in, and expanded as those there before; the user's expansion
 // of an item whose children the walk is to put in shows them at once; a
@@ -625,8 +682,8 @@ TEST(Tree_Model, ExpandingAllInSlicesDoesWhatItDoesAtOnce)
 // item expanded that lacks children.
 TEST(Tree_Model, Expanding_All_Takes_In_What_Comes_And_Begins_Again_Cleanly)
 {
-    Recorder streaming;
     Tree_Model search(false);
+    Recorder streaming(search);
     const Kind_Items streamed = Kind_Of_Files(search, streaming, {2, 2});
     search.Start_Expand_All(streaming, streaming.Find("Kind"));
     for (int step = 0; search.Expand_All_Steps(streaming, 1); ++step) {
@@ -660,12 +717,13 @@ TEST(Tree_Model, Expanding_All_Takes_In_What_Comes_And_Begins_Again_Cleanly)
               "    f3 line 1 + -\n"
               "      message\n",
               streaming.Image());
+    EXPECT_EQ("", search.Broken_Rule());
 
     // A deletion ends it where it is, and the work begins again on the
     // key's item: no item below it shows expanded before its children are
     // in, so none has to be collapsed.
-    Recorder control;
     Tree_Model model(false);
+    Recorder control(model);
     const Kind_Items tree = Kind_Of_Files(model, control, {2, 2});
     const Item other = model.Insert(control, T("other"), Tree_View::Root, Position::Last, 0);
     model.Start_Expand_All(control, control.Find("Kind"));
@@ -700,8 +758,8 @@ TEST(Tree_Model, Expanding_All_Takes_In_What_Comes_And_Begins_Again_Cleanly)
     // The key on an item the work has shown replaces the work: the kind
     // above stays expanded, and the new walk puts the kind's other files
     // in, collapsed, as it passes them.
-    Recorder again;
     Tree_Model twice(false);
+    Recorder again(twice);
     const Kind_Items pair = Kind_Of_Files(twice, again, {2, 2});
     twice.Start_Expand_All(again, again.Find("Kind"));
     twice.Expand_All_Steps(again, 3);
@@ -722,6 +780,82 @@ TEST(Tree_Model, Expanding_All_Takes_In_What_Comes_And_Begins_Again_Cleanly)
               again.Image());
 }
 
+// An item the key's work has shown expanded and that ends up without
+// children holds all of them, none, once the work is over: a child that
+// comes later shows below it. So when a deletion takes the last child of
+// the key's item during the work, and when the key is pressed on an item
+// without children while the work of its kind fills the items above it, and
+// again at any step after.
+TEST(Tree_Model, An_Item_The_Key_Left_Without_Children_Shows_Those_That_Come)
+{
+    {
+        Tree_Model model(false);
+        Recorder control(model);
+        const Item kind = model.Insert(control, T("Kind"), Tree_View::Root, Position::Last, 0);
+        const Item file = model.Insert(control, T("f1"), kind, Position::Last, 0);
+        const Item finding = model.Insert(control, T("f1 line 1"), file, Position::Last, 0);
+        model.Insert(control, T("message"), finding, Position::Last, 0);
+        model.Fill(control, control.Find("Kind"));
+        // A slice: the walk planned and the finding in; the file expanded.
+        model.Start_Expand_All(control, control.Find("f1"));
+        EXPECT_TRUE(model.Expand_All_Steps(control, 2));
+        EXPECT_TRUE(control.Is_Expanded(control.Find("f1")));
+        model.Delete(control, finding);
+        EXPECT_FALSE(model.Expanding());
+        EXPECT_EQ("", model.Broken_Rule());
+        model.Insert(control, T("f1 line 2"), file, Position::Last, 0);
+        EXPECT_EQ("Kind +\n"
+                  "  f1 + -\n"
+                  "    f1 line 2\n",
+                  control.Image());
+    }
+    for (std::size_t steps = 1; steps <= 8; ++steps) {
+        Tree_Model model(false);
+        Recorder control(model);
+        const Kind_Items tree = Kind_Of_Files(model, control, {1, 0});
+        model.Start_Expand_All(control, control.Find("Kind"));
+        EXPECT_TRUE(model.Expand_All_Steps(control, 3));
+        model.Start_Expand_All(control, control.Find("f2"));
+        model.Expand_All_Steps(control, steps);
+        model.Start_Expand_All(control, control.Find("f2"));
+        while (model.Expand_All_Steps(control, 1)) {
+        }
+        EXPECT_EQ("", model.Broken_Rule()) << steps << " steps before the key again";
+        model.Insert(control, T("f2 line 1"), tree.files[1], Position::Last, 0);
+        const std::string image = control.Image();
+        EXPECT_NE(std::string::npos, image.find("  f2 + -\n    f2 line 1\n")) << steps << " steps\n" << image;
+    }
+}
+
+// The program's expansion of an item without children leaves it collapsed,
+// as the control expands no such item: once children come, the key expands
+// it with them, and counts nothing left collapsed.
+TEST(Tree_Model, An_Item_Expanded_Without_Children_Is_Expanded_By_The_Key_Once_They_Come)
+{
+    Tree_Model model(false);
+    Recorder control(model);
+    const Kind_Items tree = Kind_Of_Files(model, control, {0, 1});
+    model.Expand(control, tree.files[0]);
+    model.Insert(control, T("message"), model.Insert(control, T("f1 line 1"), tree.files[0], Position::Last, 0),
+                 Position::Last, 0);
+    EXPECT_EQ("Kind +\n"
+              "  f1 +\n"
+              "    f1 line 1 +\n"
+              "  f2 +\n",
+              control.Image());
+    model.Expand_All(control, control.Find("Kind"));
+    EXPECT_EQ("Kind + -\n"
+              "  f1 + -\n"
+              "    f1 line 1 + -\n"
+              "      message\n"
+              "  f2 + -\n"
+              "    f2 line 1 + -\n"
+              "      message\n",
+              control.Image());
+    EXPECT_EQ(0u, model.Last_Expand_All().left_collapsed);
+    EXPECT_EQ("", model.Broken_Rule());
+}
+
 // The control holds no more items than the model's limit for the key to go
 // on. The walk expands each item whose children fit and leaves collapsed
 // one whose children do not, going on with the next: a subtree too big
@@ -729,9 +863,9 @@ TEST(Tree_Model, Expanding_All_Takes_In_What_Comes_And_Begins_Again_Cleanly)
 // always go in, as its expansion by hand brings them.
 TEST(Tree_Model, ExpandingAllShowsAsMuchAsTheLimitAllowsAtEveryLevel)
 {
-    Recorder control;
     // The kind and its 5 files, 6 items below f1, f2, f3 and f5, and 3 below f4.
     Tree_Model model(false, 21);
+    Recorder control(model);
     const Kind_Items tree = Kind_Of_Files(model, control, {3, 3, 3, -3, 3});
     control.Take();
     model.Expand_All(control, control.Find("Kind"));
@@ -765,6 +899,15 @@ TEST(Tree_Model, ExpandingAllShowsAsMuchAsTheLimitAllowsAtEveryLevel)
     EXPECT_EQ(2u, outcome.left_collapsed);
     EXPECT_EQ("2 of 5 items left collapsed below \"Kind (5)\" (expand all stops at 21 items)",
               Gui::Expand_All_Message(outcome, "Kind (5)", model.Expand_Limit()));
+    // What the work did stays whole when an item is deleted after it, in
+    // the control or not.
+    model.Delete(control, model.Insert(control, T("Other"), Tree_View::Root, Position::Last, 0));
+    model.Delete(control, model.Insert(control, T("late"), tree.files[4], Position::Last, 0));
+    outcome = model.Last_Expand_All();
+    EXPECT_TRUE(outcome.ended);
+    EXPECT_EQ(tree.kind, outcome.top);
+    EXPECT_EQ(5u, outcome.children);
+    EXPECT_EQ(2u, outcome.left_collapsed);
 
     // On a file left collapsed, which fits: the items last expanded give
     // theirs back, the item collapsed first, until there is room.
@@ -794,8 +937,8 @@ TEST(Tree_Model, ExpandingAllShowsAsMuchAsTheLimitAllowsAtEveryLevel)
 
     // One file too big: its findings show, the first expanded, and the
     // outcome counts the findings, the first level with items collapsed.
-    Recorder single;
     Tree_Model one(false, 12);
+    Recorder single(one);
     Kind_Of_Files(one, single, {8});
     one.Expand_All(single, single.Find("Kind"));
     EXPECT_EQ(12u, single.Held());
@@ -810,8 +953,8 @@ TEST(Tree_Model, ExpandingAllShowsAsMuchAsTheLimitAllowsAtEveryLevel)
 // back keeps what it holds.
 TEST(Tree_Model, ExpandingAllTakesItemsBackFromElsewhereToMakeRoom)
 {
-    Recorder control;
     Tree_Model model(false, 28);
+    Recorder control(model);
     Kind_Of_Files(model, control, {2, 2}, "A");
     Kind_Of_Files(model, control, {3, 3}, "B");
     Kind_Of_Files(model, control, {2}, "C");
@@ -835,12 +978,13 @@ TEST(Tree_Model, ExpandingAllTakesItemsBackFromElsewhereToMakeRoom)
     EXPECT_NE(std::string::npos, control.Image().find("C + -\n  C f1 + -\n"));
     EXPECT_EQ(0u, model.Last_Expand_All().left_collapsed);
     EXPECT_EQ(3u + 5 + 14 + 5, control.Held());
+    EXPECT_EQ("", model.Broken_Rule());
 
     // Kinds too big for one deletion (2,048 items), all expanded: the last
     // gives its items back first, collapsed, and a file too big a finding
     // at a time, then the file.
-    Recorder big;
     Tree_Model many(false, 5106);
+    Recorder big(many);
     Kind_Of_Files(many, big, {1100}, "A");
     Kind_Of_Files(many, big, {1100}, "B");
     Kind_Of_Files(many, big, {1500}, "C");
@@ -866,6 +1010,7 @@ TEST(Tree_Model, ExpandingAllTakesItemsBackFromElsewhereToMakeRoom)
     EXPECT_NE(std::string::npos, image.find("A +\nB + -"));
     EXPECT_NE(std::string::npos, image.find("C + -\n  C f1 + -\n    C f1 line 1 + -\n      message\n"));
     EXPECT_GE(5106u, big.Held());
+    EXPECT_EQ("", many.Broken_Rule());
     // The file that gave two findings back brings them when expanded.
     big.Take();
     big.Click(many, big.Find("B f1"), true);
@@ -874,69 +1019,10 @@ TEST(Tree_Model, ExpandingAllTakesItemsBackFromElsewhereToMakeRoom)
               big.Take());
 }
 
-// The status line after each key's work: the message of one that left
-// items collapsed replaces the program's text, and a later one that left
-// none gives that text back; what the program wrote after a key was
-// pressed stays, the key's message left out, and no later key gives an
-// older text back over it.
-TEST(Expand_All_Status, The_Keys_Message_Gives_Way_To_The_Programs_Text)
-{
-    struct Step {
-        int written_before; // the program's writes before the key
-        int written_during; // and while the key's work went on
-        const char* shown;   // the status line at the key's end
-        const char* message; // the key's message ("" for none)
-        const char* text;    // what the status line then shows; null: it stays
-    };
-    const Step steps[] = {
-        {1, 0, " 12 potential bugs found", "", nullptr},
-        {0, 0, " 12 potential bugs found", "3 of 9 left", "3 of 9 left"},
-        {0, 0, "3 of 9 left", "4 of 5 left", "4 of 5 left"},
-        {0, 0, "4 of 5 left", "", " 12 potential bugs found"},
-        {0, 0, " 12 potential bugs found", "", nullptr},
-        {1, 0, "Searching... 40", "1 of 2 left", "1 of 2 left"},
-        {1, 0, "Search aborted by user", "", nullptr},
-        {0, 0, "Search aborted by user", "2 of 2 left", "2 of 2 left"},
-        {0, 0, "2 of 2 left", "", "Search aborted by user"},
-        // A search stopped, or ended, while the key worked: its text stays,
-        // and a later key does not give an older text back over it.
-        {1, 0, "Searching... 10", "5 of 7 left", "5 of 7 left"},
-        {0, 1, "Search aborted by user", "6 of 7 left", nullptr},
-        {0, 0, "Search aborted by user", "", nullptr},
-        {0, 0, "Search aborted by user", "7 of 8 left", "7 of 8 left"},
-        {1, 1, " 40 potential bugs found", "1 of 3 left", nullptr},
-        {0, 0, " 40 potential bugs found", "", nullptr},
-        // The program wrote the message's own text: still the program's.
-        {0, 0, " 40 potential bugs found", "2 of 3 left", "2 of 3 left"},
-        {1, 0, "2 of 3 left", "", nullptr},
-    };
-    Gui::Expand_All_Status status;
-    std::uint64_t writes = 0;
-    int row = 0;
-    for (const Step& step : steps) {
-        ++row;
-        writes += static_cast<std::uint64_t>(step.written_before);
-        status.Pressed(writes);
-        writes += static_cast<std::uint64_t>(step.written_during);
-        std::string text = "unchanged";
-        const bool changed = status.After(writes, step.shown, step.message, text);
-        EXPECT_EQ(step.text != nullptr, changed) << "row " << row;
-        if (step.text) {
-            EXPECT_EQ(step.text, text) << "row " << row;
-        }
-    }
-    Tree_Model::Expand_All_Outcome outcome;
-    outcome.left_collapsed = 2;
-    EXPECT_EQ("", Gui::Expand_All_Message(outcome, "Kind", 10)); // not ended
-    outcome.ended = true;
-    outcome.left_collapsed = 0;
-    EXPECT_EQ("", Gui::Expand_All_Message(outcome, "Kind", 10));
-}
-
 TEST(Tree_Model, ItemsInsertedWhereThereIsNoParentOrSiblingAreRefused)
 {
-    Recorder control;
     Tree_Model model(false);
+    Recorder control(model);
     const Findings_Tree tree(model, control);
     const std::size_t items = model.Item_Count();
     EXPECT_EQ(0u, model.Insert(control, T("x"), 12345, Position::Last, 0));
@@ -956,6 +1042,7 @@ TEST(Tree_Model, ItemsInsertedWhereThereIsNoParentOrSiblingAreRefused)
     EXPECT_EQ("insert \"c.adb\" below \"Null Pointer (2)\" last data 4\n"
               "insert \"d.adb\" below \"Null Pointer (2)\" last data 5\n",
               control.Take());
+    EXPECT_EQ("", model.Broken_Rule());
 }
 
 TEST(Tree_Model, WideTextsKeepTheirCharacters)
@@ -975,8 +1062,8 @@ TEST(Tree_Model, WideTextsKeepTheirCharacters)
 // holds what was expanded, and deleting takes no stack.
 TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
 {
-    Recorder control;
     Tree_Model model(false);
+    Recorder control(model);
     const Item kind = model.Insert(control, T("Unused Object"), Tree_View::Root, Position::Sorted, 0);
     for (int f = 0; f < 100; ++f) {
         const Item file = model.Insert(control, T("file"), kind, Position::Last, f);
@@ -1030,11 +1117,12 @@ TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
     EXPECT_EQ(1u, model.Last_Expand_All().left_collapsed);
     EXPECT_EQ(1u, model.Last_Expand_All().children);
     EXPECT_TRUE(model.Last_Expand_All().ended);
+    EXPECT_EQ("", model.Broken_Rule());
     model.Delete(control, chain_top);
     EXPECT_EQ(1u, model.Item_Count());
     EXPECT_EQ(1u, control.Held());
-    Recorder room;
     Tree_Model chain(false, 2 * Depth);
+    Recorder room(chain);
     deepest = Tree_View::Root;
     for (int level = 0; level < Depth; ++level) {
         deepest = chain.Insert(room, T("level"), deepest, Position::Last, level);
@@ -1054,8 +1142,9 @@ TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
     EXPECT_EQ(0u, chain.Item_Count());
     Tree_Model all(true);
     deepest = Tree_View::Root;
-    for (int level = 0; level < Depth; ++level) deepest = all.Insert(control, T("level"), deepest, Position::Last, level);
-    all.Delete(control, Tree_View::Root);
+    Recorder every(all);
+    for (int level = 0; level < Depth; ++level) deepest = all.Insert(every, T("level"), deepest, Position::Last, level);
+    all.Delete(every, Tree_View::Root);
     EXPECT_EQ(0u, all.Item_Count());
 }
 
@@ -1332,8 +1421,10 @@ enum Invariant {
     Control_Calls,
     Model_Answers,
     Slices_Keep_The_Selection,
+    Slices_Keep_Their_Bound,
     Expanded_Items_Hold_Their_Children,
     Key_Item_In_Sight,
+    Model_Rules,
     Invariants
 };
 
@@ -1345,8 +1436,10 @@ constexpr Enum_Rows::Row<Invariant, const char*> Invariant_Rows[] = {
     {Control_Calls, "the model asks the control only of items it holds, at places it has"},
     {Model_Answers, "the model's answers agree with what it did"},
     {Slices_Keep_The_Selection, "a slice leaves the selection and the first row shown where they were"},
+    {Slices_Keep_Their_Bound, "a slice puts into the control no more items than it takes steps"},
     {Expanded_Items_Hold_Their_Children, "once no walk is under way, every item marked expanded holds all its children"},
     {Key_Item_In_Sight, "once no walk is under way, the item the key was last pressed on is in sight"},
+    {Model_Rules, "the model's own rules hold"},
 };
 static_assert(Enum_Rows::In_Order(Invariant_Rows, Invariants), "a row of Invariant_Rows for each rule, in its order");
 
@@ -1658,7 +1751,11 @@ private:
             (was_expanding ? "" : " with no walk under way"));
         // The program's items, as a deleted item's handle may come again.
         const int selected = Program_Of(control_.Selected()), first = Program_Of(control_.First_Shown());
+        const std::size_t held = control_.Held();
         const bool more = model_.Expand_All_Steps(control_, steps);
+        if (control_.Held() > held + steps)
+            Fault(Slices_Keep_Their_Bound, "a slice of " + std::to_string(steps) + " steps put in " +
+                                               std::to_string(control_.Held() - held) + " items");
         if (more != model_.Expanding()) Fault(Model_Answers, "the slice's answer is not whether work is left");
         if (!was_expanding && more) Fault(Model_Answers, "a slice started a walk");
         // Unless the item has gone out of sight, as it does below an item
@@ -1752,6 +1849,8 @@ private:
         // The rules for a settled tree need the control's items in order.
         const bool in_order = Check_Control();
         Check_Model();
+        const std::string broken = model_.Broken_Rule();
+        if (!broken.empty()) Fault(Model_Rules, broken);
         if (!model_.Expanding() && in_order) Check_Settled();
     }
 
@@ -1922,6 +2021,590 @@ TEST(Tree_Model, Random_Actions_Keep_Control_And_Model_Agreeing)
     }
     if (keep_going) std::printf("%s", tally.Summary().c_str());
     if (!tally.first.empty()) ADD_FAILURE() << tally.first << tally.Summary();
+}
+
+// A second, independent check of the tree model, written apart from the
+// one above: trees of any shape, up to six levels deep, under actions at
+// random, against a control that keeps to the common control's rules as
+// the model meets them. An item expands only with children in it; the
+// program's expansion of an item with an expand button tells the model the
+// first time (before it, when the model may put the children in, and after
+// it), a user's every time; marking an item expanded or collapsed tells no
+// one; making an item visible or selecting it expands the items above it as
+// the user's click does; a deletion moves the selection and the first row to
+// the deleted item's parent. Besides what the control holds and the model's
+// own rules, it checks what the key's work leaves: once a work that nothing
+// disturbed has ended, the key's item is in sight, the control holds no more
+// than the limit, and below the item every level holds its items expanded
+// with all their children, down to the first level with items left
+// collapsed, whose items and those left collapsed are what the outcome
+// counts.
+class Strict_Control : public Tree_Control {
+public:
+    struct Held_Item {
+        Handle parent = 0;
+        std::vector<Handle> children;
+        int data = 0;
+        bool button = false;
+        bool expanded = false;
+        bool told_once = false;
+    };
+
+    explicit Strict_Control(Tree_Model& model) : model_(model) {}
+
+    std::string wrong; // the first call that named an item or a place the control has not
+
+    Handle Insert(Handle parent, Place place, Handle after, const Tree_Text&, int data, bool has_children) override
+    {
+        if (parent != 0 && !items_.count(parent)) return Wrong("an insertion below an item it does not hold");
+        std::vector<Handle>& siblings = Children_Of(parent);
+        auto at = place == Place::First ? siblings.begin() : siblings.end();
+        if (place == Place::After) {
+            at = std::find(siblings.begin(), siblings.end(), after);
+            if (at == siblings.end()) return Wrong("an insertion after an item that is no child of the parent");
+            ++at;
+        }
+        const Handle made = ++last_;
+        siblings.insert(at, made);
+        items_[made] = Held_Item{parent, {}, data, has_children, false, false};
+        return made;
+    }
+    void Set_Text(Handle item, const Tree_Text&) override { Held(item, "a text"); }
+    void Set_Has_Children(Handle item, bool has_children) override
+    {
+        if (Held_Item* held = Held(item, "a button")) held->button = has_children;
+    }
+    void Delete(Handle item) override
+    {
+        Held_Item* held = Held(item, "a deletion");
+        if (!held) return;
+        if (Within(selected_, item)) selected_ = held->parent;
+        if (Within(first_, item)) first_ = held->parent;
+        std::vector<Handle>& siblings = Children_Of(held->parent);
+        siblings.erase(std::find(siblings.begin(), siblings.end(), item));
+        for (std::vector<Handle> gone{item}; !gone.empty();) {
+            const Handle h = gone.back();
+            gone.pop_back();
+            gone.insert(gone.end(), items_[h].children.begin(), items_[h].children.end());
+            items_.erase(h);
+        }
+    }
+    void Delete_All() override
+    {
+        items_.clear();
+        top_.clear();
+        selected_ = first_ = 0;
+    }
+    void Expand(Handle item) override { Open(item, false); }
+    void Collapse(Handle item) override
+    {
+        Held_Item* held = Held(item, "a collapse");
+        if (!held || held->children.empty()) return;
+        held->expanded = false;
+        if (selected_ != item && Within(selected_, item)) selected_ = item;
+        if (first_ != item && Within(first_, item)) first_ = item;
+    }
+    void Mark_Expanded(Handle item) override
+    {
+        if (Held_Item* held = Held(item, "a mark")) held->expanded = true;
+    }
+    void Mark_Collapsed(Handle item) override
+    {
+        if (Held_Item* held = Held(item, "a mark")) held->expanded = false;
+    }
+    bool Is_Expanded(Handle item) override
+    {
+        const Held_Item* held = Held(item, "a question");
+        return held && held->expanded;
+    }
+    void Ensure_Visible(Handle item) override
+    {
+        if (!Held(item, "making visible")) return;
+        for (Handle above = items_[item].parent; above != 0 && items_.count(above); above = items_[above].parent)
+            if (!items_[above].expanded) Open(above, true);
+    }
+    Handle Selected() override { return selected_; }
+    Handle First_Shown() override { return first_; }
+    void Select(Handle item) override
+    {
+        Ensure_Visible(item);
+        if (items_.count(item)) selected_ = item;
+    }
+    void Show_First(Handle item) override
+    {
+        Ensure_Visible(item);
+        if (items_.count(item)) first_ = item;
+    }
+    bool Sorts_Before(const Tree_Text& a, const Tree_Text& b) override { return Text_Of(a) < Text_Of(b); }
+
+    // The user's click on an item's button, and on a row.
+    void Click(Handle item)
+    {
+        Held_Item& held = items_.at(item);
+        if (!held.expanded) {
+            Open(item, true);
+            return;
+        }
+        // It collapses no item without children in it, and then tells no one.
+        if (held.children.empty()) return;
+        Collapse(item);
+        model_.Expanded_Changed(item, false);
+    }
+    void Pick(Handle item) { selected_ = item; }
+    void Scroll(Handle item) { first_ = item; }
+
+    const Held_Item* Find(Handle item) const
+    {
+        const auto found = items_.find(item);
+        return found == items_.end() ? nullptr : &found->second;
+    }
+    const std::vector<Handle>& Top() const { return top_; }
+    std::size_t Count() const { return items_.size(); }
+    bool In_Sight(Handle item) const
+    {
+        for (Handle above = items_.at(item).parent; above != 0; above = items_.at(above).parent)
+            if (!items_.at(above).expanded) return false;
+        return true;
+    }
+    // The rows shown, from the top down; with Button, only items with one.
+    std::vector<Handle> Rows(bool button) const
+    {
+        std::vector<Handle> rows;
+        for (std::vector<Handle> next(top_.rbegin(), top_.rend()); !next.empty();) {
+            const Handle h = next.back();
+            next.pop_back();
+            const Held_Item& item = items_.at(h);
+            if (!button || item.button) rows.push_back(h);
+            if (item.expanded) next.insert(next.end(), item.children.rbegin(), item.children.rend());
+        }
+        return rows;
+    }
+
+private:
+    std::vector<Handle>& Children_Of(Handle parent) { return parent == 0 ? top_ : items_[parent].children; }
+    Handle Wrong(const std::string& call)
+    {
+        if (wrong.empty()) wrong = call;
+        return 0;
+    }
+    Held_Item* Held(Handle item, const char* call)
+    {
+        const auto found = items_.find(item);
+        if (found != items_.end()) return &found->second;
+        Wrong(std::string(call) + " for an item it does not hold");
+        return nullptr;
+    }
+    bool Within(Handle item, Handle top) const
+    {
+        for (auto at = items_.find(item); at != items_.end(); at = items_.find(at->second.parent))
+            if (at->first == top) return true;
+        return false;
+    }
+    void Open(Handle item, bool user)
+    {
+        Held_Item* held = Held(item, "an expansion");
+        if (!held || (!held->button && held->children.empty())) return;
+        const bool tells = user || (held->button && !held->told_once);
+        if (tells) {
+            if (++depth_ > 8) {
+                Wrong("an expansion asked for within eight expansions");
+                --depth_;
+                return;
+            }
+            model_.Fill(*this, item);
+            --depth_;
+        }
+        const auto found = items_.find(item);
+        if (found == items_.end() || found->second.children.empty()) return;
+        found->second.expanded = true;
+        if (!tells) return;
+        found->second.told_once = true;
+        model_.Expanded_Changed(item, true);
+    }
+
+    Tree_Model& model_;
+    std::unordered_map<Handle, Held_Item> items_;
+    std::vector<Handle> top_;
+    Handle selected_ = 0, first_ = 0, last_ = 0;
+    int depth_ = 0;
+};
+
+// One seed of the second check; Failure is empty as long as every rule
+// holds, and tells the first one broken, with the actions up to it.
+class Tree_Session {
+public:
+    Tree_Session(unsigned seed, std::size_t limit, bool whole_log)
+        : random_(seed), limit_(limit), whole_log_(whole_log), model_(false, limit), control_(model_)
+    {
+    }
+
+    std::string failure;
+
+    void Run(int actions)
+    {
+        for (int action = 0; action < actions && failure.empty(); ++action) Act();
+    }
+
+private:
+    struct Node {
+        Item item = 0;
+        int parent = -1;
+        std::vector<int> children;
+        bool alive = true;
+        std::string text;
+    };
+    // What the key's work under way has met since the key: while nothing
+    // disturbed it, its end is checked in full.
+    struct Key_Work {
+        int item = -1;
+        bool disturbed = false;
+    };
+
+    std::size_t Pick(std::size_t n) { return random_() % n; }
+    bool Chance(unsigned percent) { return random_() % 100 < percent; }
+    void Note(const std::string& action)
+    {
+        log_.push_back(action);
+        if (!whole_log_ && log_.size() > 40) log_.pop_front();
+    }
+    void Fail(const std::string& rule)
+    {
+        if (!failure.empty()) return;
+        failure = rule + "\nlast actions:\n";
+        for (const std::string& line : log_) failure += "  " + line + "\n";
+    }
+    int Of(Handle h) const
+    {
+        const Strict_Control::Held_Item* item = control_.Find(h);
+        return item ? item->data : -1;
+    }
+    bool Below(int at, int above) const
+    {
+        for (int up = nodes_[at].parent; up >= 0; up = nodes_[up].parent)
+            if (up == above) return true;
+        return false;
+    }
+    int Live(bool with_children)
+    {
+        for (int tries = 0; tries < 20 && !nodes_.empty(); ++tries) {
+            const int at = static_cast<int>(Pick(nodes_.size()));
+            if (nodes_[at].alive && (!with_children || !nodes_[at].children.empty())) return at;
+        }
+        return -1;
+    }
+    // An action of the user's or the program's while the work goes on: it
+    // may put items into the control, or take some out of it.
+    void Disturb() { key_.disturbed = key_.item >= 0; }
+
+    void Act()
+    {
+        const std::size_t choice = Pick(100);
+        if (choice < 30) Insert();
+        else if (choice < 33) Rename();
+        else if (choice < 40) Delete();
+        else if (choice < 42) New_Tree();
+        else if (choice < 52) Click();
+        else if (choice < 56) Program_Expands();
+        else if (choice < 58) Program_Shows();
+        else if (choice < 66) Press_Key();
+        else if (choice < 90) Slice(1 + Pick(Chance(70) ? 6 : 60));
+        else if (choice < 94) Finish();
+        else Row();
+        Check();
+    }
+
+    void Insert()
+    {
+        int parent = Chance(10) ? -1 : Live(false);
+        // On the key's item and those below it more often.
+        if (key_.item >= 0 && nodes_[key_.item].alive && Chance(30)) parent = key_.item;
+        int depth = 0;
+        for (int up = parent; up >= 0; up = nodes_[up].parent) ++depth;
+        if (depth >= 6) parent = nodes_[parent].parent;
+        const int at = static_cast<int>(nodes_.size());
+        Node node;
+        node.parent = parent;
+        node.text = "n" + std::to_string(Pick(50));
+        std::vector<int>& siblings = parent < 0 ? top_ : nodes_[parent].children;
+        const Item above = parent < 0 ? Tree_View::Root : nodes_[parent].item;
+        const std::size_t how = Pick(4);
+        auto place = siblings.end();
+        if (how == 0) {
+            node.item = model_.Insert(control_, T(node.text), above, Position::First, at);
+            place = siblings.begin();
+        } else if (how == 1) {
+            node.item = model_.Insert(control_, T(node.text), above, Position::Last, at);
+        } else if (how == 2) {
+            node.item = model_.Insert(control_, T(node.text), above, Position::Sorted, at);
+            place = std::find_if(siblings.begin(), siblings.end(), [&](int s) { return node.text < nodes_[s].text; });
+        } else if (!siblings.empty()) {
+            const std::size_t after = Pick(siblings.size());
+            node.item = model_.Insert_After(control_, T(node.text), above, nodes_[siblings[after]].item, at);
+            place = siblings.begin() + static_cast<std::ptrdiff_t>(after) + 1;
+        } else {
+            node.item = model_.Insert(control_, T(node.text), above, Position::Last, at);
+        }
+        Note("insert #" + std::to_string(at) + " \"" + node.text + "\" below #" + std::to_string(parent) +
+             " (" + "FLSA"[how] + ")");
+        siblings.insert(place, at);
+        nodes_.push_back(node);
+        if (node.item == 0) Fail("the model refused an item below a live parent");
+        Disturb();
+    }
+    void Rename()
+    {
+        const int at = Live(false);
+        if (at < 0) return;
+        Note("text of #" + std::to_string(at));
+        model_.Set_Text(control_, nodes_[at].item, T(nodes_[at].text));
+    }
+    void Delete()
+    {
+        int at = Live(false);
+        // Often the last children of the key's item.
+        if (key_.item >= 0 && nodes_[key_.item].alive && !nodes_[key_.item].children.empty() && Chance(40))
+            at = nodes_[key_.item].children.back();
+        if (at < 0) return;
+        Note("delete #" + std::to_string(at));
+        Disturb();
+        model_.Delete(control_, nodes_[at].item);
+        std::vector<int>& siblings = nodes_[at].parent < 0 ? top_ : nodes_[nodes_[at].parent].children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), at));
+        for (std::vector<int> gone{at}; !gone.empty();) {
+            const int g = gone.back();
+            gone.pop_back();
+            nodes_[g].alive = false;
+            gone.insert(gone.end(), nodes_[g].children.begin(), nodes_[g].children.end());
+        }
+    }
+    void New_Tree()
+    {
+        Note("delete everything");
+        model_.Delete(control_, Tree_View::Root);
+        for (Node& node : nodes_) node.alive = false;
+        top_.clear();
+        key_ = Key_Work();
+    }
+    void Click()
+    {
+        const std::vector<Handle> rows = control_.Rows(true);
+        if (rows.empty()) return;
+        const Handle h = rows[Pick(rows.size())];
+        Note(std::string(control_.Find(h)->expanded ? "collapse #" : "expand #") + std::to_string(Of(h)));
+        Disturb();
+        control_.Click(h);
+    }
+    void Program_Expands()
+    {
+        const int at = Live(false);
+        if (at < 0) return;
+        Note("the program expands #" + std::to_string(at));
+        Disturb();
+        model_.Expand(control_, nodes_[at].item);
+    }
+    void Program_Shows()
+    {
+        const int at = Live(false);
+        if (at < 0) return;
+        Note("the program shows #" + std::to_string(at));
+        Disturb();
+        model_.Ensure_Visible(control_, nodes_[at].item);
+    }
+    void Press_Key()
+    {
+        std::vector<Handle> rows = control_.Rows(false);
+        if (rows.empty()) return;
+        Handle h = rows[Pick(rows.size())];
+        // While a walk is under way, often on its item or below it.
+        if (model_.Expanding() && key_.item >= 0 && nodes_[key_.item].alive && Chance(50)) {
+            std::vector<Handle> below;
+            for (Handle r : rows)
+                if (Of(r) == key_.item || Below(Of(r), key_.item)) below.push_back(r);
+            if (!below.empty()) h = below[Pick(below.size())];
+        }
+        Note("the key on #" + std::to_string(Of(h)));
+        control_.Pick(h);
+        // The item's own children go in whatever the limit; and a key on
+        // an item the work under way has shown keeps the items above it
+        // that the work left with some of their children, which it fills.
+        key_ = Key_Work{Of(h), false};
+        room_at_key_ = model_.Expanding() ? ~std::size_t{0}
+                                          : std::max(limit_, control_.Count() + nodes_[key_.item].children.size());
+        model_.Start_Expand_All(control_, h);
+        if (!model_.Expanding()) Walk_Ended();
+    }
+    void Slice(std::size_t steps)
+    {
+        if (!model_.Expanding()) {
+            Note("a slice with no work under way");
+            if (model_.Expand_All_Steps(control_, steps)) Fail("a slice began a work");
+            return;
+        }
+        Note("a slice of " + std::to_string(steps) + " steps");
+        const std::size_t held = control_.Count();
+        const bool more = model_.Expand_All_Steps(control_, steps);
+        if (more != model_.Expanding()) Fail("a slice's answer is not whether work is left");
+        if (control_.Count() > held + steps)
+            Fail("a slice of " + std::to_string(steps) + " steps put " + std::to_string(control_.Count() - held) +
+                 " items in");
+        if (!more) Walk_Ended();
+    }
+    void Finish()
+    {
+        for (int slices = 0; model_.Expanding() && failure.empty(); ++slices) {
+            if (slices == 100000) return Fail("the work goes on after 100000 slices");
+            Slice(1 + Pick(20));
+        }
+    }
+    void Row()
+    {
+        const std::vector<Handle> rows = control_.Rows(false);
+        if (rows.empty()) return;
+        const Handle h = rows[Pick(rows.size())];
+        Note((Chance(50) ? "select #" : "scroll to #") + std::to_string(Of(h)));
+        if (Chance(50)) control_.Pick(h);
+        else control_.Scroll(h);
+    }
+
+    // What a work that nothing disturbed leaves once it has ended.
+    void Walk_Ended()
+    {
+        const Key_Work key = key_;
+        key_ = Key_Work();
+        if (key.item < 0 || key.disturbed || !nodes_[key.item].alive) return;
+        const Tree_Model::Expand_All_Outcome outcome = model_.Last_Expand_All();
+        if (nodes_[key.item].children.empty()) return;
+        if (!outcome.ended || outcome.top != nodes_[key.item].item)
+            return Fail("the key's work on #" + std::to_string(key.item) + " has not ended with its outcome");
+        const Handle top = Handle_Of(key.item);
+        if (top == 0 || !control_.In_Sight(top))
+            return Fail("the key's item #" + std::to_string(key.item) + " is out of sight");
+        if (control_.Count() > room_at_key_)
+            return Fail("the key's work left " + std::to_string(control_.Count()) + " items in the control, over " +
+                        std::to_string(room_at_key_));
+        // Level by level below the key's item, down to the first with
+        // items left collapsed.
+        std::vector<Handle> level{top};
+        for (std::size_t depth = 0;; ++depth) {
+            std::vector<Handle> next;
+            std::size_t collapsed = 0;
+            for (Handle h : level) {
+                const Strict_Control::Held_Item& item = *control_.Find(h);
+                const int at = Of(h);
+                const bool whole = item.children.size() == nodes_[at].children.size();
+                if (nodes_[at].children.empty()) continue;
+                if (item.expanded && whole) next.insert(next.end(), item.children.begin(), item.children.end());
+                else if (depth == 0)
+                    return Fail("the key's item #" + std::to_string(at) + " is not expanded with all its children");
+                else if (item.expanded)
+                    return Fail("#" + std::to_string(at) + " is expanded without all its children");
+                else
+                    ++collapsed;
+            }
+            if (depth > 0 && (collapsed != 0 || next.empty())) {
+                if (collapsed != outcome.left_collapsed || (collapsed != 0 && level.size() != outcome.children))
+                    return Fail("the outcome counts " + std::to_string(outcome.left_collapsed) + " of " +
+                                std::to_string(outcome.children) + " items left collapsed; the control shows " +
+                                std::to_string(collapsed) + " of " + std::to_string(level.size()) + " at level " +
+                                std::to_string(depth) + " below #" + std::to_string(key.item));
+                return;
+            }
+            if (next.empty()) return;
+            level = std::move(next);
+        }
+    }
+    // The control's item of the program's item At; 0 when it holds none.
+    Handle Handle_Of(int at) const
+    {
+        for (std::vector<Handle> next = control_.Top(); !next.empty();) {
+            const Handle h = next.back();
+            next.pop_back();
+            if (Of(h) == at) return h;
+            const std::vector<Handle>& children = control_.Find(h)->children;
+            next.insert(next.end(), children.begin(), children.end());
+        }
+        return 0;
+    }
+
+    // After every action: the control holds the program's tree as far as
+    // the model put it there, each item once, in order, with its button;
+    // the model's counts and rules hold; with no work under way, every item
+    // expanded holds all its children.
+    void Check()
+    {
+        if (!failure.empty()) return;
+        if (!control_.wrong.empty()) return Fail("the control was asked " + control_.wrong);
+        std::size_t held = 0;
+        std::vector<std::pair<Handle, int>> next{{0, -1}};
+        while (!next.empty()) {
+            const auto [h, at] = next.back();
+            next.pop_back();
+            const std::vector<Handle>& children = h == 0 ? control_.Top() : control_.Find(h)->children;
+            const std::vector<int>& own = at < 0 ? top_ : nodes_[at].children;
+            std::size_t place = 0;
+            for (Handle child : children) {
+                const int c = Of(child);
+                ++held;
+                while (place < own.size() && own[place] != c) ++place;
+                if (place == own.size())
+                    return Fail("#" + std::to_string(c) + " is not in its place below #" + std::to_string(at));
+                ++place;
+                if (control_.Find(child)->button != !nodes_[c].children.empty())
+                    return Fail("#" + std::to_string(c) + " has the wrong button");
+                if (!model_.Expanding() && control_.Find(child)->expanded &&
+                    control_.Find(child)->children.size() != nodes_[c].children.size())
+                    return Fail("#" + std::to_string(c) + " is expanded with " +
+                                std::to_string(control_.Find(child)->children.size()) + " of its " +
+                                std::to_string(nodes_[c].children.size()) + " children");
+                next.emplace_back(child, c);
+            }
+        }
+        if (held != control_.Count()) return Fail("the control holds items outside the tree");
+        std::size_t live = 0;
+        for (const Node& node : nodes_) live += node.alive ? 1 : 0;
+        if (model_.Item_Count() != live || model_.Shown_Count() != held)
+            return Fail("the model counts " + std::to_string(model_.Item_Count()) + " items, " +
+                        std::to_string(model_.Shown_Count()) + " in the control; there are " + std::to_string(live) +
+                        ", " + std::to_string(held));
+        const std::string broken = model_.Broken_Rule();
+        if (!broken.empty()) return Fail("the model's rules: " + broken);
+    }
+
+    std::mt19937 random_;
+    std::size_t limit_;
+    bool whole_log_;
+    Tree_Model model_;
+    Strict_Control control_;
+    std::vector<Node> nodes_; // by data
+    std::vector<int> top_;
+    Key_Work key_;
+    std::size_t room_at_key_ = 0;
+    std::deque<std::string> log_;
+};
+
+// The second check under fixed seeds; in the environment,
+// SCRUTOR_TREE_SESSION_SEEDS sets how many run, SCRUTOR_TREE_SESSION_SEED
+// runs that one alone and reports all its actions. The report counts the
+// seeds that broke a rule.
+TEST(Tree_Model, Random_Trees_Of_Any_Shape_Keep_To_The_Controls_Rules)
+{
+    const char* seeds_wanted = std::getenv("SCRUTOR_TREE_SESSION_SEEDS");
+    const char* one_seed = std::getenv("SCRUTOR_TREE_SESSION_SEED");
+    const unsigned seeds =
+        seeds_wanted ? static_cast<unsigned>(std::strtoul(seeds_wanted, nullptr, 10)) : Random_Session_Seeds;
+    const unsigned first_seed = one_seed ? static_cast<unsigned>(std::strtoul(one_seed, nullptr, 10)) : 1;
+    const unsigned last_seed = one_seed ? first_seed : seeds;
+    const std::size_t limits[] = {3, 8, 30, 200};
+    std::size_t broken = 0;
+    std::string first;
+    for (unsigned seed = first_seed; seed <= last_seed; ++seed) {
+        Tree_Session session(seed, limits[seed % std::size(limits)], one_seed != nullptr);
+        session.Run(600);
+        if (session.failure.empty()) continue;
+        if (broken++ == 0) first = "seed " + std::to_string(seed) + ": " + session.failure;
+    }
+    if (broken != 0)
+        ADD_FAILURE() << first << broken << " of " << last_seed - first_seed + 1 << " seeds broke a rule";
 }
 
 } // namespace

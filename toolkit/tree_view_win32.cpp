@@ -3,6 +3,7 @@
 // lives in the tree's model (toolkit/tree_model.hpp), on the window task;
 // the control holds those that the model puts there.
 
+#include "toolkit/expand_all_status.hpp"
 #include "toolkit/gui_win32.hpp"
 #include "toolkit/tree_batch.hpp"
 #include "toolkit/tree_model.hpp"
@@ -291,25 +292,53 @@ void Expand_All_Slice_Of(HWND tree, Control_Record& record)
     const std::string message =
         Expand_All_Message(outcome, text.Is_Wide() ? Narrow(text.Wide()) : text.Narrow(), model.Expand_Limit());
     std::string status;
-    if (model.Status_Line().After(State().status_writes, Status_Text(), message, status)) Show_Status_Text(status);
+    if (record.expand_all_status->After(State().status_writes, Status_Text(), message, status))
+        Show_Status_Text(status);
+}
+
+// The character the keyboard sends after a key of the number pad that
+// works the tree: "+" expands, "-" collapses and "*" expands all. It is no
+// type-ahead: given it, the control would look through every row it shows
+// for an item that begins with it, looking each one up among all its
+// items, which with the 50,000 rows of a big kind shown keeps the window
+// waiting for seconds.
+wchar_t Number_Pad_Character(WPARAM key)
+{
+    switch (key) {
+    case VK_ADD:
+        return L'+';
+    case VK_SUBTRACT:
+        return L'-';
+    case VK_MULTIPLY:
+        return L'*';
+    default:
+        return 0;
+    }
 }
 
 // The window procedure of a tree control: the expand-all key ("*" of the
 // number pad) expands the selected item and everything below it through
-// the model, a slice at a time; everything else is the control's. Nothing
-// unwinds into Windows.
+// the model, a slice at a time; the character of each number-pad key that
+// works the tree goes no further; everything else is the control's.
+// Nothing unwinds into Windows.
 LRESULT CALLBACK Tree_Procedure(HWND tree, UINT message, WPARAM w, LPARAM l)
 {
     auto* record = reinterpret_cast<Control_Record*>(GetWindowLongPtrW(tree, GWLP_USERDATA));
     const auto base = reinterpret_cast<WNDPROC>(record ? record->tree_procedure : nullptr);
     if (!base) return DefWindowProcW(tree, message, w, l);
+    if (message == WM_KEYDOWN) record->tree_key_character = Number_Pad_Character(w);
+    if (message == WM_CHAR && record->tree_key_character != 0) {
+        const bool follows_the_key = static_cast<wchar_t>(w) == record->tree_key_character;
+        record->tree_key_character = 0;
+        if (follows_the_key) return 0;
+    }
     if (message == WM_KEYDOWN && w == VK_MULTIPLY && record->tree_model) {
         const LRESULT selected = CallWindowProcW(base, tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
         if (selected) {
             try {
                 Win32_Tree control(tree, false);
                 record->tree_model->Start_Expand_All(control, static_cast<Handle>(selected));
-                record->tree_model->Status_Line().Pressed(State().status_writes);
+                record->expand_all_status->Pressed(State().status_writes);
                 record->expand_all_pace.Begin();
                 SetTimer(tree, Expand_All_Timer, USER_TIMER_MINIMUM, nullptr);
                 Expand_All_Slice_Of(tree, *record);
@@ -338,6 +367,7 @@ Tree_View Create_Tree(Tab_Page* page, Item_Action_Routine double_click, Colour_F
     record->double_click = std::move(double_click);
     record->colour = std::move(colour);
     record->tree_model = std::make_shared<Tree_Model>(fill_all);
+    record->expand_all_status = std::make_shared<Expand_All_Status>();
     if (!Create_On_Window_Task(record, page)) return Tree_View();
     return Child_Access::Make<Tree_View>(record);
 }

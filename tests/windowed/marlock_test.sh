@@ -16,8 +16,9 @@
 # 100,000 and 600,000 findings, too big to show whole, then on a kind that
 # fits, and Search, Stop, the key again and Close given during its work, the
 # search's outcome kept on the status line after the key's work, also of a
-# search that ends by itself while the key works. A screenshot of each step
-# is kept in WORK_DIR.
+# search that ends by itself while the key works, and the key's first slice
+# on a file of 30,000 findings never expanded. A screenshot of each step is
+# kept in WORK_DIR.
 #   marlock_test.sh MARLOCK PROBE EDITOR SOURCE_DIR WORK_DIR   (with DISPLAY set, see tools/with-xvfb)
 set -u
 absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
@@ -307,6 +308,17 @@ echo "== the expand-all key during a search of 100,000 findings that ends during
 start_marlock
 probe expand-in-search "$(windows_name "$work/findings")" "Unused Declaration" 70000
 screenshot expand-in-search
+probe close-now
+end_marlock
+
+echo "== the expand-all key's first slice on a file of 30,000 findings never expanded"
+# On the file, which expanding its kind has put into the tree: the first
+# slice puts in a slice's items, not all of the file's findings at once, and
+# the window answers throughout.
+sh "$source/make_findings_tree.sh" "$work/one30000" 1 0 30000 ||
+  { fail "the fixture folder $work/one30000 could not be made"; exit 1; }
+start_marlock
+probe expand-first "$(windows_name "$work/one30000")" "Unused Declaration"
 probe close-now
 end_marlock
 

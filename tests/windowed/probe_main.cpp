@@ -41,6 +41,9 @@
 //   marlock_probe expand-big ROOT KIND LEFT [CSV]  as expand-all on a kind too big to show whole: its work
 //                                         ends with LEFT files left collapsed, the window answering; with CSV
 //                                         what the tree shows then agrees with that report
+//   marlock_probe expand-first ROOT KIND  a search of ROOT, then the key on the one file of KIND, never
+//                                         expanded: its first slice puts in at most a slice's items, the
+//                                         window answering, and its work ends with its note
 //   marlock_probe expand-interrupted ROOT KIND  the key on KIND after a search of ROOT, and during its
 //                                         work the key again, Search, the key, Stop, the key and Close:
 //                                         each taken at once, "Search aborted by user" stays on the status
@@ -1014,10 +1017,14 @@ bool Too_Big_To_Show(HWND tree, HTREEITEM item)
 // number pad, scan code 0x37), as the keyboard sends them.
 constexpr LPARAM Multiply_Down = 1 | (0x37 << 16);
 constexpr LPARAM Multiply_Up = Multiply_Down | 0xC0000000;
+// Those of the collapse key ("-" of the number pad, scan code 0x4A).
+constexpr LPARAM Subtract_Down = 1 | (0x4A << 16);
+constexpr LPARAM Subtract_Up = Subtract_Down | 0xC0000000;
 
 // Selects Item and presses the expand-all key ("*" of the number pad) as
-// the window gets it from the keyboard; the seconds until the tree has
-// taken the key (with Limit_Seconds, at most that long: then -1).
+// the window gets it from the keyboard, its character after it; the seconds
+// until the tree has taken the key (with Limit_Seconds, at most that long:
+// then -1).
 double Press_Expand_All(HWND tree, HTREEITEM item, UINT limit_seconds = 600)
 {
     Call(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
@@ -1026,6 +1033,7 @@ double Press_Expand_All(HWND tree, HTREEITEM item, UINT limit_seconds = 600)
     const LRESULT taken = SendMessageTimeoutW(tree, WM_KEYDOWN, VK_MULTIPLY, Multiply_Down, SMTO_NORMAL,
                                               limit_seconds * 1000, &result);
     const double seconds = Seconds() - start;
+    PostMessageW(tree, WM_CHAR, L'*', Multiply_Down);
     PostMessageW(tree, WM_KEYUP, VK_MULTIPLY, Multiply_Up);
     return taken ? seconds : -1;
 }
@@ -1255,6 +1263,127 @@ void Expand_Big(HWND main, const std::string& root, const std::string& kind, int
     if (!report.empty()) Compare_Shown_Kind_With_Report(main, kind, report, left);
 }
 
+// The most items a slice of the expand-all key puts into the tree.
+constexpr long Slice_Items = 8000;
+
+// The answer to a message sent with SendMessageCallbackW, once it comes.
+struct Sent_Answer {
+    LRESULT result = 0;
+    double at = 0;
+    bool answered = false;
+};
+
+VOID CALLBACK Note_Answer(HWND, UINT, ULONG_PTR data, LRESULT result)
+{
+    auto* answer = reinterpret_cast<Sent_Answer*>(data);
+    answer->result = result;
+    answer->at = Seconds();
+    answer->answered = true;
+}
+
+// A search of Root to its summary, then the expand-all key on the one file
+// of Kind, of more findings than a slice of the key puts in: expanding the
+// kind puts the file into the tree, never expanded, so that at the end of
+// the key's first slice the control tells the program of the file's first
+// expansion as of a user's, and the program must not answer it with all
+// the file's findings at once. The key and a question for the tree's count
+// of items are sent together: the window answers the question as soon as
+// it has taken the key, before the next slice. The first slice puts in at
+// most a slice's items, the window answers within Expanding_Answer_Limit
+// throughout, and the key's work ends with its note of what it left
+// collapsed. Then the file collapsed by "-" and the key on it again, each
+// key with its character after it as the keyboard sends it: the window
+// answers as fast while all the rows of the file are shown again. It reads
+// the count and the status line, and no items.
+void Expand_First_Slice(HWND main, const std::string& root, const std::string& kind)
+{
+    Answer_Watch watch(main);
+    HWND tree = Tree(main);
+    const HTREEITEM found = Search_For_Kind(main, watch, root, kind);
+    if (!found) return;
+    Call(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(found));
+    const HTREEITEM file = Next_Item(tree, found, TVGN_CHILD);
+    Check(file != nullptr && !Next_Item(tree, file, TVGN_NEXT), "the kind \"" + kind + "\" expanded shows one file");
+    if (!file) return;
+    const long findings = Count_Of(Read_Item(tree, found).text);
+    const long before = static_cast<long>(Call(tree, TVM_GETCOUNT));
+    Call(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(file));
+    watch.Lap();
+    Sent_Answer key, counted;
+    const double start = Seconds();
+    const bool sent =
+        SendMessageCallbackW(tree, WM_KEYDOWN, VK_MULTIPLY, Multiply_Down, Note_Answer,
+                             reinterpret_cast<ULONG_PTR>(&key)) &&
+        SendMessageCallbackW(tree, TVM_GETCOUNT, 0, 0, Note_Answer, reinterpret_cast<ULONG_PTR>(&counted));
+    PostMessageW(tree, WM_CHAR, L'*', Multiply_Down);
+    // The answers come as this thread takes its messages.
+    while (sent && !counted.answered && Seconds() - start < Expand_Work_Limit) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    }
+    PostMessageW(tree, WM_KEYUP, VK_MULTIPLY, Multiply_Up);
+    const double taken = key.answered ? key.at - start : -1;
+    const long first_slice = counted.answered ? static_cast<long>(counted.result) - before : -1;
+    std::string status;
+    const bool ended = Await(
+        [&] {
+            status = Status(main);
+            return Says_Left_Collapsed(status);
+        },
+        static_cast<DWORD>(Expand_Work_Limit * 1000));
+    const double done = Seconds() - start;
+    const double wait = watch.Lap();
+    std::printf("items put in by the key's first slice: %ld of the file's %ld findings\n", first_slice, findings);
+    std::printf("seconds from the key * to its work's end: %.2f (%s)\n", done, status.c_str());
+    std::printf("longest wait for the window to answer during the key's work: %.2f\n", wait);
+    std::fflush(stdout);
+    Check(sent, "the key and the question for the tree's count are sent");
+    Check(taken >= 0 && taken <= Expanding_Answer_Limit,
+          "the tree takes the key within " + Seconds_Image(Expanding_Answer_Limit) + ": " + Taken_Image(taken));
+    Check(first_slice >= 0 && first_slice <= Slice_Items,
+          "the key's first slice puts in at most " + std::to_string(Slice_Items) + " items, not the file's " +
+              std::to_string(findings) + " findings at once: " + std::to_string(first_slice));
+    Check(ended, "the key's work ends with its note of the items it left collapsed: " + status);
+    // The bound is the program's: the probe reads nothing meanwhile but the
+    // status line, once every few milliseconds.
+    Check(wait <= Expanding_Answer_Limit, "the window answers within " + Seconds_Image(Expanding_Answer_Limit) +
+                                              " during the key's work: at most " + Seconds_Image(wait));
+    if (!ended) return;
+    // The file collapsed by its key, then the expand-all key again.
+    PostMessageW(tree, WM_KEYDOWN, VK_SUBTRACT, Subtract_Down);
+    PostMessageW(tree, WM_CHAR, L'-', Subtract_Down);
+    PostMessageW(tree, WM_KEYUP, VK_SUBTRACT, Subtract_Up);
+    const bool collapsed = Await([&] {
+        return (Call(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(file), TVIS_EXPANDED) & TVIS_EXPANDED) == 0;
+    });
+    Check(collapsed, "the file collapses at its key" + Seen(collapsed, "it stays expanded"));
+    if (!collapsed) return;
+    Sleep(500);
+    watch.Lap();
+    // All the file's items are in: the work ends within a few slices, and
+    // its note stays as it was.
+    const double taken_again = Press_Expand_All(tree, file);
+    const bool ended_again = Await([&] {
+        return (Call(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(file), TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+    });
+    Sleep(1000);
+    status = Status(main);
+    const double wait_again = watch.Lap();
+    std::printf("longest wait for the window to answer after the file collapsed and the key again: %.2f\n",
+                wait_again);
+    std::fflush(stdout);
+    Check(taken_again >= 0 && taken_again <= Expanding_Answer_Limit,
+          "the tree takes the key again within " + Seconds_Image(Expanding_Answer_Limit) + ": " +
+              Taken_Image(taken_again));
+    Check(ended_again && Says_Left_Collapsed(status),
+          "the key again shows the file expanded, its note on the status line: " + status);
+    Check(wait_again <= Expanding_Answer_Limit, "the window answers within " +
+                                                    Seconds_Image(Expanding_Answer_Limit) +
+                                                    " after the file collapsed and the key again: at most " +
+                                                    Seconds_Image(wait_again));
+}
+
 // Whether the window takes Action within Taken_Limit: it has when Taken
 // holds. Prints how long it took.
 void Check_Taken(const std::string& what, const std::function<void()>& action, const std::function<bool()>& taken)
@@ -1473,6 +1602,7 @@ void Expand_Timed(HWND main, const std::string& root, const std::string& kind, d
         Call(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
         const double start = Seconds();
         PostMessageW(tree, WM_KEYDOWN, VK_MULTIPLY, Multiply_Down);
+        PostMessageW(tree, WM_CHAR, L'*', Multiply_Down);
         PostMessageW(tree, WM_KEYUP, VK_MULTIPLY, Multiply_Up);
         char figure[160];
         if (close_after >= 0) {
@@ -1569,11 +1699,6 @@ void Expand_Settled(HWND main, const std::string& root, const std::string& kind,
     Settle_Key(main, watch, next, every_item, limit);
 }
 
-// The lParam of the collapse key's WM_KEYDOWN and WM_KEYUP ("-" of the
-// number pad, scan code 0x4A), as the keyboard sends them.
-constexpr LPARAM Subtract_Down = 1 | (0x4A << 16);
-constexpr LPARAM Subtract_Up = Subtract_Down | 0xC0000000;
-
 // For the benchmark, Expand_Settled, then the kind collapsed by its key
 // ("-" of the number pad) and the expand-all key on it again, timed until
 // the tree has settled once more, as a user who looks again does.
@@ -1586,6 +1711,7 @@ void Expand_Again(HWND main, const std::string& root, const std::string& kind, b
     HWND tree = Tree(main);
     Call(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
     PostMessageW(tree, WM_KEYDOWN, VK_SUBTRACT, Subtract_Down);
+    PostMessageW(tree, WM_CHAR, L'-', Subtract_Down);
     PostMessageW(tree, WM_KEYUP, VK_SUBTRACT, Subtract_Up);
     const bool collapsed = Await([&] {
         return (Call(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(found), TVIS_EXPANDED) & TVIS_EXPANDED) == 0;
@@ -1741,6 +1867,8 @@ int main(int argc, char** argv)
         Expand_Big(main, args[0], args[1], std::atoi(args[2].c_str()), args.size() == 4 ? args[3] : "");
     else if (mode == "expand-interrupted" && args.size() == 2)
         Expand_Interrupted(main, args[0], args[1]);
+    else if (mode == "expand-first" && args.size() == 2)
+        Expand_First_Slice(main, args[0], args[1]);
     else if (mode == "expand-in-search" && args.size() == 3)
         Expand_During_Search(main, args[0], args[1], std::atoi(args[2].c_str()));
     else if (mode == "expand-timed" && (args.size() == 3 || args.size() == 4))
@@ -1758,7 +1886,8 @@ int main(int argc, char** argv)
     else {
         std::fputs("usage: marlock_probe first-run|search|search-again|tree|save|save-types|save-long|open|"
                    "open-then-search|stop|stop-findings|close|close-now|restart|quit|time|report-tree|save-typed|stop-at-once|"
-                   "next-search|close-after|expand-all|expand-kind|expand-big|expand-interrupted|expand-in-search|expand-timed|"
+                   "next-search|close-after|expand-all|expand-kind|expand-big|expand-first|expand-interrupted|"
+                   "expand-in-search|expand-timed|"
                    "expand-settled|expand-again|floor-settled|floor-close ...\n",
                    stderr);
         return 2;
