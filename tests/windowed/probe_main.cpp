@@ -1463,14 +1463,29 @@ void Expand_During_Search(HWND main, const std::string& root, const std::string&
           "the kind is too big to show whole: " + std::to_string(count) + " findings, each with its line");
     Check(taken >= 0 && taken <= Taken_Limit, "the key during the search is taken within " +
                                                   std::to_string(Taken_Limit) + " s: " + Taken_Image(taken));
+    // The search may have written its summary between the look at the
+    // button and the key: the status line, read once the key is taken,
+    // still shows the search's progress when the summary comes after it.
+    const std::string at_key = Status(main);
+    if (taken >= 0 && at_key.find(" potential bug") != std::string::npos) {
+        std::printf("(the search ended before the key could be pressed during it: %s)\n", at_key.c_str());
+        return;
+    }
     // The summary as the search's end writes it, read until the button
-    // shows "Search" again: the key's work may write over it soon after.
+    // shows "Search" again, and once more then: the search writes its
+    // summary before it gives the button back, which may come between a
+    // look at the status line and one at the button.
     std::string summary, status;
+    const auto read_summary = [&] {
+        status = Status(main);
+        if (status.find(" potential bug") != std::string::npos) summary = status;
+    };
     const bool ended = Await(
         [&] {
-            status = Status(main);
-            if (status.find(" potential bug") != std::string::npos) summary = status;
-            return Idle(main);
+            read_summary();
+            if (!Idle(main)) return false;
+            read_summary();
+            return true;
         },
         900000);
     std::printf("seconds from the key * to the search's end: %.2f (%s)\n", Seconds() - start, status.c_str());
