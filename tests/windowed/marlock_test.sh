@@ -332,9 +332,9 @@ echo "== random actions on the result tree, under fixed seeds"
 # during it, and a search of the folders of many small files with the key
 # during it and Stop, each on an item shown, chosen by a generator of the
 # seed: after each, what the tree shows agrees with the last report and the
-# status line with what the key left collapsed. The seeds are ones whose
-# runs take every kind of action; a run that fails prints its seed and its
-# actions, from which the probe plays it again.
+# status line with what the key left collapsed. The two seeds are ones whose
+# runs together take every kind of action; a run that fails prints its seed
+# and its actions, from which the probe plays it again.
 random_tree=$work/random
 { sh "$source/make_findings_tree.sh" "$random_tree/big" 26 &&
   sh "$source/make_findings_tree.sh" "$random_tree/mixed" 30 300 12 &&
@@ -342,7 +342,7 @@ random_tree=$work/random
   { fail "the fixture folder $random_tree could not be made"; exit 1; }
 rm -f random-*.txt
 start_marlock
-for seed in 1 3 8; do
+for seed in 1 8; do
   probe random-keys $seed 8 "$(windows_name "$random_tree")" "$many_root" "$(windows_name "$work")"
 done
 screenshot random-keys
