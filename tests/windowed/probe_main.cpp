@@ -2086,25 +2086,29 @@ bool Has_Row(HWND tree, HTREEITEM item)
 // Clicks the expand button of Item, an item with a row, as the mouse does,
 // once it is scrolled into sight; false when the control shows no button
 // for it (no point left of its text that the control's hit test finds on
-// its button).
+// its button, also with the rows scrolled back to the left, as a user does
+// when a long text made visible has scrolled the buttons out of sight).
 bool Click_Button(HWND tree, HTREEITEM item)
 {
     Call(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
     const Remote memory(tree, sizeof(TVHITTESTINFO) + sizeof(RECT));
-    RECT text{};
-    if (!Row_Rectangle(tree, memory, item, true, text)) return false;
-    const int y = (text.top + text.bottom) / 2;
-    for (int x = text.left - 1; x >= 0; --x) {
-        TVHITTESTINFO hit{};
-        hit.pt.x = x;
-        hit.pt.y = y;
-        memory.Write(&hit, sizeof hit);
-        Call(tree, TVM_HITTEST, 0, memory.Address());
-        memory.Read(&hit, sizeof hit);
-        if (hit.hItem == item && (hit.flags & TVHT_ONITEMBUTTON)) {
-            PostMessageW(tree, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-            PostMessageW(tree, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-            return true;
+    for (int scrolled = 0; scrolled < 2; ++scrolled) {
+        if (scrolled) Call(tree, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
+        RECT text{};
+        if (!Row_Rectangle(tree, memory, item, true, text)) return false;
+        const int y = (text.top + text.bottom) / 2;
+        for (int x = text.left - 1; x >= 0; --x) {
+            TVHITTESTINFO hit{};
+            hit.pt.x = x;
+            hit.pt.y = y;
+            memory.Write(&hit, sizeof hit);
+            Call(tree, TVM_HITTEST, 0, memory.Address());
+            memory.Read(&hit, sizeof hit);
+            if (hit.hItem == item && (hit.flags & TVHT_ONITEMBUTTON)) {
+                PostMessageW(tree, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+                PostMessageW(tree, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+                return true;
+            }
         }
     }
     return false;
