@@ -233,7 +233,8 @@ void Tree_Model::Delete(Tree_Control& control, Item item)
         --nodes_[parent].children;
         if (node.handle != 0) --nodes_[parent].shown_children;
     }
-    if (node.handle != 0) control.Delete(node.handle);
+    const bool was_shown = node.handle != 0;
+    if (was_shown) control.Delete(node.handle);
     // The item and everything below it, each once the walk has left it.
     const auto forget = [&](Index gone) {
         Node& n = nodes_[gone];
@@ -247,6 +248,8 @@ void Tree_Model::Delete(Tree_Control& control, Item item)
     if (parent != None && First_Child(parent) == None && nodes_[parent].handle != 0) {
         control.Set_Has_Children(nodes_[parent].handle, false);
         nodes_[parent].announced = false;
+    } else if (was_shown) {
+        Keep_Button(control, parent);
     }
     if (again != None) Start_Walk(control, again);
 }
@@ -301,6 +304,14 @@ void Tree_Model::Leave_Control(Index at)
     node.filled = false;
     node.expanded = false;
     node.shown_children = 0;
+}
+
+void Tree_Model::Keep_Button(Tree_Control& control, Index parent)
+{
+    if (parent == None) return;
+    const Node& node = nodes_[parent];
+    if (node.handle != 0 && node.shown_children == 0 && node.first_child != None)
+        control.Set_Has_Children(node.handle, true);
 }
 
 void Tree_Model::Take_Out_Of_Control(Index at)
@@ -420,6 +431,7 @@ void Tree_Model::Reclaim_Step(Tree_Control& control)
         const Index next = Next_Shown_Sibling(at);
         control.Delete(nodes_[at].handle);
         Take_Out_Of_Control(at);
+        Keep_Button(control, parent);
         r.freed += size;
         // Its next sibling; or, after the last, its parent, which is now
         // an item without children in the control.

@@ -290,6 +290,10 @@ private:
     // At and everything below it leave the control (which has deleted them).
     void Take_Out_Of_Control(Index at);
     void Leave_Control(Index at);
+    // The control takes away the expand button of an item whose last child
+    // it deletes: Parent, in the control, gets it back while it still has
+    // children.
+    void Keep_Button(Tree_Control& control, Index parent);
     // Puts Item into the control by filling the items above it.
     void Reveal(Tree_Control& control, Index at);
 

@@ -77,11 +77,15 @@ public:
         trace += std::string(has_children ? "button on " : "button off ") + Name(item) + "\n";
         items_[item].button = has_children;
     }
+    // As the control does, the deletion of an item's last child takes its
+    // expand button away.
     void Delete(Handle item) override
     {
         trace += "delete " + Name(item) + "\n";
-        std::vector<Handle>& siblings = items_[item].parent ? items_[items_[item].parent].children : top_;
+        const Handle parent = items_[item].parent;
+        std::vector<Handle>& siblings = parent ? items_[parent].children : top_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), item));
+        if (parent && siblings.empty()) items_[parent].button = false;
         Forget(item);
     }
     void Delete_All() override
@@ -158,9 +162,11 @@ public:
         std::swap(out, trace);
         return out;
     }
-    // A user's collapse or expansion, which the model hears of.
+    // A user's collapse or expansion, which the model hears of; an item
+    // without an expand button or children does not expand.
     void Click(Tree_Model& model, Handle item, bool expand)
     {
+        if (expand && !items_[item].button && items_[item].children.empty()) return;
         items_[item].expanded = expand;
         if (expand) model.Fill(*this, item);
         model.Expanded_Changed(item, expand);
@@ -910,13 +916,15 @@ TEST(Tree_Model, ExpandingAllShowsAsMuchAsTheLimitAllowsAtEveryLevel)
     EXPECT_EQ(2u, outcome.left_collapsed);
 
     // On a file left collapsed, which fits: the items last expanded give
-    // theirs back, the item collapsed first, until there is room.
+    // theirs back, the item collapsed first, until there is room; it keeps
+    // its expand button, which the control takes with its last child.
     control.Take();
     model.Expand_All(control, control.Find("f4"));
     EXPECT_EQ("collapse \"f3\"\n"
               "delete \"f3 line 1\"\n"
               "delete \"f3 line 2\"\n"
               "delete \"f3 line 3\"\n"
+              "button on \"f3\"\n"
               "insert \"f4 line 1\" below \"f4\" last data 0\n"
               "insert \"f4 line 2\" below \"f4\" last data 0\n"
               "insert \"f4 line 3\" below \"f4\" last data 0\n"
@@ -1154,8 +1162,9 @@ TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
 // in then) and after it. The program's expansion of an item tells only the
 // first time one with an expand button expands; a user's click, and the
 // expansion of the items above one made visible or selected, always tell;
-// a collapse the program asks for tells no one. Calls that name an item
-// the control does not hold are noted.
+// a collapse the program asks for tells no one; the deletion of an item's
+// last child takes its expand button away. Calls that name an item the
+// control does not hold are noted.
 class Live_Control : public Tree_Control {
 public:
     struct Control_Item {
@@ -1218,6 +1227,8 @@ public:
         if (Within(first_, item)) first_ = parent;
         std::vector<Handle>& siblings = Children(parent);
         siblings.erase(std::find(siblings.begin(), siblings.end(), item));
+        // The deletion of an item's last child takes its expand button away.
+        if (parent != 0 && siblings.empty()) items_[parent].button = false;
         std::vector<Handle> gone{item};
         while (!gone.empty()) {
             const Handle h = gone.back();
@@ -2032,7 +2043,8 @@ TEST(Tree_Model, Random_Actions_Keep_Control_And_Model_Agreeing)
 // it), a user's every time; marking an item expanded or collapsed tells no
 // one; making an item visible or selecting it expands the items above it as
 // the user's click does; a deletion moves the selection and the first row to
-// the deleted item's parent. Besides what the control holds and the model's
+// the deleted item's parent, and that of an item's last child takes its
+// expand button away. Besides what the control holds and the model's
 // own rules, it checks what the key's work leaves: once a work that nothing
 // disturbed has ended, the key's item is in sight, the control holds no more
 // than the limit, and below the item every level holds its items expanded
@@ -2082,6 +2094,8 @@ public:
         if (Within(first_, item)) first_ = held->parent;
         std::vector<Handle>& siblings = Children_Of(held->parent);
         siblings.erase(std::find(siblings.begin(), siblings.end(), item));
+        // The deletion of an item's last child takes its expand button away.
+        if (held->parent != 0 && siblings.empty()) items_[held->parent].button = false;
         for (std::vector<Handle> gone{item}; !gone.empty();) {
             const Handle h = gone.back();
             gone.pop_back();

@@ -44,8 +44,10 @@ constexpr const wchar_t* Block_Name_Format = L"Local\\Probe.Tree_Reader.%lu.%lu"
 enum class Request : std::uint32_t {
     // The items below Item (the whole tree when Item is 0) in the tree's
     // order, depth first, Depths levels deep (0: all of them); with Expand,
-    // each item is expanded before its children are read. The walk goes on
-    // for some milliseconds a message, as the count of State does.
+    // each item is expanded before its children are read; with Shown_Only,
+    // only the children of expanded items are read: the items a user sees
+    // by scrolling. The walk goes on for some milliseconds a message, as the
+    // count of State does.
     Items = 1,
     // Item alone (at depth 0).
     Item = 2,
@@ -61,6 +63,7 @@ enum class Request : std::uint32_t {
 // The flags of a request.
 constexpr std::uint32_t Expand = 1;
 constexpr std::uint32_t Count_Below = 2;
+constexpr std::uint32_t Shown_Only = 4;
 
 enum class Outcome : std::uint32_t {
     Done = 0,

@@ -107,7 +107,8 @@ public:
     // Goes on after what the head says is written.
     explicit Item_Writer(Block_Head* head) : head_(head), at_(head->used), fits_(head->overflow == 0) {}
 
-    void Add(const Control& control, HTREEITEM item, int depth)
+    // Writes Item; whether it is expanded.
+    bool Add(const Control& control, HTREEITEM item, int depth)
     {
         TVITEMW data{};
         data.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN | TVIF_STATE;
@@ -135,6 +136,7 @@ public:
             fits_ = false;
         }
         at_ += size;
+        return (data.state & TVIS_EXPANDED) != 0;
     }
     // Keeps what is written in the head, for the next message of the walk.
     void Pause()
@@ -192,18 +194,20 @@ private:
 constexpr double Walk_Slice = 0.05;
 
 // The items below First's level in the tree's order, without a stack: First
-// and its siblings at depth 0, Depths levels (0: all), from the head's
-// cursor on when it has one. The walk stops after Walk_Slice, with the
-// cursor at the next item, or at its end with none.
-void Read_Items(const Control& control, HTREEITEM first, bool expand, int depths, Item_Writer& writer,
-                Block_Head* head)
+// and its siblings at depth 0, Depths levels (0: all), with Shown_Only the
+// children of expanded items alone, from the head's cursor on when it has
+// one. The walk stops after Walk_Slice, with the cursor at the next item,
+// or at its end with none.
+void Read_Items(const Control& control, HTREEITEM first, bool expand, bool shown_only, int depths,
+                Item_Writer& writer, Block_Head* head)
 {
     int depth = head->cursor ? head->cursor_depth : 0;
     HTREEITEM at = head->cursor ? reinterpret_cast<HTREEITEM>(head->cursor) : first;
     for (int walked = 1; at; ++walked) {
-        writer.Add(control, at, depth);
+        const bool expanded = writer.Add(control, at, depth);
         if (expand) control.Call(TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(at));
-        HTREEITEM child = depths == 0 || depth + 1 < depths ? control.Next(at, TVGN_CHILD) : nullptr;
+        const bool deeper = (depths == 0 || depth + 1 < depths) && (expanded || !shown_only);
+        HTREEITEM child = deeper ? control.Next(at, TVGN_CHILD) : nullptr;
         if (child) {
             at = child;
             ++depth;
@@ -306,11 +310,12 @@ LRESULT Answer(HWND window, const Control& control, WPARAM process, LPARAM numbe
         Item_Writer writer(head);
         const HTREEITEM first = item ? control.Next(item, TVGN_CHILD) : control.Next(nullptr, TVGN_ROOT);
         const int depths = static_cast<int>(head->depths);
+        const bool shown_only = (head->flags & Shown_Only) != 0;
         if (head->flags & Expand) {
             const Layout_Held held(window, control);
-            Read_Items(control, first, true, depths, writer, head);
+            Read_Items(control, first, true, shown_only, depths, writer, head);
         } else {
-            Read_Items(control, first, false, depths, writer, head);
+            Read_Items(control, first, false, shown_only, depths, writer, head);
         }
         break;
     }

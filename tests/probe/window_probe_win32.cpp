@@ -364,6 +364,15 @@ bool Read_Items(HWND tree, HTREEITEM parent, int depths, bool expand, std::vecto
     return true;
 }
 
+bool Read_Shown(HWND tree, HTREEITEM parent, std::vector<Tree_Item>& items)
+{
+    items.clear();
+    const Reader::Block_Head* head = Ask(tree, Reader::Request::Items, Reader::Shown_Only, parent, 0);
+    if (!head) return false;
+    Items_Of(head, items);
+    return true;
+}
+
 bool Walk_Tree(HWND tree, bool expand, const std::function<bool(const Tree_Item&)>& visit)
 {
     std::vector<Tree_Item> items;

@@ -102,6 +102,10 @@ Tree_Item Read_Item(HWND tree, HTREEITEM item);
 // Expand each item is expanded before its children are read. False when
 // the reading failed.
 bool Read_Items(HWND tree, HTREEITEM parent, int depths, bool expand, std::vector<Tree_Item>& items);
+// The items below Parent (the whole tree when Parent is null) that a user
+// sees by scrolling: those below expanded items alone, in the tree's order,
+// depth first, into Items. False when the reading failed.
+bool Read_Shown(HWND tree, HTREEITEM parent, std::vector<Tree_Item>& items);
 
 // Visits the items of Tree depth first, from the root, until Visit returns
 // false; with Expand every item has been expanded before its children were

@@ -16,9 +16,10 @@
 # 100,000 and 600,000 findings, too big to show whole, then on a kind that
 # fits, and Search, Stop, the key again and Close given during its work, the
 # search's outcome kept on the status line after the key's work, also of a
-# search that ends by itself while the key works, and the key's first slice
-# on a file of 30,000 findings never expanded. A screenshot of each step is
-# kept in WORK_DIR.
+# search that ends by itself while the key works, the key's first slice
+# on a file of 30,000 findings never expanded, and random actions on the
+# tree under fixed seeds, each checked against the search's report. A
+# screenshot of each step is kept in WORK_DIR.
 #   marlock_test.sh MARLOCK PROBE EDITOR SOURCE_DIR WORK_DIR   (with DISPLAY set, see tools/with-xvfb)
 set -u
 absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
@@ -319,6 +320,32 @@ sh "$source/make_findings_tree.sh" "$work/one30000" 1 0 30000 ||
   { fail "the fixture folder $work/one30000 could not be made"; exit 1; }
 start_marlock
 probe expand-first "$(windows_name "$work/one30000")" "Unused Declaration"
+probe close-now
+end_marlock
+
+echo "== random actions on the result tree, under fixed seeds"
+# Kinds of a few hundred items to tens of thousands: "Unused Declaration"
+# of 57 files, 26 of 1,000 findings, 30 of 12 and one of 3,000, too big for
+# the expand-all key to show whole; "Code Not Reachable" of 300 files of one
+# finding; and each file without a style command. On it the keys "*", "-"
+# and "+", clicks on expand buttons, the key again during its work, Search
+# during it, and a search of the folders of many small files with the key
+# during it and Stop, each on an item shown, chosen by a generator of the
+# seed: after each, what the tree shows agrees with the last report and the
+# status line with what the key left collapsed. The two seeds are ones whose
+# runs together take every kind of action; a run that fails prints its seed
+# and its actions, from which the probe plays it again.
+random_tree=$work/random
+{ sh "$source/make_findings_tree.sh" "$random_tree/big" 26 &&
+  sh "$source/make_findings_tree.sh" "$random_tree/mixed" 30 300 12 &&
+  sh "$source/make_findings_tree.sh" "$random_tree/one" 1 0 3000; } ||
+  { fail "the fixture folder $random_tree could not be made"; exit 1; }
+rm -f random-*.txt
+start_marlock
+for seed in 1 8; do
+  probe random-keys $seed 8 "$(windows_name "$random_tree")" "$many_root" "$(windows_name "$work")"
+done
+screenshot random-keys
 probe close-now
 end_marlock
 
