@@ -1055,6 +1055,19 @@ bool Says_Left_Collapsed(const std::string& status)
            status.find(" (expand all stops at ") != std::string::npos;
 }
 
+// Waits until the status line says what the expand-all key left collapsed,
+// which it says once its work has ended, at most the key's work limit;
+// Status is the status line as last read.
+bool Await_Key_Note(HWND main, std::string& status)
+{
+    return Await(
+        [&] {
+            status = Status(main);
+            return Says_Left_Collapsed(status);
+        },
+        static_cast<DWORD>(Expand_Work_Limit * 1000));
+}
+
 // A search of Root to its summary, its times printed, then the top-level
 // item of Kind, which the tree must hold (none when it does not); a new lap
 // of Watch begins half a second later.
@@ -1252,12 +1265,7 @@ void Expand_Big(HWND main, const std::string& root, const std::string& kind, int
     const double start = Seconds();
     const double taken = Press_Expand_All(tree, found);
     std::string status;
-    const bool ended = Await(
-        [&] {
-            status = Status(main);
-            return Says_Left_Collapsed(status);
-        },
-        static_cast<DWORD>(Expand_Work_Limit * 1000));
+    const bool ended = Await_Key_Note(main, status);
     const double done = Seconds() - start;
     const double wait = watch.Lap();
     std::printf("seconds from the key * to its work's end: %.2f (%s)\n", done, status.c_str());
@@ -1335,12 +1343,7 @@ void Expand_First_Slice(HWND main, const std::string& root, const std::string& k
     const double taken = key.answered ? key.at - start : -1;
     const long first_slice = counted.answered ? static_cast<long>(counted.result) - before : -1;
     std::string status;
-    const bool ended = Await(
-        [&] {
-            status = Status(main);
-            return Says_Left_Collapsed(status);
-        },
-        static_cast<DWORD>(Expand_Work_Limit * 1000));
+    const bool ended = Await_Key_Note(main, status);
     const double done = Seconds() - start;
     const double wait = watch.Lap();
     std::printf("items put in by the key's first slice: %ld of the file's %ld findings\n", first_slice, findings);
