@@ -80,15 +80,15 @@ void Closing_Reports(const char* Where, Reports&& Run)
 // checked (the single file, or the body) while it is still the current file,
 // before the pair's own, its unused marks last; those of the specification
 // after the pair has made the specification the current file, its unused
-// marks last. The marks of the body are done when the specification becomes
-// current: reported as unused, they silence none of its findings.
+// marks last. Its findings then take the specification's marks alone: a
+// mark of the body, reported as unused, silences none of them.
 void Closing_Reports_Of_Check(const char* Where, const std::string* Spec)
 {
     Closing_Reports(Where, [Spec] {
         if (Spec != nullptr) Units::Report_Body();
         Report_Unused_Marks(Mark_File::Checked);
         if (Spec == nullptr) return;
-        Drop_Marks(Mark_File::Checked);
+        State().Marks_Of = Mark_File::Specification;
         State().Sink->Set_Current_File(*Spec);
         Units::Report_Specification();
         Declarations::Report_Library_Exceptions();

@@ -800,6 +800,35 @@ TEST_F(Defect_Checks, A_Suppression_Mark_Silences_One_Defect_Of_Its_Kind_On_Its_
     EXPECT_EQ(Check_Pair(uu_spec, uu_body), F(uu_body, uu_body.At(1, "Interfaces"), "Unused Unit"));
 }
 
+// Marks of one kind on the same line of a specification and its body: each
+// file's finding there is silenced by its own file's mark, and the check is
+// clean.
+TEST_F(Defect_Checks, Marks_On_One_Line_Of_Both_Files_Silence_Each_Files_Own_Finding)
+{
+    const Source enr_spec{"p.ads",
+                          {"package P is", "   procedure Run;", "   Lost : exception; --> ENR: raised by the clients",
+                           "end P;"}};
+    const Source enr_body{"p.adb",
+                          {"package body P is",
+                           "   procedure Run is",
+                           "      Local_Error : exception; --> ENR: kept",
+                           "   begin",
+                           "      null;",
+                           "   end Run;",
+                           "end P;"}};
+    EXPECT_EQ(Check_Pair(enr_spec, enr_body), "");
+    const Source uu_spec{"q.ads", {"with Text_IO; --> UU: for the clients", "package Q is", "   procedure Run;", "end Q;"}};
+    const Source uu_body{"q.adb",
+                         {"with Calendar; --> UU: kept",
+                          "package body Q is",
+                          "   procedure Run is",
+                          "   begin",
+                          "      null;",
+                          "   end Run;",
+                          "end Q;"}};
+    EXPECT_EQ(Check_Pair(uu_spec, uu_body), "");
+}
+
 // Deep nesting: the checks keep their ends matched past their tables.
 TEST_F(Defect_Checks, If_Statements_Nested_Past_The_Table_Of_Conditions)
 {
