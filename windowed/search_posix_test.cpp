@@ -182,6 +182,52 @@ TEST_F(Rule_Book_Searches, ABodyMeetsItsSpecificationInAReferenceFolder)
     EXPECT_EQ(" 0 potential bugs found in search of 1 file", Stand_In::Status_Text());
 }
 
+// With relaxed styles a file that needs no specification is checked with
+// the names its with'ed units excuse, as the console checks it alone; only
+// a library package body without its specification is checked without
+// them. Each file is marked and uses a name that a unit of the reference
+// folder declares irregularly cased.
+TEST_F(Rule_Book_Searches, A_File_That_Needs_No_Specification_Gets_Its_Excused_Names)
+{
+    Scratch.Write("names\\parent-child.ads", {"package Parent.Child is", "   Max_count : Integer := 0;", "end Parent.Child;"});
+    const std::vector<std::string> Head = {"--> STYLE : TORVANE", "with Parent.Child;"};
+    const auto Source = [&](std::vector<std::string> Lines) {
+        Lines.insert(Lines.begin(), Head.begin(), Head.end());
+        return Lines;
+    };
+    const std::vector<std::string> Use = {"   V_COUNT : INTEGER := Parent.Child.Max_count;"};
+    const struct {
+        const char* File;
+        std::vector<std::string> Lines;
+        bool Excused;
+    } Cases[] = {
+        // A main program that holds a function and a package body.
+        {"main.adb",
+         Source({"procedure Main is", "   package Inner is", "      procedure Run;", "   end Inner;",
+                 "   package body Inner is", "      procedure Run is", "      begin", "         null;", "      end Run;",
+                 "   end Inner;", "   function Twice (X : INTEGER) return INTEGER is", "   begin", "      return 2 * X;",
+                 "   end Twice;", "begin", "   Inner.Run;", "   if Twice (Parent.Child.Max_count) = 0 then",
+                 "      null;", "   end if;", "end Main;"}),
+         true},
+        // A child's specification that declares nothing, before its body.
+        {"a-b.adb",
+         Source({"package A.B is", "   pragma Elaborate_Body;", "end A.B;", "package body A.B is", Use[0], "end A.B;"}),
+         true},
+        // Library package bodies without their specifications.
+        {"b.adb",
+         Source({"package A is", "   procedure B;", "end A;", "package body B is", Use[0], "end B;"}), false},
+        {"lonely.adb", Source({"package body Lonely is", Use[0], "end Lonely;"}), false},
+    };
+    Stand_In::Set_Text("Reference Path:", Scratch / "names");
+    for (const auto& C : Cases) {
+        const std::string Folder = std::string("relaxed_") + C.File;
+        Scratch.Write(Folder + "\\" + C.File, C.Lines);
+        Search(Scratch / Folder);
+        const std::string Tree = Stand_In::Tree_Image();
+        EXPECT_EQ(C.Excused, Tree.find("Bad Identifier") == std::string::npos) << C.File << "\n" << Tree;
+    }
+}
+
 // An internal error of the preparation pass belongs to the prepared file.
 TEST_F(Searches, APreparationFailureIsFiledUnderThePreparedFile)
 {
