@@ -99,6 +99,29 @@ TEST_F(Check_Driver, A_File_That_Cannot_Be_Opened_Gets_Its_Error_Under_Its_Own_N
     EXPECT_EQ(Check_File(Folder.string()), "file " + Folder.filename().string() + "\ndefect INTERNAL_ERROR 0:-\n");
 }
 
+// A pair whose specification cannot be opened, checked after another file:
+// besides the specification's error, the body gets only what it gives of
+// its own (its unused with'ed unit), nothing judged against the
+// specification (its own unit, its subprogram) and nothing of the file
+// before (its with'ed unit under the specification's name, or its with
+// clause's package name in the body's parse).
+TEST_F(Check_Driver, A_Pair_Whose_Specification_Cannot_Be_Opened_Judges_The_Body_Alone)
+{
+    const std::string before = File("a.adb", "with Interfaces;\nwith Text_IO;\nprocedure A is\nbegin\n   null;\nend A;\n");
+    const std::string body = File("p.adb", "with Calendar;\npackage body P is\n   procedure Run is\n   begin\n"
+                                           "      TEXT_IO.Put_Line (\"x\");\n   end Run;\nend P;\n");
+    Scrutor::Check_Switches switches = Switches(true, false);
+    switches.Options.Check_Package_Names = true;
+    Scrutor::Start(0, Sink);
+    Scrutor::Check_File(before, Text::List(), switches);
+    Scrutor::Check_Pair((Folder / "missing.ads").string(), body, Text::List(), Text::List(), switches);
+    EXPECT_EQ(Take(), "file a.adb\nfile a.adb\nstyle NO_STYLE_CHECKS 0:-\n"
+                      "file missing.ads\ndefect INTERNAL_ERROR 0:-\n"
+                      "file p.adb\nfile p.adb\nstyle NO_STYLE_CHECKS 0:-\n"
+                      "defect UNUSED_UNIT 1:6 |with Calendar;|\n"
+                      "file missing.ads\n");
+}
+
 TEST_F(Check_Driver, An_Exception_Inside_The_Parse_Is_One_Internal_Error_At_The_Line_Being_Read)
 {
     // A sink that fails on the reader's long-line finding plays a check that

@@ -663,4 +663,39 @@ TEST_F(Report_Places, A_Body_Beside_A_Fifo_Specification_Is_Checked_Once_Alone)
               Stand_In::Tree_Image());
 }
 
+// A pair whose specification is there but cannot be opened (no read
+// permission) gives the specification's error alone: nothing of its body
+// judged against it, and nothing of the file checked before under its name.
+TEST_F(Report_Places, A_Pair_Whose_Specification_Cannot_Be_Opened_Gives_Its_Error_Alone)
+{
+    Scratch.Write("unread\\a.adb", {"with Interfaces;", "procedure A is", "   Spare : Integer;", "begin", "   null;",
+                                    "end A;"});
+    Scratch.Write("unread\\p.adb",
+                  {"package body P is", "   procedure Run is", "   begin", "      null;", "   end Run;", "end P;"});
+    const std::string Spec = Scratch.Write("unread\\p.ads", {"package P is", "   procedure Run;", "end P;"});
+    const std::string Path = Scratch.Native_Path("unread/p.ads");
+    ::chmod(Path.c_str(), 0);
+    if (const int Fd = ::open(Path.c_str(), O_RDONLY); Fd >= 0) {
+        // Permissions bind no superuser; a file of the kernel's settings
+        // that may only be written does.
+        ::close(Fd);
+        const char* const Write_Only = "/proc/sys/vm/compact_memory";
+        const int Other = ::open(Write_Only, O_RDONLY);
+        if (Other >= 0) ::close(Other);
+        if (Other >= 0 || ::access(Write_Only, F_OK) != 0) GTEST_SKIP() << "no file here that cannot be opened";
+        ASSERT_EQ(0, ::unlink(Path.c_str()));
+        ASSERT_EQ(0, ::symlink(Write_Only, Path.c_str()));
+    }
+    Search(Scratch / "unread");
+    EXPECT_EQ(" 2 potential bugs found in search of 3 files", Stand_In::Status_Text());
+    EXPECT_EQ("Internal Error (1)\n"
+              "  " + Spec + " [2]\n"
+              "    At line 0 [2]\n"
+              "Unused Declaration (1)\n"
+              "  " + Scratch / "unread\\a.adb" + " [1]\n"
+              "    Line 3 at position 4 [1]\n"
+              "      Spare : Integer;\n",
+              Stand_In::Tree_Image());
+}
+
 } // namespace
