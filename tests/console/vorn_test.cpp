@@ -281,6 +281,26 @@ TEST_F(Vorn_Program, Files_That_Need_No_Specification_Are_Checked_Alone)
                            "package body A.B is\n"
                            "   Spare : Integer := 0;\n"
                            "end A.B;\n");
+    Write("alone/top-empty.adb", "package Top.Empty is\nend Top.Empty;\npackage body Top.Empty is\nend Top.Empty;\n");
+    Write("alone/top-uses.adb", "with Top.Kinds;\n"
+                                "package Top.Uses is\n"
+                                "   use Top.Kinds;\n"
+                                "   use type Top.Kinds.Count;\n"
+                                "end Top.Uses;\n"
+                                "package body Top.Uses is\n"
+                                "end Top.Uses;\n");
+    Write("alone/top-tasks.adb", "package Top.Tasks is\n"
+                                 "   task Worker;\n"
+                                 "end Top.Tasks;\n"
+                                 "package body Top.Tasks is\n"
+                                 "   task body Worker is\n"
+                                 "   begin\n"
+                                 "      null;\n"
+                                 "   exception\n"
+                                 "      when others => null;\n"
+                                 "   end Worker;\n"
+                                 "end Top.Tasks;\n");
+    Write("alone/top-hidden.adb", "private package Top.Hidden is\nend Top.Hidden;\npackage body Top.Hidden is\nend Top.Hidden;\n");
     Write("alone/top-gen.adb", "generic\n"
                                "   type T is private;\n"
                                "package Top.Gen is\n"
@@ -320,6 +340,10 @@ TEST_F(Vorn_Program, Files_That_Need_No_Specification_Are_Checked_Alone)
                     {{"top-lonely.adb", ""}, {"VORN: Specification for \"top-lonely.adb\" not found!"}, 1},
                     {{"a-b.adb", ""}, {Finding_Line("a-b.adb", 5, 4, "Unused Declaration")}, 1},
                     {{"top-gen.adb", ""}, {"VORN completed successfully."}, 0},
+                    {{"top-empty.adb", ""}, {"VORN completed successfully."}, 0},
+                    {{"top-uses.adb", ""}, {Finding_Line("top-uses.adb", 3, 4, "No Package Use Clause")}, 1},
+                    {{"top-tasks.adb", ""}, {"VORN completed successfully."}, 0},
+                    {{"top-hidden.adb", ""}, {"VORN completed successfully."}, 0},
                     {{"b.adb", ""}, {"VORN: Specification for \"b.adb\" not found!"}, 1},
                     {{"c.adb", ""}, {"VORN: Specification for \"c.adb\" not found!"}, 1},
                 },
