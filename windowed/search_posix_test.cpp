@@ -618,6 +618,21 @@ TEST_F(Report_Places, An_Unused_Mark_Stands_Under_Its_Own_File)
               Csv_Report());
 }
 
+// Marks of one kind on one line of both files of a pair: each file's
+// finding there takes its own file's mark, and none is left unused.
+TEST_F(Report_Places, Marks_On_One_Line_Of_Both_Files_Silence_Each_Files_Own_Finding)
+{
+    Scratch.Write("both\\p.ads", {"with Text_IO; --> UU: for the clients", "package P is", "   procedure Run;",
+                                  "   Lost : exception; --> ENR: raised by the clients", "end P;"});
+    Scratch.Write("both\\p.adb", {"with Calendar; --> UU: kept", "package body P is", "   procedure Run is",
+                                  "      Local_Error : exception; --> ENR: kept", "   begin", "      null;", "   end Run;",
+                                  "end P;"});
+    Stand_In::Choose("Superfluous Code Mark");
+    Search(Scratch / "both");
+    EXPECT_EQ(" 0 potential bugs found in search of 2 files", Stand_In::Status_Text());
+    EXPECT_EQ("", Stand_In::Tree_Image());
+}
+
 // A finding made at the end of a long record shows the line of its type,
 // not the record's last component.
 TEST_F(Report_Places, A_Finding_Made_Far_From_Its_Line_Shows_That_Line)
