@@ -11,7 +11,9 @@ VORN defaults to build/console/vorn, SECONDS (the limit per run) to 5.
 An input that cannot be read (a folder, a FIFO, a file it may not read) is
 named on standard error and skipped. The exit status is 1 when an input was
 listed or skipped, 2 when CORPUS is missing or cannot be read as a folder,
-VORN is no program it can run or SECONDS no number above 0."""
+VORN is no program it can run or SECONDS no number above 0 or more than
+2147483.647 (the longest wait, in whole milliseconds, that the system
+takes)."""
 
 import math
 import os
@@ -24,6 +26,9 @@ import tempfile
 EXTENSIONS = [".adb", ".ads", ".ada", ".adq"]
 SEPARATOR = b"\n@@SPEC@@\n"
 CONSOLE_LINE = re.compile(rb'^(VORN completed successfully\.|VORN ".*|VORN: .*)$')
+# The longest time limit: a wait for a run is given to the system in
+# milliseconds, as a 32-bit signed number.
+LONGEST_LIMIT = 2147483.647
 # The command line as the head comment gives it.
 USAGE = "usage: " + next(l.strip() for l in __doc__.splitlines() if l.strip().startswith("python3 "))
 
@@ -130,6 +135,8 @@ def main():
         limit = math.nan
     if not (math.isfinite(limit) and limit > 0):
         return refuse('the time limit "%s" is no number of seconds above 0' % seconds)
+    if limit > LONGEST_LIMIT:
+        return refuse('the time limit "%s" is more than %s seconds' % (seconds, LONGEST_LIMIT))
     bad = 0
     runs = 0
     skipped = 0

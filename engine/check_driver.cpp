@@ -80,15 +80,15 @@ void Closing_Reports(const char* Where, Reports&& Run)
 // checked (the single file, or the body) while it is still the current file,
 // before the pair's own, its unused marks last; those of the specification
 // after the pair has made the specification the current file, its unused
-// marks last. The marks of the body are done when the specification becomes
-// current: reported as unused, they silence none of its findings.
+// marks last. Its findings then take the specification's marks alone: a
+// mark of the body, reported as unused, silences none of them.
 void Closing_Reports_Of_Check(const char* Where, const std::string* Spec)
 {
     Closing_Reports(Where, [Spec] {
         if (Spec != nullptr) Units::Report_Body();
         Report_Unused_Marks(Mark_File::Checked);
         if (Spec == nullptr) return;
-        Drop_Marks(Mark_File::Checked);
+        State().Marks_Of = Mark_File::Specification;
         State().Sink->Set_Current_File(*Spec);
         Units::Report_Specification();
         Declarations::Report_Library_Exceptions();
@@ -96,26 +96,36 @@ void Closing_Reports_Of_Check(const char* Where, const std::string* Spec)
     });
 }
 
-// Parses one file as Mode says; Check_Pair and Check_File run it.
-void Check_Source(const std::string& File, Ada95::Parse_Mode Mode, const Text::List& Names,
-                  const Check_Switches& Switches)
+// Parses one file as Mode says; Check_Pair and Check_File run it. False
+// when the file could not be opened. Fresh: the parse takes nothing over
+// from the file parsed before, as the body of a pair whose specification
+// could not be opened (a body's parse goes on from its specification's).
+bool Check_Source(const std::string& File, Ada95::Parse_Mode Mode, const Text::List& Names,
+                  const Check_Switches& Switches, bool Fresh = false)
 {
     Engine_State& s = State();
     s.Line_Count = 0;
     s.Marks_Of = Mode == Ada95::Parse_Mode::Specification_Of_Pair ? Mark_File::Specification : Mark_File::Checked;
+    bool Opened = false;
     try {
+        // The file's lists are emptied before it is opened: a file that
+        // cannot be opened leaves none of the file before for the closing
+        // reports.
+        Start_File_Of_Checks();
         // The current file is set before the file is opened, so that a file
         // that cannot be opened gets its INTERNAL_ERROR under its own name.
         s.Sink->Set_Current_File(File);
         const Source_Guard Open(s.Source, File);
-        Start_File_Of_Checks();
+        Opened = true;
         s.Current_Style = Switches.Options;
         s.File_Style = Switches.Options;
         s.Style_Command_Seen = false;
         Ada95::Parse_Switches Parsing;
         Parsing.Gnat_Extensions = Switches.Gnat_Extensions;
         Parsing.Is_Adq = Switches.Is_Adq;
-        A95().Parse(Mode, s.Current_Style, Parsing, Names);
+        // Of a pair only the specification's parse starts afresh.
+        const bool Starts_Afresh = Fresh && Mode == Ada95::Parse_Mode::Body_Of_Pair;
+        A95().Parse(Starts_Afresh ? Ada95::Parse_Mode::Specification_Of_Pair : Mode, s.Current_Style, Parsing, Names);
         if (s.Style_Command_Seen) s.Sink->Note_Style_Command();
         else s.Files_Without_Style.push_back(File);
         Report_No_Style_Checks();
@@ -124,6 +134,7 @@ void Check_Source(const std::string& File, Ada95::Parse_Mode Mode, const Text::L
     } catch (...) {
         Internal_Error("Scrutor.Check_Source exception", s.Line_Count);
     }
+    return Opened;
 }
 
 } // namespace
@@ -146,9 +157,12 @@ void Check_Pair(const std::string& Spec, const std::string& Impl, const Text::Li
     Log::Put("Check: " + Spec + " & " + Impl);
     Start_Check(Switches.Style_Checks, Switches.Report_Marks);
     try {
-        Check_Source(Spec, Ada95::Parse_Mode::Specification_Of_Pair, Spec_Names, Switches);
-        Closing_Reports("Scrutor.Check_Pair exception", [] { Units::End_Specification(); });
-        Check_Source(Impl, Ada95::Parse_Mode::Body_Of_Pair, Impl_Names, Switches);
+        // A specification that cannot be opened leaves its body nothing to
+        // be judged against: neither units it declares nor, for the body's
+        // parse, with'ed units and parameter modes.
+        const bool Read = Check_Source(Spec, Ada95::Parse_Mode::Specification_Of_Pair, Spec_Names, Switches);
+        Closing_Reports("Scrutor.Check_Pair exception", [Read] { Units::End_Specification(Read); });
+        Check_Source(Impl, Ada95::Parse_Mode::Body_Of_Pair, Impl_Names, Switches, !Read);
         Closing_Reports_Of_Check("Scrutor.Check_Pair exception", &Spec);
     } catch (const Stop&) {
         // The check ends here.

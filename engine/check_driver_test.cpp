@@ -99,6 +99,29 @@ TEST_F(Check_Driver, A_File_That_Cannot_Be_Opened_Gets_Its_Error_Under_Its_Own_N
     EXPECT_EQ(Check_File(Folder.string()), "file " + Folder.filename().string() + "\ndefect INTERNAL_ERROR 0:-\n");
 }
 
+// A pair whose specification cannot be opened, checked after another file:
+// besides the specification's error, the body gets only what it gives of
+// its own (its unused with'ed unit), nothing judged against the
+// specification (its own unit, its subprogram) and nothing of the file
+// before (its with'ed unit under the specification's name, or its with
+// clause's package name in the body's parse).
+TEST_F(Check_Driver, A_Pair_Whose_Specification_Cannot_Be_Opened_Judges_The_Body_Alone)
+{
+    const std::string before = File("a.adb", "with Interfaces;\nwith Text_IO;\nprocedure A is\nbegin\n   null;\nend A;\n");
+    const std::string body = File("p.adb", "with Calendar;\npackage body P is\n   procedure Run is\n   begin\n"
+                                           "      TEXT_IO.Put_Line (\"x\");\n   end Run;\nend P;\n");
+    Scrutor::Check_Switches switches = Switches(true, false);
+    switches.Options.Check_Package_Names = true;
+    Scrutor::Start(0, Sink);
+    Scrutor::Check_File(before, Text::List(), switches);
+    Scrutor::Check_Pair((Folder / "missing.ads").string(), body, Text::List(), Text::List(), switches);
+    EXPECT_EQ(Take(), "file a.adb\nfile a.adb\nstyle NO_STYLE_CHECKS 0:-\n"
+                      "file missing.ads\ndefect INTERNAL_ERROR 0:-\n"
+                      "file p.adb\nfile p.adb\nstyle NO_STYLE_CHECKS 0:-\n"
+                      "defect UNUSED_UNIT 1:6 |with Calendar;|\n"
+                      "file missing.ads\n");
+}
+
 TEST_F(Check_Driver, An_Exception_Inside_The_Parse_Is_One_Internal_Error_At_The_Line_Being_Read)
 {
     // A sink that fails on the reader's long-line finding plays a check that
@@ -167,6 +190,50 @@ TEST_F(Check_Driver, A_Mark_Of_The_Body_Silences_No_Closing_Finding_Of_The_Speci
              "file q.ads\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(Check_Pair(c.Spec, body, true, c.Report_Marks), c.Expected) << c.Spec;
+}
+
+// A finding takes a mark of its own file first: with marks of its kind on
+// the same line of both files, each file's finding is silenced by its own
+// file's mark, whether the body's is made while the body is read or at the
+// end of the pair, and the specification's at the end. Only a finding of the
+// body that finds no mark there takes the specification's.
+TEST_F(Check_Driver, A_Finding_Takes_A_Mark_Of_Its_Own_File_First)
+{
+    const std::string spec_head = "file p.ads\nfile p.ads\nstyle NO_STYLE_CHECKS 0:-\n";
+    const std::string body_head = "file p.adb\nfile p.adb\nstyle NO_STYLE_CHECKS 0:-\n";
+    const std::string run_body = "   procedure Run is\n   begin\n      null;\n   end Run;\nend P;\n";
+    const struct {
+        const char* What;
+        std::string Spec;
+        std::string Body;
+        std::string Expected;
+    } cases[] = {
+        {"unused units on line 1 of both",
+         "with Text_IO; --> UU: for the clients\npackage P is\n   procedure Run;\nend P;\n",
+         "with Calendar; --> UU: kept\npackage body P is\n" + run_body, spec_head + body_head + "file p.ads\n"},
+        {"exceptions not raised on line 3 of both",
+         "package P is\n   procedure Run;\n   Lost : exception; --> ENR: raised by the clients\nend P;\n",
+         "package body P is\n   procedure Run is\n      Local_Error : exception; --> ENR: kept\n   begin\n"
+         "      null;\n   end Run;\nend P;\n",
+         spec_head + body_head + "file p.ads\n"},
+        {"an unused declaration of the body, marks on line 3 of both",
+         "package P is\n   procedure Run;\n   --> UD: nothing here\nend P;\n",
+         "package body P is\n   procedure Run is\n      Spare : Integer; --> UD: kept\n   begin\n      null;\n"
+         "   end Run;\nend P;\n",
+         spec_head + body_head + "file p.ads\nstyle SUPERFLUOUS_CODE_MARK 3:-\n"},
+        {"an unused declaration of the body, the specification's mark alone",
+         "package P is\n   procedure Run;\n   --> UD: for the body\nend P;\n",
+         "package body P is\n   procedure Run is\n      Spare : Integer;\n   begin\n      null;\n   end Run;\nend P;\n",
+         spec_head + body_head + "file p.ads\n"},
+        {"an exception not raised of the specification, the body's mark alone",
+         "package P is\n   procedure Run;\n   Lost : exception;\nend P;\n",
+         "package body P is\n   procedure Run is --> ENR: not for the specification\n   begin\n      null;\n"
+         "   end Run;\nend P;\n",
+         spec_head + body_head + "style SUPERFLUOUS_CODE_MARK 2:-\n"
+             "file p.ads\ndefect EXCEPTION_NOT_RAISED 3:4 |   Lost : exception;|\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Check_Pair(File("p.ads", c.Spec), File("p.adb", c.Body), true, true), c.Expected) << c.What;
 }
 
 TEST_F(Check_Driver, Marks_Live_For_One_Check)

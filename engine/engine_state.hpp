@@ -46,7 +46,9 @@ struct Engine_State {
 
     // File: one Check_Source.
     int Line_Count = 0;
-    // The file whose marks its commands make.
+    // The file of the check whose lines are read or whose findings are
+    // reported: its commands make marks of it, and its findings take its
+    // marks first.
     Mark_File Marks_Of = Mark_File::Checked;
     Ada95::Style_Options Current_Style;
     Ada95::Style_Options File_Style;

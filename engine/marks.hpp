@@ -10,9 +10,12 @@
 namespace Scrutor::Vorn {
 
 // The file of a check in which a mark stands: the file checked (a single
-// file, or the body of a pair), or the specification of a pair. A mark
-// silences by its line alone, in either file of a pair; its file says under
-// which file it is reported when it silenced nothing.
+// file, or the body of a pair), or the specification of a pair. A finding
+// takes a mark of its own file first; a finding of the body that finds none
+// there takes one of the specification's on the same line, as a
+// specification's marks hold for its body; a finding of the specification
+// never takes one of the body's. The file also says under which file a
+// mark is reported when it silenced nothing.
 enum class Mark_File : std::uint8_t { Checked, Specification };
 
 struct Mark {

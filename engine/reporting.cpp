@@ -97,9 +97,16 @@ void Count_Finding()
 void Report_Defect(Defect_Kind Kind, int Line, int Column, std::string_view Text)
 {
     Engine_State& s = State();
-    if (s.Mark_List_Of_File.Remove_First_Match(
-            [&](const Mark& m) { return m.Kind == Kind && m.Line == Line; }))
-        return;
+    const auto Take_Mark_Of = [&](Mark_File File) {
+        return s.Mark_List_Of_File.Remove_First_Match(
+            [&](const Mark& m) { return m.Kind == Kind && m.File == File && m.Line == Line; });
+    };
+    // A finding takes a mark of its own file first; one of the file checked
+    // (in a pair, the body) that finds none there takes the
+    // specification's. A finding of the specification never takes the
+    // body's.
+    if (Take_Mark_Of(s.Marks_Of)) return;
+    if (s.Marks_Of == Mark_File::Checked && Take_Mark_Of(Mark_File::Specification)) return;
     s.Sink->Add_Defect(Kind, Line, Column, Text);
     Count_Finding();
 }
@@ -132,15 +139,6 @@ void Report_Unused_Marks(Mark_File File)
     for (auto* n = s.Mark_List_Of_File.First_Node(); n != nullptr; n = n->Next)
         if (n->Value.File == File)
             s.Sink->Add_Style_Violation(Style_Kind::SUPERFLUOUS_CODE_MARK, n->Value.Line, No_Column, "");
-}
-
-void Drop_Marks(Mark_File File)
-{
-    Mark_List& marks = State().Mark_List_Of_File;
-    for (auto n = marks.First_Node(); n != nullptr;) {
-        if (n->Value.File == File) marks.Remove(n); // n becomes the next node
-        else n = n->Next;
-    }
 }
 
 } // namespace Scrutor::Vorn

@@ -18,7 +18,9 @@ void Report_Problem();
 void Ignore_Problem();
 
 // A defect at a given place: the first mark of its kind on its line
-// silences it (and is consumed); otherwise it reaches the sink and counts.
+// silences it (and is consumed), a mark of the file whose findings are
+// being reported before one of the specification of its pair; otherwise
+// it reaches the sink and counts.
 void Report_Defect(Defect_Kind Kind, int Line, int Column, std::string_view Text);
 // A defect at the token the checks parser accepted last.
 void Report_Defect_Here(Defect_Kind Kind);
@@ -28,8 +30,6 @@ void Report_Style_Here(Style_Kind Kind);
 // SUPERFLUOUS_CODE_MARK for every mark of File left, when the check reports
 // them, under the sink's current file. The marks stay in the list.
 void Report_Unused_Marks(Mark_File File);
-// Removes the marks of File: they silence nothing more.
-void Drop_Marks(Mark_File File);
 
 // Counts one finding; throws Stop when the count reaches the limit.
 void Count_Finding();

@@ -36,6 +36,7 @@ struct Unit_State {
     Unit_Names Withed_Units;
     Key_Set Unit_References; // every name referenced in the file
     // Per pair: what the specification left for its body.
+    bool Spec_Read = true;
     Key_Set Spec_Declared_Units;
     std::vector<Name_Entry> Spec_Unreferenced_Withs;
     // Per run: never reported (compared with exact case).
@@ -76,9 +77,10 @@ void Start_File()
     s.Unit_References.insert("system");
 }
 
-void End_Specification()
+void End_Specification(bool Read)
 {
     Unit_State& s = The_State();
+    s.Spec_Read = Read;
     s.Spec_Declared_Units = s.Declared_Units.Keys;
     s.Spec_Unreferenced_Withs.clear();
     for (const Name_Entry& e : s.Withed_Units.Entries)
@@ -90,12 +92,15 @@ void Report_Body()
     Unit_State& s = The_State();
     // The declared units, then the with'ed ones not declared too; without
     // what completes the specification and without what the body named.
+    // Without a specification read, what the body declares may complete
+    // it: only its with'ed units are judged.
     std::vector<Name_Entry> unused;
     auto consider = [&](const Name_Entry& e) {
         const std::string& key = Key_Of(e.Name, s.Key);
         if (s.Spec_Declared_Units.count(key) == 0 && s.Unit_References.count(key) == 0) unused.push_back(e);
     };
-    for (const Name_Entry& e : s.Declared_Units.Entries) consider(e);
+    if (s.Spec_Read)
+        for (const Name_Entry& e : s.Declared_Units.Entries) consider(e);
     for (const Name_Entry& e : s.Withed_Units.Entries)
         if (s.Declared_Units.Keys.count(Key_Of(e.Name, s.Key)) == 0) consider(e);
     Report(unused);

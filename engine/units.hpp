@@ -17,8 +17,11 @@ namespace Scrutor::Vorn::Units {
 void Clear_Exempt_Names();
 // Empties the unit lists of the file about to be parsed.
 void Start_File();
-// Keeps the specification's unit lists for its body.
-void End_Specification();
+// Keeps the specification's unit lists for its body; Read says whether the
+// specification could be read at all. The body of one that could not is
+// judged without it: its own unit and the units it declares, which the
+// specification may declare, are not reported.
+void End_Specification(bool Read);
 // UNUSED_UNIT for the body of a pair, then for the specification.
 void Report_Body();
 void Report_Specification();

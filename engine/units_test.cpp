@@ -42,6 +42,18 @@ TEST_F(Units, A_Body_Stub_Refers_To_What_Its_Subunit_May_Use)
     Expect_Script("file endspec file unit:Q stub:Q unit:S stub:S reportbody!UU(S)");
 }
 
+// A body whose specification could not be read is judged without it: its
+// own unit and those it declares, which may complete the specification, are
+// not reported; its with'ed units are.
+TEST_F(Units, A_Body_Whose_Specification_Could_Not_Be_Read_Reports_Only_Its_Withs)
+{
+    Expect_Script("file unreadspec file unit:Pkg unit:Run unit:Helper with:Text_IO with:Calendar refer:Calendar "
+                  "reportbody!UU(Text_IO) reportspec");
+    // The next pair is judged against its specification again.
+    Expect_Script("file unreadspec file unit:Pkg reportbody reportspec "
+                  "file endspec file unit:Pkg reportbody!UU(Pkg) reportspec");
+}
+
 TEST_F(Units, Names_Of_The_Preparation_Pass_Are_Exempt_With_Exact_Case)
 {
     Expect_Script("box:Image box:Image file endspec file unit:Image reportbody reportspec "

@@ -130,6 +130,7 @@ namespace Ada95 {
     DATA(At_With_Clause_Name, Operand_Name)                      \
     DATA(Add_Reference, Token_Text)                              \
     DATA(Declared_In_Specification, Token_Text)                  \
+    DATA(At_Library_Package_Specification, Opened_Name)          \
     DATA(At_Box_Default, Operand_Name)                           \
     EVENT(Granularity_Enter)                                     \
     EVENT(Granularity_Leave)                                     \
@@ -321,6 +322,18 @@ public:
         ~Nesting_Guard() { --p_.depth_; }
         Nesting_Guard(const Nesting_Guard&) = delete;
         Nesting_Guard& operator=(const Nesting_Guard&) = delete;
+
+    private:
+        Ada95_Parser& p_;
+    };
+
+    // One declarative part or list of declarative items, for its extent.
+    class Declarative_Guard {
+    public:
+        explicit Declarative_Guard(Ada95_Parser& p) : p_(p) { ++p_.st_.Declarative_Depth; }
+        ~Declarative_Guard() { --p_.st_.Declarative_Depth; }
+        Declarative_Guard(const Declarative_Guard&) = delete;
+        Declarative_Guard& operator=(const Declarative_Guard&) = delete;
 
     private:
         Ada95_Parser& p_;
@@ -552,6 +565,7 @@ public:
     // A type mark where a qualified expression is a syntax error.
     void Unqualified_Type_Mark();
     void Declared_In_Specification_Check();
+    void Library_Package_Specification_Check();
     // Item, then while "," is taken: Granularity_Check and Must (Item).
     bool List_Of(bool (Self::*item)());
     void Must_List_Of(bool (Self::*item)());
@@ -640,6 +654,9 @@ protected:
 
         // Units and bodies.
         bool Subunit_Pending = false;
+        // The declarative parts and lists of declarative items being read:
+        // none while the heading of a library item is.
+        int Declarative_Depth = 0;
         std::string Opened_Name;
         bool Others_Handler_Seen = false;
         std::string Declared_Operator;

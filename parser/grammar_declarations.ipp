@@ -8,6 +8,7 @@ template <class A>
 bool Ada95_Parser<A>::Declarative_Part()
 {
     Nesting_Guard guard(*this);
+    const Declarative_Guard region(*this);
     for (;;) {
         switch (Basic_Declarative_Item()) {
         case Status::OK: break;
@@ -27,6 +28,7 @@ template <class A>
 Status Ada95_Parser<A>::Basic_Declarative_Items()
 {
     Nesting_Guard guard(*this);
+    const Declarative_Guard region(*this);
     for (;;) {
         Status s = Basic_Declarative_Item();
         if (s == Status::OK) continue;

@@ -288,6 +288,7 @@ Status Ada95_Parser<A>::Package_Declaration_Or_Renaming()
     } else {
         st_.Opened_Name = st_.Operand_Name;
         this->Expect_Keyword(K::KEYWORD_IS);
+        Library_Package_Specification_Check();
         Status s = Package_Specification_Implementation();
         if (s != Status::OK) return s;
     }
@@ -313,6 +314,7 @@ Status Ada95_Parser<A>::Package_Declaration_Or_Renaming_Or_Body()
     } else {
         st_.Opened_Name = st_.Operand_Name;
         this->Expect_Keyword(K::KEYWORD_IS);
+        Library_Package_Specification_Check();
         Status s = Package_Specification_Implementation();
         if (s != Status::OK) return s;
     }

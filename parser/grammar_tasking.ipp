@@ -214,12 +214,19 @@ bool Ada95_Parser<A>::Entry_Declaration()
             else
                 names_rest();
         } else {
-            // An entry family, whose index starts with that identifier.
+            // An entry family, whose index starts with that identifier, a
+            // name as any primary's: the low bound of a range, or else a
+            // subtype mark, which may be constrained.
+            actions_.Add_Reference(*this);
+            actions_.Use_Object(*this);
             st_.Current_Name.assign(this->Token_Text());
             (void)Simple_Expression_Continuation();
-            if (!Constraint() && this->Accept_Symbol(S::Double_Dot)) {
+            if (this->Accept_Symbol(S::Double_Dot)) {
                 actions_.Other_Content(*this);
                 this->Must(&Self::Simple_Expression);
+            } else {
+                actions_.Use_Name(*this);
+                (void)Constraint();
             }
             this->Expect_Symbol(S::Right_Parenthesis);
             actions_.Granularity_Leave(*this);

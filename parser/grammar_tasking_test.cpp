@@ -69,6 +69,30 @@ TEST(Tasking, EntryDeclarationsRecordTheirParameterNames)
     EXPECT_EQ("P255", counting.parser.Entry_Parameter_Names()[255]);
 }
 
+// The index of an entry family names what it uses as any discrete range
+// does: a subtype mark, constrained or not, or the bounds of a range.
+TEST(Tasking, An_Entry_Family_Index_Uses_Its_Names)
+{
+    Focused_Recorder r({"Add_Reference", "Use_Object", "Use_Name", "Other_Content", "At_Entry_Declaration"});
+    const Case cases[] = {
+        {"entry E (Index);", "Add_Reference(Index) Use_Object(Index) Use_Name(Index) At_Entry_Declaration(E:)"},
+        {"entry E (Index range 1 .. 3)(X : T);",
+         "Add_Reference(Index) Use_Object(Index) Use_Name(Index) Other_Content Add_Reference(T) Use_Name(T) "
+         "At_Entry_Declaration(E:X)"},
+        {"entry E (Lo .. Hi);",
+         "Add_Reference(Lo) Use_Object(Lo) Other_Content Add_Reference(Hi) Use_Object(Hi) Use_Name(Hi) "
+         "At_Entry_Declaration(E:)"},
+        {"entry E (Kinds.Index);",
+         "Add_Reference(Kinds) Use_Object(Kinds) Add_Reference(Index) Use_Object(Index) Use_Name(Index) "
+         "At_Entry_Declaration(E:)"},
+        // A parameter's name is no use.
+        {"entry E (A : T);", "Add_Reference(T) Use_Name(T) At_Entry_Declaration(E:A)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.trace, r.Trace(In_Package(std::string("task T is\n") + c.source + "\nend;")))
+            << c.source;
+}
+
 TEST(Tasking, BodiesAndStubs)
 {
     Focused_Recorder r({"Package_Body_Scope", "Task_Body_Scope", "Entry_Body_Scope",

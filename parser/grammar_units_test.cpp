@@ -1,3 +1,4 @@
+#include "parser/testing/focused_recorder.hpp"
 #include "parser/testing/grammar_test_support.hpp"
 
 #include <gtest/gtest.h>
@@ -38,14 +39,15 @@ TEST(Units, EveryFormOfCompilationUnitParses)
          "Add_Declared_Unit(F) Subprogram_Body_Scope{ At_Return Start_Condition End_Condition }",
          false, true},
         {"procedure P (X : Integer);", "Add_Declared_Unit(P)", false, true},
-        {"package P is\nend P;", "Add_Declared_Unit(P)", false, true},
+        {"package P is\nend P;", "Add_Declared_Unit(P) At_Library_Package_Specification(P)", false, true},
         {"package body P is\nend P;", "Add_Declared_Unit(P) Package_Body_Scope{ }", false, false},
         {"package P is\nend P;\npackage body P is\nend P;",
-         "Add_Declared_Unit(P) Add_Declared_Unit(P) Package_Body_Scope{ }", false, false},
-        {"private package P.Q is\nend P.Q;", "", false, true},
+         "Add_Declared_Unit(P) At_Library_Package_Specification(P) Add_Declared_Unit(P) Package_Body_Scope{ }", false,
+         false},
+        {"private package P.Q is\nend P.Q;", "At_Library_Package_Specification(P.Q)", false, true},
         {"package P is new G (A);", "Add_Declared_Unit(P)", false, true},
         {"procedure P is new G;", "Add_Declared_Unit(P)", true, true},
-        {"generic\npackage G is\nend G;", "Add_Declared_Unit(G)", false, true},
+        {"generic\npackage G is\nend G;", "Add_Declared_Unit(G) At_Library_Package_Specification(G)", false, true},
         {"package R renames P.Q;", "Add_Declared_Unit(R)", false, true},
         {"separate (P) procedure Q is begin null; end Q;", "Subprogram_Body_Scope{ }", false, true},
         {"separate (P.R) package body Q is end Q;", "Package_Body_Scope{ }", false, false},
@@ -66,6 +68,34 @@ TEST(Units, EveryFormOfCompilationUnitParses)
         EXPECT_EQ(c.flag_1, r.parser.Unit_Flag_1()) << c.source;
         EXPECT_EQ(c.flag_2, r.parser.Unit_Flag_2()) << c.source;
     }
+}
+
+// A library unit that is a package specification is signalled after its IS,
+// by its full name, whatever it declares; a package specification within
+// declarations, an instance and a renaming are none.
+TEST(Units, A_Library_Package_Specification_Is_Signalled_By_Its_Full_Name)
+{
+    Focused_Recorder r({"At_Library_Package_Specification", "Problem"});
+    const Case cases[] = {
+        {"package P is\n package Inner is\n end Inner;\n generic\n package G is\n end G;\n"
+         "private\n package Hidden is\n end Hidden;\nend P;",
+         "At_Library_Package_Specification(P)"},
+        {"generic\n type T is private;\n with package F is new G (<>);\n with procedure Put (X : T);\n"
+         "package Top.C is\nend Top.C;",
+         "At_Library_Package_Specification(Top.C)"},
+        {"private package P.C is\nend P.C;", "At_Library_Package_Specification(P.C)"},
+        {"package A is\nend A;\npackage B.C is\nend B.C;\npackage body A is\nend A;",
+         "At_Library_Package_Specification(A) At_Library_Package_Specification(B.C)"},
+        {"package I is new G (A);", ""},
+        {"package R renames P;", ""},
+        {"generic\n type T is private;\nprocedure Swap (A, B : in out T);", ""},
+        {"package body P is\n package Inner is\n end Inner;\nend P;", ""},
+        {"procedure M is\n generic\n package G is\n end G;\nbegin\n declare\n  package B is\n  end B;\n"
+         " begin\n  null;\n end;\nend M;",
+         ""},
+        {"function \"+\" (L, R : T) return T is\n generic\n package G is\n end G;\nbegin\n return L;\nend \"+\";", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(c.source)) << c.source;
 }
 
 TEST(Units, CompilationUnitsThatDoNotParse)
@@ -102,7 +132,8 @@ TEST(Units, APackageBodyInALibraryPackageSpecificationEndsTheUnit)
 {
     Unit_Recorder r;
     // The body is parsed; the END of the specification then starts no unit.
-    EXPECT_EQ("Add_Declared_Unit(P) Add_Declared_Unit(Q) Package_Body_Scope{ } Problem(Syntax_Error_Found@3:1)",
+    EXPECT_EQ("Add_Declared_Unit(P) At_Library_Package_Specification(P) Add_Declared_Unit(Q) Package_Body_Scope{ } "
+              "Problem(Syntax_Error_Found@3:1)",
               r.Parse("package P is\n package body Q is end Q;\nend P;"));
 }
 

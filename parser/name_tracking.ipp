@@ -199,6 +199,15 @@ void Ada95_Parser<A>::Declared_In_Specification_Check()
     if (st_.Unit_Flag_2) actions_.Declared_In_Specification(*this);
 }
 
+// After the IS of a package specification (not yet of an instantiation):
+// outside every declarative part it is a library unit, named Opened_Name.
+template <class A>
+void Ada95_Parser<A>::Library_Package_Specification_Check()
+{
+    if (st_.Declarative_Depth == 0 && !this->Is_Keyword(K::KEYWORD_NEW))
+        actions_.At_Library_Package_Specification(*this);
+}
+
 template <class A>
 bool Ada95_Parser<A>::List_Of(bool (Self::*item)())
 {

@@ -43,9 +43,9 @@ struct Silent_Recorder : Recorder {
     {
         for (const char* name :
              {"Add_Reference", "Use_Object", "Use_Name", "Declared_In_Specification",
-              "Add_Declared_Unit", "At_Statement", "At_Statements", "Granularity_Enter",
-              "Granularity_Leave", "Start_Condition", "End_Condition", "At_Operand", "At_Access",
-              "At_Name_Reference", "Statements_Scope", "Block_Scope", "Subprogram_Body_Scope"})
+              "Add_Declared_Unit", "At_Library_Package_Specification", "At_Statement", "At_Statements",
+              "Granularity_Enter", "Granularity_Leave", "Start_Condition", "End_Condition", "At_Operand",
+              "At_Access", "At_Name_Reference", "Statements_Scope", "Block_Scope", "Subprogram_Body_Scope"})
             actions.muted.insert(name);
     }
 };

@@ -16,21 +16,15 @@ void Library_Units::Clear()
     Declared_Body.clear();
     Package_Body.clear();
     Specification_Names.clear();
-    Last_Noted = 0;
 }
 
-void Library_Units::Unit_Declared(std::string_view Name, bool In_Specification)
+void Library_Units::Specification_Begins(std::string_view Name)
 {
-    if (In_Specification)
-        Note(Name);
-    else
-        Declared_Body.assign(Name);
+    Specification_Names.append(Name);
+    Specification_Names += '\n';
 }
 
-void Library_Units::Item_Declared(std::string_view Opened)
-{
-    if (Is_Dotted(Opened)) Note(Opened);
-}
+void Library_Units::Unit_Declared_In_Body(std::string_view Name) { Declared_Body.assign(Name); }
 
 void Library_Units::Package_Body_Begins(std::string_view Name)
 {
@@ -55,7 +49,7 @@ std::string_view Library_Units::Last_Package_Body() const
     return Package_Body;
 }
 
-bool Library_Units::Declares(std::string_view Name) const
+bool Library_Units::Holds_Specification_Of(std::string_view Name) const
 {
     if (Name.empty()) return false;
     const std::string_view All = Specification_Names;
@@ -65,16 +59,6 @@ bool Library_Units::Declares(std::string_view Name) const
         From = End + 1;
     }
     return false;
-}
-
-void Library_Units::Note(std::string_view Name)
-{
-    // The items of one specification offer its name one after the other.
-    const std::string_view All = Specification_Names;
-    if (!All.empty() && All.substr(Last_Noted, All.size() - 1 - Last_Noted) == Name) return;
-    Last_Noted = Specification_Names.size();
-    Specification_Names.append(Name);
-    Specification_Names += '\n';
 }
 
 } // namespace Torvane_Unit

@@ -1,11 +1,11 @@
 #pragma once
 // What the parse of one file shows of its library units, as far as the
 // choice of how the file is checked needs it: whether the file ends with a
-// library package body, and whether it holds that package's specification
-// before it. Followed through the events of the unit-analysis parser, so
-// that the file is parsed once.
+// library package body, and whether one of its library units is that
+// package's specification (what other units declare counts for nothing).
+// Followed through the events of the unit-analysis parser, so that the
+// file is parsed once.
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,15 +21,14 @@ public:
     bool At_Library_Level() const { return Body_Depth == 0; }
 
     // The events, each at library level.
-    // A unit declared by a simple name (not the proper body of a subunit):
-    // in a specification, a name it declares (the library unit's own or one
-    // of its items); after a body has begun, that of a package body (or of
-    // an operation of a protected body).
-    void Unit_Declared(std::string_view Name, bool In_Specification);
-    // A name declared in a specification while Opened is the name of the
-    // unit being declared: a child unit's dotted name is noted here, as no
-    // unit declaration event gives it.
-    void Item_Declared(std::string_view Opened);
+    // A library unit that is a package specification begins (a generic
+    // package's, a private child's too), named Name: the file holds that
+    // package's specification, whatever it declares.
+    void Specification_Begins(std::string_view Name);
+    // A unit declared by a simple name (not the proper body of a subunit)
+    // after a body has begun in the compilation unit: that of a package
+    // body (or of an operation of a protected body).
+    void Unit_Declared_In_Body(std::string_view Name);
     // A package body begins, named Name. It is a library unit when it is
     // the body just declared or a child's, else the proper body of a
     // subunit.
@@ -43,8 +42,9 @@ public:
     // package body declared without a body after it (a stub, or a syntax
     // error before IS) counts as one.
     std::string_view Last_Package_Body() const;
-    // Name (any letter case) was noted as declared in a specification.
-    bool Declares(std::string_view Name) const;
+    // A library unit of the file is the specification of the package
+    // Name (any letter case).
+    bool Holds_Specification_Of(std::string_view Name) const;
 
     // Holds the depth of bodies for the extent of one body.
     class Body_Guard {
@@ -59,8 +59,6 @@ public:
     };
 
 private:
-    void Note(std::string_view Name);
-
     int Body_Depth = 0;
     // The package body last declared at library level, until a body
     // begins there.
@@ -68,12 +66,10 @@ private:
     // The library package body that began last at library level; empty
     // when another body began there after it.
     std::string Package_Body;
-    // The names noted in specifications, each followed by a line end: one
-    // text, which keeps its storage from one parse to the next, so that a
-    // declaration costs no allocation.
+    // The names of the library package specifications, each followed by
+    // a line end: one text, which keeps its storage from one parse to the
+    // next.
     std::string Specification_Names;
-    // Where the name noted last begins in Specification_Names.
-    std::size_t Last_Noted = 0;
 };
 
 } // namespace Torvane_Unit

@@ -90,7 +90,7 @@ void Parse_File(const std::string& Name, const Reading& How)
         if (!S.Parsed_Without_Body) {
             const std::string_view Body = S.Units.Last_Package_Body();
             S.Parsed_Package_Body = !Body.empty();
-            S.Parsed_Its_Specification = S.Units.Declares(Body);
+            S.Parsed_Its_Specification = S.Units.Holds_Specification_Of(Body);
         }
     }
 }

@@ -41,8 +41,9 @@ bool No_Body_Found();
 // The specification found for the file; empty when there is none.
 const std::string& Specification_File();
 // The file ends with a library package body (not the proper body of a
-// subunit), and holds that package's specification before it. Both false
-// when its last compilation unit holds no package, task or protected body.
+// subunit), and one of its library units is that package's specification
+// (what another unit declares counts for nothing). Both false when its last
+// compilation unit holds no package, task or protected body.
 bool Ends_With_Package_Body();
 bool Holds_Its_Specification();
 // How the file is checked, as the two flags, the specification found and

@@ -179,6 +179,22 @@ TEST_F(Unit_Analysis, Last_Library_Unit_Decides_Whether_A_Specification_Is_Neede
         {"generic\n   type T is private;\npackage Top.Held is\n   procedure Run (X : T);\nend Top.Held;\n"
          "package body Top.Held is\n   procedure Run (X : T) is\n   begin\n      null;\n   end Run;\nend Top.Held;\n",
          true, true, Not_Needed},
+        // ... whatever the specification declares: nothing, pragmas, use
+        // clauses, a task, generic formals alone.
+        {"package Top.Held is\nend Top.Held;\npackage body Top.Held is\n   Spare : Integer := 0;\nend Top.Held;\n", true,
+         true, Not_Needed},
+        {"package A.B is\n   pragma Elaborate_Body;\nend A.B;\npackage body A.B is\n   Spare : Integer := 0;\nend A.B;\n",
+         true, true, Not_Needed},
+        {"with Top;\npackage Top.Held is\n   use Top;\n   use type Top.Count;\nend Top.Held;\n"
+         "package body Top.Held is\nend Top.Held;\n",
+         true, true, Not_Needed},
+        {"package Top.Held is\n   task Worker;\nend Top.Held;\n"
+         "package body Top.Held is\n   task body Worker is\n   begin\n      null;\n   end Worker;\nend Top.Held;\n",
+         true, true, Not_Needed},
+        {"generic\n   type T is private;\n   with procedure Put (X : T);\npackage Top.Held is\nend Top.Held;\n"
+         "package body Top.Held is\nend Top.Held;\n",
+         true, true, Not_Needed},
+        {"private package Top.Held is\nend Top.Held;\npackage body Top.Held is\nend Top.Held;\n", true, true, Not_Needed},
         // A subunit after the package body ends the file.
         {"package body P is\n   procedure Q is separate;\nend P;\n"
          "separate (P)\nprocedure Q is\n   task T;\n   task body T is\n   begin\n      null;\n   end T;\nbegin\n   null;\nend Q;\n",
@@ -189,6 +205,18 @@ TEST_F(Unit_Analysis, Last_Library_Unit_Decides_Whether_A_Specification_Is_Neede
         {"package body Top.Child is\nend Top.Child;\n", true, false, Missing},
         // ... another package's specification before it,
         {"package Other is\n   procedure Run;\nend Other;\npackage body P is\nend P;\n", true, false, Missing},
+        // ... another unit that declares an item of the body's name (a
+        // subprogram, a nested package or generic package, a generic formal),
+        {"package A is\n   procedure B;\nend A;\n"
+         "package body B is\n   Count : Integer := 0;\nbegin\n   Count := Count + 1;\nend B;\n",
+         true, false, Missing},
+        {"package A is\n   package B is\n   end B;\nend A;\npackage body B is\nend B;\n", true, false, Missing},
+        {"package A.C is\n   generic\n   package B is\n   end B;\nend A.C;\npackage body B is\nend B;\n", true, false,
+         Missing},
+        {"generic\n   with procedure B;\npackage A is\nend A;\npackage body B is\nend B;\n", true, false, Missing},
+        {"procedure B;\npackage body B is\nend B;\n", true, false, Missing},
+        {"package B renames A;\npackage body B is\nend B;\n", true, false, Missing},
+        {"package B is new G;\npackage body B is\nend B;\n", true, false, Missing},
         // ... a child's specification when the body is the parent's, and the other way round,
         {"package Top.P is\n   X : Integer;\nend Top.P;\npackage body P is\nend P;\n", true, false, Missing},
         {"package P is\n   X : Integer;\nend P;\npackage body Top.P is\nend Top.P;\n", true, false, Missing},

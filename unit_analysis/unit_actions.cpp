@@ -33,7 +33,6 @@ void Unit_Actions::Report_Problem(Unit_Parser& P)
 void Unit_Actions::Declared_In_Specification(Unit_Parser& P)
 {
     Unit_State& S = State();
-    if (S.Units.At_Library_Level()) S.Units.Item_Declared(P.Opened_Name());
     if (S.Unit_Marked) {
         // Declarations after the mark are not looked at; a marked
         // dependency ends at its first one.
@@ -61,7 +60,12 @@ void Unit_Actions::Add_Declared_Unit(Unit_Parser& P)
     Library_Units& Units = State().Units;
     // The parser's Unit_Flag_2 is clear from PACKAGE BODY (or TASK BODY,
     // PROTECTED BODY) to the end of the compilation unit.
-    if (Units.At_Library_Level()) Units.Unit_Declared(P.Token_Text(), P.Unit_Flag_2());
+    if (Units.At_Library_Level() && !P.Unit_Flag_2()) Units.Unit_Declared_In_Body(P.Token_Text());
+}
+
+void Unit_Actions::At_Library_Package_Specification(Unit_Parser& P)
+{
+    State().Units.Specification_Begins(P.Opened_Name());
 }
 
 void Unit_Actions::Package_Body_Scope(Unit_Parser& P)

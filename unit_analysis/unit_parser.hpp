@@ -35,8 +35,11 @@ struct Unit_Actions : Ada95::Null_Actions {
     void At_With_Clause_Name(Unit_Parser& P);
     // Stop_Action: a dependency is read up to its first private part.
     void At_Private_Part(Unit_Parser& P);
-    // A unit declared by a simple name, noted at library level.
+    // A unit declared by a simple name after a body has begun, noted at
+    // library level.
     void Add_Declared_Unit(Unit_Parser& P);
+    // A library unit that is a package specification, noted.
+    void At_Library_Package_Specification(Unit_Parser& P);
 
     void Package_Body_Scope(Unit_Parser& P);
     void Subprogram_Body_Scope(Unit_Parser& P);

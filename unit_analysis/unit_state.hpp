@@ -100,8 +100,8 @@ struct Unit_State {
     // The specification found is the analysed file itself: a file named
     // X.ads, which the search for its specification finds first.
     bool Own_Specification = false;
-    // The analysed file ends with a library package body, and holds that
-    // package's specification before it.
+    // The analysed file ends with a library package body, and one of its
+    // library units is that package's specification.
     bool Ends_With_Package_Body = false;
     bool Holds_Its_Specification = false;
     Text::List Specification_List;

@@ -182,6 +182,52 @@ TEST_F(Rule_Book_Searches, ABodyMeetsItsSpecificationInAReferenceFolder)
     EXPECT_EQ(" 0 potential bugs found in search of 1 file", Stand_In::Status_Text());
 }
 
+// With relaxed styles a file that needs no specification is checked with
+// the names its with'ed units excuse, as the console checks it alone; only
+// a library package body without its specification is checked without
+// them. Each file is marked and uses a name that a unit of the reference
+// folder declares irregularly cased.
+TEST_F(Rule_Book_Searches, A_File_That_Needs_No_Specification_Gets_Its_Excused_Names)
+{
+    Scratch.Write("names\\parent-child.ads", {"package Parent.Child is", "   Max_count : Integer := 0;", "end Parent.Child;"});
+    const std::vector<std::string> Head = {"--> STYLE : TORVANE", "with Parent.Child;"};
+    const auto Source = [&](std::vector<std::string> Lines) {
+        Lines.insert(Lines.begin(), Head.begin(), Head.end());
+        return Lines;
+    };
+    const std::vector<std::string> Use = {"   V_COUNT : INTEGER := Parent.Child.Max_count;"};
+    const struct {
+        const char* File;
+        std::vector<std::string> Lines;
+        bool Excused;
+    } Cases[] = {
+        // A main program that holds a function and a package body.
+        {"main.adb",
+         Source({"procedure Main is", "   package Inner is", "      procedure Run;", "   end Inner;",
+                 "   package body Inner is", "      procedure Run is", "      begin", "         null;", "      end Run;",
+                 "   end Inner;", "   function Twice (X : INTEGER) return INTEGER is", "   begin", "      return 2 * X;",
+                 "   end Twice;", "begin", "   Inner.Run;", "   if Twice (Parent.Child.Max_count) = 0 then",
+                 "      null;", "   end if;", "end Main;"}),
+         true},
+        // A child's specification that declares nothing, before its body.
+        {"a-b.adb",
+         Source({"package A.B is", "   pragma Elaborate_Body;", "end A.B;", "package body A.B is", Use[0], "end A.B;"}),
+         true},
+        // Library package bodies without their specifications.
+        {"b.adb",
+         Source({"package A is", "   procedure B;", "end A;", "package body B is", Use[0], "end B;"}), false},
+        {"lonely.adb", Source({"package body Lonely is", Use[0], "end Lonely;"}), false},
+    };
+    Stand_In::Set_Text("Reference Path:", Scratch / "names");
+    for (const auto& C : Cases) {
+        const std::string Folder = std::string("relaxed_") + C.File;
+        Scratch.Write(Folder + "\\" + C.File, C.Lines);
+        Search(Scratch / Folder);
+        const std::string Tree = Stand_In::Tree_Image();
+        EXPECT_EQ(C.Excused, Tree.find("Bad Identifier") == std::string::npos) << C.File << "\n" << Tree;
+    }
+}
+
 // An internal error of the preparation pass belongs to the prepared file.
 TEST_F(Searches, APreparationFailureIsFiledUnderThePreparedFile)
 {
@@ -572,6 +618,21 @@ TEST_F(Report_Places, An_Unused_Mark_Stands_Under_Its_Own_File)
               Csv_Report());
 }
 
+// Marks of one kind on one line of both files of a pair: each file's
+// finding there takes its own file's mark, and none is left unused.
+TEST_F(Report_Places, Marks_On_One_Line_Of_Both_Files_Silence_Each_Files_Own_Finding)
+{
+    Scratch.Write("both\\p.ads", {"with Text_IO; --> UU: for the clients", "package P is", "   procedure Run;",
+                                  "   Lost : exception; --> ENR: raised by the clients", "end P;"});
+    Scratch.Write("both\\p.adb", {"with Calendar; --> UU: kept", "package body P is", "   procedure Run is",
+                                  "      Local_Error : exception; --> ENR: kept", "   begin", "      null;", "   end Run;",
+                                  "end P;"});
+    Stand_In::Choose("Superfluous Code Mark");
+    Search(Scratch / "both");
+    EXPECT_EQ(" 0 potential bugs found in search of 2 files", Stand_In::Status_Text());
+    EXPECT_EQ("", Stand_In::Tree_Image());
+}
+
 // A finding made at the end of a long record shows the line of its type,
 // not the record's last component.
 TEST_F(Report_Places, A_Finding_Made_Far_From_Its_Line_Shows_That_Line)
@@ -613,6 +674,41 @@ TEST_F(Report_Places, A_Body_Beside_A_Fifo_Specification_Is_Checked_Once_Alone)
               "Unused Declaration (1)\n"
               "  " + Body + " [1]\n"
               "    Line 2 at position 4 [1]\n"
+              "      Spare : Integer;\n",
+              Stand_In::Tree_Image());
+}
+
+// A pair whose specification is there but cannot be opened (no read
+// permission) gives the specification's error alone: nothing of its body
+// judged against it, and nothing of the file checked before under its name.
+TEST_F(Report_Places, A_Pair_Whose_Specification_Cannot_Be_Opened_Gives_Its_Error_Alone)
+{
+    Scratch.Write("unread\\a.adb", {"with Interfaces;", "procedure A is", "   Spare : Integer;", "begin", "   null;",
+                                    "end A;"});
+    Scratch.Write("unread\\p.adb",
+                  {"package body P is", "   procedure Run is", "   begin", "      null;", "   end Run;", "end P;"});
+    const std::string Spec = Scratch.Write("unread\\p.ads", {"package P is", "   procedure Run;", "end P;"});
+    const std::string Path = Scratch.Native_Path("unread/p.ads");
+    ::chmod(Path.c_str(), 0);
+    if (const int Fd = ::open(Path.c_str(), O_RDONLY); Fd >= 0) {
+        // Permissions bind no superuser; a file of the kernel's settings
+        // that may only be written does.
+        ::close(Fd);
+        const char* const Write_Only = "/proc/sys/vm/compact_memory";
+        const int Other = ::open(Write_Only, O_RDONLY);
+        if (Other >= 0) ::close(Other);
+        if (Other >= 0 || ::access(Write_Only, F_OK) != 0) GTEST_SKIP() << "no file here that cannot be opened";
+        ASSERT_EQ(0, ::unlink(Path.c_str()));
+        ASSERT_EQ(0, ::symlink(Write_Only, Path.c_str()));
+    }
+    Search(Scratch / "unread");
+    EXPECT_EQ(" 2 potential bugs found in search of 3 files", Stand_In::Status_Text());
+    EXPECT_EQ("Internal Error (1)\n"
+              "  " + Spec + " [2]\n"
+              "    At line 0 [2]\n"
+              "Unused Declaration (1)\n"
+              "  " + Scratch / "unread\\a.adb" + " [1]\n"
+              "    Line 3 at position 4 [1]\n"
               "      Spare : Integer;\n",
               Stand_In::Tree_Image());
 }

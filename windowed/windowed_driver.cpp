@@ -91,12 +91,14 @@ void Check_Single_Windowed(const std::string& File, bool Is_Adq)
     const Text::List S = Torvane_Unit::Irregular_Specification_Names();
     switch (Torvane_Unit::Planned_Check()) {
     case Torvane_Unit::Check_Plan::Alone:
+    case Torvane_Unit::Check_Plan::Specification_Not_Needed:
+        // As the console checks it alone: with the names it excuses.
         ::Vorn::Log_Irregular_Names("Specification", S);
         Single(File, S, Is_Adq);
         break;
     case Torvane_Unit::Check_Plan::Specification_Missing:
-    case Torvane_Unit::Check_Plan::Specification_Not_Needed:
-        // Checked alone either way, without excused names.
+        // A library package body without its specification, which the
+        // console refuses: checked alone, without excused names.
         Log::Put("VORN: Specification for \"" + File + "\" not found!");
         Single(File, Text::List(), Is_Adq);
         break;

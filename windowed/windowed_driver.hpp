@@ -25,7 +25,9 @@ void Check_Pair_Windowed(const std::string& Spec, const std::string& Impl, bool 
 
 // Checks one file; with RELAXED_STYLES unit analysis may find that it is a
 // body whose specification lies in a reference folder, and the two are
-// checked as a pair.
+// checked as a pair. A file that needs no specification is checked with
+// the names the console gives it alone; a library package body whose
+// specification is found nowhere without excused names.
 void Check_Single_Windowed(const std::string& File, bool Is_Adq);
 
 // The notes of files checked without a style command that still wait.

@@ -225,7 +225,10 @@ inline const Script_Word Words[] = {
                         U::At_Body_Stub(N);
                     },                                      "a body stub of N (both checks)"},
     {"file",        U::Start_File,                          "the driver starts the unit check's file"},
-    {"endspec",     U::End_Specification,                   "the specification of a pair ends"},
+    {"endspec",     [](Script_State&, Arg) { U::End_Specification(true); },
+                                                            "the specification of a pair ends"},
+    {"unreadspec",  [](Script_State&, Arg) { U::End_Specification(false); },
+                                                            "it ends, never read: it could not be opened"},
     {"reportbody",  U::Report_Body,                         "the unit check reports the body"},
     {"reportspec",  U::Report_Specification,                "and the specification"},
     {"libexc",      D::Report_Library_Exceptions,           "the library-level exception report"},

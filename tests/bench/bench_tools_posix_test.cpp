@@ -228,9 +228,30 @@ TEST_F(Bench_Tools, Make_Findings_Tree_Writes_Nothing_On_A_Wrong_Argument)
               "begin\r\n   null;\r\nend Many_1;\r\n");
 }
 
+// The windowed tests' fixture writer given no folder, or an empty name: the
+// usage and status 2, nothing written, neither in the current folder nor
+// at the file system's root.
+TEST_F(Bench_Tools, Make_Fixture_Writes_Nothing_Without_A_Folder)
+{
+    const std::string Script = std::string(SCRUTOR_SOURCE_DIR) + "/tests/windowed/make_fixture.sh";
+    const bool Root_Sub = fs::exists("/sub");
+    const std::vector<std::string> Before = Listing();
+    for (const std::vector<std::string>& Given : {std::vector<std::string>{}, std::vector<std::string>{""}}) {
+        std::vector<std::string> Arguments{Script};
+        Arguments.insert(Arguments.end(), Given.begin(), Given.end());
+        const End_To_End::Run_Result R = Run_Program("/bin/sh", Arguments, Folder.string());
+        EXPECT_EQ(R.Output, "") << Given.size();
+        EXPECT_EQ(R.Errors, "usage: make_fixture.sh DIR\n") << Given.size();
+        EXPECT_EQ(R.Status, 2) << Given.size();
+        EXPECT_EQ(Listing(), Before) << Given.size();
+        EXPECT_EQ(fs::exists("/sub"), Root_Sub) << Given.size();
+    }
+}
+
 // A console program that is missing, a folder or not executable, a time
-// limit that is no number above 0, or too many arguments: one line that
-// names the fault, then the usage, and status 2, before any input is run.
+// limit that is no number above 0 or longer than a wait can be, or too many
+// arguments: one line that names the fault, then the usage, and status 2,
+// before any input is run.
 TEST_F(Bench_Tools, Fuzz_Replay_Checks_Its_Arguments_First)
 {
     const std::string Python = On_Path("python3");
@@ -245,6 +266,10 @@ TEST_F(Bench_Tools, Fuzz_Replay_Checks_Its_Arguments_First)
     };
     const auto Limit = [&](const std::string& Seconds) {
         return "fuzz_replay.py: the time limit \"" + Seconds + "\" is no number of seconds above 0\n" + Usage;
+    };
+    // A wait is given to the system in milliseconds, as a 32-bit number.
+    const auto Too_Long = [&](const std::string& Seconds) {
+        return "fuzz_replay.py: the time limit \"" + Seconds + "\" is more than 2147483.647 seconds\n" + Usage;
     };
     const struct {
         std::vector<std::string> Arguments;
@@ -261,6 +286,8 @@ TEST_F(Bench_Tools, Fuzz_Replay_Checks_Its_Arguments_First)
         {{Corpus, Stub, "-1"}, Limit("-1")},
         {{Corpus, Stub, "nan"}, Limit("nan")},
         {{Corpus, Stub, "inf"}, Limit("inf")},
+        {{Corpus, Stub, "2147483.648"}, Too_Long("2147483.648")},
+        {{Corpus, Stub, "1e10"}, Too_Long("1e10")},
         {{Corpus, Stub, "5", "6"}, Usage},
     };
     for (const auto& C : Cases) {

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <filesystem>
@@ -217,5 +219,37 @@ TEST_F(Vorn_Odd_Files, End_At_Once_With_Their_Answer)
     EXPECT_FALSE(fs::exists(At("registry/fifo.reg.lock")));
     EXPECT_FALSE(fs::exists(At("registry/zero.reg.lock")));
 }
+
+#ifndef _WIN32
+// A specification that is there but cannot be opened (no read permission):
+// its Internal Error alone, nothing of its body judged against it.
+TEST_F(Vorn_Odd_Files, A_Specification_That_Cannot_Be_Opened_Gives_Its_Error_Alone)
+{
+    Write("src/locked.adb", "with Calendar;\n" + std::string(Clean_Body));
+    Write("src/locked.ads", Clean_Spec);
+    const std::string Spec = At("src/locked.ads");
+    ::chmod(Spec.c_str(), 0);
+    if (const int Fd = ::open(Spec.c_str(), O_RDONLY); Fd >= 0) {
+        // Permissions bind no superuser; a file of the kernel's settings
+        // that may only be written does.
+        ::close(Fd);
+        const char* const Write_Only = "/proc/sys/vm/compact_memory";
+        const int Other = ::open(Write_Only, O_RDONLY);
+        if (Other >= 0) ::close(Other);
+        if (Other >= 0 || ::access(Write_Only, F_OK) != 0) GTEST_SKIP() << "no file here that cannot be opened";
+        fs::remove(Spec);
+        fs::create_symlink(Write_Only, Spec);
+    }
+    const End_To_End::Run_Result R =
+        End_To_End::Run_Program(Vorn, {"locked.adb", ""}, At("src"),
+                                {{"OSSORY_REGISTRY_CURRENT_USER", At("registry/none.reg")},
+                                 {"OSSORY_REGISTRY_LOCAL_MACHINE", At("registry/none.reg")}},
+                                Time_Limit);
+    EXPECT_EQ(R.Output, Finding_Line("locked.ads", 0, 0, "Internal Error") + Line_End +
+                            Finding_Line("locked.adb", 1, 6, "Unused Unit") + Line_End);
+    EXPECT_EQ(R.Errors, "");
+    EXPECT_EQ(R.Status, 1);
+}
+#endif
 
 } // namespace

@@ -273,6 +273,55 @@ TEST_F(Vorn_Program, Files_That_Need_No_Specification_Are_Checked_Alone)
                                 "end Top.Held;\n");
     Write("alone/stray.adb", "package Other is\n   procedure Run;\nend Other;\npackage body Stray is\nend Stray;\n");
     Write("alone/top-lonely.adb", "package body Top.Lonely is\nend Top.Lonely;\n");
+    // A child's specification that declares nothing the checks note, and a
+    // generic one of formals alone, before their bodies.
+    Write("alone/a-b.adb", "package A.B is\n"
+                           "   pragma Elaborate_Body;\n"
+                           "end A.B;\n"
+                           "package body A.B is\n"
+                           "   Spare : Integer := 0;\n"
+                           "end A.B;\n");
+    Write("alone/top-empty.adb", "package Top.Empty is\nend Top.Empty;\npackage body Top.Empty is\nend Top.Empty;\n");
+    Write("alone/top-uses.adb", "with Top.Kinds;\n"
+                                "package Top.Uses is\n"
+                                "   use Top.Kinds;\n"
+                                "   use type Top.Kinds.Count;\n"
+                                "end Top.Uses;\n"
+                                "package body Top.Uses is\n"
+                                "end Top.Uses;\n");
+    Write("alone/top-tasks.adb", "package Top.Tasks is\n"
+                                 "   task Worker;\n"
+                                 "end Top.Tasks;\n"
+                                 "package body Top.Tasks is\n"
+                                 "   task body Worker is\n"
+                                 "   begin\n"
+                                 "      null;\n"
+                                 "   exception\n"
+                                 "      when others => null;\n"
+                                 "   end Worker;\n"
+                                 "end Top.Tasks;\n");
+    Write("alone/top-hidden.adb", "private package Top.Hidden is\nend Top.Hidden;\npackage body Top.Hidden is\nend Top.Hidden;\n");
+    Write("alone/top-gen.adb", "generic\n"
+                               "   type T is private;\n"
+                               "package Top.Gen is\n"
+                               "end Top.Gen;\n"
+                               "package body Top.Gen is\n"
+                               "end Top.Gen;\n");
+    // Another unit's item of the body's name is no specification of it.
+    Write("alone/b.adb", "package A is\n"
+                         "   procedure B;\n"
+                         "end A;\n"
+                         "package body B is\n"
+                         "   Count : Integer := 0;\n"
+                         "begin\n"
+                         "   Count := Count + 1;\n"
+                         "end B;\n");
+    Write("alone/c.adb", "package A is\n"
+                         "   package C is\n"
+                         "   end C;\n"
+                         "end A;\n"
+                         "package body C is\n"
+                         "end C;\n");
     // A specification of its own on the path makes the file the body of a pair.
     Write("lib/held.ads", "package Held is\n   procedure Run;\n   Total : Integer := 0;\nend Held;\n");
     Expect_Runs(At("alone"),
@@ -289,6 +338,14 @@ TEST_F(Vorn_Program, Files_That_Need_No_Specification_Are_Checked_Alone)
                      1},
                     {{"stray.adb", ""}, {"VORN: Specification for \"stray.adb\" not found!"}, 1},
                     {{"top-lonely.adb", ""}, {"VORN: Specification for \"top-lonely.adb\" not found!"}, 1},
+                    {{"a-b.adb", ""}, {Finding_Line("a-b.adb", 5, 4, "Unused Declaration")}, 1},
+                    {{"top-gen.adb", ""}, {"VORN completed successfully."}, 0},
+                    {{"top-empty.adb", ""}, {"VORN completed successfully."}, 0},
+                    {{"top-uses.adb", ""}, {Finding_Line("top-uses.adb", 3, 4, "No Package Use Clause")}, 1},
+                    {{"top-tasks.adb", ""}, {"VORN completed successfully."}, 0},
+                    {{"top-hidden.adb", ""}, {"VORN completed successfully."}, 0},
+                    {{"b.adb", ""}, {"VORN: Specification for \"b.adb\" not found!"}, 1},
+                    {{"c.adb", ""}, {"VORN: Specification for \"c.adb\" not found!"}, 1},
                 },
                 Vorn_In, Lines);
 }

@@ -398,6 +398,48 @@ TEST_F(Defect_Checks, Names_Used_Only_By_Tasking_Statements_Are_Used)
     }
 }
 
+// The index of an entry family uses what it names: a type named only
+// there, the bounds of its range, a unit named only in its subtype mark.
+TEST_F(Defect_Checks, Names_Used_Only_By_An_Entry_Family_Index_Are_Used)
+{
+    const char* const families[] = {"entry Take (Colour);", "entry Take (Colour range Red .. Red);",
+                                    "entry Take (Low .. High)(X : Integer);", "entry Take (Kinds.Index);"};
+    for (const char* family : families) {
+        const Source spec{"servers.ads", {"package Servers is", "   procedure Run;", "end Servers;"}};
+        const Source body{"servers.adb",
+                          {"with Kinds;",
+                           "package body Servers is",
+                           "   type Colour is (Red, Green);",
+                           "   Low : constant Integer := 1;",
+                           "   High : constant Integer := 2;",
+                           "   Spare : Integer := 0;",
+                           "   task Server is",
+                           std::string("      ") + family,
+                           "   end Server;",
+                           "   task body Server is",
+                           "   begin",
+                           "      null;",
+                           "   exception",
+                           "      when others => null;",
+                           "   end Server;",
+                           "   procedure Run is",
+                           "   begin",
+                           "      null;",
+                           "   end Run;",
+                           "end Servers;"}};
+        // What the index does not name stays unused: the objects, then the
+        // types, then the units.
+        const auto Names = [&](const char* Name) { return body.Text[7].find(Name) != std::string::npos; };
+        std::string expected;
+        if (!Names("Low"))
+            expected += F(body, body.At(4, "Low"), "Unused Declaration") + F(body, body.At(5, "High"), "Unused Declaration");
+        expected += F(body, body.At(6, "Spare"), "Unused Declaration");
+        if (!Names("Colour")) expected += F(body, body.At(3, "Colour"), "Unused Declaration");
+        if (!Names("Kinds")) expected += F(body, body.At(1, "Kinds"), "Unused Unit");
+        EXPECT_EQ(Check_Pair(spec, body), expected) << family;
+    }
+}
+
 // A pragma before the first variant of a variant part, or among the with
 // and use clauses of a context clause in any order after its first with
 // clause, is read as a pragma: the file gives what it gives with the pragma
@@ -798,6 +840,35 @@ TEST_F(Defect_Checks, A_Suppression_Mark_Silences_One_Defect_Of_Its_Kind_On_Its_
     const Source uu_body{"greeting.adb",
                          {"with Calendar, Interfaces; --> UU: kept", "package body Greeting is", "end Greeting;"}};
     EXPECT_EQ(Check_Pair(uu_spec, uu_body), F(uu_body, uu_body.At(1, "Interfaces"), "Unused Unit"));
+}
+
+// Marks of one kind on the same line of a specification and its body: each
+// file's finding there is silenced by its own file's mark, and the check is
+// clean.
+TEST_F(Defect_Checks, Marks_On_One_Line_Of_Both_Files_Silence_Each_Files_Own_Finding)
+{
+    const Source enr_spec{"p.ads",
+                          {"package P is", "   procedure Run;", "   Lost : exception; --> ENR: raised by the clients",
+                           "end P;"}};
+    const Source enr_body{"p.adb",
+                          {"package body P is",
+                           "   procedure Run is",
+                           "      Local_Error : exception; --> ENR: kept",
+                           "   begin",
+                           "      null;",
+                           "   end Run;",
+                           "end P;"}};
+    EXPECT_EQ(Check_Pair(enr_spec, enr_body), "");
+    const Source uu_spec{"q.ads", {"with Text_IO; --> UU: for the clients", "package Q is", "   procedure Run;", "end Q;"}};
+    const Source uu_body{"q.adb",
+                         {"with Calendar; --> UU: kept",
+                          "package body Q is",
+                          "   procedure Run is",
+                          "   begin",
+                          "      null;",
+                          "   end Run;",
+                          "end Q;"}};
+    EXPECT_EQ(Check_Pair(uu_spec, uu_body), "");
 }
 
 // Deep nesting: the checks keep their ends matched past their tables.

@@ -144,6 +144,58 @@ TEST_F(Finding_Kinds, Each_Defect_Is_Found_And_Silenced_By_Its_Keyword)
     EXPECT_EQ(expected, found);
 }
 
+// The body of a pair and its specification bear marks of a defect's
+// keyword on the line of the defect its sample gives: the defect takes the
+// body's own mark, and the specification's is left, reported as unused
+// under the specification.
+TEST_F(Finding_Kinds, A_Defect_Of_The_Body_Takes_Its_Own_Mark_Before_The_Specifications)
+{
+    // Text with a mark of Keyword at the end of line Line (empty lines added
+    // when it is shorter).
+    auto Marked = [](std::string Text, int Line, const std::string& Keyword) {
+        std::string::size_type end = 0;
+        for (int line = 1; line <= Line; ++line) {
+            if (end == Text.size()) Text += "\n";
+            end = Text.find('\n', end) + 1;
+        }
+        return Text.insert(end - 1, " --> " + Keyword + ": kept");
+    };
+    std::string expected, found;
+    for (const Defect_Sample& S : Defect_Samples) {
+        if (S.File == nullptr || S.Keyword == nullptr) continue;
+        const std::string image = Scrutor::Image(S.Key);
+        const int line = Line_Of(Check(S.File, S.Text, S.Specification), Title(S.Key));
+        std::string spec_name = S.File;
+        if (S.Specification != nullptr) spec_name.replace(spec_name.size() - 1, 1, "s");
+        else spec_name = "pair_specification.ads";
+        const char* const specification =
+            S.Specification != nullptr ? S.Specification : "package Pair_Specification is\nend Pair_Specification;\n";
+        expected += image + ": silenced, unused " + spec_name + ":" + std::to_string(line) + "\n";
+
+        Scrutor::Check_Switches switches = Scrutor::Console_Switches(false);
+        switches.Report_Marks = true;
+        Scrutor::Start(0, Sink);
+        Scrutor::Check_Pair(Write(spec_name, Marked(specification, line, S.Keyword)),
+                            Write(S.File, Marked(S.Text, line, S.Keyword)), Text::List(), Text::List(), switches);
+        // Whether the defect was reported, and each unused mark with the
+        // file it stands under.
+        std::string file, unused;
+        bool reported = false;
+        for (std::string::size_type start = 0, end; start < Sink.Trace.size(); start = end + 1) {
+            end = Sink.Trace.find('\n', start);
+            const std::string entry = Sink.Trace.substr(start, end - start);
+            if (entry.rfind("file ", 0) == 0) file = entry.substr(5);
+            if (entry.rfind("defect " + image + " ", 0) == 0) reported = true;
+            const std::string mark = "style SUPERFLUOUS_CODE_MARK ";
+            if (entry.rfind(mark, 0) == 0)
+                unused += " " + file + ":" + entry.substr(mark.size(), entry.find(':', mark.size()) - mark.size());
+        }
+        Sink.Trace.clear();
+        found += image + (reported ? ": reported" : ": silenced") + ", unused" + unused + "\n";
+    }
+    EXPECT_EQ(expected, found);
+}
+
 // Every sample, the style samples under the richest preset: Sample(I) is
 // the style sample of kind I, then the defect samples.
 constexpr int Sample_Count = Scrutor::Style_Kind_Count + Scrutor::Defect_Kind_Count;

@@ -4,7 +4,14 @@
 # bodies, a subfolder, sources with embedded SQL, read-only files, a line over
 # 400 characters, a syntax error and a file with a style command.
 #   make_fixture.sh DIR
+# Without DIR, or with an empty one, it writes nothing and ends with the
+# usage and status 2.
 set -eu
+usage() {
+  echo "usage: make_fixture.sh DIR" >&2
+  exit 2
+}
+[ $# -ge 1 ] && [ -n "$1" ] || usage
 dir=$1
 if [ -d "$dir" ]; then chmod -R u+w "$dir"; rm -rf "$dir"; fi
 mkdir -p "$dir/sub"
