@@ -49,6 +49,17 @@ void At_Pragma(std::string_view Name);
 // declaration visible at the stub, so none of them is reported.
 void At_Body_Stub();
 
+// The region open at the innermost depth, as something declared there can
+// tell later whether it is still visible; no other region of the run has
+// the same mark. Library level has one mark per check.
+struct Region_Mark {
+    int Depth = 0;
+    std::uint64_t Serial = 0;
+};
+Region_Mark Current_Region();
+// The region of Mark has not closed since.
+bool Is_Open(const Region_Mark& Mark);
+
 // Opening and closing a region. Closing reports what is left unused;
 // abandoning (the parse of the region ended by an exception) forgets it
 // without a finding.

@@ -28,9 +28,10 @@ void Report_Specification();
 void Add_Declared_Unit(const Token_Place& Identifier);
 void Add_With_Unit(const Token_Place& Identifier);
 void Add_Reference(std::string_view Name);
-// A body stub named Own_Name: its subunit, which the check does not read,
-// may refer to every unit declared or with'ed before it, which are then
-// referenced; the stub's own unit is not.
+// A body stub named Own_Name whose subunit was not read: the subunit may
+// refer to every unit visible at the stub, which are then referenced: the
+// units with'ed, and those declared before it in the regions still open
+// (not those of a body closed before it), but the stub's own unit.
 void At_Body_Stub(std::string_view Own_Name);
 
 // The box-default action of the preparation parser: Name is the generic

@@ -42,6 +42,17 @@ TEST_F(Units, A_Body_Stub_Refers_To_What_Its_Subunit_May_Use)
     Expect_Script("file endspec file unit:Q stub:Q unit:S stub:S reportbody!UU(S)");
 }
 
+// What was declared in a body closed before the stub is no longer visible
+// there, and is not referenced for it.
+TEST_F(Units, A_Body_Stub_Does_Not_Refer_To_The_Units_Of_A_Closed_Body)
+{
+    Expect_Script("file endspec file unit:P open unit:Run open unit:Local_Only open close close unit:Tail stub:Tail "
+                  "close reportbody!UU(Local_Only)!UU(Tail)");
+    // A region closed and another opened at its depth.
+    Expect_Script("file endspec file unit:P open unit:A open unit:X close unit:B open stub:Y close close "
+                  "reportbody!UU(X)");
+}
+
 TEST_F(Units, Names_Of_The_Preparation_Pass_Are_Exempt_With_Exact_Case)
 {
     Expect_Script("box:Image box:Image file endspec file unit:Image reportbody reportspec "
