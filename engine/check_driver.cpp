@@ -9,6 +9,7 @@
 #include "engine/recursive_entry_call.hpp"
 #include "engine/reporting.hpp"
 #include "engine/source_guard.hpp"
+#include "engine/subunit_uses.hpp"
 #include "engine/units.hpp"
 #include "foundation/log.hpp"
 
@@ -115,6 +116,8 @@ void Check_Source(const std::string& File, Ada95::Parse_Mode Mode, const Text::L
         Ada95::Parse_Switches Parsing;
         Parsing.Gnat_Extensions = Switches.Gnat_Extensions;
         Parsing.Is_Adq = Switches.Is_Adq;
+        const Subunits::File_Guard Stubs(Mode == Ada95::Parse_Mode::Specification_Of_Pair ? nullptr
+                                                                                       : Switches.Subunits);
         A95().Parse(Mode, s.Current_Style, Parsing, Names);
         if (s.Style_Command_Seen) s.Sink->Note_Style_Command();
         else s.Files_Without_Style.push_back(File);

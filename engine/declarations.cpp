@@ -274,6 +274,17 @@ void At_Body_Stub()
     }
 }
 
+void At_Subunit(const Subunit_Names& Uses)
+{
+    const auto Play = [](Category Region::*Which, const std::unordered_map<std::string, int>& Names) {
+        for (const auto& [Name, Count] : Names)
+            for (int i = 0; i < Count; ++i) Use(Which, Name);
+    };
+    Play(&Region::Objects, Uses.Objects);
+    Play(&Region::Types, Uses.Types);
+    Play(&Region::Exceptions, Uses.Exceptions);
+}
+
 Region_Mark Current_Region()
 {
     const Declaration_State& s = The_State();

@@ -166,6 +166,11 @@ void At_Body_Stub(std::string_view Own_Name)
     Refer_To_Visible_Units([&](const std::string& Key) { return Key != own; });
 }
 
+void At_Subunit(const Subunit_Names& Uses)
+{
+    Refer_To_Visible_Units([&](const std::string& Key) { return Uses.References.count(Key) != 0; });
+}
+
 void Add_Box_Default_Name(std::string_view Name)
 {
     Text::List& names = The_State().Collected_Formal_Names;

@@ -8,6 +8,7 @@
 // subprograms with a box default) are never reported.
 
 #include "engine/name_entry.hpp"
+#include "engine/subunit_uses.hpp"
 
 #include <string_view>
 
@@ -33,6 +34,9 @@ void Add_Reference(std::string_view Name);
 // units with'ed, and those declared before it in the regions still open
 // (not those of a body closed before it), but the stub's own unit.
 void At_Body_Stub(std::string_view Own_Name);
+// A body stub whose subunit was read: of the units visible at the stub,
+// those the subunit refers to are referenced.
+void At_Subunit(const Subunit_Names& Uses);
 
 // The box-default action of the preparation parser: Name is the generic
 // formal subprogram's designator.

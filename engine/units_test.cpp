@@ -53,6 +53,17 @@ TEST_F(Units, A_Body_Stub_Does_Not_Refer_To_The_Units_Of_A_Closed_Body)
                   "reportbody!UU(X)");
 }
 
+// A body stub whose subunit was read: only the units it refers to, of
+// those visible at the stub, are referenced.
+TEST_F(Units, A_Subunit_Read_Refers_To_What_It_Names)
+{
+    Expect_Script("file unit:P with:A with:B endspec file with:C with:D unit:P open unit:Q unit:R unit:S sub:r=b,r=D,r=q,r=Late "
+                  "unit:Late close reportbody!UU(R)!UU(S)!UU(Late)!UU(C) reportspec!UU(A)");
+    // A closed body's units stay unreferenced.
+    Expect_Script("file unit:P endspec file unit:P open unit:Run open unit:Local_Only close sub:r=Local_Only close "
+                  "reportbody!UU(Run)!UU(Local_Only)");
+}
+
 TEST_F(Units, Names_Of_The_Preparation_Pass_Are_Exempt_With_Exact_Case)
 {
     Expect_Script("box:Image box:Image file endspec file unit:Image reportbody reportspec "
