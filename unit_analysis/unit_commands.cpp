@@ -41,7 +41,31 @@ std::string_view Next_Piece(Unit_State& S, std::size_t Max)
     }
 }
 
+// Whether Text holds Word (lower-case ASCII letters) in any letter case:
+// each byte's letter case is dropped by setting its bit 0x20, which makes a
+// letter of Word only of its own two cases, into Buffer, searched at once.
+bool Holds_Ignoring_Case(std::string_view Text, std::string_view Word, std::string& Buffer)
+{
+    Buffer.resize(Text.size());
+    for (std::size_t I = 0; I < Text.size(); ++I) Buffer[I] = static_cast<char>(Text[I] | 0x20);
+    return std::string_view(Buffer).find(Word) != std::string_view::npos;
+}
+
 } // namespace
+
+bool Source_Holds_Word(std::string_view Word)
+{
+    Unit_State& S = State();
+    std::string& Line = S.Scanned_Piece;
+    for (;;) {
+        const std::string_view Piece = Next_Piece(S, Ada95::Ada_Words::Line_Limit);
+        if (Piece.empty()) return false;
+        if (!Holds_Ignoring_Case(Piece, Word, S.Search_Buffer)) continue; // nor once scanned
+        Line.assign(Piece.data(), Piece.size());
+        Line.resize(Scrutor::Vorn::Scan_Line(Line.data(), Line.size(), "\"").Length);
+        if (Holds_Ignoring_Case(Line, Word, S.Search_Buffer)) return true;
+    }
+}
 
 const char* Image(Command_Keyword Keyword) { return Enum_Rows::Row_Of(Keyword_Images, Keyword).Data; }
 const char* Symbol_Image(Command_Symbol Symbol) { return Enum_Rows::Row_Of(Symbol_Images, Symbol).Data; }
