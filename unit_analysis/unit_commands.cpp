@@ -6,6 +6,8 @@
 #include "foundation/enum_rows.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace Torvane_Unit {
 
@@ -41,29 +43,69 @@ std::string_view Next_Piece(Unit_State& S, std::size_t Max)
     }
 }
 
-// Whether Text holds Word (lower-case ASCII letters) in any letter case:
-// each byte's letter case is dropped by setting its bit 0x20, which makes a
-// letter of Word only of its own two cases, into Buffer, searched at once.
-bool Holds_Ignoring_Case(std::string_view Text, std::string_view Word, std::string& Buffer)
-{
-    Buffer.resize(Text.size());
-    for (std::size_t I = 0; I < Text.size(); ++I) Buffer[I] = static_cast<char>(Text[I] | 0x20);
-    return std::string_view(Buffer).find(Word) != std::string_view::npos;
-}
+// A search for Word (lower-case ASCII letters) in any letter case. A byte's
+// bit 0x20 set makes a letter of Word only of its own two cases. The search
+// looks at eight places at a time for the letter of Word that is the rarest
+// in English text (a byte equal to it so made becomes zero, which the word
+// test finds), and only where one stands for Word itself.
+class Word_Search {
+public:
+    explicit Word_Search(std::string_view Word) : Word_(Word)
+    {
+        constexpr std::string_view By_Frequency = "etaoinsrhldcumfpgwybvkxjqz";
+        for (std::size_t I = 1; I < Word.size(); ++I)
+            if (By_Frequency.find(Word[I]) > By_Frequency.find(Word[Anchor_])) Anchor_ = I;
+        if (!Word.empty()) Letter_ = Ones * static_cast<unsigned char>(Word[Anchor_]);
+    }
+
+    bool Found_In(std::string_view Text) const
+    {
+        if (Word_.empty() || Text.size() < Word_.size()) return false;
+        // Word stands at Place - Anchor_ for the anchor letter at Place.
+        const std::size_t Last_Place = Text.size() - Word_.size() + Anchor_;
+        std::size_t Place = Anchor_;
+        for (; Place + 7 <= Last_Place; Place += 8) {
+            std::uint64_t Bytes;
+            std::memcpy(&Bytes, Text.data() + Place, sizeof Bytes);
+            const std::uint64_t Zero_Where_Letter = (Bytes | Ones * 0x20) ^ Letter_;
+            if (((Zero_Where_Letter - Ones) & ~Zero_Where_Letter & Ones * 0x80) == 0) continue;
+            for (std::size_t I = 0; I < 8; ++I)
+                if (At(Text, Place + I - Anchor_)) return true;
+        }
+        for (; Place <= Last_Place; ++Place)
+            if (At(Text, Place - Anchor_)) return true;
+        return false;
+    }
+
+private:
+    static constexpr std::uint64_t Ones = 0x0101010101010101u;
+
+    bool At(std::string_view Text, std::size_t Start) const
+    {
+        for (std::size_t I = 0; I < Word_.size(); ++I)
+            if ((Text[Start + I] | 0x20) != Word_[I]) return false;
+        return true;
+    }
+
+    std::string_view Word_;
+    std::size_t Anchor_ = 0;
+    std::uint64_t Letter_ = 0;
+};
 
 } // namespace
 
 bool Source_Holds_Word(std::string_view Word)
 {
     Unit_State& S = State();
+    const Word_Search Search(Word);
     std::string& Line = S.Scanned_Piece;
     for (;;) {
         const std::string_view Piece = Next_Piece(S, Ada95::Ada_Words::Line_Limit);
         if (Piece.empty()) return false;
-        if (!Holds_Ignoring_Case(Piece, Word, S.Search_Buffer)) continue; // nor once scanned
+        if (!Search.Found_In(Piece)) continue; // nor once scanned
         Line.assign(Piece.data(), Piece.size());
         Line.resize(Scrutor::Vorn::Scan_Line(Line.data(), Line.size(), "\"").Length);
-        if (Holds_Ignoring_Case(Line, Word, S.Search_Buffer)) return true;
+        if (Search.Found_In(Line)) return true;
     }
 }
 

@@ -114,9 +114,8 @@ struct Unit_State {
 
     // The file being parsed, read as the check reads it.
     Scrutor::Vorn::Source_File Source;
-    // A piece of it, scanned as its parser reads it, and searched.
+    // A piece of it, scanned as its parser reads it.
     std::string Scanned_Piece;
-    std::string Search_Buffer;
 
     Unit_Actions Actions;
     std::unique_ptr<Unit_Parser> A95;
