@@ -170,4 +170,21 @@ TEST_F(Subunits, A_File_Without_Stubs_Has_None)
     EXPECT_EQ(Table(), "");
 }
 
+// The word SEPARATE is found in any letter case wherever it stands in a
+// line: from its first column on, across each place in two groups of eight
+// bytes, up to the end of the line.
+TEST_F(Subunits, A_Stub_Is_Found_Wherever_Its_Word_Stands)
+{
+    T.Write("p-a.adb", "separate (P)\nprocedure A is\nbegin\n   null;\nend A;\n");
+    const char* const Spellings[] = {"separate", "SEPARATE", "SePaRaTe"};
+    for (const char* Spelling : Spellings)
+        for (std::size_t Before = 0; Before <= 17; ++Before)
+            for (const char* After : {";", "\n;"}) {
+                const std::string Stub = "procedure A is\n" + std::string(Before, ' ') + Spelling + After;
+                T.Write("p.adb", "package body P is\n" + Stub + "\nend P;\n");
+                Read_Subunits(T / "p.adb", "");
+                EXPECT_EQ(Table(), "o: t: e: r:\n") << Stub;
+            }
+}
+
 } // namespace

@@ -98,10 +98,9 @@ Unit_Parser& A95();
 Command_Parser& Cmd();
 
 // Whether the source open in the package state holds Word (lower-case ASCII
-// letters) in
-// any letter case in the text that the parser reads of it: the pieces that
-// its line source gives, each without its comment. Reads it to its end (or
-// to Word).
+// letters) in any letter case in the text that the parser reads of it: the
+// pieces that its line source gives, each without its comment. Reads it to
+// its end (or to Word).
 bool Source_Holds_Word(std::string_view Word);
 
 // Interprets the text after "-->" of a comment: STYLE ":" TORVANE or
