@@ -187,4 +187,25 @@ TEST_F(Subunits, A_Stub_Is_Found_Wherever_Its_Word_Stands)
             }
 }
 
+// Also where the word stands across the end of the first 64 KiB of a file,
+// which is looked through in blocks before its lines are read.
+TEST_F(Subunits, A_Stub_Is_Found_Across_The_Blocks_Of_Its_File)
+{
+    T.Write("p-a.adb", "separate (P)\nprocedure A is\nbegin\n   null;\nend A;\n");
+    const std::string Stub_Line = "procedure A is\n";
+    for (std::size_t Into = 0; Into <= 8; ++Into) {
+        // Comment lines fill the file up to the word, which begins Into bytes
+        // before the end of the block.
+        const std::size_t Word_At = 64 * 1024 - Into;
+        std::string Text = "package body P is\n";
+        while (Text.size() + 80 < Word_At - Stub_Line.size()) Text += "--" + std::string(76, '-') + "\n";
+        Text += "--" + std::string(Word_At - Stub_Line.size() - Text.size() - 3, '-') + "\n";
+        Text += Stub_Line + "separate;\nend P;\n";
+        ASSERT_EQ(Text.find("separate"), Word_At);
+        T.Write("p.adb", Text);
+        Read_Subunits(T / "p.adb", "");
+        EXPECT_EQ(Table(), "o: t: e: r:\n") << Into;
+    }
+}
+
 } // namespace

@@ -106,6 +106,7 @@ void Read_Stub_Subunits(const std::string& Search_Path)
 // (outside its comments): a file without it has no body stub.
 bool Mentions_Separate(const std::string& File)
 {
+    if (!File_May_Hold_Word(File, "separate")) return false;
     try {
         const Scrutor::Vorn::Source_Guard Open(State().Source, File);
         return Source_Holds_Word("separate");

@@ -3,11 +3,15 @@
 #include "unit_analysis/unit_state.hpp"
 
 #include "engine/line_scan.hpp"
+#include "engine/source_file.hpp"
 #include "foundation/enum_rows.hpp"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
 
 namespace Torvane_Unit {
 
@@ -107,6 +111,36 @@ bool Source_Holds_Word(std::string_view Word)
         Line.resize(Scrutor::Vorn::Scan_Line(Line.data(), Line.size(), "\"").Length);
         if (Search.Found_In(Line)) return true;
     }
+}
+
+bool File_May_Hold_Word(const std::string& Name, std::string_view Word)
+{
+    namespace System = Scrutor::Vorn::Source_System;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(Scrutor::Vorn::Open_For_Reading(Name), &std::fclose);
+    std::uint64_t Size = 0;
+    bool Told = false, Sparse = false;
+    if (File == nullptr || !System::Size_Of(File.get(), Size, Told, Sparse) || !Told || Sparse) return true;
+    if (Word.empty()) return true;
+    // Each block goes on after the last bytes of the one before, so that the
+    // word is found across the end of a block.
+    constexpr std::size_t Block = 64 * 1024;
+    const std::size_t Kept = Word.size() - 1;
+    std::string& Bytes = State().Raw_Block;
+    Bytes.resize(Kept + Block);
+    const Word_Search Search(Word);
+    std::size_t Held = 0;
+    for (std::uint64_t Offset = 0; Offset < Size;) {
+        const std::size_t Count = static_cast<std::size_t>(std::min<std::uint64_t>(Block, Size - Offset));
+        const long long Read = System::Read_At(File.get(), Offset, Bytes.data() + Held, Count);
+        if (Read <= 0) return true; // read as the line reader reads it
+        Held += static_cast<std::size_t>(Read);
+        if (Search.Found_In(std::string_view(Bytes.data(), Held))) return true;
+        Offset += static_cast<std::uint64_t>(Read);
+        const std::size_t Keep = std::min(Kept, Held);
+        std::memmove(Bytes.data(), Bytes.data() + Held - Keep, Keep);
+        Held = Keep;
+    }
+    return false;
 }
 
 const char* Image(Command_Keyword Keyword) { return Enum_Rows::Row_Of(Keyword_Images, Keyword).Data; }

@@ -103,6 +103,13 @@ Command_Parser& Cmd();
 // its end (or to Word).
 bool Source_Holds_Word(std::string_view Word);
 
+// False when the bytes of file Name, as stored, do not hold Word (lower-case
+// ASCII letters) in any letter case, so that no text the parser reads of it
+// does; true otherwise, and also for a file that cannot be read, tells no
+// size or may hold unwritten parts, which only its lines can tell. Reads it
+// in blocks, without lines.
+bool File_May_Hold_Word(const std::string& Name, std::string_view Word);
+
 // Interprets the text after "-->" of a comment: STYLE ":" TORVANE or
 // TORVANE_95 marks the unit, and outside a dependency forgets the names
 // collected so far. Anything else, and any failure while the text is read,

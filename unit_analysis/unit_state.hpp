@@ -116,6 +116,8 @@ struct Unit_State {
     Scrutor::Vorn::Source_File Source;
     // A piece of it, scanned as its parser reads it.
     std::string Scanned_Piece;
+    // A block of a file's bytes as stored, searched before its lines are.
+    std::string Raw_Block;
 
     Unit_Actions Actions;
     std::unique_ptr<Unit_Parser> A95;
