@@ -24,7 +24,8 @@
 //
 // checks every Ada source below FOLDER the way the console checks one file:
 // a body with the specification of the same name in its folder as a pair,
-// any other file alone, with the console's switches. Prints the number of
+// any other file alone, with the console's switches, and the subunits of its
+// body stubs read from its folder first. Prints the number of
 // files and of findings per kind, every INTERNAL_ERROR with its place, and
 // the whole run's time; exit status 1 when there was an INTERNAL_ERROR, and
 // 2, checking nothing, when a folder below FOLDER (or FOLDER itself) cannot
@@ -37,6 +38,7 @@
 #include "engine/line_scan.hpp"
 #include "foundation/named_error.hpp"
 #include "parser/ada95_parser_impl.hpp"
+#include "unit_analysis/torvane_unit.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -275,8 +277,10 @@ int Check_Folder(int Count, char** Arguments)
         return 2;
     }
 
+    Torvane_Unit::Initialise();
     Scrutor::Initialise();
-    const Scrutor::Check_Switches switches = Scrutor::Console_Switches(false);
+    Scrutor::Check_Switches switches = Scrutor::Console_Switches(false);
+    switches.Subunits = &Torvane_Unit::Stub_Subunits();
     const Text::List none;
     const auto start = std::chrono::steady_clock::now();
     long checks = 0;
@@ -288,6 +292,7 @@ int Check_Folder(int Count, char** Arguments)
         body.replace_extension(".adb");
         if (f.extension() == ".ads" && fs::exists(body)) continue; // checked with its body
         Scrutor::Start(0, sink);
+        Torvane_Unit::Read_Subunits(f.string(), "");
         if (paired_body)
             Scrutor::Check_Pair(spec.string(), f.string(), none, none, switches);
         else

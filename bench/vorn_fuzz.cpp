@@ -109,6 +109,7 @@ void Windowed_Check(const std::string& File, bool Gnat_Extensions, bool Torvane)
     Switches.Report_Marks = true;
     Switches.Is_Adq = Is_Adq;
     Switches.Options = Torvane ? Ada95::TORVANE : Scrutor::Console_Options();
+    Switches.Subunits = &Torvane_Unit::Stub_Subunits();
     Scrutor::Start(0, Sink);
     if (Torvane_Unit::Planned_Check() != Torvane_Unit::Check_Plan::With_Specification)
         Scrutor::Check_File(File, Torvane_Unit::Irregular_Specification_Names(), Switches);

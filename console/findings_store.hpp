@@ -75,21 +75,27 @@ inline Check_Switches Console_Switches(bool Is_Adq)
     return Switches;
 }
 
-// Start a run and check a pair, or one file, with the console's switches.
+// Start a run and check a pair, or one file, with the console's switches;
+// Subunits: what the subunits of the file's (the body's) stubs use.
 // (Written here, so that the store's own object needs no parser: a program
 // that only keeps findings, such as the console's tests, links without the
 // parser instances.)
 inline void Console_Check_Pair(const std::string& Spec, const std::string& Impl, const Text::List& Spec_Names,
-                               const Text::List& Impl_Names, bool Is_Adq)
+                               const Text::List& Impl_Names, bool Is_Adq, const Subunit_Uses* Subunits = nullptr)
 {
     Start(0, Console_Sink());
-    Check_Pair(Spec, Impl, Spec_Names, Impl_Names, Console_Switches(Is_Adq));
+    Check_Switches Switches = Console_Switches(Is_Adq);
+    Switches.Subunits = Subunits;
+    Check_Pair(Spec, Impl, Spec_Names, Impl_Names, Switches);
 }
 
-inline void Console_Check_Single(const std::string& File, const Text::List& Names, bool Is_Adq)
+inline void Console_Check_Single(const std::string& File, const Text::List& Names, bool Is_Adq,
+                                 const Subunit_Uses* Subunits = nullptr)
 {
     Start(0, Console_Sink());
-    Check_File(File, Names, Console_Switches(Is_Adq));
+    Check_Switches Switches = Console_Switches(Is_Adq);
+    Switches.Subunits = Subunits;
+    Check_File(File, Names, Switches);
 }
 
 } // namespace Scrutor

@@ -45,7 +45,7 @@ int Main_Procedure(const std::vector<std::string>& Arguments,
             const Text::List Names = Torvane_Unit::Irregular_Specification_Names();
             Log_Irregular_Names("Specification", Names);
             Failed = false;
-            Scrutor::Console_Check_Single(File, Names, Is_Adq);
+            Scrutor::Console_Check_Single(File, Names, Is_Adq, &Torvane_Unit::Stub_Subunits());
             break;
         }
         case Torvane_Unit::Check_Plan::Specification_Missing:
@@ -59,7 +59,7 @@ int Main_Procedure(const std::vector<std::string>& Arguments,
             Log_Irregular_Names("Implementation", Impl_Names);
             Failed = false;
             // The embedded-SQL switch of the body holds for both files.
-            Scrutor::Console_Check_Pair(Spec, File, Spec_Names, Impl_Names, Is_Adq);
+            Scrutor::Console_Check_Pair(Spec, File, Spec_Names, Impl_Names, Is_Adq, &Torvane_Unit::Stub_Subunits());
             break;
         }
         }

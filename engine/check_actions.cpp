@@ -8,6 +8,7 @@
 #include "engine/non_short_circuit.hpp"
 #include "engine/null_pointer.hpp"
 #include "engine/recursive_entry_call.hpp"
+#include "engine/subunit_uses.hpp"
 #include "engine/units.hpp"
 
 namespace Scrutor::Vorn {
@@ -103,8 +104,13 @@ void Checks_Actions::Private_Part_Scope(Checks_Parser& P)
 
 void Checks_Actions::At_Body_Stub(Checks_Parser& P)
 {
-    Declarations::At_Body_Stub();
-    Units::At_Body_Stub(P.Opened_Name());
+    if (const Subunit_Names* Uses = Subunits::Next_Stub()) {
+        Declarations::At_Subunit(*Uses);
+        Units::At_Subunit(*Uses);
+    } else {
+        Declarations::At_Body_Stub();
+        Units::At_Body_Stub(P.Opened_Name());
+    }
 }
 
 void Checks_Actions::Add_Declared_Unit(Checks_Parser& P) { Units::Add_Declared_Unit(Token_Of(P)); }

@@ -9,6 +9,7 @@
 #include "engine/recursive_entry_call.hpp"
 #include "engine/reporting.hpp"
 #include "engine/source_guard.hpp"
+#include "engine/subunit_uses.hpp"
 #include "engine/units.hpp"
 #include "foundation/log.hpp"
 
@@ -123,6 +124,8 @@ bool Check_Source(const std::string& File, Ada95::Parse_Mode Mode, const Text::L
         Ada95::Parse_Switches Parsing;
         Parsing.Gnat_Extensions = Switches.Gnat_Extensions;
         Parsing.Is_Adq = Switches.Is_Adq;
+        const Subunits::File_Guard Stubs(Mode == Ada95::Parse_Mode::Specification_Of_Pair ? nullptr
+                                                                                       : Switches.Subunits);
         // Of a pair only the specification's parse starts afresh.
         const bool Starts_Afresh = Fresh && Mode == Ada95::Parse_Mode::Body_Of_Pair;
         A95().Parse(Starts_Afresh ? Ada95::Parse_Mode::Specification_Of_Pair : Mode, s.Current_Style, Parsing, Names);

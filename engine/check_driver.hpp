@@ -7,6 +7,7 @@
 // program once per search), then Check_Pair or Check_File for each check.
 
 #include "engine/findings_sink.hpp"
+#include "engine/subunit_uses.hpp"
 #include "foundation/text_list.hpp"
 #include "parser/style_options.hpp"
 
@@ -32,6 +33,9 @@ struct Check_Switches {
     bool Style_Checks = true;
     // The style the check starts from.
     Ada95::Style_Options Options = Ada95::NONE;
+    // What the subunits of the body stubs of the file checked (the body of
+    // a pair) use, as unit analysis read them; null: none was read.
+    const Subunit_Uses* Subunits = nullptr;
 };
 
 // Checks a specification and its body: Spec_Names and Impl_Names are the

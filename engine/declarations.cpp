@@ -80,6 +80,8 @@ struct Region {
     // Names of the types declared in a private part at this depth.
     std::unordered_set<std::string> Private_Types;
     bool In_Private_Part = false;
+    // The mark of the region open at this depth (Region_Mark).
+    std::uint64_t Serial = 0;
 };
 
 struct Declaration_State {
@@ -93,6 +95,8 @@ struct Declaration_State {
     // The identifiers of the declaration being parsed, waiting for its class.
     std::vector<Name_Entry> Pending_Names;
     std::string Key; // lookup buffer
+    // The mark of the region opened last.
+    std::uint64_t Last_Serial = 0;
 
     Region& At(int Depth) { return Regions[static_cast<size_t>(Depth)]; }
     Region& Current() { return At(Scope_Depth); }
@@ -139,6 +143,7 @@ void Reset()
     s.Scope_Depth = 0;
     s.Regions_Beyond = 0;
     s.At(0).In_Private_Part = false;
+    s.At(0).Serial = ++s.Last_Serial;
     s.Pending_Names.clear();
     for (Region& r : s.Regions) {
         Clear_Region(r);
@@ -158,6 +163,7 @@ void Open_Scope()
     ++s.Scope_Depth;
     if (static_cast<size_t>(s.Scope_Depth) == s.Regions.size()) s.Regions.emplace_back();
     s.Current().In_Private_Part = false;
+    s.Current().Serial = ++s.Last_Serial;
     s.Pending_Names.clear();
 }
 
@@ -266,6 +272,29 @@ void At_Body_Stub()
         r.Types.Strike_All();
         r.Exceptions.Strike_All();
     }
+}
+
+void At_Subunit(const Subunit_Names& Uses)
+{
+    const auto Play = [](Category Region::*Which, const std::unordered_map<std::string, int>& Names) {
+        for (const auto& [Name, Count] : Names)
+            for (int i = 0; i < Count; ++i) Use(Which, Name);
+    };
+    Play(&Region::Objects, Uses.Objects);
+    Play(&Region::Types, Uses.Types);
+    Play(&Region::Exceptions, Uses.Exceptions);
+}
+
+Region_Mark Current_Region()
+{
+    const Declaration_State& s = The_State();
+    return {s.Scope_Depth, s.Regions[static_cast<size_t>(s.Scope_Depth)].Serial};
+}
+
+bool Is_Open(const Region_Mark& Mark)
+{
+    Declaration_State& s = The_State();
+    return Mark.Depth <= s.Scope_Depth && s.At(Mark.Depth).Serial == Mark.Serial;
 }
 
 void Report_Library_Exceptions() { The_State().At(0).Exceptions.Report(Defect_Kind::EXCEPTION_NOT_RAISED); }

@@ -14,6 +14,7 @@
 
 #include "engine/name_entry.hpp"
 #include "engine/recursive_entry_call.hpp"
+#include "engine/subunit_uses.hpp"
 #include "parser/event_code_types.hpp"
 
 #include <cstdint>
@@ -45,9 +46,23 @@ void Use_Object(std::string_view Name);
 void Use_Name(std::string_view Name);
 void Use_Exception(std::string_view Name);
 void At_Pragma(std::string_view Name);
-// A body stub: its subunit, which the check does not read, may use every
+// A body stub whose subunit was not read: the subunit may use every
 // declaration visible at the stub, so none of them is reported.
 void At_Body_Stub();
+// A body stub whose subunit was read: each of its uses strikes off what
+// the same use would at the stub.
+void At_Subunit(const Subunit_Names& Uses);
+
+// The region open at the innermost depth, as something declared there can
+// tell later whether it is still visible; no other region of the run has
+// the same mark. Library level has one mark per check.
+struct Region_Mark {
+    int Depth = 0;
+    std::uint64_t Serial = 0;
+};
+Region_Mark Current_Region();
+// The region of Mark has not closed since.
+bool Is_Open(const Region_Mark& Mark);
 
 // Opening and closing a region. Closing reports what is left unused;
 // abandoning (the parse of the region ended by an exception) forgets it

@@ -122,6 +122,20 @@ TEST_F(Declarations, A_Body_Stub_Uses_What_Is_Visible_There)
     Expect_Script("open decl:A class:var open decl:A class:var stub:S close close");
 }
 
+// A body stub whose subunit was read: each use of the subunit strikes off
+// what the same use at the stub would, in its own category, and nothing
+// else is struck.
+TEST_F(Declarations, A_Subunit_Read_Uses_What_It_Names)
+{
+    Expect_Script("decl:E class:exc decl:L class:exc type:T type:U open decl:A class:var decl:B class:var "
+                  "decl:X class:exc decl:Y class:exc sub:o=a,t=T,e=X,o=Y,e=b decl:C class:var close!UD(B)!UD(C)!ENR(Y) "
+                  "libexc!ENR(E)!ENR(L)");
+    // The innermost declaration first; a name used twice strikes off two.
+    Expect_Script("open decl:A class:var open decl:A class:var sub:o=A close close!UD(A)");
+    Expect_Script("open type:T type:T sub:t=T close!UD(T)");
+    Expect_Script("open type:T type:T sub:t=T,t=T close");
+}
+
 TEST_F(Declarations, Regions_Nested_Past_The_Limit_Close_In_Step)
 {
     // 35 regions: the innermost five share the deepest depth. Their closes

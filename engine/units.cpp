@@ -1,5 +1,6 @@
 #include "engine/units.hpp"
 
+#include "engine/declarations.hpp"
 #include "engine/reporting.hpp"
 #include "foundation/text_list.hpp"
 
@@ -30,9 +31,18 @@ struct Unit_Names {
     }
 };
 
+// A unit declared in the current file, with the region it was declared in.
+struct Declared_Unit {
+    std::string Key;
+    Declarations::Region_Mark Region;
+};
+
 struct Unit_State {
     // Per file.
     Unit_Names Declared_Units;
+    // Every declaration of a unit, in order: those whose region is still
+    // open are visible at a body stub.
+    std::vector<Declared_Unit> Unit_Declarations;
     Unit_Names Withed_Units;
     Key_Set Unit_References; // every name referenced in the file
     // Per pair: what the specification left for its body.
@@ -72,6 +82,7 @@ void Start_File()
     Unit_State& s = The_State();
     s.Declared_Units.Clear();
     s.Withed_Units.Clear();
+    s.Unit_Declarations.clear();
     s.Unit_References.clear();
     // A with clause naming System is never reported.
     s.Unit_References.insert("system");
@@ -119,6 +130,7 @@ void Add_Declared_Unit(const Token_Place& Identifier)
 {
     Unit_State& s = The_State();
     s.Declared_Units.Add(Identifier, s.Key);
+    s.Unit_Declarations.push_back({Key_Of(Identifier.Name, s.Key), Declarations::Current_Region()});
 }
 
 void Add_With_Unit(const Token_Place& Identifier)
@@ -134,15 +146,34 @@ void Add_Reference(std::string_view Name)
     if (s.Unit_References.count(key) == 0) s.Unit_References.insert(key);
 }
 
-void At_Body_Stub(std::string_view Own_Name)
+namespace {
+
+// Refers to each unit visible at a body stub that Refer_To accepts.
+template <class Test>
+void Refer_To_Visible_Units(Test&& Refer_To)
 {
     Unit_State& s = The_State();
-    const std::string own = Key_Of(Own_Name, s.Key);
-    auto refer = [&](const Name_Entry& e) { s.Unit_References.insert(Key_Of(e.Name, s.Key)); };
-    for (const Name_Entry& e : s.Declared_Units.Entries)
-        if (Key_Of(e.Name, s.Key) != own) refer(e);
-    for (const Name_Entry& e : s.Withed_Units.Entries) refer(e);
-    for (const Name_Entry& e : s.Spec_Unreferenced_Withs) refer(e);
+    for (const Declared_Unit& u : s.Unit_Declarations)
+        if (Declarations::Is_Open(u.Region) && Refer_To(u.Key)) s.Unit_References.insert(u.Key);
+    const auto Refer_To_With = [&](const Name_Entry& e) {
+        const std::string& key = Key_Of(e.Name, s.Key);
+        if (Refer_To(key)) s.Unit_References.insert(key);
+    };
+    for (const Name_Entry& e : s.Withed_Units.Entries) Refer_To_With(e);
+    for (const Name_Entry& e : s.Spec_Unreferenced_Withs) Refer_To_With(e);
+}
+
+} // namespace
+
+void At_Body_Stub(std::string_view Own_Name)
+{
+    const std::string own = Key_Of(Own_Name, The_State().Key);
+    Refer_To_Visible_Units([&](const std::string& Key) { return Key != own; });
+}
+
+void At_Subunit(const Subunit_Names& Uses)
+{
+    Refer_To_Visible_Units([&](const std::string& Key) { return Uses.References.count(Key) != 0; });
 }
 
 void Add_Box_Default_Name(std::string_view Name)

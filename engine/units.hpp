@@ -8,6 +8,7 @@
 // subprograms with a box default) are never reported.
 
 #include "engine/name_entry.hpp"
+#include "engine/subunit_uses.hpp"
 
 #include <string_view>
 
@@ -31,10 +32,14 @@ void Report_Specification();
 void Add_Declared_Unit(const Token_Place& Identifier);
 void Add_With_Unit(const Token_Place& Identifier);
 void Add_Reference(std::string_view Name);
-// A body stub named Own_Name: its subunit, which the check does not read,
-// may refer to every unit declared or with'ed before it, which are then
-// referenced; the stub's own unit is not.
+// A body stub named Own_Name whose subunit was not read: the subunit may
+// refer to every unit visible at the stub, which are then referenced: the
+// units with'ed, and those declared before it in the regions still open
+// (not those of a body closed before it), but the stub's own unit.
 void At_Body_Stub(std::string_view Own_Name);
+// A body stub whose subunit was read: of the units visible at the stub,
+// those the subunit refers to are referenced.
+void At_Subunit(const Subunit_Names& Uses);
 
 // The box-default action of the preparation parser: Name is the generic
 // formal subprogram's designator.

@@ -54,6 +54,28 @@ TEST_F(Units, A_Body_Whose_Specification_Could_Not_Be_Read_Reports_Only_Its_With
                   "file endspec file unit:Pkg reportbody!UU(Pkg) reportspec");
 }
 
+// What was declared in a body closed before the stub is no longer visible
+// there, and is not referenced for it.
+TEST_F(Units, A_Body_Stub_Does_Not_Refer_To_The_Units_Of_A_Closed_Body)
+{
+    Expect_Script("file endspec file unit:P open unit:Run open unit:Local_Only open close close unit:Tail stub:Tail "
+                  "close reportbody!UU(Local_Only)!UU(Tail)");
+    // A region closed and another opened at its depth.
+    Expect_Script("file endspec file unit:P open unit:A open unit:X close unit:B open stub:Y close close "
+                  "reportbody!UU(X)");
+}
+
+// A body stub whose subunit was read: only the units it refers to, of
+// those visible at the stub, are referenced.
+TEST_F(Units, A_Subunit_Read_Refers_To_What_It_Names)
+{
+    Expect_Script("file unit:P with:A with:B endspec file with:C with:D unit:P open unit:Q unit:R unit:S sub:r=b,r=D,r=q,r=Late "
+                  "unit:Late close reportbody!UU(R)!UU(S)!UU(Late)!UU(C) reportspec!UU(A)");
+    // A closed body's units stay unreferenced.
+    Expect_Script("file unit:P endspec file unit:P open unit:Run open unit:Local_Only close sub:r=Local_Only close "
+                  "reportbody!UU(Run)!UU(Local_Only)");
+}
+
 TEST_F(Units, Names_Of_The_Preparation_Pass_Are_Exempt_With_Exact_Case)
 {
     Expect_Script("box:Image box:Image file endspec file unit:Image reportbody reportspec "

@@ -297,6 +297,10 @@ public:
     If_Point If_Event() const { return st_.If_Event; }
     Declaration_Kind Declaration_Class() const { return st_.Declaration_Class; }
     const std::string& Opened_Name() const { return st_.Opened_Name; }
+    // In a subunit, the name of its parent unit as SEPARATE gives it
+    // (P.Q for separate (P.Q)); empty in a library unit. After Parse: that
+    // of the last compilation unit.
+    const std::string& Subunit_Parent_Name() const { return st_.Subunit_Parent_Name; }
     static bool Is_Regular_Name(std::string_view name) { return Ada95::Is_Regular_Name(name); }
 
     // --- Continuations, called back by the scope actions ---------------------
@@ -657,6 +661,7 @@ protected:
         // The declarative parts and lists of declarative items being read:
         // none while the heading of a library item is.
         int Declarative_Depth = 0;
+        std::string Subunit_Parent_Name;
         std::string Opened_Name;
         bool Others_Handler_Seen = false;
         std::string Declared_Operator;

@@ -49,6 +49,7 @@ void Ada95_Parser<A>::Reset_Transient_State()
     st_.Opened_Name.clear();
     st_.Subunit_Pending = false;
     st_.Declarative_Depth = 0;
+    st_.Subunit_Parent_Name.clear();
     open_scope_ = nullptr;
     depth_ = 0;
 }

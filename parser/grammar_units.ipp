@@ -9,6 +9,7 @@ template <class A>
 bool Ada95_Parser<A>::Compilation_Unit()
 {
     st_.Subunit_Pending = false;
+    st_.Subunit_Parent_Name.clear();
     st_.Unit_Flag_2 = true;
     this->Zero_Or_More(&Self::Pragma_Item);
     // A source may end after its configuration pragmas.
@@ -149,7 +150,10 @@ bool Ada95_Parser<A>::Subunit()
     st_.Unit_Flag_1 = false;
     this->Expect_Symbol(S::Left_Parenthesis);
     actions_.Granularity_Enter(*this);
+    // The parent's name ends at ")", where it becomes the operand name.
+    st_.Operand_Name.clear();
     this->Must(&Self::Name);
+    st_.Subunit_Parent_Name = st_.Operand_Name;
     this->Expect_Symbol(S::Right_Parenthesis);
     actions_.Granularity_Leave(*this);
     this->Must(&Self::Proper_Body);

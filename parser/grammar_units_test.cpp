@@ -98,6 +98,25 @@ TEST(Units, A_Library_Package_Specification_Is_Signalled_By_Its_Full_Name)
     for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(c.source)) << c.source;
 }
 
+// A subunit names its parent after SEPARATE; a library unit has none. The
+// name is that of the last compilation unit.
+TEST(Units, ASubunitKeepsItsParentsName)
+{
+    Unit_Recorder r;
+    const std::pair<const char*, const char*> cases[] = {
+        {"separate (P) procedure Q is begin null; end Q;", "P"},
+        {"separate (P.R) package body Q is end Q;", "P.R"},
+        {"with X; separate (Outer . Inner) task body T is begin null; end T;", "Outer.Inner"},
+        {"package body P is\n procedure Q is separate;\nend P;", ""},
+        {"separate (P) procedure Q is begin null; end Q;\nprocedure R is begin null; end R;", ""},
+        {"procedure R is begin null; end R;\nseparate (P) procedure Q is begin null; end Q;", "P"},
+    };
+    for (const auto& [source, parent] : cases) {
+        r.Parse(source);
+        EXPECT_EQ(parent, r.parser.Subunit_Parent_Name()) << source;
+    }
+}
+
 TEST(Units, CompilationUnitsThatDoNotParse)
 {
     Unit_Recorder r;

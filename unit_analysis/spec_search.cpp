@@ -8,14 +8,28 @@
 #include "foundation/text_parser.hpp"
 #include "foundation/windows_files.hpp"
 
+#include <cstdint>
 #include <set>
 
 namespace Torvane_Unit {
 
 namespace {
 
-// The suffixes tried after the file stem, in this order.
-const char* const Probe_Suffixes[] = {".ads", "_.ada", "_.adq"};
+// What is looked for: a unit's specification, or the proper body of a
+// subunit.
+enum class Looked_For : std::uint8_t { Specification, Subunit };
+
+// The suffixes tried after the file stem of a specification, in this order.
+const char* const Specification_Suffixes[] = {".ads", "_.ada", "_.adq"};
+
+// The probes in one folder.
+std::string Find_In_Folder(std::string_view Unit, std::string_view Folder, Looked_For What)
+{
+    if (What == Looked_For::Specification) return Find_Spec_In_Folder(Unit, Folder);
+    const std::string Probe = Joined(Folder, Text::To_Lower(Unit_File_Name(Unit))) + ".adb";
+    if (Windows::Files::File_Exists(Probe, false) && !Scrutor::Vorn::Is_Special_File(Probe)) return Probe;
+    return {};
+}
 
 bool Is_Tree_Element(std::string_view Element)
 {
@@ -26,13 +40,13 @@ bool Is_Tree_Element(std::string_view Element)
 // One walk of a folder tree: the folders entered so far.
 class Tree_Walk {
 public:
-    explicit Tree_Walk(std::string_view Unit) : Unit_(Unit) {}
+    Tree_Walk(std::string_view Unit, Looked_For What) : Unit_(Unit), What_(What) {}
 
     std::string Search(const std::string& Folder, int Depth)
     {
         Folder_Id Id;
         if (Identify_Folder(Folder, Id) && !Visited_.insert(Id).second) return {};
-        std::string Found = Find_Spec_In_Folder(Unit_, Folder);
+        std::string Found = Find_In_Folder(Unit_, Folder, What_);
         if (!Found.empty() || Depth >= Max_Tree_Depth) return Found;
 
         Windows::Files::Search Entries(Joined(Folder, "*.*"), true);
@@ -48,20 +62,34 @@ public:
 
 private:
     std::string_view Unit_;
+    Looked_For What_;
     std::set<Folder_Id> Visited_;
 };
 
-} // namespace
-
-std::string Find_Spec_On_Path(std::string_view Unit, std::string_view Folder, std::string_view Search_Path)
+std::string Find_In_Tree(std::string_view Unit, std::string_view Folder, Looked_For What)
 {
-    std::string Found = Find_Spec_In_Folder(Unit, Folder);
+    try {
+        return Tree_Walk(Unit, What).Search(std::string(Folder), 0);
+    } catch (const std::exception&) {
+        return {}; // a file-system failure finds nothing
+    }
+}
+
+std::string Find_In_Element(std::string_view Unit, std::string_view Element, Looked_For What)
+{
+    if (Is_Tree_Element(Element)) return Find_In_Tree(Unit, Element.substr(0, Element.size() - 2), What);
+    return Find_In_Folder(Unit, Element, What);
+}
+
+std::string Find_On_Path(std::string_view Unit, std::string_view Folder, std::string_view Search_Path, Looked_For What)
+{
+    std::string Found = Find_In_Folder(Unit, Folder, What);
     if (!Found.empty()) return Found;
 
     const Text::List& References = Reference_Folders();
     if (!References.Is_Empty()) {
         for (const std::string& Element : References) {
-            Found = Find_Spec_In_Element(Unit, Element);
+            Found = Find_In_Element(Unit, Element, What);
             if (!Found.empty()) return Found;
         }
         return {};
@@ -70,31 +98,38 @@ std::string Find_Spec_On_Path(std::string_view Unit, std::string_view Folder, st
     // Every element is tried, an empty one too: "" is one empty element,
     // and a ";" at either end or twice in a row makes another.
     for (const std::string_view Element : Text::Trimmed_Elements(Search_Path, ';')) {
-        Found = Find_Spec_In_Element(Unit, Element);
+        Found = Find_In_Element(Unit, Element, What);
         if (!Found.empty()) return Found;
     }
     return {};
 }
 
+} // namespace
+
+std::string Find_Spec_On_Path(std::string_view Unit, std::string_view Folder, std::string_view Search_Path)
+{
+    return Find_On_Path(Unit, Folder, Search_Path, Looked_For::Specification);
+}
+
+std::string Find_Subunit_On_Path(std::string_view Unit, std::string_view Folder, std::string_view Search_Path)
+{
+    return Find_On_Path(Unit, Folder, Search_Path, Looked_For::Subunit);
+}
+
 std::string Find_Spec_In_Element(std::string_view Unit, std::string_view Element)
 {
-    if (Is_Tree_Element(Element)) return Find_Spec_In_Tree(Unit, Element.substr(0, Element.size() - 2));
-    return Find_Spec_In_Folder(Unit, Element);
+    return Find_In_Element(Unit, Element, Looked_For::Specification);
 }
 
 std::string Find_Spec_In_Tree(std::string_view Unit, std::string_view Folder)
 {
-    try {
-        return Tree_Walk(Unit).Search(std::string(Folder), 0);
-    } catch (const std::exception&) {
-        return {}; // a file-system failure finds nothing
-    }
+    return Find_In_Tree(Unit, Folder, Looked_For::Specification);
 }
 
 std::string Find_Spec_In_Folder(std::string_view Unit, std::string_view Folder)
 {
     const std::string Stem = Joined(Folder, Unit_File_Name(Unit));
-    for (const char* Suffix : Probe_Suffixes) {
+    for (const char* Suffix : Specification_Suffixes) {
         std::string Probe = Stem + Suffix;
         // A FIFO or a device of the name is no specification: the source
         // reader would refuse it.

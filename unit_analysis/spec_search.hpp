@@ -1,8 +1,8 @@
 #pragma once
 // The specification file search: the file that holds the specification of
 // a unit, looked for in the analysed file's folder and then along a search
-// path, and the file-name functions that classify a source by its
-// extension.
+// path (and the file of a subunit, looked for the same way), and the
+// file-name functions that classify a source by its extension.
 //
 // A unit Parent.Child is looked for as Parent-Child.ads, Parent-Child_.ada
 // and Parent-Child_.adq, in this order, in each folder. A search path is a
@@ -26,6 +26,12 @@ namespace Torvane_Unit {
 // never searched as a tree), then in each element of Reference_Folders when
 // that list is not empty, else in each element of Search_Path.
 std::string Find_Spec_On_Path(std::string_view Unit, std::string_view Folder, std::string_view Search_Path);
+
+// The file of the subunit whose full name is Unit (P.Q.R for the stub of R
+// in the subunit P.Q): the unit's file stem in lower case with ".adb"
+// (p-q-r.adb), looked for in the folders that Find_Spec_On_Path searches,
+// in its order.
+std::string Find_Subunit_On_Path(std::string_view Unit, std::string_view Folder, std::string_view Search_Path);
 
 // One search-path element: a tree element or one folder.
 std::string Find_Spec_In_Element(std::string_view Unit, std::string_view Element);

@@ -73,6 +73,40 @@ TEST_F(Spec_Search, Probes_And_Path_Elements_In_Order)
             << C.Unit << " in " << C.Folder << " along " << C.Search_Path;
 }
 
+// A subunit's file: its full name in lower case with "-" for "." and
+// ".adb", in the parent's folder and then along the path, a tree element
+// too, or the reference folders instead of the path.
+TEST_F(Spec_Search, Subunit_Files_Along_The_Path)
+{
+    T.Write("src/p-bump.adb");
+    T.Write("src/p-bump.ads"); // a specification is no subunit
+    T.Write("src/p-spec.ads");
+    T.Write("lib/p-bump.adb");
+    T.Write("lib/p-q-r.adb");
+    T.Write("tree/deep/p-deep.adb");
+    T.Write("refs/p-refs.adb");
+    T.Folder("src/p-fake.adb");
+    const std::string Src = T / "src", Lib = T / "lib", Tree = T / "tree", Refs = T / "refs";
+    struct Case {
+        const char* Unit;
+        std::string Search_Path, Expected;
+    } Cases[] = {
+        {"P.Bump", Lib, Src + Sep + "p-bump.adb"},
+        {"p.bump", "", Src + Sep + "p-bump.adb"},
+        {"P.Q.R", Lib, Lib + Sep + "p-q-r.adb"},
+        {"P.Q.R", "", ""},
+        {"P.Deep", Tree + Sep + "*", Tree + Sep + "deep" + Sep + "p-deep.adb"},
+        {"P.Deep", Tree, ""},
+        {"P.Spec", Lib, ""},
+        {"P.Fake", Lib, ""},
+    };
+    for (const Case& C : Cases)
+        EXPECT_EQ(Find_Subunit_On_Path(C.Unit, Src, C.Search_Path), C.Expected) << C.Unit << " along " << C.Search_Path;
+    Set_Reference_Path(Refs);
+    EXPECT_EQ(Find_Subunit_On_Path("P.Refs", Src, Lib), Refs + Sep + "p-refs.adb");
+    EXPECT_EQ(Find_Subunit_On_Path("P.Q.R", Src, Lib), "");
+}
+
 TEST_F(Spec_Search, Found_Name_Keeps_The_Probed_Spelling)
 {
     T.Write("lib/MIXED.ADS");

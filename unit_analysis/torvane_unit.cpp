@@ -11,6 +11,8 @@
 #include "parser/style_options.hpp"
 
 #include <exception>
+#include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace Torvane_Unit {
@@ -32,6 +34,84 @@ void Parse_Dependencies(const std::string& Folder, const std::string& Search_Pat
     for (const std::string& Unit : Units) {
         const std::string Found = Find_Spec_On_Path(Unit, Folder, Search_Path);
         if (!Found.empty()) Parse_File(Found, Dependency_File);
+    }
+}
+
+// The subunits of the analysed file's stubs, found and read once each.
+class Subunit_Search {
+public:
+    explicit Subunit_Search(const std::string& Search_Path) : Search_Path_(Search_Path) {}
+
+    // What the subunit Full_Name (in lower case) uses, with the subunits of
+    // its own stubs; none when it or one of those was not read. Parent_File:
+    // the file read that holds the unit of its stub.
+    std::optional<Scrutor::Subunit_Names> Uses_Of(const std::string& Full_Name, std::size_t Parent_File, int Depth)
+    {
+        const auto Known = Known_.find(Full_Name);
+        if (Known != Known_.end()) return Known->second;
+        std::optional<Scrutor::Subunit_Names> Uses;
+        if (Depth <= Max_Depth) Uses = Read(Full_Name, Parent_File, Depth);
+        Known_.emplace(Full_Name, Uses);
+        return Uses;
+    }
+
+private:
+    // Subunits of subunits read at most this deep below the analysed file.
+    static constexpr int Max_Depth = 30;
+
+    std::optional<Scrutor::Subunit_Names> Read(const std::string& Full_Name, std::size_t Parent_File, int Depth)
+    {
+        Subunit_Reader& Reader = State().Subunits;
+        const Subunit_Reader::Subunit* Unit = Reader.Find(Full_Name);
+        if (Unit == nullptr) {
+            const std::string Folder = Folder_Of(Reader.Files_Read()[Parent_File]);
+            const std::string File = Find_Subunit_On_Path(Full_Name, Folder, Search_Path_);
+            if (File.empty() || Was_Read(File)) return std::nullopt;
+            Parse_File(File, Subunit_File);
+            Unit = Reader.Find(Full_Name);
+        }
+        if (Unit == nullptr || !Unit->Complete) return std::nullopt;
+        Scrutor::Subunit_Names Uses = Unit->Uses;
+        const std::vector<std::string> Stubs = Unit->Stubs;
+        const std::size_t File = Unit->File;
+        for (const std::string& Stub : Stubs) {
+            const std::optional<Scrutor::Subunit_Names> Inner = Uses_Of(Stub, File, Depth + 1);
+            if (!Inner) return std::nullopt;
+            Uses.Merge(*Inner);
+        }
+        return Uses;
+    }
+
+    static bool Was_Read(const std::string& File)
+    {
+        for (const std::string& Read : State().Subunits.Files_Read())
+            if (Read == File) return true;
+        return false;
+    }
+
+    const std::string& Search_Path_;
+    std::map<std::string, std::optional<Scrutor::Subunit_Names>> Known_;
+};
+
+// The table of the analysed file's stubs, from what its parse noted.
+void Read_Stub_Subunits(const std::string& Search_Path)
+{
+    Unit_State& S = State();
+    Subunit_Search Search(Search_Path);
+    const std::vector<std::string> Stubs = S.Subunits.Stubs_Of_File();
+    for (const std::string& Stub : Stubs) S.Stub_Subunits.Add_Stub(Search.Uses_Of(Stub, 0, 1));
+}
+
+// Whether the parser reads the word SEPARATE, in any letter case, in File
+// (outside its comments): a file without it has no body stub.
+bool Mentions_Separate(const std::string& File)
+{
+    if (!File_May_Hold_Word(File, "separate")) return false;
+    try {
+        const Scrutor::Vorn::Source_Guard Open(State().Source, File);
+        return Source_Holds_Word("separate");
+    } catch (...) {
+        return false; // a file that cannot be read is the check's to report
     }
 }
 
@@ -73,6 +153,8 @@ void Parse_File(const std::string& Name, const Reading& How)
     S.Parsed_Package_Body = false;
     S.Parsed_Its_Specification = false;
     bool Opened = false;
+    if (How.Notes != Reading::Subunits::Not_Noted)
+        S.Subunits.Start_File(Name, How.Notes == Reading::Subunits::Of_Analysed_File);
     try {
         const Scrutor::Vorn::Source_Guard Open(S.Source, Name);
         Opened = true;
@@ -84,6 +166,7 @@ void Parse_File(const std::string& Name, const Reading& How)
     } catch (...) {
         Log::Put_Exception("Torvane_Unit.Analyse (" + Name + ")", std::current_exception());
     }
+    S.Subunits.End_File();
     if (Opened) {
         S.Parsed_Only_Parameterless_Procedures = S.A95->Unit_Flag_1();
         S.Parsed_Without_Body = S.A95->Unit_Flag_2();
@@ -95,27 +178,13 @@ void Parse_File(const std::string& Name, const Reading& How)
     }
 }
 
-void Analyse(const std::string& File, const std::string& Search_Path)
+namespace {
+
+// The irregular names of a marked unit, once the analysed file (in Folder,
+// with its specification Spec) has been parsed.
+void Excuse_Names(const std::string& Folder, const std::string& Search_Path, const std::string& Spec)
 {
     Unit_State& S = State();
-    const std::string Unit = Text_Parser::Base_Name(File);
-    const std::string Folder = Folder_Of(File);
-    const std::string Spec = Find_Spec_On_Path(Unit, Folder, Search_Path);
-    Log::Put("Torvane_Unit.Analyse (" + File + ", " + Search_Path + ")");
-
-    S.Specification_List.Clear();
-    S.Implementation_List.Clear();
-    S.Specification_File = Spec;
-    // The search starts in the file's folder with X.ads: a body saved so
-    // finds itself, and is no pair with itself.
-    S.Own_Specification = !Spec.empty() && File_Extension(File) == "ads";
-    S.Collected_Names.Clear();
-
-    Parse_File(File, Analysed_File);
-    S.Parameterless_Procedure = S.Parsed_Only_Parameterless_Procedures;
-    S.No_Body = S.Parsed_Without_Body;
-    S.Ends_With_Package_Body = S.Parsed_Package_Body;
-    S.Holds_Its_Specification = S.Parsed_Its_Specification;
     if (!S.Unit_Marked) return;
     S.Referenced_Names.Clear();
 
@@ -150,6 +219,46 @@ void Analyse(const std::string& File, const std::string& Search_Path)
     }
     S.Implementation_List = S.Referenced_Names.List();
 }
+
+} // namespace
+
+void Analyse(const std::string& File, const std::string& Search_Path)
+{
+    Unit_State& S = State();
+    const std::string Unit = Text_Parser::Base_Name(File);
+    const std::string Folder = Folder_Of(File);
+    const std::string Spec = Find_Spec_On_Path(Unit, Folder, Search_Path);
+    Log::Put("Torvane_Unit.Analyse (" + File + ", " + Search_Path + ")");
+
+    S.Specification_List.Clear();
+    S.Implementation_List.Clear();
+    S.Stub_Subunits.Clear();
+    S.Specification_File = Spec;
+    // The search starts in the file's folder with X.ads: a body saved so
+    // finds itself, and is no pair with itself.
+    S.Own_Specification = !Spec.empty() && File_Extension(File) == "ads";
+    S.Collected_Names.Clear();
+
+    Parse_File(File, Analysed_File_With_Subunits);
+    S.Parameterless_Procedure = S.Parsed_Only_Parameterless_Procedures;
+    S.No_Body = S.Parsed_Without_Body;
+    S.Ends_With_Package_Body = S.Parsed_Package_Body;
+    S.Holds_Its_Specification = S.Parsed_Its_Specification;
+    Excuse_Names(Folder, Search_Path, Spec);
+    // Last, as its parses leave the state of their own files.
+    Read_Stub_Subunits(Search_Path);
+}
+
+void Read_Subunits(const std::string& File, const std::string& Search_Path)
+{
+    Unit_State& S = State();
+    S.Stub_Subunits.Clear();
+    if (!Mentions_Separate(File)) return;
+    Parse_File(File, File_With_Subunits);
+    Read_Stub_Subunits(Search_Path);
+}
+
+const Scrutor::Subunit_Uses& Stub_Subunits() { return State().Stub_Subunits; }
 
 bool Is_Parameterless_Procedure() { return State().Parameterless_Procedure; }
 bool No_Body_Found() { return State().No_Body; }

@@ -7,11 +7,15 @@
 // may use because a unit it names in a with clause declares them so. The
 // checks exempt those names from the casing rule.
 //
+// It also reads the subunits of the file's body stubs for the names they
+// use, which the check of the file takes at each stub (engine/subunit_uses.hpp).
+//
 // Calling order: Initialise once at program start (after the parser, before
-// Scrutor::Initialise), then for each file Analyse and any of the five
-// results, which hold until the next Analyse. Unit analysis reports nothing
-// to the user; it writes log records only.
+// Scrutor::Initialise), then for each file Analyse and any of its results,
+// which hold until the next Analyse (or Read_Subunits). Unit analysis
+// reports nothing to the user; it writes log records only.
 
+#include "engine/subunit_uses.hpp"
 #include "foundation/named_error.hpp"
 #include "foundation/text_list.hpp"
 
@@ -63,6 +67,22 @@ Check_Plan Planned_Check();
 Text::List Irregular_Specification_Names();
 Text::List Irregular_Implementation_Names();
 
+// What the subunits of the file's body stubs use, a stub after the other in
+// the file's order. The subunit of a stub is looked for under its standard
+// name (Find_Subunit_On_Path: the full name of the unit that the stub stands
+// in, ".", the stub's name, P.Q.R for the stub of R in the subunit
+// separate (P) Q) in the folder of the file that holds that unit and then
+// along the search path, unless a file read before holds it (a subunit later
+// in the analysed file is found so); each file is read once. A subunit whose
+// file is not found, or whose parse ended early, was not read; nor was one
+// whose own stubs have a subunit not read. Empty for a file whose analysis
+// was not asked for them.
+const Scrutor::Subunit_Uses& Stub_Subunits();
+// For a front end that does not analyse the file: reads the subunits of
+// File's body stubs so, and nothing else (a file that does not hold the
+// word SEPARATE has no stub and is not parsed).
+void Read_Subunits(const std::string& File, const std::string& Search_Path);
+
 // Folders (or folder trees, "\*" at the end) that replace the search path
 // when not empty. Empty in the console program; the windowed program fills
 // it at the start of a search.
@@ -79,13 +99,34 @@ struct Reading {
     // A dependency: the parse ends at the first private part, and in a
     // marked dependency at its first declared name after the mark.
     bool Stop_Mode = false;
+    // The subunits that the file holds, and the body stubs of its units, are
+    // noted for the search of the stubs' subunits: those of the file
+    // analysed (its stubs in their order, after the files read before are
+    // forgotten), or of the file of a subunit.
+    enum class Subunits : std::uint8_t { Not_Noted, Of_Analysed_File, Of_Subunit_File };
+    Subunits Notes = Subunits::Not_Noted;
 };
 
 // The analysed file and its specification; a unit they name in a with
-// clause.
+// clause; the analysed file read for its subunits alone; a subunit's file.
 inline constexpr Reading Analysed_File = [] {
     Reading R;
     R.Casing_Rule = true;
+    return R;
+}();
+inline constexpr Reading Analysed_File_With_Subunits = [] {
+    Reading R = Analysed_File;
+    R.Notes = Reading::Subunits::Of_Analysed_File;
+    return R;
+}();
+inline constexpr Reading File_With_Subunits = [] {
+    Reading R;
+    R.Notes = Reading::Subunits::Of_Analysed_File;
+    return R;
+}();
+inline constexpr Reading Subunit_File = [] {
+    Reading R;
+    R.Notes = Reading::Subunits::Of_Subunit_File;
     return R;
 }();
 inline constexpr Reading Dependency_File = [] {

@@ -41,10 +41,26 @@ struct Unit_Actions : Ada95::Null_Actions {
     // A library unit that is a package specification, noted.
     void At_Library_Package_Specification(Unit_Parser& P);
 
+    // What the subunits of body stubs use (Subunit_Reader): declarations,
+    // uses and references, regions and body stubs.
+    void Declare_Name(Unit_Parser& P);
+    void At_Declaration(Unit_Parser& P);
+    void Declare_Type(Unit_Parser& P);
+    void Declare_Loop_Parameter(Unit_Parser& P);
+    void Use_Object(Unit_Parser& P);
+    void Use_Name(Unit_Parser& P);
+    void Use_Exception(Unit_Parser& P);
+    void At_Pragma(Unit_Parser& P);
+    void Add_Reference(Unit_Parser& P);
+    void At_Body_Stub(Unit_Parser& P);
+
     void Package_Body_Scope(Unit_Parser& P);
     void Subprogram_Body_Scope(Unit_Parser& P);
     void Task_Body_Scope(Unit_Parser& P);
     void Entry_Body_Scope(Unit_Parser& P);
+    void Block_Scope(Unit_Parser& P);
+    void Loop_Scope(Unit_Parser& P);
+    void Private_Part_Scope(Unit_Parser& P);
 };
 
 // The words of the unit-marking command.
@@ -83,6 +99,19 @@ using Command_Parser = Ada95::Keyword_Parser<Command_Words>;
 
 Unit_Parser& A95();
 Command_Parser& Cmd();
+
+// Whether the source open in the package state holds Word (lower-case ASCII
+// letters) in any letter case in the text that the parser reads of it: the
+// pieces that its line source gives, each without its comment. Reads it to
+// its end (or to Word).
+bool Source_Holds_Word(std::string_view Word);
+
+// False when the bytes of file Name, as stored, do not hold Word (lower-case
+// ASCII letters) in any letter case, so that no text the parser reads of it
+// does; true otherwise, and also for a file that cannot be read, tells no
+// size or may hold unwritten parts, which only its lines can tell. Reads it
+// in blocks, without lines.
+bool File_May_Hold_Word(const std::string& Name, std::string_view Word);
 
 // Interprets the text after "-->" of a comment: STYLE ":" TORVANE or
 // TORVANE_95 marks the unit, and outside a dependency forgets the names

@@ -3,6 +3,7 @@
 // owned by the thread that runs the analyses.
 
 #include "unit_analysis/library_units.hpp"
+#include "unit_analysis/subunit_reader.hpp"
 #include "unit_analysis/unit_parser.hpp"
 
 #include "foundation/text_list.hpp"
@@ -106,9 +107,17 @@ struct Unit_State {
     bool Holds_Its_Specification = false;
     Text::List Specification_List;
     Text::List Implementation_List;
+    // What the subunits of the analysed file's body stubs use, a stub after
+    // the other; and what the parses noted of them.
+    Scrutor::Subunit_Uses Stub_Subunits;
+    Subunit_Reader Subunits;
 
     // The file being parsed, read as the check reads it.
     Scrutor::Vorn::Source_File Source;
+    // A piece of it, scanned as its parser reads it.
+    std::string Scanned_Piece;
+    // A block of a file's bytes as stored, searched before its lines are.
+    std::string Raw_Block;
 
     Unit_Actions Actions;
     std::unique_ptr<Unit_Parser> A95;

@@ -713,4 +713,45 @@ TEST_F(Report_Places, A_Pair_Whose_Specification_Cannot_Be_Opened_Gives_Its_Erro
               Stand_In::Tree_Image());
 }
 
+// The subunits of a body's stubs are read as by the console: beside their
+// parent or later in the same file; a stub whose subunit is missing takes
+// everything visible at it as used. Relaxed styles, which analyse each
+// file, read them the same way.
+const std::vector<std::pair<std::string, std::vector<std::string>>> Subunit_Sources = {
+    {"p.ads", {"package P is", "   procedure Run;", "end P;"}},
+    {"p.adb", {"package body P is", "   Counter : Integer := 0;", "   Spare : Integer := 0;", "   procedure Bump is separate;",
+               "   procedure Run is", "   begin", "      Bump;", "   end Run;", "end P;"}},
+    {"p-bump.adb", {"separate (P)", "procedure Bump is", "begin", "   Counter := Counter + 1;", "end Bump;"}},
+    {"s.adb", {"procedure S is", "   Kept : Integer := 0;", "   Dropped : Integer := 0;", "   procedure Tick is separate;",
+               "begin", "   Tick;", "end S;", "separate (S)", "procedure Tick is", "begin", "   Kept := 1;", "end Tick;"}},
+    {"t.adb", {"procedure T is", "   Hidden : Integer := 0;", "   procedure Gone is separate;", "begin", "   Gone;",
+               "end T;"}},
+};
+const char* const Subunit_Report = "p.adb,@,Unused Declaration, 3, 4\r\n"
+                                   "s.adb,@,Unused Declaration, 3, 4\r\n";
+
+std::string Subunit_Rows(const std::string& Report, const std::string& Folder)
+{
+    std::string Rows = Report.substr(Report.find("\r\n") + 2);
+    for (size_t At; (At = Rows.find(Folder)) != std::string::npos;) Rows.replace(At, Folder.size(), "@");
+    return Rows;
+}
+
+TEST_F(Report_Places, A_Stubs_Subunit_Is_Read_For_Its_Uses)
+{
+    for (const auto& [Name, Lines] : Subunit_Sources) Scratch.Write("subs\\" + Name, Lines);
+    Search(Scratch / "subs");
+    EXPECT_EQ(Subunit_Report, Subunit_Rows(Csv_Report(), Scratch / "subs"));
+}
+
+TEST_F(Rule_Book_Searches, A_Stubs_Subunit_Is_Read_For_Its_Uses)
+{
+    for (const auto& [Name, Lines] : Subunit_Sources) Scratch.Write("subs\\" + Name, Lines);
+    Search(Scratch / "subs");
+    const std::string Report = Scratch / "subs.csv";
+    Stand_In::Answer_Save_Dialog(Report);
+    Stand_In::Choose("Save As...");
+    EXPECT_EQ(Subunit_Report, Subunit_Rows(Read_File(Report), Scratch / "subs"));
+}
+
 } // namespace

@@ -27,6 +27,9 @@ Check_Switches Windowed_Switches(bool Is_Adq)
     Switches.Is_Adq = Is_Adq;
     Switches.Style_Checks = true;
     Switches.Options = Build_Style_Options();
+    // Unit analysis, or the reading of the subunits alone, has read those
+    // of the file checked.
+    Switches.Subunits = &Torvane_Unit::Stub_Subunits();
     return Switches;
 }
 
@@ -77,6 +80,8 @@ void Check_Pair_Windowed(const std::string& Spec, const std::string& Impl, bool 
         I = Torvane_Unit::Irregular_Implementation_Names();
         ::Vorn::Log_Irregular_Names("Specification", S);
         ::Vorn::Log_Irregular_Names("Implementation", I);
+    } else {
+        Torvane_Unit::Read_Subunits(Impl, "");
     }
     Pair(Spec, Impl, S, I, Is_Adq);
 }
@@ -84,6 +89,7 @@ void Check_Pair_Windowed(const std::string& Spec, const std::string& Impl, bool 
 void Check_Single_Windowed(const std::string& File, bool Is_Adq)
 {
     if (!Control::Option_Set(Option::RELAXED_STYLES)) {
+        Torvane_Unit::Read_Subunits(File, "");
         Single(File, Text::List(), Is_Adq);
         return;
     }

@@ -1,5 +1,7 @@
 #include "engine/testing/check_script.hpp"
 
+#include "foundation/text.hpp"
+
 #include <algorithm>
 
 namespace Engine_Testing {
@@ -54,6 +56,26 @@ void Script::Entry_Or_Call(Script_State&, Arg Profile, bool Is_Entry)
     }
     if (Is_Entry) REC::At_Entry(Name, REC::Parameter_Names::Of(Parameters));
     else REC::At_Call(Name, REC::Parameter_Names::Of(Parameters));
+}
+
+void Script::Subunit_Stub(Script_State& S, Arg Uses)
+{
+    Scrutor::Subunit_Names Names;
+    std::string::size_type from = 0;
+    while (from < Uses.size()) {
+        const auto comma = std::min(Uses.find(',', from), Uses.size());
+        const std::string use = Uses.substr(from, comma - from);
+        from = comma + 1;
+        const std::string name = Text::To_Lower(use.substr(std::min<std::size_t>(2, use.size())));
+        if (use.size() < 3 || use[1] != '=') S.Fail("no use " + use);
+        else if (use[0] == 'o') ++Names.Objects[name];
+        else if (use[0] == 't') ++Names.Types[name];
+        else if (use[0] == 'e') ++Names.Exceptions[name];
+        else if (use[0] == 'r') Names.References.insert(name);
+        else S.Fail("no use " + use);
+    }
+    D::At_Subunit(Names);
+    U::At_Subunit(Names);
 }
 
 std::string Script_Help()

@@ -141,6 +141,10 @@ using Arg = Script_Word::Argument;
 void Statement(Script_State& S, Arg Kind);
 void Declaration_Class(Script_State& S, Arg Class);
 void Entry_Or_Call(Script_State& S, Arg Profile, bool Is_Entry);
+// A body stub whose subunit was read, with the uses "o=N,t=N,e=N,r=N" (an
+// object, a type mark, a raised exception, a reference; each as often as
+// it is named).
+void Subunit_Stub(Script_State& S, Arg Uses);
 
 inline const Script_Word Words[] = {
     // If statements.
@@ -223,7 +227,8 @@ inline const Script_Word Words[] = {
     {"stub",        "N",      [](Script_State&, Arg N) {
                         D::At_Body_Stub();
                         U::At_Body_Stub(N);
-                    },                                      "a body stub of N (both checks)"},
+                    },                                      "a body stub of N whose subunit was not read (both checks)"},
+    {"sub",         "o=N,t=N,e=N,r=N", Subunit_Stub,         "a body stub whose subunit uses these (both checks)"},
     {"file",        U::Start_File,                          "the driver starts the unit check's file"},
     {"endspec",     [](Script_State&, Arg) { U::End_Specification(true); },
                                                             "the specification of a pair ends"},

@@ -431,4 +431,126 @@ TEST_F(Vorn_Program, Marked_Unit_Names_Excused_By_Its_Dependencies)
                 Vorn_In, Lines);
 }
 
+// A body stub's subunit is read for what it uses, found under its standard
+// name beside its parent, along the path or later in the same file: of
+// what is visible at the stub only the declarations and units it names are
+// used. A stub whose subunit is not found takes everything visible at it
+// as used, but what a body closed before it declared.
+TEST_F(Vorn_Program, Subunits_Read_For_Their_Uses)
+{
+    Write("subs/p.ads", "package P is\n   procedure Run;\nend P;\n");
+    Write("subs/p.adb", "with Helper;\n"
+                        "with Other;\n"
+                        "package body P is\n"
+                        "   Counter : Integer := 0;\n"
+                        "   Spare : Integer := 0;\n"
+                        "   Lost : exception;\n"
+                        "   procedure Log is\n"
+                        "   begin\n"
+                        "      null;\n"
+                        "   end Log;\n"
+                        "   procedure Quiet is\n"
+                        "   begin\n"
+                        "      null;\n"
+                        "   end Quiet;\n"
+                        "   procedure Bump is separate;\n"
+                        "   procedure Run is\n"
+                        "   begin\n"
+                        "      Bump;\n"
+                        "   end Run;\n"
+                        "end P;\n");
+    Write("subs/p-bump.adb", "separate (P)\n"
+                             "procedure Bump is\n"
+                             "begin\n"
+                             "   Counter := Counter + 1;\n"
+                             "   Log;\n"
+                             "   Helper.Go;\n"
+                             "   raise Lost;\n"
+                             "end Bump;\n");
+    // Along the path only.
+    Write("subs/q.ads", "package Q is\n   procedure Run;\nend Q;\n");
+    Write("subs/q.adb", "package body Q is\n"
+                        "   Ticks : Integer := 0;\n"
+                        "   Idle : Integer := 0;\n"
+                        "   procedure Tick is separate;\n"
+                        "   procedure Run is\n"
+                        "   begin\n"
+                        "      Tick;\n"
+                        "   end Run;\n"
+                        "end Q;\n");
+    Write("sublib/q-tick.adb", "separate (Q)\nprocedure Tick is\nbegin\n   Ticks := Ticks + 1;\nend Tick;\n");
+    // A subunit with a stub of its own: what the inner one uses is the
+    // outer one's too.
+    Write("subs/r.ads", "package R is\n   procedure Run;\nend R;\n");
+    Write("subs/r.adb", "package body R is\n"
+                        "   Shared : Integer := 0;\n"
+                        "   Idle : Integer := 0;\n"
+                        "   package Inner is\n"
+                        "      procedure Deep;\n"
+                        "   end Inner;\n"
+                        "   package body Inner is separate;\n"
+                        "   procedure Run is\n"
+                        "   begin\n"
+                        "      Inner.Deep;\n"
+                        "   end Run;\n"
+                        "end R;\n");
+    Write("subs/r-inner.adb", "separate (R)\n"
+                              "package body Inner is\n"
+                              "   Used : Integer := 0;\n"
+                              "   Unused_Here : Integer := 0;\n"
+                              "   procedure Deep is separate;\n"
+                              "end Inner;\n");
+    Write("subs/r-inner-deep.adb", "separate (R.Inner)\n"
+                                   "procedure Deep is\n"
+                                   "begin\n"
+                                   "   Used := Shared;\n"
+                                   "end Deep;\n");
+    // The subunit later in the same file.
+    Write("subs/s.adb", "package S is\n"
+                        "   procedure Run;\n"
+                        "end S;\n"
+                        "package body S is\n"
+                        "   Kept : Integer := 0;\n"
+                        "   Dropped : Integer := 0;\n"
+                        "   procedure Tick is separate;\n"
+                        "   procedure Run is\n"
+                        "   begin\n"
+                        "      Tick;\n"
+                        "   end Run;\n"
+                        "end S;\n"
+                        "separate (S)\n"
+                        "procedure Tick is\n"
+                        "begin\n"
+                        "   Kept := 1;\n"
+                        "end Tick;\n");
+    // No subunit anywhere, after a body that has closed.
+    Write("subs/t.ads", "package T is\n   procedure Run;\n   procedure Tail;\nend T;\n");
+    Write("subs/t.adb", "package body T is\n"
+                        "   Count : Integer := 0;\n"
+                        "   procedure Run is\n"
+                        "      procedure Local_Only is\n"
+                        "      begin\n"
+                        "         null;\n"
+                        "      end Local_Only;\n"
+                        "   begin\n"
+                        "      null;\n"
+                        "   end Run;\n"
+                        "   procedure Tail is separate;\n"
+                        "end T;\n");
+    Expect_Runs(At("subs"),
+                {
+                    {{"p.adb", ""},
+                     {Finding_Line("p.adb", 5, 4, "Unused Declaration"), Finding_Line("p.adb", 11, 14, "Unused Unit"),
+                      Finding_Line("p.adb", 2, 6, "Unused Unit")},
+                     1},
+                    {{"q.adb", At("sublib")}, {Finding_Line("q.adb", 3, 4, "Unused Declaration")}, 1},
+                    {{"q.adb", ""}, {"VORN completed successfully."}, 0},
+                    {{"r.adb", ""}, {Finding_Line("r.adb", 3, 4, "Unused Declaration")}, 1},
+                    {{"r-inner.adb", ""}, {Finding_Line("r-inner.adb", 4, 4, "Unused Declaration")}, 1},
+                    {{"s.adb", ""}, {Finding_Line("s.adb", 6, 4, "Unused Declaration")}, 1},
+                    {{"t.adb", ""}, {Finding_Line("t.adb", 4, 17, "Unused Unit")}, 1},
+                },
+                Vorn_In, Lines);
+}
+
 } // namespace
