@@ -64,6 +64,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -79,31 +80,36 @@ struct Bench_Actions;
 using Bench_Parser = Ada95::Ada95_Parser<Bench_Actions>;
 
 struct Bench_Actions : Ada95::Null_Actions {
-    std::string_view rest; // the part of the file not yet delivered
+    // The part of the file not yet delivered: the file's text, which the
+    // line source changes in place as the checks' line reader changes its
+    // copy of a line, and hands out as views.
+    char* rest = nullptr;
+    char* rest_end = nullptr;
     int line_count = 0;
     bool syntax_error = false;
     int error_line = 0;
     int error_column = 0;
 
-    void Read_Source_Line(Bench_Parser&, int, std::string_view quotes, std::string& line,
+    void Read_Source_Line(Bench_Parser&, int, std::string_view quotes, std::string_view& line,
                           int& line_number)
     {
-        std::string_view raw;
-        while (raw.empty() && !rest.empty()) {
-            const std::size_t end = rest.find('\n');
-            raw = rest.substr(0, end);
-            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        char* raw = rest;
+        std::size_t length = 0;
+        while (length == 0 && rest != rest_end) {
+            raw = rest;
+            char* end = static_cast<char*>(std::memchr(rest, '\n', static_cast<std::size_t>(rest_end - rest)));
+            if (end == nullptr) end = rest_end;
+            rest = end == rest_end ? rest_end : end + 1;
             ++line_count;
-            while (!raw.empty() && static_cast<unsigned char>(raw.back()) <= ' ')
-                raw.remove_suffix(1);
+            length = static_cast<std::size_t>(end - raw);
+            while (length != 0 && static_cast<unsigned char>(raw[length - 1]) <= ' ') --length;
         }
         line_number = line_count;
-        if (raw.empty()) {
-            line.clear(); // the end of the file
+        if (length == 0) {
+            line = {}; // the end of the file
             return;
         }
-        line.assign(raw.data(), raw.size());
-        line.resize(Scrutor::Vorn::Scan_Line(line.data(), line.size(), quotes).Length);
+        line = std::string_view(raw, Scrutor::Vorn::Scan_Line(raw, length, quotes).Length);
     }
 
     void Report_Problem(Bench_Parser& p)
@@ -189,7 +195,8 @@ int Parse_Files(int Count, char** Paths)
         }
         lines += Count_Lines(contents);
         bytes += static_cast<long long>(contents.size());
-        actions.rest = contents;
+        actions.rest = contents.data();
+        actions.rest_end = contents.data() + contents.size();
         actions.line_count = 0;
         actions.syntax_error = false;
         try {
@@ -408,11 +415,16 @@ public:
     // Every token of the file open in the checks' line reader.
     long long Read_All()
     {
+        // As a parse ends, however it ends: the views of the lines go.
+        struct Keep {
+            Token_Reader& r;
+            ~Keep() { r.Keep_Lines(); }
+        } keep{*this};
         long long tokens = 0;
         for (Restart(); !At_End(); Advance()) ++tokens;
         return tokens;
     }
-    void Kernel_Read_Line(int Max, std::string_view Quotes, std::string& Line, int& Line_Number)
+    void Kernel_Read_Line(int Max, std::string_view Quotes, std::string_view& Line, int& Line_Number)
     {
         Scrutor::Vorn::Read_Source_Line(Max, Quotes, Line, Line_Number);
     }
@@ -439,7 +451,7 @@ int Stage_Files(int Count, char** Arguments)
     const Ada95::Style_Options options = Scrutor::Console_Options();
     Token_Reader tokens;
     std::string contents;
-    std::string line;
+    std::string_view line;
     long long total = 0; // what was read, so that no stage is left out
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < files; ++i) {

@@ -22,7 +22,7 @@ using Prepare_Parser = Ada95::Ada95_Parser<Prepare_Actions>;
 // empty ones of Null_Actions. The actions of the defect checks are defined
 // in check_actions.cpp.
 struct Checks_Actions : Ada95::Null_Actions {
-    void Read_Source_Line(Checks_Parser& P, int Max, std::string_view Quotes, std::string& Line,
+    void Read_Source_Line(Checks_Parser& P, int Max, std::string_view Quotes, std::string_view& Line,
                           int& Line_Number);
     void Report_Problem(Checks_Parser& P);
 
@@ -83,7 +83,7 @@ struct Checks_Actions : Ada95::Null_Actions {
 // box default of a formal subprogram; its scope actions only call their
 // continuations.
 struct Prepare_Actions : Ada95::Null_Actions {
-    void Read_Source_Line(Prepare_Parser& P, int Max, std::string_view Quotes, std::string& Line,
+    void Read_Source_Line(Prepare_Parser& P, int Max, std::string_view Quotes, std::string_view& Line,
                           int& Line_Number);
     void Report_Problem(Prepare_Parser& P);
     void At_Box_Default(Prepare_Parser& P);

@@ -10,6 +10,12 @@ namespace Text_Parser {
 
 namespace {
 
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+constexpr bool Little_Endian = true;
+#else
+constexpr bool Little_Endian = false;
+#endif
+
 // Module-wide classes, shared by all parsers.
 enum : std::uint8_t {
     M_SIGN = 1 << 0,
@@ -126,6 +132,7 @@ Parser::Parser(int Max_Line_Length, Number_Style Style, Alphabet Letters)
     std::memcpy(Class_, Initial_Classes(Style, Letters), sizeof Class_);
     // A token of a line from the reader never needs more room than this.
     Grow_Token(static_cast<std::size_t>(Max_Line_Length));
+    Token_Data_ = Token_.get();
 }
 
 void Parser::Grow_Token(std::size_t Needed)
@@ -133,9 +140,25 @@ void Parser::Grow_Token(std::size_t Needed)
     std::size_t capacity = Token_Capacity_ < 16 ? 16 : Token_Capacity_;
     while (capacity < Needed) capacity *= 2;
     std::unique_ptr<char[]> grown(new char[capacity]);
-    std::copy(Token_.get(), Token_.get() + Token_Length_, grown.get());
+    std::copy(Token_.get(), Token_.get() + Token_Buffered_, grown.get());
+    if (Token_Data_ == Token_.get()) Token_Data_ = grown.get();
     Token_ = std::move(grown);
     Token_Capacity_ = capacity;
+}
+
+void Parser::Append_Token(const char* From, std::size_t Count)
+{
+    if (Token_Buffered_ + Count > Token_Capacity_) Grow_Token(Token_Buffered_ + Count);
+    if (Count != 0) std::memcpy(Token_.get() + Token_Buffered_, From, Count);
+    Token_Buffered_ += Count;
+}
+
+void Parser::Keep_Token()
+{
+    if (Token_Data_ == Token_.get()) return;
+    Token_Buffered_ = 0;
+    Append_Token(Token_Data_, Token_Length_);
+    Token_Data_ = Token_.get();
 }
 
 Parser* Create(int Max_Line_Length, Number_Style Style, Alphabet Letters)
@@ -288,12 +311,12 @@ void Parser::Set_Reader(Line_Reader Reader) { Reader_ = std::move(Reader); }
 
 // Character input ------------------------------------------------------------
 
-void Parser::Set_Text(std::string* Line, int Start_Column)
+void Parser::Set_Text(std::string_view Line, int Start_Column)
 {
-    if (Line == nullptr) Caller_Error("Text_Parser.Set_Text: null line");
     if (Start_Column < 1) Caller_Error("Text_Parser.Set_Text: start column must be positive");
-    Line_ = Line;
-    Line_Length_ = static_cast<int>(Line->size());
+    Keep_Token();
+    Line_ = Line.data() != nullptr ? Line.data() : "";
+    Line_Length_ = static_cast<int>(Line.size());
     Column_ = Start_Column - 1;
     Kind_ = Token_Kind::OTHER;
     Token_Column_ = Start_Column;
@@ -312,7 +335,7 @@ void Parser::Next_Character_Slow()
     if (Column_ > Line_Length_) throw End_Of_String();
     ++Column_;
     if (Column_ <= Line_Length_) {
-        Current_ = static_cast<unsigned char>(Line_Data()[Column_ - 1]);
+        Current_ = static_cast<unsigned char>(Line_[Column_ - 1]);
         return;
     }
     if (Options_.Line_End_As_Blank) {
@@ -328,10 +351,12 @@ void Parser::Read_Line()
     if (!Reader_) Caller_Error("Text_Parser: no line reader installed");
     if (Token_Active_) Flush_Run();
     int number = 0;
-    Reader_(*this, *Line_, number);
+    std::string_view line;
+    Reader_(*this, line, number);
     if (number < 0) Caller_Error("Text_Parser: negative line number from the reader");
     Line_Number_ = number;
-    Line_Length_ = static_cast<int>(Line_->size());
+    Line_ = line.data() != nullptr ? line.data() : "";
+    Line_Length_ = static_cast<int>(line.size());
     if (Line_Length_ > Max_Line_Length_) throw Line_Too_Long();
     if (Line_Length_ == 0) {
         // The input is exhausted; Column stays beyond the (empty) line. The
@@ -341,8 +366,32 @@ void Parser::Read_Line()
         return;
     }
     Column_ = 1;
-    Current_ = static_cast<unsigned char>(Line_Data()[0]);
+    Current_ = static_cast<unsigned char>(Line_[0]);
 }
+
+namespace {
+
+// The position of the first character from At on that is no blank; Length
+// when there is none. Eight blanks are passed at a time.
+inline int Skip_Blank_Run(const char* Line, int At, int Length)
+{
+    constexpr std::uint64_t Blanks = 0x2020202020202020u;
+    while (At + 8 <= Length) {
+        std::uint64_t eight;
+        std::memcpy(&eight, Line + At, 8);
+        const std::uint64_t other = eight ^ Blanks;
+        if (other != 0) {
+            // The first byte in memory that differs from a blank.
+            if constexpr (Little_Endian) return At + __builtin_ctzll(other) / 8;
+            break;
+        }
+        At += 8;
+    }
+    while (At < Length && Line[At] == ' ') ++At;
+    return At;
+}
+
+} // namespace
 
 void Parser::Skip_Blanks()
 {
@@ -351,10 +400,7 @@ void Parser::Skip_Blanks()
             Next_Character();
         } else if (Current_ == ' ' && Column_ <= Line_Length_) {
             // Move to the last blank of the run, then advance once from there.
-            const char* line = Line_Data();
-            int c = Column_;
-            while (c < Line_Length_ && line[c] == ' ') ++c;
-            Column_ = c;
+            Column_ = Skip_Blank_Run(Line_, Column_, Line_Length_);
             Next_Character();
         } else {
             return;
@@ -370,31 +416,33 @@ bool Parser::End_Of_Input()
 
 // Token assembly --------------------------------------------------------------
 
-void Parser::Begin_Token()
-{
-    Token_Length_ = 0;
-    Run_Start_ = Column_ - 1;
-    Run_End_ = Run_Start_;
-    Token_Active_ = true;
-}
-
 void Parser::Flush_Run()
 {
-    Append_Token(Line_Data() + Run_Start_, static_cast<std::size_t>(Run_End_ - Run_Start_));
+    // The line is about to change: what the token has of it goes into the
+    // buffer, and the token goes on at the start of the next line.
+    Append_Token(Line_ + Run_Start_, static_cast<std::size_t>(Run_End_ - Run_Start_));
     Run_Start_ = 0;
     Run_End_ = 0;
 }
 
 void Parser::End_Token()
 {
-    Flush_Run();
+    if (!Token_Active_) return;
     Token_Active_ = false;
+    const std::size_t run = static_cast<std::size_t>(Run_End_ - Run_Start_);
+    if (Token_Buffered_ == 0) {
+        // The token lies in its line: it is a view of it.
+        Set_Token(Line_ + Run_Start_, run);
+        return;
+    }
+    Append_Token(Line_ + Run_Start_, run);
+    Set_Token(Token_.get(), Token_Buffered_);
 }
 
 void Parser::Take_While(std::uint16_t Bits)
 {
     while (Column_ <= Line_Length_ && Has(Current_, Bits)) {
-        const char* line = Line_Data();
+        const char* line = Line_;
         int c = Column_;
         while (c < Line_Length_ && Has(static_cast<unsigned char>(line[c]), Bits)) ++c;
         Run_End_ = c;
@@ -409,7 +457,7 @@ void Parser::Take_While_Module(std::uint8_t Bits)
     // symbol can end the token.
     while (Column_ <= Line_Length_ && Module_Has(Current_, Bits)
            && !(Has(Current_, C_SYMBOL_START) && Token_Ended())) {
-        const char* line = Line_Data();
+        const char* line = Line_;
         int c = Column_;
         while (c < Line_Length_) {
             const unsigned char next = static_cast<unsigned char>(line[c]);
@@ -425,7 +473,7 @@ void Parser::Take_While_Module(std::uint8_t Bits)
 void Parser::Take_Until_Ended()
 {
     while (!Token_Ended()) {
-        const char* line = Line_Data();
+        const char* line = Line_;
         int c = Column_;
         while (c < Line_Length_) {
             const unsigned char next = static_cast<unsigned char>(line[c]);
@@ -452,7 +500,7 @@ bool Parser::Match_Symbol(int& Length, int& Index) const
     if (!Has(c, C_SYMBOL_START)) return false;
     const int n = std::min(Line_Length_ - Column_ + 1, Longest_Symbol_);
     if (n <= 0) return false;
-    const char* at = Line_Data() + Column_ - 1;
+    const char* at = Line_ + Column_ - 1;
     const Symbol_Group& group = Symbol_Groups_[Symbol_Group_Of_[c] - 1u];
     if (n == 1 || at[1] == ' ' || Has(static_cast<unsigned char>(at[1]), C_LETTER_OR_DIGIT)) {
         if (!Has(c, C_SINGLE_SYMBOL)) return false;
@@ -481,7 +529,7 @@ bool Parser::Match_Symbol(int& Length, int& Index) const
 bool Parser::Point_Continues_Number() const
 {
     if (Current_ != '.' || Column_ > Line_Length_) return false;
-    return Column_ == Line_Length_ || Line_Data()[Column_] != '.' || !Double_Point_Is_Symbol_;
+    return Column_ == Line_Length_ || Line_[Column_] != '.' || !Double_Point_Is_Symbol_;
 }
 
 // Tokens -------------------------------------------------------------------
@@ -497,25 +545,58 @@ bool Parser::Scan_Token()
 {
     Token_Active_ = false;
     // Most tokens follow a blank or a symbol; test the current character
-    // first and skip blanks and line ends only when there are some.
-    const bool at_token = !Line_End_Pending_ && Column_ <= Line_Length_ && Current_ != ' ';
-    if (!at_token && End_Of_Input()) {
-        Token_Column_ += static_cast<int>(Token_Length_);
-        Token_Length_ = 0;
-        Kind_ = Token_Kind::OTHER;
-        return false;
+    // first and skip blanks and line ends only when there are some. A
+    // single blank between two tokens is passed at once.
+    if (Line_End_Pending_ || Column_ > Line_Length_ || Current_ == ' ') {
+        if (!Line_End_Pending_ && Current_ == ' ' && Column_ < Line_Length_ && Line_[Column_] != ' ') {
+            ++Column_;
+            Current_ = static_cast<unsigned char>(Line_[Column_ - 1]);
+        } else if (End_Of_Input()) {
+            Token_Column_ += static_cast<int>(Token_Length_);
+            Token_Length_ = 0;
+            Kind_ = Token_Kind::OTHER;
+            return false;
+        }
     }
     Token_Column_ = Column_;
     Token_Line_ = Line_Number_;
+    const std::uint16_t bits = Class_[Current_];
 
     int length, index;
-    if (Has(Current_, C_SYMBOL_START) && Match_Symbol(length, index)) {
+    if ((bits & C_SYMBOL_START) != 0 && Match_Symbol(length, index)) {
         Kind_ = Token_Kind::SYMBOL;
         Symbol_Index_ = index;
-        Set_Token(Line_Data() + Column_ - 1, static_cast<std::size_t>(length));
+        Set_Token(Line_ + Column_ - 1, static_cast<std::size_t>(length));
         Column_ += length - 1; // the symbol lies inside the line
         Next_Character();
         return true;
+    }
+
+    if ((bits & C_WORD_START) != 0) {
+        // A word: its characters are looked at once, in the line.
+        const char* const line = Line_;
+        const int start = Column_ - 1;
+        int end = Column_;
+        while (end < Line_Length_ && Has(static_cast<unsigned char>(line[end]), C_WORD_BODY)) ++end;
+        if (end < Line_Length_ || Options_.Line_End_As_Blank) {
+            // The word ends in its line.
+            Kind_ = Token_Kind::WORD;
+            Column_ = end;
+            Next_Character();
+            if (Token_Ended()) {
+                Set_Token(line + start, static_cast<std::size_t>(end - start));
+            } else {
+                Kind_ = Token_Kind::OTHER;
+                Token_Buffered_ = 0;
+                Run_Start_ = start;
+                Run_End_ = end;
+                Token_Active_ = true;
+                Take_Until_Ended();
+                End_Token();
+            }
+            Keyword_Lookup();
+            return true;
+        }
     }
 
     Begin_Token();
@@ -530,7 +611,7 @@ bool Parser::Scan_Token()
         return true;
     }
 
-    Kind_ = Has(Current_, C_WORD_START) ? Token_Kind::WORD : Token_Kind::OTHER;
+    Kind_ = (bits & C_WORD_START) != 0 ? Token_Kind::WORD : Token_Kind::OTHER;
     Take_While(C_WORD_BODY);
     if (!Token_Ended()) {
         Kind_ = Token_Kind::OTHER;
@@ -548,7 +629,7 @@ void Parser::Keyword_Lookup()
     if (length == 0 || static_cast<int>(length) > Longest_Keyword_Key_) return;
     if (!((Keyword_Lengths_ >> std::min<std::size_t>(length, 63)) & 1)) return;
 
-    const char* token = Token_.get();
+    const char* token = Token_Data_;
     const bool fold = !Options_.Case_Sensitive;
     const auto key_char = [&](std::size_t i) {
         return static_cast<unsigned char>(fold ? Text::Upper_Of(token[i]) : token[i]);
@@ -687,13 +768,14 @@ void Parser::Scan_Fraction()
 void Parser::Check_Radix_Suffix()
 {
     // Nothing is taken after this, so the token can be completed here.
-    Flush_Run();
+    End_Token();
     Kind_ = Token_Kind::NUMBER;
     if (Token_Length_ == 0) {
         Kind_ = Token_Kind::OTHER;
         return;
     }
-    const char suffix = Text::Upper_Of(Token_[Token_Length_ - 1]);
+    const char* token = Token_Data_;
+    const char suffix = Text::Upper_Of(token[Token_Length_ - 1]);
     std::uint8_t digits;
     if (suffix == 'B' || suffix == 'C') {
         digits = M_OCTAL;
@@ -704,7 +786,7 @@ void Parser::Check_Radix_Suffix()
         return;
     }
     for (std::size_t i = 0; i + 1 < Token_Length_; ++i) {
-        if (!Module_Has(static_cast<unsigned char>(Text::Upper_Of(Token_[i])), digits)) {
+        if (!Module_Has(static_cast<unsigned char>(Text::Upper_Of(token[i])), digits)) {
             Kind_ = Token_Kind::OTHER;
             return;
         }

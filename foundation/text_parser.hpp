@@ -2,11 +2,12 @@
 // Text_Parser: the line-oriented tokenizer under every parser of the system.
 //
 // A Parser holds one line at a time (a text owned by the caller, read in
-// place and never copied), walks it character by character and pulls the
-// next line from the owner's line reader, which refills that same text. On
-// top of the characters it yields tokens: words, numbers, keywords of an
-// installed keyword list and symbols of an installed symbol list (the longest
-// symbol that the line offers wins).
+// place and never copied), walks it and pulls the next line from the owner's
+// line reader, which hands over a view of it. On top of the characters it
+// yields tokens: words, numbers, keywords of an installed keyword list and
+// symbols of an installed symbol list (the longest symbol that the line
+// offers wins). A token is a view of its line: only a token that spans two
+// lines (without Line_End_As_Blank) or one kept over a Set_Text is copied.
 //
 // Calling order: construct (or Create); Set_Keywords (it also installs the
 // options) and Set_Symbols; Set_Reader; then for each piece of input Set_Text
@@ -66,10 +67,11 @@ struct Options {
 
 class Parser;
 
-// The owner's line source: replaces Line (the text given to Set_Text) with
-// the next line, without terminator, and sets its line number (0 or more).
-// An empty line means that there is no further input.
-using Line_Reader = std::function<void(Parser& P, std::string& Line, int& Line_Number)>;
+// The owner's line source: makes Line a view of the next line, without
+// terminator, and sets its line number (0 or more). An empty line means that
+// there is no further input. The text must stay as it is until the reader
+// is called again: the parser reads it in place, and so does the token.
+using Line_Reader = std::function<void(Parser& P, std::string_view& Line, int& Line_Number)>;
 
 class Parser {
 public:
@@ -90,12 +92,23 @@ public:
 
     void Set_Reader(Line_Reader Reader);
 
-    // Makes *Line the current line and starts reading at Start_Column (1 ..
-    // length + 1; End_Of_String beyond). The reader later refills *Line in
-    // place, so the text must outlive the scan. The token text and the line
-    // number stay as they were; the kind becomes OTHER and the token column
-    // Start_Column.
-    void Set_Text(std::string* Line, int Start_Column);
+    // Makes Line the current line and starts reading at Start_Column (1 ..
+    // length + 1; End_Of_String beyond). The text must stay as it is while it
+    // is read, until the reader gives the next line. The token text and the
+    // line number stay as they were (the text is kept in the parser, so that
+    // the line it came from may change); the kind becomes OTHER and the
+    // token column Start_Column.
+    void Set_Text(std::string_view Line, int Start_Column);
+
+    // Keeps the current token's text in the parser, so that it no longer
+    // refers to its line (for an owner that is about to change the line).
+    void Keep_Token();
+    // Makes the token text empty (where it cannot be kept).
+    void Drop_Token() noexcept
+    {
+        Token_Data_ = Token_.get();
+        Token_Length_ = 0;
+    }
 
     // Skips blanks and line ends, then tells whether the input is exhausted.
     bool End_Of_Input();
@@ -120,8 +133,9 @@ public:
     int Token_Line() const { return Token_Line_; }
     Token_Kind Kind() const { return Kind_; }
     // The token's characters as they stand in the line (a keyword keeps its
-    // case). The view stays valid until the next Next_Token or Set_Text.
-    std::string_view Token_View() const { return std::string_view(Token_.get(), Token_Length_); }
+    // case). The view stays valid until the next Next_Token, Set_Text or
+    // Keep_Token.
+    std::string_view Token_View() const { return std::string_view(Token_Data_, Token_Length_); }
     std::string Token_Text() const { return std::string(Token_View()); }
     // 0-based item index; Wrong_Token unless the token is of that kind.
     int Keyword() const
@@ -173,14 +187,13 @@ private:
     static const std::uint16_t* Initial_Classes(Number_Style Style, Alphabet Letters);
 
     bool Has(unsigned char C, std::uint16_t Bits) const { return (Class_[C] & Bits) != 0; }
-    const char* Line_Data() const { return Line_->data(); }
 
     // Character input.
     void Next_Character()
     {
         if (!Line_End_Pending_ && Column_ < Line_Length_) {
             ++Column_;
-            Current_ = static_cast<unsigned char>(Line_Data()[Column_ - 1]);
+            Current_ = static_cast<unsigned char>(Line_[Column_ - 1]);
             return;
         }
         Next_Character_Slow();
@@ -192,20 +205,21 @@ private:
 
     // Token assembly: the characters taken for the token are a run of the
     // current line [Run_Start_, Run_End_) and, when a token spans lines,
-    // what the token buffer already holds.
+    // what the token buffer already holds (Token_Buffered_ characters).
     void Set_Token(const char* From, std::size_t Count)
     {
-        Token_Length_ = 0;
-        Append_Token(From, Count);
+        Token_Data_ = From;
+        Token_Length_ = Count;
     }
-    void Append_Token(const char* From, std::size_t Count)
-    {
-        if (Token_Length_ + Count > Token_Capacity_) Grow_Token(Token_Length_ + Count);
-        std::memcpy(Token_.get() + Token_Length_, From, Count);
-        Token_Length_ += Count;
-    }
+    void Append_Token(const char* From, std::size_t Count);
     void Grow_Token(std::size_t Needed);
-    void Begin_Token();
+    void Begin_Token()
+    {
+        Token_Buffered_ = 0;
+        Run_Start_ = Column_ - 1;
+        Run_End_ = Run_Start_;
+        Token_Active_ = true;
+    }
     void Take()
     {
         if (Column_ <= Line_Length_) Run_End_ = Column_;
@@ -265,10 +279,14 @@ private:
     int Longest_Symbol_ = 0;
     bool Double_Point_Is_Symbol_ = false;
 
-    std::string* Line_ = nullptr;
+    const char* Line_ = "";
     int Line_Length_ = 0;
-    std::unique_ptr<char[]> Token_;
+    // The token: a view of its line, or of Token_ (a token kept over a
+    // Set_Text, or one that spans lines).
+    const char* Token_Data_ = "";
     std::size_t Token_Length_ = 0;
+    std::unique_ptr<char[]> Token_;
+    std::size_t Token_Buffered_ = 0;
     std::size_t Token_Capacity_ = 0;
     int Run_Start_ = 0;
     int Run_End_ = 0;

@@ -38,15 +38,15 @@ std::string Ada_Symbols()
                     "/", "(", ")", "**", ":", "'", "|", "\"", "..", "<>", "<<", ">>"});
 }
 
-// A parser over lines held in the test, read through a caller-owned text as
-// the owners of the system do.
+// A parser over lines held in the test, read through a caller-owned text
+// that the reader refills and hands over as a view.
 class Tokenizer : public ::testing::Test {
 protected:
     void Make(int Max_Line_Length = 400, TP::Number_Style Style = TP::Number_Style::BASED_LITERALS,
               TP::Alphabet Letters = TP::Alphabet::LATIN_1_ALPHABET)
     {
         P = std::make_unique<TP::Parser>(Max_Line_Length, Style, Letters);
-        P->Set_Reader([this](TP::Parser&, std::string& Line, int& Number) {
+        P->Set_Reader([this](TP::Parser&, std::string_view& View, int& Number) {
             ++Reads;
             if (Next < Lines.size()) {
                 Line = Lines[Next++];
@@ -55,6 +55,7 @@ protected:
                 Line.clear();
                 Number = 99;
             }
+            View = Line;
         });
     }
 
@@ -71,7 +72,7 @@ protected:
         Lines = std::move(Input);
         Next = 0;
         Line.clear();
-        P->Set_Text(&Line, 1);
+        P->Set_Text(Line, 1);
     }
 
     static std::string Image(const TP::Parser& Parser, bool With_Position)
@@ -177,7 +178,7 @@ TEST_F(Tokenizer, LineLimit)
     // A text handed to Set_Text is not held to the limit.
     Line = "abcdefgh ij";
     Lines.clear();
-    P->Set_Text(&Line, 1);
+    P->Set_Text(Line, 1);
     EXPECT_EQ("W'abcdefgh' W'ij'", Trace());
 }
 
@@ -185,15 +186,15 @@ TEST_F(Tokenizer, StartColumn)
 {
     Ada({"x"});
     Line = "abc";
-    EXPECT_THROW(P->Set_Text(&Line, 5), TP::End_Of_String);
-    EXPECT_THROW(P->Set_Text(&Line, 0), std::logic_error);
+    EXPECT_THROW(P->Set_Text(Line, 5), TP::End_Of_String);
+    EXPECT_THROW(P->Set_Text(Line, 0), std::logic_error);
     Next = 0;
-    P->Set_Text(&Line, 4); // used up at once: the next token comes from the reader
+    P->Set_Text(Line, 4); // used up at once: the next token comes from the reader
     EXPECT_EQ(0, Reads);
     EXPECT_EQ("W'x'@10:1 |O''@10:2", Trace(true));
 
     Line = "a := b";
-    P->Set_Text(&Line, 3);
+    P->Set_Text(Line, 3);
     EXPECT_EQ(Token_Kind::OTHER, P->Kind());
     EXPECT_EQ(3, P->Token_Column());
     EXPECT_EQ("S3':='@99:3 W'b'@99:6 |O''@99:7", Trace(true)); // the last number delivered
@@ -230,7 +231,7 @@ TEST_F(Tokenizer, SetTextKeepsTheTokenText)
     EXPECT_EQ(":=", P->Token_Text());
     // The owner rescans its line from an earlier column, or hands over a new
     // text after emptying its own.
-    P->Set_Text(&Line, 1);
+    P->Set_Text(Line, 1);
     EXPECT_EQ(":=", P->Token_View());
     EXPECT_EQ(Token_Kind::OTHER, P->Kind());
     EXPECT_EQ(10, P->Token_Line());
@@ -238,7 +239,7 @@ TEST_F(Tokenizer, SetTextKeepsTheTokenText)
 
     std::string comment = "--> style torvane";
     Line = "scratched";
-    P->Set_Text(&comment, 4);
+    P->Set_Text(comment, 4);
     EXPECT_EQ("", P->Token_View()); // the token that End_Of_String left
     EXPECT_EQ("W'style'@99:5 W'torvane'@99:11 |O''@99:18", Trace(true));
 }
@@ -248,9 +249,9 @@ TEST_F(Tokenizer, ReaderExceptionsPassThrough)
     struct Stop {};
     Make();
     P->Set_Keywords(Standard, "");
-    P->Set_Reader([](TP::Parser&, std::string&, int&) { throw Stop(); });
+    P->Set_Reader([](TP::Parser&, std::string_view&, int&) { throw Stop(); });
     Line = "a";
-    P->Set_Text(&Line, 1);
+    P->Set_Text(Line, 1);
     P->Next_Token();
     EXPECT_THROW(P->Next_Token(), Stop);
 }

@@ -82,6 +82,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Ada95 {
@@ -234,6 +236,20 @@ private:
     std::vector<std::string> slots_;
     int count_ = 0;
 };
+
+template <class Actions> class Ada95_Parser;
+
+// Whether the actions' line source hands over views of its lines:
+//     void Read_Source_Line (My_Parser& p, int max_length,
+//                            std::string_view quotes, std::string_view& line,
+//                            int& line_number);
+// (a view that stays as it is until the line source has been called twice
+// more), rather than filling a text.
+template <class A, class = void> struct Reads_Line_Views : std::false_type {};
+template <class A>
+struct Reads_Line_Views<A, std::void_t<decltype(std::declval<A&>().Read_Source_Line(
+                               std::declval<Ada95_Parser<A>&>(), 0, std::string_view(),
+                               std::declval<std::string_view&>(), std::declval<int&>()))>> : std::true_type {};
 
 template <class Actions>
 class Ada95_Parser : public Keyword_Parser<Ada_Words, Ada95_Parser<Actions>> {
@@ -665,9 +681,10 @@ protected:
     Style_Options style_ = NONE;
 
 private:
-    // Kernel hooks.
-    void Kernel_Read_Line(int max_length, std::string_view quotes, std::string& line,
-                          int& line_number)
+    // Kernel hooks. The line source fills a text, or hands over a view of a
+    // line it holds (see keyword_parser.hpp), as the actions' does.
+    using Kernel_Line = std::conditional_t<Reads_Line_Views<Actions>::value, std::string_view, std::string>;
+    void Kernel_Read_Line(int max_length, std::string_view quotes, Kernel_Line& line, int& line_number)
     {
         actions_.Read_Source_Line(*this, max_length, quotes, line, line_number);
     }

@@ -69,6 +69,19 @@ void Ada95_Parser<A>::Parse(Parse_Mode mode, const Style_Options& options, const
     st_.Is_Adq = switches.Is_Adq;
     Reset_Transient_State();
 
+    // However the parse ends, the views of the owner's lines become texts of
+    // the parser's own: the owner may reuse its lines once it is over.
+    struct Keep {
+        Ada95_Parser& p;
+        ~Keep()
+        {
+            try {
+                p.Keep_Lines();
+            } catch (...) {
+                p.Drop_Lines();
+            }
+        }
+    } keep{*this};
     this->Restart();
     st_.Unit_Flag_1 = true;
     try {
