@@ -689,6 +689,13 @@ private:
         actions_.Read_Source_Line(*this, max_length, quotes, line, line_number);
     }
     void Keyword_Action() { Check_Keyword_Casing(); }
+    // Into becomes the token's text; its room is reused.
+    void Take_Token_Text(std::string& Into) const
+    {
+        const std::string_view text = this->Token_Text();
+        Into.clear();
+        Into.append(text.data(), text.size());
+    }
     void Identifier_Action() { Check_Identifier(); }
 
     // A scope action in progress: the production that calls a scope action

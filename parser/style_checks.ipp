@@ -32,7 +32,7 @@ void Ada95_Parser<A>::Check_Keyword_Casing()
 template <class A>
 void Ada95_Parser<A>::Check_Identifier()
 {
-    st_.Last_Name.assign(this->Token_Text());
+    Take_Token_Text(st_.Last_Name);
     st_.Last_Name_Line = this->Token_Line();
     st_.Last_Name_Column = this->Token_Column();
     const std::string& name = st_.Last_Name;
