@@ -114,7 +114,7 @@ Comment_Parser& Cmd();
 // creates anew (by Scrutor::Initialise).
 void Create_Instances();
 
-// The word lists of an Ada parser instance (made once, on first use).
+// The word lists of an Ada parser instance (constant tables).
 const Ada95::Word_Lists& Word_Tables();
 
 } // namespace Scrutor::Vorn

@@ -263,7 +263,8 @@ public:
 
     // Instance_Name is the instance's full name, such as "SCRUTOR.VORN.A95";
     // its kernel is named Instance_Name & ".AP". The word lists must be
-    // complete: the parser copies them here.
+    // complete and outlive the parser, which consults them where they are
+    // (the standard ones are constant: Standard_Word_Lists).
     Ada95_Parser(Actions& actions, const Word_Lists& words, std::string instance_name);
 
     // --- Operations for the owner ---------------------------------------------
@@ -721,15 +722,9 @@ private:
 
     Actions& actions_;
     std::string name_;
-    Word_Set attribute_names_;
-    Word_Set extended_attribute_names_; // accepted with the GNAT extensions
-    Word_Set boolean_literal_names_;
-    Word_Set predefined_type_names_;
-    Word_Set sql_exec_words_;
-    Word_Set sql_clause_words_;
-    Word_Set sql_from_words_;
-    Word_Set sql_insert_words_;
-    Word_Set sql_into_words_;
+    // The constant word lists, shared by every instance (the extended
+    // attribute names are accepted with the GNAT extensions).
+    const Word_Lists& words_;
     Word_Set irregular_names_;
     Open_Scope* open_scope_ = nullptr;
     int depth_ = 0;

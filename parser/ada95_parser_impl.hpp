@@ -20,17 +20,8 @@ namespace Ada95 {
 
 template <class A>
 Ada95_Parser<A>::Ada95_Parser(A& actions, const Word_Lists& words, std::string instance_name)
-    : Kernel(instance_name + ".AP"), actions_(actions), name_(std::move(instance_name))
+    : Kernel(instance_name + ".AP"), actions_(actions), name_(std::move(instance_name)), words_(words)
 {
-    attribute_names_.Add_List(words.Attribute_Names);
-    extended_attribute_names_.Add_List(words.Extended_Attribute_Names);
-    boolean_literal_names_.Add_List(words.Boolean_Literal_Names);
-    predefined_type_names_.Add_List(words.Predefined_Type_Names);
-    sql_exec_words_.Add_List(words.SQL_Exec_Words);
-    sql_clause_words_.Add_List(words.SQL_Clause_Words);
-    sql_from_words_.Add_List(words.SQL_From_Words);
-    sql_insert_words_.Add_List(words.SQL_Insert_Words);
-    sql_into_words_.Add_List(words.SQL_Into_Words);
 }
 
 template <class A>

@@ -236,7 +236,7 @@ template <class A>
 bool Ada95_Parser<A>::Accept_Exec()
 {
     if (!st_.Is_Adq) return false;
-    if (!this->Is_Word() || !sql_exec_words_.Contains_Ignoring_Case(this->Lookahead_Text()))
+    if (!this->Is_Word() || !words_.SQL_Exec_Words.Contains_Ignoring_Case(this->Lookahead_Text()))
         return false;
     this->Advance();
     return true;
@@ -246,7 +246,7 @@ template <class A>
 bool Ada95_Parser<A>::Accept_Sql_Start()
 {
     if (this->Accept_Keyword(K::KEYWORD_SELECT)) return true;
-    if (!this->Is_Word() || !sql_clause_words_.Contains_Ignoring_Case(this->Lookahead_Text()))
+    if (!this->Is_Word() || !words_.SQL_Clause_Words.Contains_Ignoring_Case(this->Lookahead_Text()))
         return false;
     this->Advance();
     return true;
@@ -255,14 +255,14 @@ bool Ada95_Parser<A>::Accept_Sql_Start()
 template <class A>
 bool Ada95_Parser<A>::Accept_Into_Or_From()
 {
-    auto accept_word = [this](const Word_Set& list) {
+    auto accept_word = [this](const Fixed_Words& list) {
         if (!this->Is_Word() || !list.Contains_Ignoring_Case(this->Lookahead_Text())) return false;
         this->Advance();
         return true;
     };
-    bool after_insert = accept_word(sql_insert_words_);
-    if (accept_word(sql_into_words_)) return !after_insert;
-    return accept_word(sql_from_words_);
+    bool after_insert = accept_word(words_.SQL_Insert_Words);
+    if (accept_word(words_.SQL_Into_Words)) return !after_insert;
+    return accept_word(words_.SQL_From_Words);
 }
 
 // --- The name after END ----------------------------------------------------------

@@ -83,7 +83,7 @@ void Ada95_Parser<A>::Check_Identifier_Casing(std::string_view name)
             return;
         }
     }
-    if (style_.Check_Upper_Case_Names && boolean_literal_names_.Contains_Ignoring_Case(name)) {
+    if (style_.Check_Upper_Case_Names && words_.Boolean_Literal_Names.Contains_Ignoring_Case(name)) {
         if (!Strings::Has_No_Lower(name)) Signal_Problem(Parser_Problem::Not_Upper_Case, "");
         return;
     }
@@ -98,8 +98,8 @@ bool Ada95_Parser<A>::Is_Attribute() const
 {
     if (this->Is_Word()) {
         const std::string_view word = this->Lookahead_Text();
-        return attribute_names_.Contains_Ignoring_Case(word)
-            || (st_.Gnat_Extensions && extended_attribute_names_.Contains_Ignoring_Case(word));
+        return words_.Attribute_Names.Contains_Ignoring_Case(word)
+            || (st_.Gnat_Extensions && words_.Extended_Attribute_Names.Contains_Ignoring_Case(word));
     }
     return this->Is_Keyword_In(
         {K::KEYWORD_ACCESS, K::KEYWORD_DELTA, K::KEYWORD_DIGITS, K::KEYWORD_RANGE});
@@ -202,7 +202,7 @@ void Ada95_Parser<A>::Check_No_Prefix()
 template <class A>
 void Ada95_Parser<A>::Check_Type_Mark_Name()
 {
-    if (style_.Check_Upper_Case_Names && predefined_type_names_.Contains_Ignoring_Case(st_.Last_Name)) {
+    if (style_.Check_Upper_Case_Names && words_.Predefined_Type_Names.Contains_Ignoring_Case(st_.Last_Name)) {
         if (!Strings::Has_No_Lower(st_.Last_Name)) Signal_Problem(Parser_Problem::Not_Upper_Case, "");
         return;
     }
