@@ -62,24 +62,10 @@ constexpr bool Is_Latin_1_Letter(int c)
     return Text::Is_Upper_Letter(static_cast<char>(c)) || Text::Is_Lower_Letter(static_cast<char>(c));
 }
 
-// The hash of a lookup key, from its length and three of its characters so
-// that a lookup does not walk the key twice; the compare after it is exact.
-inline std::uint32_t Key_Hash(std::size_t Length, unsigned char First, unsigned char Middle,
-                              unsigned char Last)
-{
-    std::uint32_t h = static_cast<std::uint32_t>(Length) * 0x9E3779B1u;
-    h ^= First * 0x85EBCA77u;
-    h ^= Middle * 0xC2B2AE3Du;
-    h ^= Last * 0x27D4EB2Fu;
-    return h ^ (h >> 15);
-}
+using Detail::Key_Hash;
 
-std::uint32_t Hash_Of(std::string_view Key)
-{
-    const std::size_t n = Key.size();
-    return Key_Hash(n, static_cast<unsigned char>(Key[0]), static_cast<unsigned char>(Key[n / 2]),
-                    static_cast<unsigned char>(Key[n - 1]));
-}
+// No symbol starts with any character.
+constexpr std::uint8_t No_Symbol_Bytes[256] = {};
 
 [[noreturn]] void Caller_Error(const char* What) { throw std::logic_error(What); }
 
@@ -126,7 +112,7 @@ const std::uint16_t* Parser::Initial_Classes(Number_Style Style, Alphabet Letter
 }
 
 Parser::Parser(int Max_Line_Length, Number_Style Style, Alphabet Letters)
-    : Literal_Style_(Style), Max_Line_Length_(Max_Line_Length)
+    : Literal_Style_(Style), Letters_(Letters), Max_Line_Length_(Max_Line_Length)
 {
     if (Max_Line_Length < 1) Caller_Error("Text_Parser: Max_Line_Length must be positive");
     std::memcpy(Class_, Initial_Classes(Style, Letters), sizeof Class_);
@@ -171,139 +157,165 @@ Parser* Create(int Max_Line_Length, Number_Style Style, Alphabet Letters)
 
 // Keyword and symbol lists -----------------------------------------------------
 
-void Parser::Set_Keywords(const Options& With, const std::string& Keywords)
+void Built_Tables::Set_Keywords(const Options& With, const std::string& Keywords)
 {
-    Options_ = With;
     Keywords_ = Keywords;
     Keyword_Table_.clear();
-    Keyword_Lengths_ = 0;
-    Longest_Keyword_Key_ = 0;
+    View_.Keyword_Options = With;
+    View_.Keywords = "";
+    View_.Keyword_Table = nullptr;
+    View_.Keyword_Slots = 0;
+    View_.Keyword_Lengths = 0;
+    View_.Longest_Keyword_Key = 0;
     if (Keywords_.empty()) return;
 
-    Keyword_Separator_ = Keywords_[0];
+    char separator = Keywords_[0];
     const int size = static_cast<int>(Keywords_.size());
-    if (size < 3 || Keywords_.back() != Keyword_Separator_) throw Incorrect_Keyword_List();
+    if (size < 3 || Keywords_.back() != separator) throw Incorrect_Keyword_List();
     int item_end = size - 1;
     std::size_t items = 0;
     for (int i = size - 2; i >= 0; --i) {
         const char ch = Keywords_[i];
         if (ch == ' ') throw Incorrect_Keyword_List();
-        if (ch == Keyword_Separator_) {
+        if (ch == separator) {
             if (item_end == i + 1) throw Incorrect_Keyword_List();
             if (Keywords_[i + 1] >= '0' && Keywords_[i + 1] <= '9') throw Incorrect_Keyword_List();
             item_end = i;
             ++items;
         }
     }
-    if (!Options_.Case_Sensitive) {
+    if (!With.Case_Sensitive) {
         Text::To_Upper(Keywords_);
-        Keyword_Separator_ = Text::Upper_Of(Keyword_Separator_);
+        separator = Text::Upper_Of(separator);
     }
 
     // The table of lookup keys: whole items, or every prefix of every item.
-    struct Key {
-        int Offset, Length, Index;
-    };
-    std::vector<Key> keys;
-    keys.reserve(Options_.Whole_Item_Match ? items : Keywords_.size());
+    std::vector<Symbol_Item> keys;
+    keys.reserve(With.Whole_Item_Match ? items : Keywords_.size());
     int index = 0;
     for (int start = 1; start < size; ++index) {
-        const int end = static_cast<int>(Keywords_.find(Keyword_Separator_, start));
+        const int end = static_cast<int>(Keywords_.find(separator, start));
         const int length = end - start;
-        if (Options_.Whole_Item_Match) {
-            keys.push_back({start, length, index});
+        if (With.Whole_Item_Match) {
+            keys.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length), index});
         } else {
-            for (int n = 1; n <= length; ++n) keys.push_back({start, n, index});
+            for (int n = 1; n <= length; ++n)
+                keys.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(n), index});
         }
         start = end + 1;
     }
-    // At most three keys for four slots: short probe runs in a small table.
-    std::size_t slots = 8;
-    while (slots * 3 < keys.size() * 4) slots *= 2;
+    const std::size_t slots = Detail::Keyword_Slot_Count(keys.size());
     Keyword_Table_.assign(slots, Keyword_Slot{});
-    for (const Key& k : keys) {
-        const std::string_view key(Keywords_.data() + k.Offset, static_cast<std::size_t>(k.Length));
-        const std::uint32_t h = Hash_Of(key);
-        std::size_t s = h & (slots - 1);
-        for (;; s = (s + 1) & (slots - 1)) {
-            Keyword_Slot& slot = Keyword_Table_[s];
-            if (slot.Length == 0) {
-                slot = {h, static_cast<std::uint32_t>(k.Offset), static_cast<std::uint32_t>(k.Length),
-                        k.Index, 1};
-                break;
-            }
-            if (slot.Hash == h && slot.Length == static_cast<std::uint32_t>(k.Length)
-                && Keywords_.compare(slot.Offset, slot.Length, key) == 0) {
-                ++slot.Count; // the first item keeps the index
-                break;
-            }
-        }
-        Keyword_Lengths_ |= std::uint64_t{1} << std::min(k.Length, 63);
-        Longest_Keyword_Key_ = std::max(Longest_Keyword_Key_, k.Length);
-    }
+    Detail::Fill_Keyword_Slots(Keywords_.data(), keys.data(), keys.size(), Keyword_Table_.data(), slots,
+                               View_.Keyword_Lengths, View_.Longest_Keyword_Key);
+    View_.Keywords = Keywords_.data();
+    View_.Keyword_Table = Keyword_Table_.data();
+    View_.Keyword_Slots = slots;
 }
 
-void Parser::Set_Symbols(const std::string& Symbols)
+void Built_Tables::Set_Symbols(const std::string& Symbols, Alphabet Letters)
 {
-    for (std::uint16_t& bits : Class_) bits &= static_cast<std::uint16_t>(~(C_SYMBOL_START | C_SINGLE_SYMBOL));
     std::fill(std::begin(Symbol_Group_Of_), std::end(Symbol_Group_Of_), std::uint8_t{0});
+    std::fill(std::begin(Symbol_Class_), std::end(Symbol_Class_), std::uint8_t{0});
     Symbol_Groups_.clear();
     Symbol_Items_.clear();
     Symbols_ = Symbols;
-    Longest_Symbol_ = 0;
-    Double_Point_Is_Symbol_ = false;
+    View_.Symbols = "";
+    View_.Symbol_Items = nullptr;
+    View_.Symbol_Groups = nullptr;
+    View_.Symbol_Group_Of = Symbol_Group_Of_;
+    View_.Symbol_Class = Symbol_Class_;
+    View_.Longest_Symbol = 0;
+    View_.Double_Point_Is_Symbol = false;
     if (Symbols_.empty()) return;
 
-    Symbol_Separator_ = Symbols_[0];
+    const char separator = Symbols_[0];
     const int size = static_cast<int>(Symbols_.size());
-    if (size < 3 || Symbols_.back() != Symbol_Separator_) throw Incorrect_Symbol_List();
+    if (size < 3 || Symbols_.back() != separator) throw Incorrect_Symbol_List();
+    const std::uint16_t* classes = Parser::Initial_Classes(Number_Style::BASED_LITERALS, Letters);
     int item_end = size - 1;
     for (int i = size - 2; i >= 0; --i) {
         const unsigned char ch = static_cast<unsigned char>(Symbols_[i]);
-        if (ch == ' ' || Has(ch, C_LETTER_OR_DIGIT)) throw Incorrect_Symbol_List();
-        if (ch == static_cast<unsigned char>(Symbol_Separator_) && item_end == i + 1) {
-            throw Incorrect_Symbol_List();
-        }
-        if (ch == static_cast<unsigned char>(Symbol_Separator_)) item_end = i;
+        if (ch == ' ' || (classes[ch] & Parser::C_LETTER_OR_DIGIT) != 0) throw Incorrect_Symbol_List();
+        if (ch == static_cast<unsigned char>(separator) && item_end == i + 1) throw Incorrect_Symbol_List();
+        if (ch == static_cast<unsigned char>(separator)) item_end = i;
     }
 
     // Items grouped by first character, longest first, each distinct item
     // once with the index of its first occurrence.
-    std::vector<Symbol_Item> items;
     int index = 0;
     for (int start = 1; start < size; ++index) {
-        const int end = static_cast<int>(Symbols_.find(Symbol_Separator_, start));
-        items.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end - start), index});
+        const int end = static_cast<int>(Symbols_.find(separator, start));
+        Symbol_Items_.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end - start), index});
         start = end + 1;
     }
-    const auto first_of = [this](const Symbol_Item& item) {
-        return static_cast<unsigned char>(Symbols_[item.Offset]);
-    };
-    const auto chars_of = [this](const Symbol_Item& item) {
-        return std::string_view(Symbols_.data() + item.Offset, item.Length);
-    };
-    std::stable_sort(items.begin(), items.end(), [&](const Symbol_Item& a, const Symbol_Item& b) {
-        if (first_of(a) != first_of(b)) return first_of(a) < first_of(b);
-        if (a.Length != b.Length) return a.Length > b.Length;
-        return a.Index < b.Index;
-    });
-    for (const Symbol_Item& item : items) {
-        if (!Symbol_Items_.empty() && chars_of(Symbol_Items_.back()) == chars_of(item)) continue;
-        const unsigned char first = first_of(item);
-        if (Symbol_Group_Of_[first] == 0) {
-            Symbol_Groups_.push_back({static_cast<std::uint32_t>(Symbol_Items_.size()), 0, -1});
-            Symbol_Group_Of_[first] = static_cast<std::uint8_t>(Symbol_Groups_.size());
-        }
-        Symbol_Group& group = Symbol_Groups_.back();
-        ++group.Count;
-        Symbol_Items_.push_back(item);
-        Class_[first] |= C_SYMBOL_START;
-        if (item.Length == 1) {
-            Class_[first] |= C_SINGLE_SYMBOL;
-            group.Single_Index = item.Index;
-        }
-        Longest_Symbol_ = std::max(Longest_Symbol_, static_cast<int>(item.Length));
-        if (chars_of(item) == "..") Double_Point_Is_Symbol_ = true;
+    std::size_t count = Symbol_Items_.size();
+    std::size_t groups = 0;
+    Symbol_Groups_.resize(count);
+    Detail::Fill_Symbol_Tables(Symbols_.data(), Symbol_Items_.data(), count, Symbol_Groups_.data(), groups,
+                               Symbol_Group_Of_, Symbol_Class_, View_.Longest_Symbol,
+                               View_.Double_Point_Is_Symbol);
+    Symbol_Items_.resize(count);
+    Symbol_Groups_.resize(groups);
+    View_.Symbols = Symbols_.data();
+    View_.Symbol_Items = Symbol_Items_.data();
+    View_.Symbol_Groups = Symbol_Groups_.data();
+}
+
+Built_Tables& Parser::Own_Tables()
+{
+    if (!Own_Tables_) {
+        Own_Tables_ = std::make_unique<Built_Tables>();
+        // What the parser used so far stays until it is replaced.
+        Own_Tables_->Set_Symbols(std::string(), Letters_);
+    }
+    return *Own_Tables_;
+}
+
+void Parser::Set_Keywords(const Options& With, const std::string& Keywords)
+{
+    Built_Tables& own = Own_Tables();
+    own.Set_Keywords(With, Keywords);
+    const Tables& t = own.View();
+    Options_ = With;
+    Tables_.Keyword_Options = t.Keyword_Options;
+    Tables_.Keywords = t.Keywords;
+    Tables_.Keyword_Table = t.Keyword_Table;
+    Tables_.Keyword_Slots = t.Keyword_Slots;
+    Tables_.Keyword_Lengths = t.Keyword_Lengths;
+    Tables_.Longest_Keyword_Key = t.Longest_Keyword_Key;
+}
+
+void Parser::Set_Symbols(const std::string& Symbols)
+{
+    Built_Tables& own = Own_Tables();
+    own.Set_Symbols(Symbols, Letters_);
+    const Tables& t = own.View();
+    Tables_.Symbols = t.Symbols;
+    Tables_.Symbol_Items = t.Symbol_Items;
+    Tables_.Symbol_Groups = t.Symbol_Groups;
+    Tables_.Symbol_Group_Of = t.Symbol_Group_Of;
+    Tables_.Symbol_Class = t.Symbol_Class;
+    Tables_.Longest_Symbol = t.Longest_Symbol;
+    Tables_.Double_Point_Is_Symbol = t.Double_Point_Is_Symbol;
+    Take_Symbol_Classes();
+}
+
+void Parser::Use_Tables(const Tables& With)
+{
+    Tables_ = With;
+    Options_ = With.Keyword_Options;
+    Take_Symbol_Classes();
+}
+
+void Parser::Take_Symbol_Classes()
+{
+    const std::uint8_t* symbol = Tables_.Symbol_Class != nullptr ? Tables_.Symbol_Class : No_Symbol_Bytes;
+    for (int c = 0; c < 256; ++c) {
+        std::uint16_t bits = Class_[c] & static_cast<std::uint16_t>(~(C_SYMBOL_START | C_SINGLE_SYMBOL));
+        if ((symbol[c] & Symbol_Start) != 0) bits |= C_SYMBOL_START;
+        if ((symbol[c] & Single_Symbol) != 0) bits |= C_SINGLE_SYMBOL;
+        Class_[c] = bits;
     }
 }
 
@@ -498,23 +510,23 @@ bool Parser::Match_Symbol(int& Length, int& Index) const
 {
     const unsigned char c = Current_;
     if (!Has(c, C_SYMBOL_START)) return false;
-    const int n = std::min(Line_Length_ - Column_ + 1, Longest_Symbol_);
+    const int n = std::min(Line_Length_ - Column_ + 1, Tables_.Longest_Symbol);
     if (n <= 0) return false;
     const char* at = Line_ + Column_ - 1;
-    const Symbol_Group& group = Symbol_Groups_[Symbol_Group_Of_[c] - 1u];
+    const Symbol_Group& group = Tables_.Symbol_Groups[Tables_.Symbol_Group_Of[c] - 1u];
     if (n == 1 || at[1] == ' ' || Has(static_cast<unsigned char>(at[1]), C_LETTER_OR_DIGIT)) {
         if (!Has(c, C_SINGLE_SYMBOL)) return false;
         Length = 1;
         Index = group.Single_Index;
         return true;
     }
-    const Symbol_Item* item = Symbol_Items_.data() + group.First;
+    const Symbol_Item* item = Tables_.Symbol_Items + group.First;
     const Symbol_Item* end = item + group.Count;
     for (; item != end; ++item) {
         const int length = static_cast<int>(item->Length);
         if (length > n) continue;
         // Symbols are a few characters long: compare them in place.
-        const char* chars = Symbols_.data() + item->Offset;
+        const char* chars = Tables_.Symbols + item->Offset;
         int i = 1; // the first character is Current
         while (i < length && at[i] == chars[i]) ++i;
         if (i == length) {
@@ -529,7 +541,7 @@ bool Parser::Match_Symbol(int& Length, int& Index) const
 bool Parser::Point_Continues_Number() const
 {
     if (Current_ != '.' || Column_ > Line_Length_) return false;
-    return Column_ == Line_Length_ || Line_[Column_] != '.' || !Double_Point_Is_Symbol_;
+    return Column_ == Line_Length_ || Line_[Column_] != '.' || !Tables_.Double_Point_Is_Symbol;
 }
 
 // Tokens -------------------------------------------------------------------
@@ -624,10 +636,10 @@ bool Parser::Scan_Token()
 
 void Parser::Keyword_Lookup()
 {
-    if (Keyword_Table_.empty()) return;
+    if (Tables_.Keyword_Slots == 0) return;
     const std::size_t length = Token_Length_;
-    if (length == 0 || static_cast<int>(length) > Longest_Keyword_Key_) return;
-    if (!((Keyword_Lengths_ >> std::min<std::size_t>(length, 63)) & 1)) return;
+    if (length == 0 || static_cast<int>(length) > Tables_.Longest_Keyword_Key) return;
+    if (!((Tables_.Keyword_Lengths >> std::min<std::size_t>(length, 63)) & 1)) return;
 
     const char* token = Token_Data_;
     const bool fold = !Options_.Case_Sensitive;
@@ -642,12 +654,12 @@ void Parser::Keyword_Lookup()
     // case-sensitive). The compare is exact, so a token that holds the
     // separator never matches: no key holds it.
     const std::uint32_t h = Key_Hash(length, key_char(0), key_char(length / 2), key_char(length - 1));
-    const std::size_t mask = Keyword_Table_.size() - 1;
+    const std::size_t mask = Tables_.Keyword_Slots - 1;
     for (std::size_t s = h & mask;; s = (s + 1) & mask) {
-        const Keyword_Slot& slot = Keyword_Table_[s];
+        const Keyword_Slot& slot = Tables_.Keyword_Table[s];
         if (slot.Length == 0) return;
         if (slot.Hash != h || slot.Length != length) continue;
-        const char* key = Keywords_.data() + slot.Offset;
+        const char* key = Tables_.Keywords + slot.Offset;
         std::size_t i = 0;
         if (fold) {
             while (i < length && Text::Upper_Of(token[i]) == key[i]) ++i;

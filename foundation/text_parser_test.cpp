@@ -406,6 +406,86 @@ TEST_F(Tokenizer, TokensHoldingTheSeparatorAreNeverListItems)
     EXPECT_EQ("O'a$b' K1'b' S0':' O'$' S1'=' K0'a'", Trace());
 }
 
+namespace {
+
+// The Ada lists as arrays, in list order, for tables made by the compiler.
+constexpr std::string_view Fixed_Keyword_Images[] = {
+    "kw_end", "kw_if", "kw_then", "kw_else", "kw_elsif", "kw_begin", "kw_procedure", "kw_is", "kw_loop",
+    "kw_while", "kw_for", "kw_new", "kw_null", "kw_function", "kw_return", "kw_constant", "kw_all", "kw_with",
+    "kw_not", "kw_abs", "kw_and", "kw_or", "kw_xor", "kw_mod", "kw_rem", "kw_in", "kw_out", "kw_others",
+    "kw_when", "kw_array", "kw_of", "kw_case", "kw_exit", "kw_exception", "kw_raise", "kw_record",
+    "kw_reverse", "kw_type", "kw_subtype", "kw_range", "kw_package", "kw_body", "kw_private", "kw_renames",
+    "kw_requeue", "kw_use", "kw_access", "kw_declare", "kw_accept", "kw_do", "kw_select", "kw_task",
+    "kw_entry", "kw_delay", "kw_limited", "kw_generic", "kw_abort", "kw_delta", "kw_digits", "kw_at",
+    "kw_goto", "kw_pragma", "kw_aliased", "kw_abstract", "kw_tagged", "kw_terminate", "kw_until",
+    "kw_protected", "kw_separate", "kw_end", // the last one twice: the first keeps its index
+};
+constexpr std::string_view Fixed_Symbol_Texts[] = {";", ".", ",", ":=", "=>", "=", "/=", ">", ">=", "<",
+                                                   "<=", "&", "+", "-", "*", "/", "(", ")", "**", ":",
+                                                   "'", "|", "\"", "..", "<>", "<<", ">>", ";"};
+constexpr std::size_t Fixed_Keywords = sizeof Fixed_Keyword_Images / sizeof *Fixed_Keyword_Images;
+constexpr std::size_t Fixed_Symbols = sizeof Fixed_Symbol_Texts / sizeof *Fixed_Symbol_Texts;
+constexpr TP::Fixed_Tables<Fixed_Keywords, TP::Characters_Of(Fixed_Keyword_Images, Fixed_Keywords, 3), Fixed_Symbols,
+                           TP::Characters_Of(Fixed_Symbol_Texts, Fixed_Symbols, 0)>
+    Fixed_Ada(Standard, Fixed_Keyword_Images, 3, Fixed_Symbol_Texts);
+constexpr TP::Tables Fixed_Ada_View = Fixed_Ada.View();
+
+} // namespace
+
+TEST_F(Tokenizer, TablesMadeByTheCompilerReadAsTheLists)
+{
+    std::vector<std::string> input;
+    std::string every;
+    for (const std::string_view image : Fixed_Keyword_Images) {
+        std::string word(image.substr(3));
+        every += word + " ";
+        for (char& c : word) c = static_cast<char>(c - 32);
+        every += word + "x " + word + "_1 ";
+    }
+    for (const std::string_view symbol : Fixed_Symbol_Texts) every += std::string(symbol) + "a" + std::string(symbol);
+    input.push_back(every);
+    input.push_back("x:=y : z:w a<=b<<c<d<>..e.f=>g**h* 1..2< <.  '\"' \"s\" End if 16#FF# 1.0E5 X'Img");
+    input.push_back("procedure P is begin null; end P; ... <<<>>> ==> /=:=");
+    std::string listed;
+    {
+        Make(2000);
+        std::string keywords = "$";
+        for (const std::string_view image : Fixed_Keyword_Images) keywords += std::string(image.substr(3)) + "$";
+        std::string symbols = "$";
+        for (const std::string_view symbol : Fixed_Symbol_Texts) symbols += std::string(symbol) + "$";
+        P->Set_Keywords(Standard, keywords);
+        P->Set_Symbols(symbols);
+        Feed(input);
+        listed = Trace(true);
+    }
+    Make(2000);
+    P->Use_Tables(Fixed_Ada_View);
+    Feed(input);
+    EXPECT_EQ(listed, Trace(true));
+    EXPECT_NE(listed.find("K0'end'"), std::string::npos);
+}
+
+TEST_F(Tokenizer, TablesMadeOnceServeManyParsers)
+{
+    TP::Built_Tables tables;
+    tables.Set_Keywords(Standard, Ada_Keywords());
+    tables.Set_Symbols(Ada_Symbols(), TP::Alphabet::LATIN_1_ALPHABET);
+    const std::vector<std::string> input{"if X then Y := Z'First; end if; -- ok", "x..y <> 3"};
+    Make();
+    Ada(input);
+    const std::string listed = Trace(true);
+    for (int i = 0; i < 2; ++i) {
+        Make();
+        P->Use_Tables(tables.View());
+        Feed(input);
+        EXPECT_EQ(listed, Trace(true));
+    }
+    // A symbol list of the parser's own replaces the shared one.
+    P->Set_Symbols("$;$");
+    Feed({"a:=b;"});
+    EXPECT_EQ("O'a:=b' S0';'", Trace());
+}
+
 TEST(Text_Parser_Lists, Validation)
 {
     struct Case {

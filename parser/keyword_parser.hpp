@@ -44,6 +44,7 @@
 #include "foundation/named_error.hpp"
 #include "foundation/text.hpp"
 #include "foundation/text_parser.hpp"
+#include "parser/kernel_tables.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -91,6 +92,11 @@ public:
     using Instance_Error::Instance_Error;
 };
 
+// Whether Words has constant tokenizer tables (Words::Kernel_Tables).
+template <class Words, class = void> struct Has_Kernel_Tables : std::false_type {};
+template <class Words>
+struct Has_Kernel_Tables<Words, std::void_t<decltype(Words::Kernel_Tables())>> : std::true_type {};
+
 template <class Words, class Owner = void>
 class Keyword_Parser {
 public:
@@ -115,6 +121,11 @@ public:
     static std::string_view Symbol_Image(Symbol s) { return Words::Symbol_Image(s); }
     static std::string Build_Keyword_List();
     static std::string Build_Symbol_List();
+    // The tokenizer's tables: the constant ones of the words
+    // (Words::Kernel_Tables) when they have them, else tables made of the
+    // lists above at the first kernel of these words, which the later ones
+    // share.
+    static const Text_Parser::Tables& Tables();
 
     // --- Input ---------------------------------------------------------------
     // Restarts the scan of the current line at Start_Column.
@@ -304,16 +315,28 @@ Keyword_Parser<W, O>::Keyword_Parser(std::string instance_name)
               W::Latin_1 ? Text_Parser::Alphabet::LATIN_1_ALPHABET
                          : Text_Parser::Alphabet::BASIC_ALPHABET)
 {
-    Text_Parser::Options options;
-    options.Whole_Item_Match = true;
-    options.Case_Sensitive = false;
-    options.Line_End_As_Blank = true;
-    options.Capitals_Only = false;
-    parser_.Set_Keywords(options, Build_Keyword_List());
-    parser_.Set_Symbols(Build_Symbol_List());
+    parser_.Use_Tables(Tables());
     parser_.Set_Reader([this](Text_Parser::Parser&, std::string_view& line, int& number) {
         Next_Source_Line(line, number);
     });
+}
+
+template <class W, class O>
+const Text_Parser::Tables& Keyword_Parser<W, O>::Tables()
+{
+    if constexpr (Has_Kernel_Tables<W>::value) {
+        return W::Kernel_Tables();
+    } else {
+        // Made at the first kernel of these words; every later one shares them.
+        static const Text_Parser::Built_Tables made = [] {
+            Text_Parser::Built_Tables t;
+            t.Set_Keywords(Kernel_Options, Build_Keyword_List());
+            t.Set_Symbols(Build_Symbol_List(),
+                          W::Latin_1 ? Text_Parser::Alphabet::LATIN_1_ALPHABET : Text_Parser::Alphabet::BASIC_ALPHABET);
+            return t;
+        }();
+        return made.View();
+    }
 }
 
 template <class W, class O>
@@ -329,7 +352,7 @@ std::string Keyword_Parser<W, O>::Keyword_Image(Keyword k, std::string_view pref
 template <class W, class O>
 std::string Keyword_Parser<W, O>::Keyword_Text(Keyword k)
 {
-    return Keyword_Image(k, "Keyword_", false);
+    return Keyword_Image(k, std::string_view("Keyword_", Keyword_Prefix_Length), false);
 }
 
 template <class W, class O>
