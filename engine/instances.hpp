@@ -102,6 +102,7 @@ struct Comment_Words {
     static constexpr bool Latin_1 = false;
     static std::string_view Keyword_Image(Keyword K) { return Image(K); }
     static std::string_view Symbol_Image(Symbol S) { return Vorn::Symbol_Image(S); }
+    static const Text_Parser::Tables& Kernel_Tables() { return Comment_Kernel_Tables(); }
 };
 
 // The comment-command tokenizer: its line source delivers nothing, so its
