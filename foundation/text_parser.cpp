@@ -6,6 +6,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Text_Parser {
 
 namespace {
@@ -312,9 +316,11 @@ void Parser::Take_Symbol_Classes()
 {
     const std::uint8_t* symbol = Tables_.Symbol_Class != nullptr ? Tables_.Symbol_Class : No_Symbol_Bytes;
     for (int c = 0; c < 256; ++c) {
-        std::uint16_t bits = Class_[c] & static_cast<std::uint16_t>(~(C_SYMBOL_START | C_SINGLE_SYMBOL));
+        std::uint16_t bits =
+            Class_[c] & static_cast<std::uint16_t>(~(C_SYMBOL_START | C_SINGLE_SYMBOL | C_ONLY_SYMBOL));
         if ((symbol[c] & Symbol_Start) != 0) bits |= C_SYMBOL_START;
         if ((symbol[c] & Single_Symbol) != 0) bits |= C_SINGLE_SYMBOL;
+        if ((symbol[c] & Only_Symbol) != 0) bits |= C_ONLY_SYMBOL;
         Class_[c] = bits;
     }
 }
@@ -400,6 +406,34 @@ inline int Skip_Blank_Run(const char* Line, int At, int Length)
         At += 8;
     }
     while (At < Length && Line[At] == ' ') ++At;
+    return At;
+}
+
+// The position of the first character from At on that is no ASCII letter,
+// digit or underscore (which are word characters in either alphabet), or
+// less when the line is too short to look at sixteen at a time: the walk
+// over the word's characters goes on from there.
+inline int Word_Body_End(const char* Line, int At, int Length)
+{
+#if defined(__SSE2__)
+    const auto others = [](const char* From) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(From));
+        const __m128i letter = _mm_sub_epi8(_mm_or_si128(chars, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+        const __m128i digit = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
+        const __m128i body = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(25)), letter),
+                         _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit)),
+            _mm_cmpeq_epi8(chars, _mm_set1_epi8('_')));
+        return ~static_cast<unsigned>(_mm_movemask_epi8(body)) & 0xFFFFu;
+    };
+    for (; At + 16 <= Length; At += 16)
+        if (const unsigned found = others(Line + At)) return At + __builtin_ctz(found);
+    if (At < Length && Length >= 16) {
+        // The last sixteen characters, of which those before At are done.
+        const unsigned found = others(Line + Length - 16) >> (At - (Length - 16));
+        return found != 0 ? At + __builtin_ctz(found) : Length;
+    }
+#endif
     return At;
 }
 
@@ -498,14 +532,6 @@ void Parser::Take_Until_Ended()
     }
 }
 
-bool Parser::Token_Ended()
-{
-    if (Current_ == ' ' || Column_ > Line_Length_) return true;
-    if (!Has(Current_, C_SYMBOL_START)) return false;
-    int length, index;
-    return Match_Symbol(length, index);
-}
-
 bool Parser::Match_Symbol(int& Length, int& Index) const
 {
     const unsigned char c = Current_;
@@ -575,6 +601,14 @@ bool Parser::Scan_Token()
     const std::uint16_t bits = Class_[Current_];
 
     int length, index;
+    if ((bits & C_ONLY_SYMBOL) != 0) {
+        // A symbol that no longer one starts with.
+        Kind_ = Token_Kind::SYMBOL;
+        Symbol_Index_ = Tables_.Symbol_Groups[Tables_.Symbol_Group_Of[Current_] - 1u].Single_Index;
+        Set_Token(Line_ + Column_ - 1, 1);
+        Next_Character();
+        return true;
+    }
     if ((bits & C_SYMBOL_START) != 0 && Match_Symbol(length, index)) {
         Kind_ = Token_Kind::SYMBOL;
         Symbol_Index_ = index;
@@ -588,7 +622,7 @@ bool Parser::Scan_Token()
         // A word: its characters are looked at once, in the line.
         const char* const line = Line_;
         const int start = Column_ - 1;
-        int end = Column_;
+        int end = Word_Body_End(line, Column_, Line_Length_);
         while (end < Line_Length_ && Has(static_cast<unsigned char>(line[end]), C_WORD_BODY)) ++end;
         if (end < Line_Length_ || Options_.Line_End_As_Blank) {
             // The word ends in its line.

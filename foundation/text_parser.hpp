@@ -95,7 +95,8 @@ struct Symbol_Group {
 };
 
 // What a character is to the symbol list.
-enum : std::uint8_t { Symbol_Start = 1, Single_Symbol = 2 };
+// Only_Symbol: the character is a symbol and starts no longer one.
+enum : std::uint8_t { Symbol_Start = 1, Single_Symbol = 2, Only_Symbol = 4 };
 
 // The tables a parser looks tokens up in, as views of where they lie.
 struct Tables {
@@ -109,7 +110,7 @@ struct Tables {
     const Symbol_Item* Symbol_Items = nullptr; // by first character, longest first
     const Symbol_Group* Symbol_Groups = nullptr;
     // By character: 1 + the index of its group, 0 when no symbol starts with
-    // it; and its Symbol_Start and Single_Symbol bits.
+    // it; and its Symbol_Start, Single_Symbol and Only_Symbol bits.
     const std::uint8_t* Symbol_Group_Of = nullptr;
     const std::uint8_t* Symbol_Class = nullptr;
     int Longest_Symbol = 0;
@@ -228,6 +229,11 @@ constexpr void Fill_Symbol_Tables(const char* Text, Symbol_Item* Items, std::siz
         if (item.Length == 2 && Text[item.Offset] == '.' && Text[item.Offset + 1] == '.') Double_Point = true;
     }
     Count = kept;
+    for (std::size_t g = 0; g < Group_Count; ++g) {
+        const Symbol_Group& group = Groups[g];
+        if (group.Count == 1 && Items[group.First].Length == 1)
+            Class[static_cast<unsigned char>(Text[Items[group.First].Offset])] |= Only_Symbol;
+    }
 }
 
 // The Latin-1 upper-case form of C (Text::Upper_Of, for the compiler).
@@ -459,6 +465,7 @@ private:
         C_NUMBER_DIGIT = 1 << 6,
         C_SYMBOL_START = 1 << 7,
         C_SINGLE_SYMBOL = 1 << 8,
+        C_ONLY_SYMBOL = 1 << 9, // a one-character symbol that starts no longer one
     };
 
     [[noreturn]] static void No_Text_Set();
@@ -516,7 +523,14 @@ private:
     void Take_While_Module(std::uint8_t Bits);
     void Take_Until_Ended();
 
-    bool Token_Ended();
+    bool Token_Ended()
+    {
+        if (Current_ == ' ' || Column_ > Line_Length_) return true;
+        if (!Has(Current_, C_SYMBOL_START)) return false;
+        if (Has(Current_, C_ONLY_SYMBOL)) return true;
+        int length, index;
+        return Match_Symbol(length, index);
+    }
     // The longest symbol that starts at the current character.
     bool Match_Symbol(int& Length, int& Index) const;
     bool Point_Continues_Number() const;

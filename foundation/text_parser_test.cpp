@@ -67,6 +67,12 @@ protected:
         Feed(std::move(Input));
     }
 
+    void P_Ada_Lists()
+    {
+        P->Set_Keywords(Standard, Ada_Keywords());
+        P->Set_Symbols(Ada_Symbols());
+    }
+
     void Feed(std::vector<std::string> Input)
     {
         Lines = std::move(Input);
@@ -484,6 +490,30 @@ TEST_F(Tokenizer, TablesMadeOnceServeManyParsers)
     P->Set_Symbols("$;$");
     Feed({"a:=b;"});
     EXPECT_EQ("O'a:=b' S0';'", Trace());
+}
+
+TEST_F(Tokenizer, WordsOfEveryLengthAnywhereInTheLine)
+{
+    // A word of N characters with a Latin-1 letter (a word character), a
+    // sign (none) or none of them at position K, after P blanks and
+    // before a semicolon or the line end: the first token is all of it.
+    Make(400);
+    P_Ada_Lists();
+    for (int n = 1; n <= 40; ++n)
+        for (int k = -1; k < n; ++k)
+            for (const char odd : {'\xE9', '\xD7'})
+                for (int p = 0; p <= 20; p += 5)
+                    for (const bool semicolon : {false, true}) {
+                        std::string word;
+                        for (int i = 0; i < n; ++i) word += i == k ? odd : static_cast<char>("aZ_9q"[i % 5]);
+                        if (word[0] == '_' || word[0] == '9') word[0] = 'x';
+                        Feed({std::string(static_cast<std::size_t>(p), ' ') + word + (semicolon ? ";" : "")});
+                        ASSERT_TRUE(P->Try_Next_Token());
+                        const bool plain = k < 0 || odd == '\xE9';
+                        EXPECT_EQ(plain ? Token_Kind::WORD : Token_Kind::OTHER, P->Kind()) << word;
+                        EXPECT_EQ(word, P->Token_View()) << word;
+                        EXPECT_EQ(p + 1, P->Token_Column()) << word;
+                    }
 }
 
 TEST(Text_Parser_Lists, Validation)
