@@ -38,17 +38,19 @@ inline Name_Key Key_Of_Lower(std::string_view Lower)
     return {Lower, h};
 }
 
-// The key of Name, its lower-case text built into Buffer (one pass).
+// The key of Name, its lower-case text built at the start of Buffer (one
+// pass; Buffer only grows).
 inline Name_Key Hashed_Key_Of(std::string_view Name, std::string& Buffer)
 {
-    Buffer.resize(Name.size());
+    if (Buffer.size() < Name.size()) Buffer.resize(Name.size());
+    char* const key = &Buffer[0];
     std::uint64_t h = Detail::Hash_Start;
     for (std::size_t i = 0; i < Name.size(); ++i) {
         const char c = Text::Lower_Of(Name[i]);
-        Buffer[i] = c;
+        key[i] = c;
         h = (h ^ static_cast<unsigned char>(c)) * Detail::Hash_Step;
     }
-    return {std::string_view(Buffer.data(), Name.size()), h};
+    return {std::string_view(key, Name.size()), h};
 }
 
 // Keys with a Value each, in the order they were first inserted. Open
