@@ -11,6 +11,8 @@
 #include "foundation/strings.hpp"
 #include "foundation/text.hpp"
 
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>

@@ -51,6 +51,16 @@ void Ada95_Parser<A>::Check_Identifier()
 template <class A>
 void Ada95_Parser<A>::Check_Portability(std::string_view name)
 {
+    // Most names are all ASCII: eight characters are looked at a time.
+    std::uint64_t bits = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= name.size(); i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, name.data() + i, 8);
+        bits |= eight;
+    }
+    for (; i < name.size(); ++i) bits |= static_cast<unsigned char>(name[i]);
+    if ((bits & 0x8080808080808080ULL) == 0) return;
     for (char c : name)
         if (static_cast<unsigned char>(c) > 127)
             Signal_Problem(Parser_Problem::Non_Portable_Character, "");

@@ -279,6 +279,16 @@ TEST(Style_Checks, PortableCharacters)
     c.Start("Gr\xFC\xDF", style).Skip_Identifier();
     EXPECT_EQ("Problem(Non_Portable_Character@0:1) Problem(Non_Portable_Character@0:1)", c.actions.trace)
         << "once per character";
+    // Names of every length up to 24, with a Latin-1 letter at each place
+    // or none.
+    for (std::size_t n = 1; n <= 24; ++n)
+        for (std::size_t at = 0; at <= n; ++at) {
+            std::string name(n, 'a');
+            name[0] = 'A';
+            if (at < n) name[at] = '\xE9';
+            c.Start(name, style).Skip_Identifier();
+            EXPECT_EQ(at < n ? "Problem(Non_Portable_Character@0:1)" : "", c.actions.trace) << name;
+        }
 }
 
 TEST(Style_Checks, ParameterModes)
