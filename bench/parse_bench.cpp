@@ -333,7 +333,7 @@ int Check_Folder(int Count, char** Arguments)
         std::printf("%-36s %8ld\n", kind.c_str(), count);
         if (kind != "NO_STYLE_CHECKS") total += count;
     }
-    std::printf("files %zu, checks %ld, findings %ld, internal errors %ld, %.2f s\n", files.size(), checks, total,
+    std::printf("files %zu, checks %ld, findings %ld, internal errors %ld, %.3f s\n", files.size(), checks, total,
                 sink.Internal_Errors, seconds);
     return sink.Internal_Errors == 0 ? 0 : 1;
 }
