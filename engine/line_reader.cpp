@@ -59,6 +59,12 @@ bool Is_Referred_To(int Line, const Referred_Lines& Lines)
 void Keep_Leaving_Line(Kept_Line& Slot)
 {
     if (Slot.Line == 0) return;
+    // Most lines that leave are referred to by nothing: told at once.
+    const Checks_Parser& parser = A95();
+    if (Slot.Line != parser.Token_Line()) {
+        const Name_Lines names = parser.Name_Lines();
+        if (std::find(names.begin(), names.end(), Slot.Line) == names.end()) return;
+    }
     const Referred_Lines referred = Lines_Referred_To();
     if (!Is_Referred_To(Slot.Line, referred)) return;
     for (Kept_Line& aside : State().Lines_Kept_Aside) {
@@ -147,7 +153,9 @@ void Read_Source_Line(int /*Max*/, std::string_view Quotes, std::string_view& Li
         while (!raw.empty() && static_cast<unsigned char>(raw.back()) <= ' ') raw.remove_suffix(1);
     }
 
-    Set_Style(s.File_Style);
+    // Each line starts with the file's style (Set_Style).
+    s.Current_Style = s.File_Style;
+    A95().Set_Parser_Style(s.File_Style);
 
     Line_Number = s.Line_Count;
     if (raw.empty()) { // the end of the file
