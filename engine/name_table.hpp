@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,32 +26,63 @@ struct Name_Key {
 
 namespace Detail {
 
-constexpr std::uint64_t Hash_Start = 0xCBF29CE484222325ULL;
-constexpr std::uint64_t Hash_Step = 0x100000001B3ULL;
+constexpr std::uint64_t Hash_Step = 0x9E3779B97F4A7C15ULL;
+constexpr std::uint64_t High_Bits = 0x8080808080808080ULL;
+constexpr std::uint64_t Bytes_Of(unsigned char B) { return 0x0101010101010101ULL * B; }
+
+// The hash of a key's text, eight characters at a time.
+inline std::uint64_t Hash_Of_Text(const char* Text, std::size_t Length)
+{
+    std::uint64_t h = Length * Hash_Step;
+    std::size_t i = 0;
+    for (; i + 8 <= Length; i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, Text + i, 8);
+        h = (h ^ eight) * Hash_Step;
+        h ^= h >> 29;
+    }
+    if (i < Length) {
+        std::uint64_t rest = 0;
+        std::memcpy(&rest, Text + i, Length - i);
+        h = (h ^ rest) * Hash_Step;
+    }
+    return h ^ (h >> 32);
+}
+
+// Lower-cases Count characters From into Into (Latin-1), eight at a time
+// while they are ASCII.
+inline void Lower_Into(const char* From, std::size_t Count, char* Into)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= Count; i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, From + i, 8);
+        if ((eight & High_Bits) != 0) {
+            for (std::size_t k = i; k < i + 8; ++k) Into[k] = Text::Lower_Of(From[k]);
+            continue;
+        }
+        // Bytes of 'A' .. 'Z' get their high bit, which becomes 0x20.
+        const std::uint64_t from_a = eight + Bytes_Of(0x80 - 'A');
+        const std::uint64_t past_z = eight + Bytes_Of(0x80 - 'Z' - 1);
+        eight |= ((from_a & ~past_z) & High_Bits) >> 2;
+        std::memcpy(Into + i, &eight, 8);
+    }
+    for (; i < Count; ++i) Into[i] = Text::Lower_Of(From[i]);
+}
 
 } // namespace Detail
 
 // The key of a name already in lower case.
-inline Name_Key Key_Of_Lower(std::string_view Lower)
-{
-    std::uint64_t h = Detail::Hash_Start;
-    for (const char c : Lower) h = (h ^ static_cast<unsigned char>(c)) * Detail::Hash_Step;
-    return {Lower, h};
-}
+inline Name_Key Key_Of_Lower(std::string_view Lower) { return {Lower, Detail::Hash_Of_Text(Lower.data(), Lower.size())}; }
 
-// The key of Name, its lower-case text built at the start of Buffer (one
-// pass; Buffer only grows).
+// The key of Name, its lower-case text built at the start of Buffer
+// (Buffer only grows).
 inline Name_Key Hashed_Key_Of(std::string_view Name, std::string& Buffer)
 {
     if (Buffer.size() < Name.size()) Buffer.resize(Name.size());
     char* const key = &Buffer[0];
-    std::uint64_t h = Detail::Hash_Start;
-    for (std::size_t i = 0; i < Name.size(); ++i) {
-        const char c = Text::Lower_Of(Name[i]);
-        key[i] = c;
-        h = (h ^ static_cast<unsigned char>(c)) * Detail::Hash_Step;
-    }
-    return {std::string_view(key, Name.size()), h};
+    Detail::Lower_Into(Name.data(), Name.size(), key);
+    return {std::string_view(key, Name.size()), Detail::Hash_Of_Text(key, Name.size())};
 }
 
 // Keys with a Value each, in the order they were first inserted. Open

@@ -24,6 +24,18 @@ TEST(Name_Table, Keys_Ignore_Letter_Case)
     EXPECT_EQ(Key_Of_Lower("text_io").Hash, hash);
     // Latin-1 letters too.
     EXPECT_EQ(Hashed_Key_Of("\xC4pfel", buffer).Text, "\xE4pfel");
+    // Every character, at every place of keys of every length up to 40.
+    for (int c = 0; c < 256; ++c)
+        for (std::size_t n = 1; n <= 40; ++n)
+            for (std::size_t at = 0; at < n; at += 3) {
+                std::string name(n, 'Q');
+                name[at] = static_cast<char>(c);
+                std::string lower;
+                for (const char ch : name) lower += Text::Lower_Of(ch);
+                const Name_Key key = Hashed_Key_Of(name, buffer);
+                ASSERT_EQ(key.Text, lower) << c << " " << n << " " << at;
+                ASSERT_EQ(key.Hash, Key_Of_Lower(lower).Hash);
+            }
 }
 
 TEST(Name_Table, Finds_What_Was_Inserted_And_Only_That)
