@@ -152,8 +152,16 @@ const char* Read_File(const char* path, std::string& contents)
 
 long long Count_Lines(std::string_view text)
 {
+    // Line ends found with memchr: counting is not what is measured.
     long long lines = 0;
-    for (char c : text) lines += c == '\n';
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end) {
+        const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+        if (found == nullptr) break;
+        ++lines;
+        at = static_cast<const char*>(found) + 1;
+    }
     if (!text.empty() && text.back() != '\n') ++lines;
     return lines;
 }
