@@ -63,7 +63,7 @@ void BM_Read_Source_Line(benchmark::State& St)
     std::ofstream(path, std::ios::binary) << text;
     Null_Sink sink;
     Scrutor::Vorn::Engine_State& s = Scrutor::Vorn::State();
-    std::string line;
+    std::string_view line;
     for (auto _ : St) {
         Scrutor::Start(0, sink);
         s.Style_Checks = true;

@@ -30,19 +30,42 @@
 // the whole run's time; exit status 1 when there was an INTERNAL_ERROR, and
 // 2, checking nothing, when a folder below FOLDER (or FOLDER itself) cannot
 // be read, which it names. With -v it prints every finding.
+//
+//     parse_bench --console [-v] [--path SEARCH_PATH] FILE...
+//
+// does for each FILE, in this one process, all that the console program
+// does for it: the main procedure with FILE and SEARCH_PATH (default ""),
+// the specification lookup, unit analysis and the check. Then the line
+// "files N lines N bytes N seconds S" as above (a file that cannot be read
+// counts no lines), S the time of that work alone; with -v first every
+// line the console would print, in order.
+//
+//     parse_bench --stage read|lines|tokens FILE...
+//
+// times the stages under the parser over the FILEs, each with the one
+// before it: read reads every file whole (as the first form does), lines
+// also hands out each file's lines through the checks' line reader (as the
+// console's check has them), tokens also reads every token of those lines
+// with the parsers' tokenizer. Then the same last line.
 
 #include "console/findings_store.hpp"
+#include "console/vorn.hpp"
 #include "engine/check_driver.hpp"
+#include "engine/engine_state.hpp"
 #include "engine/initialise.hpp"
 #include "engine/instances.hpp"
+#include "engine/line_reader.hpp"
 #include "engine/line_scan.hpp"
+#include "engine/source_guard.hpp"
 #include "foundation/named_error.hpp"
 #include "parser/ada95_parser_impl.hpp"
+#include "parser/keyword_parser.hpp"
 #include "unit_analysis/torvane_unit.hpp"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -58,31 +81,36 @@ struct Bench_Actions;
 using Bench_Parser = Ada95::Ada95_Parser<Bench_Actions>;
 
 struct Bench_Actions : Ada95::Null_Actions {
-    std::string_view rest; // the part of the file not yet delivered
+    // The part of the file not yet delivered: the file's text, which the
+    // line source changes in place as the checks' line reader changes its
+    // copy of a line, and hands out as views.
+    char* rest = nullptr;
+    char* rest_end = nullptr;
     int line_count = 0;
     bool syntax_error = false;
     int error_line = 0;
     int error_column = 0;
 
-    void Read_Source_Line(Bench_Parser&, int, std::string_view quotes, std::string& line,
+    void Read_Source_Line(Bench_Parser&, int, std::string_view quotes, std::string_view& line,
                           int& line_number)
     {
-        std::string_view raw;
-        while (raw.empty() && !rest.empty()) {
-            const std::size_t end = rest.find('\n');
-            raw = rest.substr(0, end);
-            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        char* raw = rest;
+        std::size_t length = 0;
+        while (length == 0 && rest != rest_end) {
+            raw = rest;
+            char* end = static_cast<char*>(std::memchr(rest, '\n', static_cast<std::size_t>(rest_end - rest)));
+            if (end == nullptr) end = rest_end;
+            rest = end == rest_end ? rest_end : end + 1;
             ++line_count;
-            while (!raw.empty() && static_cast<unsigned char>(raw.back()) <= ' ')
-                raw.remove_suffix(1);
+            length = static_cast<std::size_t>(end - raw);
+            while (length != 0 && static_cast<unsigned char>(raw[length - 1]) <= ' ') --length;
         }
         line_number = line_count;
-        if (raw.empty()) {
-            line.clear(); // the end of the file
+        if (length == 0) {
+            line = {}; // the end of the file
             return;
         }
-        line.assign(raw.data(), raw.size());
-        line.resize(Scrutor::Vorn::Scan_Line(line.data(), line.size(), quotes).Length);
+        line = std::string_view(raw, Scrutor::Vorn::Scan_Line(raw, length, quotes).Length);
     }
 
     void Report_Problem(Bench_Parser& p)
@@ -125,8 +153,16 @@ const char* Read_File(const char* path, std::string& contents)
 
 long long Count_Lines(std::string_view text)
 {
+    // Line ends found with memchr: counting is not what is measured.
     long long lines = 0;
-    for (char c : text) lines += c == '\n';
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end) {
+        const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+        if (found == nullptr) break;
+        ++lines;
+        at = static_cast<const char*>(found) + 1;
+    }
     if (!text.empty() && text.back() != '\n') ++lines;
     return lines;
 }
@@ -168,7 +204,8 @@ int Parse_Files(int Count, char** Paths)
         }
         lines += Count_Lines(contents);
         bytes += static_cast<long long>(contents.size());
-        actions.rest = contents;
+        actions.rest = contents.data();
+        actions.rest_end = contents.data() + contents.size();
         actions.line_count = 0;
         actions.syntax_error = false;
         try {
@@ -308,18 +345,173 @@ int Check_Folder(int Count, char** Arguments)
         std::printf("%-36s %8ld\n", kind.c_str(), count);
         if (kind != "NO_STYLE_CHECKS") total += count;
     }
-    std::printf("files %zu, checks %ld, findings %ld, internal errors %ld, %.2f s\n", files.size(), checks, total,
+    std::printf("files %zu, checks %ld, findings %ld, internal errors %ld, %.3f s\n", files.size(), checks, total,
                 sink.Internal_Errors, seconds);
     return sink.Internal_Errors == 0 ? 0 : 1;
+}
+
+// What the timed work of the last two forms reads: the lines and bytes of
+// the Count files named by Paths, read beforehand. False, naming the file,
+// when one cannot be read, unless Skip_Unread (the console's work, which
+// says so itself): such a file then counts as empty.
+bool Measure_Files(int Count, char** Paths, bool Skip_Unread, long long& Lines, long long& Bytes)
+{
+    std::string contents;
+    Lines = Bytes = 0;
+    for (int i = 0; i < Count; ++i) {
+        if (const char* unread_because = Read_File(Paths[i], contents)) {
+            if (Skip_Unread) continue;
+            std::fprintf(stderr, "parse_bench: %s %s\n", Paths[i], unread_because);
+            return false;
+        }
+        Lines += Count_Lines(contents);
+        Bytes += static_cast<long long>(contents.size());
+    }
+    return true;
+}
+
+void Print_Totals(int Count, long long Lines, long long Bytes, double Seconds)
+{
+    std::printf("files %d lines %lld bytes %lld seconds %.6f\n", Count, Lines, Bytes, Seconds);
+}
+
+// The console's work for each file: the arguments after --console.
+int Console_Files(int Count, char** Arguments)
+{
+    bool verbose = false;
+    std::string search_path;
+    int a = 0;
+    for (; a < Count; ++a) {
+        const std::string_view option = Arguments[a];
+        if (option == "-v") {
+            verbose = true;
+        } else if (option == "--path" && a + 1 < Count) {
+            search_path = Arguments[++a];
+        } else {
+            break;
+        }
+    }
+    if (a == Count) {
+        std::fprintf(stderr, "usage: parse_bench --console [-v] [--path SEARCH_PATH] FILE...\n");
+        return 2;
+    }
+    long long lines = 0, bytes = 0;
+    (void)Measure_Files(Count - a, Arguments + a, true, lines, bytes);
+
+    // As the console program starts.
+    Torvane_Unit::Initialise();
+    Scrutor::Initialise();
+    Vorn::Initialise();
+    std::string output;
+    const auto write_line = [&output](std::string_view Line) {
+        output.append(Line.data(), Line.size());
+        output += '\n';
+    };
+    std::vector<std::string> arguments(2);
+    arguments[1] = search_path;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = a; i < Count; ++i) {
+        arguments[0] = Arguments[i];
+        (void)Vorn::Main_Procedure(arguments, write_line);
+    }
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    if (verbose) std::fwrite(output.data(), 1, output.size(), stdout);
+    Print_Totals(Count - a, lines, bytes, seconds.count());
+    return 0;
+}
+
+// The tokenizer of the parsers over the checks' line reader.
+class Token_Reader : public Ada95::Keyword_Parser<Ada95::Ada_Words, Token_Reader> {
+public:
+    Token_Reader() : Keyword_Parser("PARSE_BENCH.TOKENS") {}
+    // Every token of the file open in the checks' line reader.
+    long long Read_All()
+    {
+        // As a parse ends, however it ends: the views of the lines go.
+        struct Keep {
+            Token_Reader& r;
+            ~Keep() { r.Keep_Lines(); }
+        } keep{*this};
+        long long tokens = 0;
+        for (Restart(); !At_End(); Advance()) ++tokens;
+        return tokens;
+    }
+    void Kernel_Read_Line(int Max, std::string_view Quotes, std::string_view& Line, int& Line_Number)
+    {
+        Scrutor::Vorn::Read_Source_Line(Max, Quotes, Line, Line_Number);
+    }
+    void Keyword_Action() {}
+    void Identifier_Action() {}
+};
+
+// The stages under the parser: the arguments after --stage.
+int Stage_Files(int Count, char** Arguments)
+{
+    const std::string_view stage = Count >= 1 ? Arguments[0] : "";
+    if (Count < 2 || (stage != "read" && stage != "lines" && stage != "tokens")) {
+        std::fprintf(stderr, "usage: parse_bench --stage read|lines|tokens FILE...\n");
+        return 2;
+    }
+    char** paths = Arguments + 1;
+    const int files = Count - 1;
+    long long lines = 0, bytes = 0;
+    if (!Measure_Files(files, paths, false, lines, bytes)) return 1;
+
+    Scrutor::Initialise();
+    Counting_Sink sink;
+    Scrutor::Vorn::Engine_State& s = Scrutor::Vorn::State();
+    const Ada95::Style_Options options = Scrutor::Console_Options();
+    Token_Reader tokens;
+    std::string contents;
+    std::string_view line;
+    long long total = 0; // what was read, so that no stage is left out
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < files; ++i) {
+        if (stage == "read") {
+            (void)Read_File(paths[i], contents);
+            total += Count_Lines(contents);
+            continue;
+        }
+        // As the console's check of the file alone starts.
+        Scrutor::Start(0, sink);
+        s.Style_Checks = true;
+        s.Mark_List_Of_File.Clear();
+        s.Line_Count = 0;
+        s.Current_Style = s.File_Style = options;
+        try {
+            const Scrutor::Vorn::Source_Guard open(s.Source, paths[i]);
+            if (stage == "tokens") {
+                total += tokens.Read_All();
+            } else {
+                int number = 0;
+                do {
+                    Scrutor::Vorn::Read_Source_Line(Ada95::Ada_Words::Line_Limit, "\"", line, number);
+                    total += static_cast<long long>(line.size());
+                } while (!line.empty());
+            }
+        } catch (const std::exception&) {
+            // A line over the limit ends the file, as it ends its check.
+        }
+    }
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    std::fprintf(stderr, "%s: %lld\n", stage == "read" ? "lines" : stage == "lines" ? "characters" : "tokens",
+                 total);
+    Print_Totals(files, lines, bytes, seconds.count());
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc >= 2 && std::string_view(argv[1]) == "--check") return Check_Folder(argc - 2, argv + 2);
+    const std::string_view mode = argc >= 2 ? argv[1] : "";
+    if (mode == "--check") return Check_Folder(argc - 2, argv + 2);
+    if (mode == "--console") return Console_Files(argc - 2, argv + 2);
+    if (mode == "--stage") return Stage_Files(argc - 2, argv + 2);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: parse_bench FILE...\n       parse_bench --check [-v] FOLDER\n");
+        std::fprintf(stderr, "usage: parse_bench FILE...\n       parse_bench --check [-v] FOLDER\n"
+                             "       parse_bench --console [-v] [--path SEARCH_PATH] FILE...\n"
+                             "       parse_bench --stage read|lines|tokens FILE...\n");
         return 2;
     }
     return Parse_Files(argc - 1, argv + 1);

@@ -1,5 +1,5 @@
-// Tokenizer throughput over a generated 10 MB Ada-like text, read line by
-// line through a caller-owned text as the parsers do. Reports MB/s.
+// Tokenizer throughput over a generated 10 MB Ada-like text, handed over line
+// by line as views, as the parsers' line sources do. Reports MB/s.
 
 #include "foundation/text_parser.hpp"
 
@@ -103,28 +103,23 @@ void BM_Tokenize(benchmark::State& State)
     int line_number = 0;
     // The parsers' line sources never deliver an empty line before the end
     // of the input: an empty source line is read as one blank.
-    parser.Set_Reader([&](Text_Parser::Parser&, std::string& Line, int& Number) {
+    parser.Set_Reader([&](Text_Parser::Parser&, std::string_view& Line, int& Number) {
         if (next < lines.size()) {
             const std::string& l = lines[next++];
-            if (l.empty()) {
-                Line.assign(1, ' ');
-            } else {
-                Line.assign(l);
-            }
+            Line = l.empty() ? std::string_view(" ") : std::string_view(l);
         } else {
-            Line.clear();
+            Line = {};
         }
         Number = ++line_number;
     });
 
-    std::string line;
+    const std::string line;
     std::int64_t tokens = 0;
     std::int64_t keywords = 0;
     for (auto _ : State) {
         next = 0;
         line_number = 0;
-        line.clear();
-        parser.Set_Text(&line, 1);
+        parser.Set_Text(line, 1);
         while (parser.Try_Next_Token()) {
             ++tokens;
             keywords += parser.Kind() == Text_Parser::Token_Kind::KEYWORD;

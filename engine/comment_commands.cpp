@@ -3,6 +3,9 @@
 #include "engine/engine_state.hpp"
 #include "engine/instances.hpp"
 #include "foundation/enum_rows.hpp"
+#include "parser/kernel_tables.hpp"
+
+#include <array>
 
 namespace Scrutor::Vorn {
 
@@ -72,6 +75,20 @@ constexpr Enum_Rows::Row<Comment_Symbol, const char*> Symbol_Images[] = {
 };
 static_assert(Enum_Rows::In_Order(Symbol_Images, Comment_Symbol_Count), "one text per symbol, in its order");
 
+// The tokenizer's tables of the images above.
+constexpr std::array<std::string_view, Comment_Keyword_Count> Keyword_Texts = [] {
+    std::array<std::string_view, Comment_Keyword_Count> texts{};
+    for (int k = 0; k < Comment_Keyword_Count; ++k) texts[static_cast<std::size_t>(k)] = Keywords[k].Image;
+    return texts;
+}();
+constexpr std::array<std::string_view, Comment_Symbol_Count> Symbol_Texts = [] {
+    std::array<std::string_view, Comment_Symbol_Count> texts{};
+    for (int s = 0; s < Comment_Symbol_Count; ++s) texts[static_cast<std::size_t>(s)] = Symbol_Images[s].Data;
+    return texts;
+}();
+constexpr auto Fixed_Tables = Ada95::Make_Kernel_Tables<Keyword_Texts, Symbol_Texts>();
+constexpr Text_Parser::Tables Fixed_View = Fixed_Tables.View();
+
 // STYLE ":" name, after STYLE: installs the named preset.
 void Style_Command(Comment_Parser& Cmd)
 {
@@ -123,6 +140,8 @@ std::string_view Keyword_Text(Defect_Kind Kind)
 }
 
 const char* Symbol_Image(Comment_Symbol Symbol) { return Enum_Rows::Row_Of(Symbol_Images, Symbol).Data; }
+
+const Text_Parser::Tables& Comment_Kernel_Tables() { return Fixed_View; }
 
 void Process_Comment_Command(std::string_view Text)
 {

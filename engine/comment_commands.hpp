@@ -6,6 +6,7 @@
 
 #include "engine/finding_kinds.hpp"
 #include "foundation/enum_rows.hpp"
+#include "foundation/text_parser.hpp"
 
 #include <cstdint>
 #include <string_view>
@@ -45,6 +46,9 @@ const char* Image(Comment_Keyword Keyword);
 std::string_view Keyword_Text(Defect_Kind Kind);
 // The symbol's text: "," or ":".
 const char* Symbol_Image(Comment_Symbol Symbol);
+// The tokenizer tables of the keywords and symbols, made when the program
+// is built (parser/kernel_tables.hpp).
+const Text_Parser::Tables& Comment_Kernel_Tables();
 
 // Interprets one command; Line_Count is the comment's line. A malformed
 // command is ignored, and so is any failure while it is read.

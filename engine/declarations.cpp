@@ -1,12 +1,12 @@
 #include "engine/declarations.hpp"
 
 #include "engine/engine_state.hpp"
+#include "engine/name_table.hpp"
 #include "engine/reporting.hpp"
 #include "parser/event_codes.hpp"
 
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Scrutor::Vorn::Declarations {
@@ -21,24 +21,33 @@ class Category {
 public:
     // Files Entry; Waiting says whether it can be struck off and reported
     // (a loop parameter only declares).
-    void Add(const Name_Entry& Entry, bool Waiting, std::string& Key)
+    void Add(Name_Entry Entry, bool Waiting, std::string& Key)
     {
-        Slot& slot = Index[Key_Of(Entry.Name, Key)];
-        if (Waiting) slot.Waiting.push_back(static_cast<int>(Entries.size()));
-        Entries.push_back(Entry);
+        Slot& slot = *Index.Insert(Hashed_Key_Of(Entry.Name, Key)).first;
+        const int at = static_cast<int>(Entries.size());
+        if (Waiting) {
+            if (slot.Last < 0) slot.First = at;
+            else Next_Waiting[static_cast<size_t>(slot.Last)] = at;
+            slot.Last = at;
+        }
+        Entries.push_back(std::move(Entry));
         Left.push_back(Waiting);
+        Next_Waiting.push_back(-1);
     }
 
-    bool Declares(const std::string& Name_Key) const { return Index.count(Name_Key) != 0; }
+    bool Declares(const Name_Key& Key) const { return Index.Contains(Key); }
 
-    // Strikes off the first waiting entry named Name_Key; true when the
-    // name is declared here at all.
-    bool Strike(const std::string& Name_Key)
+    // Strikes off the first waiting entry named Key; true when the name is
+    // declared here at all.
+    bool Strike(const Name_Key& Key)
     {
-        auto found = Index.find(Name_Key);
-        if (found == Index.end()) return false;
-        Slot& slot = found->second;
-        if (slot.Next < slot.Waiting.size()) Left[static_cast<size_t>(slot.Waiting[slot.Next++])] = false;
+        Slot* slot = Index.Find(Key);
+        if (slot == nullptr) return false;
+        if (slot->First >= 0) {
+            Left[static_cast<size_t>(slot->First)] = false;
+            slot->First = Next_Waiting[static_cast<size_t>(slot->First)];
+            if (slot->First < 0) slot->Last = -1;
+        }
         return true;
     }
 
@@ -52,7 +61,7 @@ public:
     // Strikes off every entry.
     void Strike_All()
     {
-        for (auto& named : Index) named.second.Next = named.second.Waiting.size();
+        Index.For_Each([](std::string_view, Slot& Named) { Named = Slot{}; });
         Left.assign(Left.size(), false);
     }
 
@@ -60,17 +69,21 @@ public:
     {
         Entries.clear();
         Left.clear();
-        Index.clear();
+        Next_Waiting.clear();
+        Index.Clear();
     }
 
 private:
+    // The entries of a name not yet struck off that can be, in declaration
+    // order: a chain through Next_Waiting from First to Last (-1: none).
     struct Slot {
-        std::vector<int> Waiting; // entries of this name that can be struck off
-        size_t Next = 0;          // the first of them not yet struck off
+        int First = -1;
+        int Last = -1;
     };
     std::vector<Name_Entry> Entries;
     std::vector<bool> Left;
-    std::unordered_map<std::string, Slot> Index; // by lower-case name
+    std::vector<int> Next_Waiting; // of each entry: the next in its name's chain
+    Name_Table<Slot> Index;        // by lower-case name
 };
 
 struct Region {
@@ -78,7 +91,7 @@ struct Region {
     Category Types;
     Category Exceptions;
     // Names of the types declared in a private part at this depth.
-    std::unordered_set<std::string> Private_Types;
+    Name_Set Private_Types;
     bool In_Private_Part = false;
     // The mark of the region open at this depth (Region_Mark).
     std::uint64_t Serial = 0;
@@ -110,11 +123,11 @@ Declaration_State& The_State()
 
 // NO_DECLARATION_OVERLOADING once for each depth From .. To whose category
 // declares Name_Key.
-void Overloading_Test(Category Region::*Which, const std::string& Name_Key, int From, int To)
+void Overloading_Test(Category Region::*Which, const Name_Key& Key, int From, int To)
 {
     Declaration_State& s = The_State();
     for (int l = From; l <= To; ++l)
-        if ((s.At(l).*Which).Declares(Name_Key)) Report_Style_Here(Style_Kind::NO_DECLARATION_OVERLOADING);
+        if ((s.At(l).*Which).Declares(Key)) Report_Style_Here(Style_Kind::NO_DECLARATION_OVERLOADING);
 }
 
 bool Overloading_Checked() { return State().Current_Style.No_Declaration_Overloading; }
@@ -123,7 +136,7 @@ bool Overloading_Checked() { return State().Current_Style.No_Declaration_Overloa
 void Use(Category Region::*Which, std::string_view Name)
 {
     Declaration_State& s = The_State();
-    const std::string& key = Key_Of(Name, s.Key);
+    const Name_Key key = Hashed_Key_Of(Name, s.Key);
     for (int l = s.Scope_Depth; l >= 0; --l)
         if ((s.At(l).*Which).Strike(key)) return;
 }
@@ -147,7 +160,7 @@ void Reset()
     s.Pending_Names.clear();
     for (Region& r : s.Regions) {
         Clear_Region(r);
-        r.Private_Types.clear();
+        r.Private_Types.Clear();
     }
 }
 
@@ -201,7 +214,7 @@ void Declare_Name(const Token_Place& Identifier)
     Declaration_State& s = The_State();
     if (s.Current().In_Private_Part) return;
     if (Overloading_Checked())
-        Overloading_Test(&Region::Objects, Key_Of(Identifier.Name, s.Key), 0, s.Scope_Depth - 1);
+        Overloading_Test(&Region::Objects, Hashed_Key_Of(Identifier.Name, s.Key), 0, s.Scope_Depth - 1);
     s.Pending_Names.push_back(Identifier.Entry());
 }
 
@@ -220,7 +233,7 @@ void At_Declaration(Ada95::Declaration_Kind Class)
     if (Class == Declaration_Kind::Exception_Renaming && d == 0) return;
     const bool Is_Exception = Class == Declaration_Kind::Exception || Class == Declaration_Kind::Exception_Renaming;
     Category& into = Is_Exception ? s.Current().Exceptions : s.Current().Objects;
-    for (const Name_Entry& e : s.Pending_Names) into.Add(e, true, s.Key);
+    for (Name_Entry& e : s.Pending_Names) into.Add(std::move(e), true, s.Key);
 }
 
 Private_Part_Guard::Private_Part_Guard()
@@ -235,25 +248,24 @@ void Declare_Loop_Parameter(const Token_Place& Identifier)
 {
     Declaration_State& s = The_State();
     if (s.Scope_Depth == 0) return;
-    const Name_Entry e = Identifier.Entry();
     // Library-level objects are not consulted for a loop parameter.
     if (Overloading_Checked())
-        Overloading_Test(&Region::Objects, Key_Of(e.Name, s.Key), 1, s.Scope_Depth - 1);
-    s.Current().Objects.Add(e, false, s.Key);
+        Overloading_Test(&Region::Objects, Hashed_Key_Of(Identifier.Name, s.Key), 1, s.Scope_Depth - 1);
+    s.Current().Objects.Add(Identifier.Entry(), false, s.Key);
 }
 
 void Declare_Type(const Token_Place& Identifier)
 {
     Declaration_State& s = The_State();
     const int d = s.Scope_Depth;
-    const std::string& key = Key_Of(Identifier.Name, s.Key);
+    const Name_Key key = Hashed_Key_Of(Identifier.Name, s.Key);
     if (s.Current().In_Private_Part) {
-        s.Current().Private_Types.insert(key);
+        s.Current().Private_Types.Insert(key);
         return;
     }
     // A type that completes or repeats one of a private part is not filed.
     for (int l = 0; l <= d; ++l)
-        if (s.At(l).Private_Types.count(key) != 0) return;
+        if (s.At(l).Private_Types.Contains(key)) return;
     if (Overloading_Checked()) Overloading_Test(&Region::Types, key, 0, d - 1);
     s.Current().Types.Add(Identifier.Entry(), true, s.Key);
 }

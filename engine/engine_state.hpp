@@ -15,8 +15,12 @@
 #include "foundation/named_error.hpp"
 #include "parser/style_options.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Scrutor::Vorn {
@@ -27,10 +31,25 @@ SCRUTOR_NAMED_ERROR(Stop, "SCRUTOR.VORN.STOP");
 // The hard limit of a source line with style checks on.
 constexpr int Hard_Line_Limit = 400;
 
-// The text of a source line as the line reader delivered it.
+// The text of a source line as the line reader delivered it, in a block of
+// its own: the block stays where it is when the line changes places, so
+// that a view of the text lasts until the text is written again.
 struct Kept_Line {
     int Line = 0;
-    std::string Text;
+    std::unique_ptr<char[]> Data;
+    std::size_t Length = 0;
+    std::size_t Capacity = 0;
+
+    std::string_view Text() const { return std::string_view(Data.get(), Length); }
+    // Room for Count characters (their text is then lost).
+    char* Room(std::size_t Count)
+    {
+        if (Count > Capacity) {
+            Capacity = std::max<std::size_t>(Count, 2 * Capacity + 64);
+            Data.reset(new char[Capacity]);
+        }
+        return Data.get();
+    }
 };
 
 struct Engine_State {
@@ -59,11 +78,13 @@ struct Engine_State {
     // NO_STYLE_CHECKS note (at most the one file just checked).
     std::vector<std::string> Files_Without_Style;
 
-    // The texts of the last ten lines delivered, line N in slot N mod 10,
-    // and of earlier lines of the file that a finding may still be placed
-    // at (engine/line_reader.cpp). A slot of line 0 holds none.
+    // The texts of the last ten lines delivered, the Nth delivered line of
+    // the file in slot N mod 10, and of earlier lines of the file that a
+    // finding may still be placed at (engine/line_reader.cpp). A slot of
+    // line 0 holds none.
     std::array<Kept_Line, 10> Line_Ring;
     std::array<Kept_Line, 4> Lines_Kept_Aside;
+    int Lines_Delivered = 0;
 };
 
 Engine_State& State();

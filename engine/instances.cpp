@@ -30,7 +30,7 @@ Instances& The_Instances()
 
 } // namespace
 
-void Checks_Actions::Read_Source_Line(Checks_Parser&, int Max, std::string_view Quotes, std::string& Line,
+void Checks_Actions::Read_Source_Line(Checks_Parser&, int Max, std::string_view Quotes, std::string_view& Line,
                                       int& Line_Number)
 {
     Vorn::Read_Source_Line(Max, Quotes, Line, Line_Number);
@@ -38,7 +38,7 @@ void Checks_Actions::Read_Source_Line(Checks_Parser&, int Max, std::string_view 
 
 void Checks_Actions::Report_Problem(Checks_Parser&) { Vorn::Report_Problem(); }
 
-void Prepare_Actions::Read_Source_Line(Prepare_Parser&, int Max, std::string_view Quotes, std::string& Line,
+void Prepare_Actions::Read_Source_Line(Prepare_Parser&, int Max, std::string_view Quotes, std::string_view& Line,
                                        int& Line_Number)
 {
     Vorn::Read_Source_Line(Max, Quotes, Line, Line_Number);

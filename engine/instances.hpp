@@ -22,7 +22,7 @@ using Prepare_Parser = Ada95::Ada95_Parser<Prepare_Actions>;
 // empty ones of Null_Actions. The actions of the defect checks are defined
 // in check_actions.cpp.
 struct Checks_Actions : Ada95::Null_Actions {
-    void Read_Source_Line(Checks_Parser& P, int Max, std::string_view Quotes, std::string& Line,
+    void Read_Source_Line(Checks_Parser& P, int Max, std::string_view Quotes, std::string_view& Line,
                           int& Line_Number);
     void Report_Problem(Checks_Parser& P);
 
@@ -83,7 +83,7 @@ struct Checks_Actions : Ada95::Null_Actions {
 // box default of a formal subprogram; its scope actions only call their
 // continuations.
 struct Prepare_Actions : Ada95::Null_Actions {
-    void Read_Source_Line(Prepare_Parser& P, int Max, std::string_view Quotes, std::string& Line,
+    void Read_Source_Line(Prepare_Parser& P, int Max, std::string_view Quotes, std::string_view& Line,
                           int& Line_Number);
     void Report_Problem(Prepare_Parser& P);
     void At_Box_Default(Prepare_Parser& P);
@@ -102,6 +102,7 @@ struct Comment_Words {
     static constexpr bool Latin_1 = false;
     static std::string_view Keyword_Image(Keyword K) { return Image(K); }
     static std::string_view Symbol_Image(Symbol S) { return Vorn::Symbol_Image(S); }
+    static const Text_Parser::Tables& Kernel_Tables() { return Comment_Kernel_Tables(); }
 };
 
 // The comment-command tokenizer: its line source delivers nothing, so its
@@ -114,7 +115,7 @@ Comment_Parser& Cmd();
 // creates anew (by Scrutor::Initialise).
 void Create_Instances();
 
-// The word lists of an Ada parser instance (made once, on first use).
+// The word lists of an Ada parser instance (constant tables).
 const Ada95::Word_Lists& Word_Tables();
 
 } // namespace Scrutor::Vorn

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -58,6 +59,12 @@ bool Is_Referred_To(int Line, const Referred_Lines& Lines)
 void Keep_Leaving_Line(Kept_Line& Slot)
 {
     if (Slot.Line == 0) return;
+    // Most lines that leave are referred to by nothing: told at once.
+    const Checks_Parser& parser = A95();
+    if (Slot.Line != parser.Token_Line()) {
+        const Name_Lines names = parser.Name_Lines();
+        if (std::find(names.begin(), names.end(), Slot.Line) == names.end()) return;
+    }
     const Referred_Lines referred = Lines_Referred_To();
     if (!Is_Referred_To(Slot.Line, referred)) return;
     for (Kept_Line& aside : State().Lines_Kept_Aside) {
@@ -74,6 +81,15 @@ void Forget_Lines()
     Engine_State& s = State();
     for (Kept_Line& slot : s.Line_Ring) slot.Line = 0;
     for (Kept_Line& aside : s.Lines_Kept_Aside) aside.Line = 0;
+    s.Lines_Delivered = 0;
+}
+
+// Raw, a part of the source's buffer, copied into Slot.
+std::string_view Hold(Kept_Line& Slot, std::string_view Raw)
+{
+    char* text = Slot.Room(Raw.size());
+    if (!Raw.empty()) std::memcpy(text, Raw.data(), Raw.size());
+    return std::string_view(text, Raw.size());
 }
 
 } // namespace
@@ -84,30 +100,45 @@ void Set_Style(const Ada95::Style_Options& Style)
     A95().Set_Parser_Style(Style);
 }
 
-const std::string& Line_Text(int Line)
+std::string_view Line_Text(int Line)
 {
-    static const std::string None;
-    if (Line <= 0) return None;
+    if (Line <= 0) return {};
     const Engine_State& s = State();
-    const Kept_Line& slot = s.Line_Ring[static_cast<size_t>(Line) % Ring_Size];
-    if (slot.Line == Line) return slot.Text;
+    for (const Kept_Line& slot : s.Line_Ring)
+        if (slot.Line == Line) return slot.Text();
     for (const Kept_Line& aside : s.Lines_Kept_Aside)
-        if (aside.Line == Line) return aside.Text;
-    return None;
+        if (aside.Line == Line) return aside.Text();
+    return {};
 }
 
-void Read_Source_Line(int /*Max*/, std::string_view Quotes, std::string& Line, int& Line_Number)
+void Read_Source_Line(int /*Max*/, std::string_view Quotes, std::string_view& Line, int& Line_Number)
 {
     Engine_State& s = State();
     if (s.Line_Count == 0) Forget_Lines();
+
+    // The slot that the line takes, once there is one: the line it holds
+    // goes aside first when a finding may still be placed there. The line
+    // is copied into it once; the parser reads it there.
+    Kept_Line& slot = s.Line_Ring[static_cast<size_t>(s.Lines_Delivered) % Ring_Size];
+    bool claimed = false;
+    const auto hold = [&](std::string_view Raw) {
+        if (!claimed) {
+            Keep_Leaving_Line(slot);
+            slot.Line = 0;
+            claimed = true;
+        }
+        return Hold(slot, Raw);
+    };
 
     // Read, skipping blank lines (they are counted, never delivered). A
     // physical line is one line however long it is; with style checks a
     // line over the hard limit ends the check, so no more of it than the
     // finding's text is read.
     std::string_view raw;
+    bool held = false; // raw is in the slot already
     while (raw.empty() && !s.Source.At_End()) {
         raw = s.Source.Next_Line(s.Style_Checks ? Long_Line_Text : Held_Line);
+        held = false;
         ++s.Line_Count;
         if (raw.size() > static_cast<size_t>(Hard_Line_Limit) && s.Style_Checks) {
             s.Sink->Add_Style_Violation(Style_Kind::LINE_TOO_LONG, s.Line_Count, Hard_Line_Limit, raw);
@@ -115,34 +146,34 @@ void Read_Source_Line(int /*Max*/, std::string_view Quotes, std::string& Line, i
         }
         if (s.Source.Line_Goes_On()) {
             // Kept before the reader passes over the rest.
-            Line.assign(raw.data(), raw.size());
-            raw = Line;
+            raw = hold(raw);
+            held = true;
             if (s.Source.Skip_Rest_Of_Line()) break; // not blank at its end
         }
         while (!raw.empty() && static_cast<unsigned char>(raw.back()) <= ' ') raw.remove_suffix(1);
     }
 
-    Set_Style(s.File_Style);
+    // Each line starts with the file's style (Set_Style).
+    s.Current_Style = s.File_Style;
+    A95().Set_Parser_Style(s.File_Style);
 
     Line_Number = s.Line_Count;
     if (raw.empty()) { // the end of the file
-        Line.clear();
+        Line = {};
         return;
     }
 
-    if (raw.data() != Line.data()) Line.assign(raw.data(), raw.size());
-    else Line.resize(raw.size());
-    const Scanned_Line scan = Scan_Line(Line.data(), Line.size(), Quotes);
+    if (!held) raw = hold(raw);
+    char* const text = slot.Data.get();
+    const Scanned_Line scan = Scan_Line(text, raw.size(), Quotes);
     if (scan.Has_Command) {
-        Process_Comment_Command(std::string_view(Line).substr(scan.Command_Start));
+        Process_Comment_Command(std::string_view(text + scan.Command_Start, raw.size() - scan.Command_Start));
         if (scan.Command_In_Column_1) s.File_Style = s.Current_Style;
     }
-    Line.resize(scan.Length);
-
-    Kept_Line& slot = s.Line_Ring[static_cast<size_t>(s.Line_Count) % Ring_Size];
-    Keep_Leaving_Line(slot);
+    slot.Length = scan.Length;
     slot.Line = s.Line_Count;
-    slot.Text = Line;
+    ++s.Lines_Delivered;
+    Line = slot.Text();
 
     const int max = s.Current_Style.Max_Line_Length;
     if (s.Style_Checks && static_cast<long long>(Line.size()) > max &&

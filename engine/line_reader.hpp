@@ -12,9 +12,12 @@
 
 namespace Scrutor::Vorn {
 
-// Puts the next non-blank line of the source file into Line (empty only at
-// the end of the file) and its number into Line_Number.
-void Read_Source_Line(int Max, std::string_view Quotes, std::string& Line, int& Line_Number);
+// Makes Line a view of the next non-blank line of the source file (empty
+// only at the end of the file) and puts its number into Line_Number. The
+// text is the reader's: it stays as it is while the next nine lines of the
+// file are read, and longer when it is one that a finding may still be
+// placed at (see Line_Text).
+void Read_Source_Line(int Max, std::string_view Quotes, std::string_view& Line, int& Line_Number);
 
 // Installs Style as the current style, in the engine and the checks parser.
 void Set_Style(const Ada95::Style_Options& Style);
@@ -23,6 +26,6 @@ void Set_Style(const Ada95::Style_Options& Style);
 // ten lines, and for an earlier line while the checks parser may still
 // place a finding there (at its last token or at a name it tracks). Empty
 // for any other line: never the text of another line.
-const std::string& Line_Text(int Line);
+std::string_view Line_Text(int Line);
 
 } // namespace Scrutor::Vorn

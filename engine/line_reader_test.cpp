@@ -30,7 +30,7 @@ protected:
         std::string out;
         try {
             for (;;) {
-                std::string line;
+                std::string_view line;
                 int number = -1;
                 Read_Source_Line(400, "\"", line, number);
                 out += Sink.Trace;
@@ -39,7 +39,7 @@ protected:
                     out += std::to_string(number) + " end\n";
                     break;
                 }
-                out += std::to_string(number) + " [" + line + "]\n";
+                out += std::to_string(number) + " [" + std::string(line) + "]\n";
             }
         } catch (const Stop&) {
             out += Sink.Trace + "STOP\n";

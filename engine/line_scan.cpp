@@ -1,38 +1,104 @@
 #include "engine/line_scan.hpp"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Scrutor::Vorn {
 
-Scanned_Line Scan_Line(char* Line, size_t Last, std::string_view Quotes)
+namespace {
+
+// The characters that matter to the scan: a control character, '-' and
+// the quotation mark. Every other character needs nothing.
+inline bool Matters(unsigned char C, unsigned char Quote) { return C < ' ' || C == '-' || C == Quote; }
+
+// The position of the first character from At on that matters; Last when
+// none does. Sixteen characters are looked at a time.
+inline size_t Next_That_Matters(const char* Line, size_t At, size_t Last, char Quote)
+{
+#if defined(__SSE2__)
+    const __m128i minus = _mm_set1_epi8('-');
+    const __m128i quote = _mm_set1_epi8(Quote);
+    const __m128i below_blank = _mm_set1_epi8(' ' - 1);
+    const auto matters = [&](const char* From) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(From));
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(chars, below_blank), chars);
+        const __m128i marks = _mm_or_si128(_mm_cmpeq_epi8(chars, minus), _mm_cmpeq_epi8(chars, quote));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, marks)));
+    };
+    for (; At + 16 <= Last; At += 16)
+        if (const unsigned found = matters(Line + At)) return At + static_cast<size_t>(__builtin_ctz(found));
+    if (At < Last && Last >= 16) {
+        // The last sixteen characters, of which those before At are done.
+        const unsigned found = matters(Line + Last - 16) >> (At - (Last - 16));
+        return found != 0 ? At + static_cast<size_t>(__builtin_ctz(found)) : Last;
+    }
+#endif
+    while (At < Last && !Matters(static_cast<unsigned char>(Line[At]), static_cast<unsigned char>(Quote))) ++At;
+    return At;
+}
+
+// A comment starts at I ("--" outside a literal): the line ends there.
+void Cut_Comment(const char* Line, size_t I, size_t Last, Scanned_Line& Result)
+{
+    if (I + 2 == Last) {
+        Result.Empty_Comment_At_End = true;
+    } else if (Line[I + 2] == '>') {
+        Result.Has_Command = true;
+        Result.Command_Start = I + 3;
+        Result.Command_In_Column_1 = I == 0;
+    }
+    Result.Length = I + 1;
+}
+
+// The scan with a set of quotation marks other than one mark: every
+// character is looked at.
+Scanned_Line Scan_With_Quotes(char* Line, size_t Last, std::string_view Quotes)
 {
     Scanned_Line result;
     result.Length = Last;
     bool in_literal = false;
-    const size_t n = Last;
-    // The parsers pass the quotation mark alone; compare with it directly.
-    const char quote = Quotes.size() == 1 ? Quotes[0] : '\0';
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < Last; ++i) {
         const unsigned char c = static_cast<unsigned char>(Line[i]);
-        // Letters, digits and most other characters need nothing: only a
-        // control character, '-' and a quotation mark do.
-        if (c > '-' && quote != '\0' && c != static_cast<unsigned char>(quote)) continue;
         if (c < ' ') {
             Line[i] = ' ';
             continue;
         }
-        if (!in_literal && c == '-' && i + 1 < n && Line[i + 1] == '-') {
-            if (i + 2 == n) {
-                result.Empty_Comment_At_End = true;
-            } else if (Line[i + 2] == '>') {
-                result.Has_Command = true;
-                result.Command_Start = i + 3;
-                result.Command_In_Column_1 = i == 0;
-            }
+        if (!in_literal && c == '-' && i + 1 < Last && Line[i + 1] == '-') {
+            Cut_Comment(Line, i, Last, result);
             Line[i] = ' ';
-            result.Length = i + 1;
             return result;
         }
-        if (quote != '\0' ? c == static_cast<unsigned char>(quote)
-                           : Quotes.find(static_cast<char>(c)) != std::string_view::npos) {
+        if (Quotes.find(static_cast<char>(c)) != std::string_view::npos) {
+            if (in_literal) in_literal = false;
+            else if (i > 0 && Line[i - 1] != '\'') in_literal = true;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+Scanned_Line Scan_Line(char* Line, size_t Last, std::string_view Quotes)
+{
+    // The parsers pass the quotation mark alone; an empty set holds none.
+    if (Quotes.size() > 1) return Scan_With_Quotes(Line, Last, Quotes);
+    const char quote = Quotes.empty() ? '\0' : Quotes[0];
+    Scanned_Line result;
+    result.Length = Last;
+    bool in_literal = false;
+    for (size_t i = Next_That_Matters(Line, 0, Last, quote); i < Last; i = Next_That_Matters(Line, i + 1, Last, quote)) {
+        const unsigned char c = static_cast<unsigned char>(Line[i]);
+        if (c < ' ') {
+            Line[i] = ' ';
+            continue;
+        }
+        if (!in_literal && c == '-' && i + 1 < Last && Line[i + 1] == '-') {
+            Cut_Comment(Line, i, Last, result);
+            Line[i] = ' ';
+            return result;
+        }
+        if (c == static_cast<unsigned char>(quote) && quote != '\0') {
             // A quotation mark in column 1, or written as a character
             // literal after an apostrophe, opens no string.
             if (in_literal) in_literal = false;

@@ -37,8 +37,10 @@ void Source_File::Open(const std::string& Name)
     File_ = f;
     Limit_ = Told ? Size : No_Limit;
     Ended_ = false;
-    Buffer_.reset(new char[Piece_Size]);
-    Capacity_ = Piece_Size;
+    if (Capacity_ != Piece_Size) {
+        Buffer_.reset(new char[Piece_Size]);
+        Capacity_ = Piece_Size;
+    }
     try {
         // One byte beyond the mark, so that At_End is known at once.
         Ensure(Mark_Size + 1);
@@ -53,8 +55,12 @@ void Source_File::Close()
 {
     if (File_ != nullptr) std::fclose(File_);
     File_ = nullptr;
-    Buffer_.reset();
-    Capacity_ = 0;
+    // A buffer of the fixed size serves the next file; a larger one, grown
+    // for a long line, is released.
+    if (Capacity_ != Piece_Size) {
+        Buffer_.reset();
+        Capacity_ = 0;
+    }
     Start_ = End_ = 0;
     Offset_ = Limit_ = 0;
     Ended_ = true;
@@ -157,7 +163,7 @@ std::string_view Source_File::Take_Line(std::size_t Max)
     }
     // One byte beyond the line, so that At_End is known; it may move the
     // line to the buffer's front.
-    Ensure(Taken + 1);
+    if (Unread() <= Taken) Ensure(Taken + 1);
     const char* Line = Buffer_.get() + Start_;
     Start_ += Taken;
     return {Line, Length};

@@ -6,8 +6,9 @@
 //
 // The file is read in pieces into a buffer of fixed size (larger only while
 // a line longer than the buffer is handed out whole), so that a source
-// costs memory in proportion to its longest line, not to its size; the
-// buffer is released when the file is closed. Only the size the file had
+// costs memory in proportion to its longest line, not to its size; a
+// buffer grown for a long line is released when the file is closed, one of
+// the fixed size is kept for the next file. Only the size the file had
 // when it was opened is read: what a writer appends after that is not part
 // of the source, and a file empty at opening is read as empty. (Only a file
 // whose file system tells no size, as those below /proc on Linux, is read

@@ -34,22 +34,41 @@ bool Tells_No_Sizes(int fd)
 
 } // namespace
 
+namespace {
+
+// Opens Path for reading without waiting for a FIFO's writer: -1 when it
+// cannot.
+int Open_Path(const std::string& Path)
+{
+    int fd;
+    do {
+        fd = ::open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// A name not found as spelled is looked for ignoring case (what
+// Posix_Names::Resolve gives for a name that exists as spelled is the name
+// itself).
+bool Not_Found(int Error) { return Error == ENOENT || Error == ENOTDIR; }
+
+} // namespace
+
 std::FILE* Open_For_Reading(const std::string& Name)
 {
     // Without O_NONBLOCK opening a FIFO would wait for a writer; a regular
     // file reads the same either way.
-    int fd;
-    do {
-        fd = ::open(Posix_Names::Resolve(Name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    int fd = Open_Path(Posix_Names::Slashed(Name));
+    if (fd < 0 && Not_Found(errno)) fd = Open_Path(Posix_Names::Resolve(Name));
     if (fd < 0) return nullptr;
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return nullptr;
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // Reads block again (the status flags the open set are O_NONBLOCK
+    // alone).
+    ::fcntl(fd, F_SETFL, 0);
     std::FILE* f = ::fdopen(fd, "rb");
     if (f == nullptr) ::close(fd);
     return f;
@@ -58,6 +77,8 @@ std::FILE* Open_For_Reading(const std::string& Name)
 bool Is_Special_File(const std::string& Name)
 {
     struct stat info;
+    if (::stat(Posix_Names::Slashed(Name).c_str(), &info) == 0) return !S_ISREG(info.st_mode);
+    if (!Not_Found(errno)) return false;
     return ::stat(Posix_Names::Resolve(Name).c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 

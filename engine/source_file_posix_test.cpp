@@ -79,6 +79,9 @@ TEST_F(Source_File_Names, Only_Regular_Files_Are_Read)
     } const Cases[] = {
         {"fifo.adb", true},  {"to_fifo.adb", true}, {"zero.adb", true},     {"null.adb", true},
         {"folder.adb", true}, {"plain.adb", false}, {"to_plain.adb", false}, {"missing.adb", false},
+        // Names found ignoring case.
+        {"FIFO.adb", true},  {"Zero.ADB", true},    {"FOLDER.adb", true},  {"Plain.ADB", false},
+        {"TO_PLAIN.adb", false},
     };
     for (const Case& C : Cases) {
         const std::string Name = (Folder / C.Name).string();

@@ -1,18 +1,18 @@
 #include "engine/units.hpp"
 
 #include "engine/declarations.hpp"
+#include "engine/name_table.hpp"
 #include "engine/reporting.hpp"
 #include "foundation/text_list.hpp"
 
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace Scrutor::Vorn::Units {
 
 namespace {
 
-using Key_Set = std::unordered_set<std::string>;
+using Key_Set = Name_Set;
 
 // Entries in the order they were first named, each name once (the first
 // entry's place); names compare ignoring case.
@@ -22,12 +22,12 @@ struct Unit_Names {
 
     void Add(const Token_Place& Identifier, std::string& Key)
     {
-        if (Keys.insert(Key_Of(Identifier.Name, Key)).second) Entries.push_back(Identifier.Entry());
+        if (Keys.Insert(Hashed_Key_Of(Identifier.Name, Key)).second) Entries.push_back(Identifier.Entry());
     }
     void Clear()
     {
         Entries.clear();
-        Keys.clear();
+        Keys.Clear();
     }
 };
 
@@ -63,7 +63,7 @@ Unit_State& The_State()
 bool Referenced(const Name_Entry& Entry)
 {
     Unit_State& s = The_State();
-    return s.Unit_References.count(Key_Of(Entry.Name, s.Key)) != 0;
+    return s.Unit_References.Contains(Hashed_Key_Of(Entry.Name, s.Key));
 }
 
 void Report(const std::vector<Name_Entry>& Unused_Units)
@@ -83,7 +83,7 @@ void Start_File()
     s.Declared_Units.Clear();
     s.Withed_Units.Clear();
     s.Unit_Declarations.clear();
-    s.Unit_References.clear();
+    s.Unit_References.Clear();
     // A with clause naming System is never reported.
     s.Unit_References.insert("system");
 }
@@ -107,13 +107,13 @@ void Report_Body()
     // it: only its with'ed units are judged.
     std::vector<Name_Entry> unused;
     auto consider = [&](const Name_Entry& e) {
-        const std::string& key = Key_Of(e.Name, s.Key);
-        if (s.Spec_Declared_Units.count(key) == 0 && s.Unit_References.count(key) == 0) unused.push_back(e);
+        const Name_Key key = Hashed_Key_Of(e.Name, s.Key);
+        if (!s.Spec_Declared_Units.Contains(key) && !s.Unit_References.Contains(key)) unused.push_back(e);
     };
     if (s.Spec_Read)
         for (const Name_Entry& e : s.Declared_Units.Entries) consider(e);
     for (const Name_Entry& e : s.Withed_Units.Entries)
-        if (s.Declared_Units.Keys.count(Key_Of(e.Name, s.Key)) == 0) consider(e);
+        if (!s.Declared_Units.Keys.Contains(Hashed_Key_Of(e.Name, s.Key))) consider(e);
     Report(unused);
 }
 
@@ -142,8 +142,7 @@ void Add_With_Unit(const Token_Place& Identifier)
 void Add_Reference(std::string_view Name)
 {
     Unit_State& s = The_State();
-    const std::string& key = Key_Of(Name, s.Key);
-    if (s.Unit_References.count(key) == 0) s.Unit_References.insert(key);
+    s.Unit_References.Insert(Hashed_Key_Of(Name, s.Key));
 }
 
 namespace {

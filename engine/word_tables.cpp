@@ -1,5 +1,5 @@
 // The word tables of the engine's Ada parsers (and of unit analysis'): the
-// standard word lists, built once.
+// standard word lists, constant tables made when the program is built.
 
 #include "engine/instances.hpp"
 
@@ -7,9 +7,8 @@ namespace Scrutor::Vorn {
 
 const Ada95::Word_Lists& Word_Tables()
 {
-    // Built once; every parser instance copies them into tables of its own.
-    static const Ada95::Word_Lists Lists = Ada95::Standard_Word_Lists();
-    return Lists;
+    // Every parser instance consults them where they are.
+    return Ada95::Standard_Word_Lists();
 }
 
 } // namespace Scrutor::Vorn

@@ -26,6 +26,10 @@ bool Name_Before(std::string_view Left, std::string_view Right);
 // as spelled, so a call on the result fails as it would on Name (or creates
 // the new file in the folder that was found).
 std::string Resolve(std::string_view Name);
+// The same, telling whether an entry may stand at the result: false when
+// a component matched nothing (a call on the result then fails as it would
+// on Name, and need not be made).
+std::string Resolve(std::string_view Name, bool& May_Exist);
 
 // The folder part of a "/" form name ("" when it has no "/"; "/" for a name
 // directly below the root) and its last component.

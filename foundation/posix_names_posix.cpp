@@ -136,6 +136,13 @@ bool Name_Before(std::string_view Left, std::string_view Right)
 
 std::string Resolve(std::string_view Name)
 {
+    bool May_Exist = true;
+    return Resolve(Name, May_Exist);
+}
+
+std::string Resolve(std::string_view Name, bool& May_Exist)
+{
+    May_Exist = true;
     std::string Path = Slashed(Name);
     if (Path.empty() || Exists(Path)) return Path;
 
@@ -148,7 +155,8 @@ std::string Resolve(std::string_view Name)
         std::string_view Component(Path.data() + Start, Stop - Start);
         if (!Component.empty()) {
             std::string Candidate = Join(Result, Component);
-            if (Resolving && Component != "." && Component != ".." && !Exists(Candidate)) {
+            // The whole name as spelled is known not to exist.
+            if (Resolving && Component != "." && Component != ".." && (Candidate == Path || !Exists(Candidate))) {
                 std::string Found = Find_Ignoring_Case(Result, Component);
                 if (Found.empty())
                     Resolving = false;
@@ -160,6 +168,7 @@ std::string Resolve(std::string_view Name)
         Start = Stop + 1;
     }
     if (Path.back() == '/' && Result.back() != '/') Result += '/';
+    May_Exist = Resolving;
     return Result;
 }
 

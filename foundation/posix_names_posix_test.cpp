@@ -38,6 +38,22 @@ TEST(Posix_Names, ResolvesEachComponentIgnoringCase)
         {"/src/./lib/../Lib/unit.ADS", "/Src/./Lib/../Lib/unit.ads"},
     };
     for (const Case& C : Cases) EXPECT_EQ(Root + C.Expected, Posix_Names::Resolve(Root + C.Name)) << C.Name;
+
+    // Whether an entry may stand at the result: not when a component
+    // matched nothing.
+    struct Probe {
+        std::string Name;
+        bool May_Exist;
+    } Probes[] = {
+        {"/Src/Lib/unit.ads", true}, {"/SRC/LIB/UNIT.ADS", true}, {"/src/lib/", true},
+        {"/src/lib/missing.ads", false}, {"/src/nothing/UNIT.ads", false}, {"/src/./lib/../Lib/unit.ADS", true},
+        {"/missing", false},
+    };
+    for (const Probe& P : Probes) {
+        bool May_Exist = !P.May_Exist;
+        EXPECT_EQ(Posix_Names::Resolve(Root + P.Name), Posix_Names::Resolve(Root + P.Name, May_Exist)) << P.Name;
+        EXPECT_EQ(P.May_Exist, May_Exist) << P.Name;
+    }
 }
 
 TEST(Posix_Names, ComparesLatin1LettersIgnoringCase)

@@ -6,9 +6,19 @@
 #include <cstring>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Text_Parser {
 
 namespace {
+
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+constexpr bool Little_Endian = true;
+#else
+constexpr bool Little_Endian = false;
+#endif
 
 // Module-wide classes, shared by all parsers.
 enum : std::uint8_t {
@@ -56,24 +66,10 @@ constexpr bool Is_Latin_1_Letter(int c)
     return Text::Is_Upper_Letter(static_cast<char>(c)) || Text::Is_Lower_Letter(static_cast<char>(c));
 }
 
-// The hash of a lookup key, from its length and three of its characters so
-// that a lookup does not walk the key twice; the compare after it is exact.
-inline std::uint32_t Key_Hash(std::size_t Length, unsigned char First, unsigned char Middle,
-                              unsigned char Last)
-{
-    std::uint32_t h = static_cast<std::uint32_t>(Length) * 0x9E3779B1u;
-    h ^= First * 0x85EBCA77u;
-    h ^= Middle * 0xC2B2AE3Du;
-    h ^= Last * 0x27D4EB2Fu;
-    return h ^ (h >> 15);
-}
+using Detail::Key_Hash;
 
-std::uint32_t Hash_Of(std::string_view Key)
-{
-    const std::size_t n = Key.size();
-    return Key_Hash(n, static_cast<unsigned char>(Key[0]), static_cast<unsigned char>(Key[n / 2]),
-                    static_cast<unsigned char>(Key[n - 1]));
-}
+// No symbol starts with any character.
+constexpr std::uint8_t No_Symbol_Bytes[256] = {};
 
 [[noreturn]] void Caller_Error(const char* What) { throw std::logic_error(What); }
 
@@ -120,12 +116,13 @@ const std::uint16_t* Parser::Initial_Classes(Number_Style Style, Alphabet Letter
 }
 
 Parser::Parser(int Max_Line_Length, Number_Style Style, Alphabet Letters)
-    : Literal_Style_(Style), Max_Line_Length_(Max_Line_Length)
+    : Literal_Style_(Style), Letters_(Letters), Max_Line_Length_(Max_Line_Length)
 {
     if (Max_Line_Length < 1) Caller_Error("Text_Parser: Max_Line_Length must be positive");
     std::memcpy(Class_, Initial_Classes(Style, Letters), sizeof Class_);
     // A token of a line from the reader never needs more room than this.
     Grow_Token(static_cast<std::size_t>(Max_Line_Length));
+    Token_Data_ = Token_.get();
 }
 
 void Parser::Grow_Token(std::size_t Needed)
@@ -133,9 +130,25 @@ void Parser::Grow_Token(std::size_t Needed)
     std::size_t capacity = Token_Capacity_ < 16 ? 16 : Token_Capacity_;
     while (capacity < Needed) capacity *= 2;
     std::unique_ptr<char[]> grown(new char[capacity]);
-    std::copy(Token_.get(), Token_.get() + Token_Length_, grown.get());
+    std::copy(Token_.get(), Token_.get() + Token_Buffered_, grown.get());
+    if (Token_Data_ == Token_.get()) Token_Data_ = grown.get();
     Token_ = std::move(grown);
     Token_Capacity_ = capacity;
+}
+
+void Parser::Append_Token(const char* From, std::size_t Count)
+{
+    if (Token_Buffered_ + Count > Token_Capacity_) Grow_Token(Token_Buffered_ + Count);
+    if (Count != 0) std::memcpy(Token_.get() + Token_Buffered_, From, Count);
+    Token_Buffered_ += Count;
+}
+
+void Parser::Keep_Token()
+{
+    if (Token_Data_ == Token_.get()) return;
+    Token_Buffered_ = 0;
+    Append_Token(Token_Data_, Token_Length_);
+    Token_Data_ = Token_.get();
 }
 
 Parser* Create(int Max_Line_Length, Number_Style Style, Alphabet Letters)
@@ -148,139 +161,167 @@ Parser* Create(int Max_Line_Length, Number_Style Style, Alphabet Letters)
 
 // Keyword and symbol lists -----------------------------------------------------
 
-void Parser::Set_Keywords(const Options& With, const std::string& Keywords)
+void Built_Tables::Set_Keywords(const Options& With, const std::string& Keywords)
 {
-    Options_ = With;
     Keywords_ = Keywords;
     Keyword_Table_.clear();
-    Keyword_Lengths_ = 0;
-    Longest_Keyword_Key_ = 0;
+    View_.Keyword_Options = With;
+    View_.Keywords = "";
+    View_.Keyword_Table = nullptr;
+    View_.Keyword_Slots = 0;
+    View_.Keyword_Lengths = 0;
+    View_.Longest_Keyword_Key = 0;
     if (Keywords_.empty()) return;
 
-    Keyword_Separator_ = Keywords_[0];
+    char separator = Keywords_[0];
     const int size = static_cast<int>(Keywords_.size());
-    if (size < 3 || Keywords_.back() != Keyword_Separator_) throw Incorrect_Keyword_List();
+    if (size < 3 || Keywords_.back() != separator) throw Incorrect_Keyword_List();
     int item_end = size - 1;
     std::size_t items = 0;
     for (int i = size - 2; i >= 0; --i) {
         const char ch = Keywords_[i];
         if (ch == ' ') throw Incorrect_Keyword_List();
-        if (ch == Keyword_Separator_) {
+        if (ch == separator) {
             if (item_end == i + 1) throw Incorrect_Keyword_List();
             if (Keywords_[i + 1] >= '0' && Keywords_[i + 1] <= '9') throw Incorrect_Keyword_List();
             item_end = i;
             ++items;
         }
     }
-    if (!Options_.Case_Sensitive) {
+    if (!With.Case_Sensitive) {
         Text::To_Upper(Keywords_);
-        Keyword_Separator_ = Text::Upper_Of(Keyword_Separator_);
+        separator = Text::Upper_Of(separator);
     }
 
     // The table of lookup keys: whole items, or every prefix of every item.
-    struct Key {
-        int Offset, Length, Index;
-    };
-    std::vector<Key> keys;
-    keys.reserve(Options_.Whole_Item_Match ? items : Keywords_.size());
+    std::vector<Symbol_Item> keys;
+    keys.reserve(With.Whole_Item_Match ? items : Keywords_.size());
     int index = 0;
     for (int start = 1; start < size; ++index) {
-        const int end = static_cast<int>(Keywords_.find(Keyword_Separator_, start));
+        const int end = static_cast<int>(Keywords_.find(separator, start));
         const int length = end - start;
-        if (Options_.Whole_Item_Match) {
-            keys.push_back({start, length, index});
+        if (With.Whole_Item_Match) {
+            keys.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length), index});
         } else {
-            for (int n = 1; n <= length; ++n) keys.push_back({start, n, index});
+            for (int n = 1; n <= length; ++n)
+                keys.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(n), index});
         }
         start = end + 1;
     }
-    // At most three keys for four slots: short probe runs in a small table.
-    std::size_t slots = 8;
-    while (slots * 3 < keys.size() * 4) slots *= 2;
+    const std::size_t slots = Detail::Keyword_Slot_Count(keys.size());
     Keyword_Table_.assign(slots, Keyword_Slot{});
-    for (const Key& k : keys) {
-        const std::string_view key(Keywords_.data() + k.Offset, static_cast<std::size_t>(k.Length));
-        const std::uint32_t h = Hash_Of(key);
-        std::size_t s = h & (slots - 1);
-        for (;; s = (s + 1) & (slots - 1)) {
-            Keyword_Slot& slot = Keyword_Table_[s];
-            if (slot.Length == 0) {
-                slot = {h, static_cast<std::uint32_t>(k.Offset), static_cast<std::uint32_t>(k.Length),
-                        k.Index, 1};
-                break;
-            }
-            if (slot.Hash == h && slot.Length == static_cast<std::uint32_t>(k.Length)
-                && Keywords_.compare(slot.Offset, slot.Length, key) == 0) {
-                ++slot.Count; // the first item keeps the index
-                break;
-            }
-        }
-        Keyword_Lengths_ |= std::uint64_t{1} << std::min(k.Length, 63);
-        Longest_Keyword_Key_ = std::max(Longest_Keyword_Key_, k.Length);
-    }
+    Detail::Fill_Keyword_Slots(Keywords_.data(), keys.data(), keys.size(), Keyword_Table_.data(), slots,
+                               View_.Keyword_Lengths, View_.Longest_Keyword_Key);
+    View_.Keywords = Keywords_.data();
+    View_.Keyword_Table = Keyword_Table_.data();
+    View_.Keyword_Slots = slots;
 }
 
-void Parser::Set_Symbols(const std::string& Symbols)
+void Built_Tables::Set_Symbols(const std::string& Symbols, Alphabet Letters)
 {
-    for (std::uint16_t& bits : Class_) bits &= static_cast<std::uint16_t>(~(C_SYMBOL_START | C_SINGLE_SYMBOL));
     std::fill(std::begin(Symbol_Group_Of_), std::end(Symbol_Group_Of_), std::uint8_t{0});
+    std::fill(std::begin(Symbol_Class_), std::end(Symbol_Class_), std::uint8_t{0});
     Symbol_Groups_.clear();
     Symbol_Items_.clear();
     Symbols_ = Symbols;
-    Longest_Symbol_ = 0;
-    Double_Point_Is_Symbol_ = false;
+    View_.Symbols = "";
+    View_.Symbol_Items = nullptr;
+    View_.Symbol_Groups = nullptr;
+    View_.Symbol_Group_Of = Symbol_Group_Of_;
+    View_.Symbol_Class = Symbol_Class_;
+    View_.Longest_Symbol = 0;
+    View_.Double_Point_Is_Symbol = false;
     if (Symbols_.empty()) return;
 
-    Symbol_Separator_ = Symbols_[0];
+    const char separator = Symbols_[0];
     const int size = static_cast<int>(Symbols_.size());
-    if (size < 3 || Symbols_.back() != Symbol_Separator_) throw Incorrect_Symbol_List();
+    if (size < 3 || Symbols_.back() != separator) throw Incorrect_Symbol_List();
+    const std::uint16_t* classes = Parser::Initial_Classes(Number_Style::BASED_LITERALS, Letters);
     int item_end = size - 1;
     for (int i = size - 2; i >= 0; --i) {
         const unsigned char ch = static_cast<unsigned char>(Symbols_[i]);
-        if (ch == ' ' || Has(ch, C_LETTER_OR_DIGIT)) throw Incorrect_Symbol_List();
-        if (ch == static_cast<unsigned char>(Symbol_Separator_) && item_end == i + 1) {
-            throw Incorrect_Symbol_List();
-        }
-        if (ch == static_cast<unsigned char>(Symbol_Separator_)) item_end = i;
+        if (ch == ' ' || (classes[ch] & Parser::C_LETTER_OR_DIGIT) != 0) throw Incorrect_Symbol_List();
+        if (ch == static_cast<unsigned char>(separator) && item_end == i + 1) throw Incorrect_Symbol_List();
+        if (ch == static_cast<unsigned char>(separator)) item_end = i;
     }
 
     // Items grouped by first character, longest first, each distinct item
     // once with the index of its first occurrence.
-    std::vector<Symbol_Item> items;
     int index = 0;
     for (int start = 1; start < size; ++index) {
-        const int end = static_cast<int>(Symbols_.find(Symbol_Separator_, start));
-        items.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end - start), index});
+        const int end = static_cast<int>(Symbols_.find(separator, start));
+        Symbol_Items_.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end - start), index});
         start = end + 1;
     }
-    const auto first_of = [this](const Symbol_Item& item) {
-        return static_cast<unsigned char>(Symbols_[item.Offset]);
-    };
-    const auto chars_of = [this](const Symbol_Item& item) {
-        return std::string_view(Symbols_.data() + item.Offset, item.Length);
-    };
-    std::stable_sort(items.begin(), items.end(), [&](const Symbol_Item& a, const Symbol_Item& b) {
-        if (first_of(a) != first_of(b)) return first_of(a) < first_of(b);
-        if (a.Length != b.Length) return a.Length > b.Length;
-        return a.Index < b.Index;
-    });
-    for (const Symbol_Item& item : items) {
-        if (!Symbol_Items_.empty() && chars_of(Symbol_Items_.back()) == chars_of(item)) continue;
-        const unsigned char first = first_of(item);
-        if (Symbol_Group_Of_[first] == 0) {
-            Symbol_Groups_.push_back({static_cast<std::uint32_t>(Symbol_Items_.size()), 0, -1});
-            Symbol_Group_Of_[first] = static_cast<std::uint8_t>(Symbol_Groups_.size());
-        }
-        Symbol_Group& group = Symbol_Groups_.back();
-        ++group.Count;
-        Symbol_Items_.push_back(item);
-        Class_[first] |= C_SYMBOL_START;
-        if (item.Length == 1) {
-            Class_[first] |= C_SINGLE_SYMBOL;
-            group.Single_Index = item.Index;
-        }
-        Longest_Symbol_ = std::max(Longest_Symbol_, static_cast<int>(item.Length));
-        if (chars_of(item) == "..") Double_Point_Is_Symbol_ = true;
+    std::size_t count = Symbol_Items_.size();
+    std::size_t groups = 0;
+    Symbol_Groups_.resize(count);
+    Detail::Fill_Symbol_Tables(Symbols_.data(), Symbol_Items_.data(), count, Symbol_Groups_.data(), groups,
+                               Symbol_Group_Of_, Symbol_Class_, View_.Longest_Symbol,
+                               View_.Double_Point_Is_Symbol);
+    Symbol_Items_.resize(count);
+    Symbol_Groups_.resize(groups);
+    View_.Symbols = Symbols_.data();
+    View_.Symbol_Items = Symbol_Items_.data();
+    View_.Symbol_Groups = Symbol_Groups_.data();
+}
+
+Built_Tables& Parser::Own_Tables()
+{
+    if (!Own_Tables_) {
+        Own_Tables_ = std::make_unique<Built_Tables>();
+        // What the parser used so far stays until it is replaced.
+        Own_Tables_->Set_Symbols(std::string(), Letters_);
+    }
+    return *Own_Tables_;
+}
+
+void Parser::Set_Keywords(const Options& With, const std::string& Keywords)
+{
+    Built_Tables& own = Own_Tables();
+    own.Set_Keywords(With, Keywords);
+    const Tables& t = own.View();
+    Options_ = With;
+    Tables_.Keyword_Options = t.Keyword_Options;
+    Tables_.Keywords = t.Keywords;
+    Tables_.Keyword_Table = t.Keyword_Table;
+    Tables_.Keyword_Slots = t.Keyword_Slots;
+    Tables_.Keyword_Lengths = t.Keyword_Lengths;
+    Tables_.Longest_Keyword_Key = t.Longest_Keyword_Key;
+}
+
+void Parser::Set_Symbols(const std::string& Symbols)
+{
+    Built_Tables& own = Own_Tables();
+    own.Set_Symbols(Symbols, Letters_);
+    const Tables& t = own.View();
+    Tables_.Symbols = t.Symbols;
+    Tables_.Symbol_Items = t.Symbol_Items;
+    Tables_.Symbol_Groups = t.Symbol_Groups;
+    Tables_.Symbol_Group_Of = t.Symbol_Group_Of;
+    Tables_.Symbol_Class = t.Symbol_Class;
+    Tables_.Longest_Symbol = t.Longest_Symbol;
+    Tables_.Double_Point_Is_Symbol = t.Double_Point_Is_Symbol;
+    Take_Symbol_Classes();
+}
+
+void Parser::Use_Tables(const Tables& With)
+{
+    Tables_ = With;
+    Options_ = With.Keyword_Options;
+    Take_Symbol_Classes();
+}
+
+void Parser::Take_Symbol_Classes()
+{
+    const std::uint8_t* symbol = Tables_.Symbol_Class != nullptr ? Tables_.Symbol_Class : No_Symbol_Bytes;
+    for (int c = 0; c < 256; ++c) {
+        std::uint16_t bits =
+            Class_[c] & static_cast<std::uint16_t>(~(C_SYMBOL_START | C_SINGLE_SYMBOL | C_ONLY_SYMBOL));
+        if ((symbol[c] & Symbol_Start) != 0) bits |= C_SYMBOL_START;
+        if ((symbol[c] & Single_Symbol) != 0) bits |= C_SINGLE_SYMBOL;
+        if ((symbol[c] & Only_Symbol) != 0) bits |= C_ONLY_SYMBOL;
+        Class_[c] = bits;
     }
 }
 
@@ -288,12 +329,12 @@ void Parser::Set_Reader(Line_Reader Reader) { Reader_ = std::move(Reader); }
 
 // Character input ------------------------------------------------------------
 
-void Parser::Set_Text(std::string* Line, int Start_Column)
+void Parser::Set_Text(std::string_view Line, int Start_Column)
 {
-    if (Line == nullptr) Caller_Error("Text_Parser.Set_Text: null line");
     if (Start_Column < 1) Caller_Error("Text_Parser.Set_Text: start column must be positive");
-    Line_ = Line;
-    Line_Length_ = static_cast<int>(Line->size());
+    Keep_Token();
+    Line_ = Line.data() != nullptr ? Line.data() : "";
+    Line_Length_ = static_cast<int>(Line.size());
     Column_ = Start_Column - 1;
     Kind_ = Token_Kind::OTHER;
     Token_Column_ = Start_Column;
@@ -312,7 +353,7 @@ void Parser::Next_Character_Slow()
     if (Column_ > Line_Length_) throw End_Of_String();
     ++Column_;
     if (Column_ <= Line_Length_) {
-        Current_ = static_cast<unsigned char>(Line_Data()[Column_ - 1]);
+        Current_ = static_cast<unsigned char>(Line_[Column_ - 1]);
         return;
     }
     if (Options_.Line_End_As_Blank) {
@@ -328,10 +369,12 @@ void Parser::Read_Line()
     if (!Reader_) Caller_Error("Text_Parser: no line reader installed");
     if (Token_Active_) Flush_Run();
     int number = 0;
-    Reader_(*this, *Line_, number);
+    std::string_view line;
+    Reader_(*this, line, number);
     if (number < 0) Caller_Error("Text_Parser: negative line number from the reader");
     Line_Number_ = number;
-    Line_Length_ = static_cast<int>(Line_->size());
+    Line_ = line.data() != nullptr ? line.data() : "";
+    Line_Length_ = static_cast<int>(line.size());
     if (Line_Length_ > Max_Line_Length_) throw Line_Too_Long();
     if (Line_Length_ == 0) {
         // The input is exhausted; Column stays beyond the (empty) line. The
@@ -341,8 +384,60 @@ void Parser::Read_Line()
         return;
     }
     Column_ = 1;
-    Current_ = static_cast<unsigned char>(Line_Data()[0]);
+    Current_ = static_cast<unsigned char>(Line_[0]);
 }
+
+namespace {
+
+// The position of the first character from At on that is no blank; Length
+// when there is none. Eight blanks are passed at a time.
+inline int Skip_Blank_Run(const char* Line, int At, int Length)
+{
+    constexpr std::uint64_t Blanks = 0x2020202020202020u;
+    while (At + 8 <= Length) {
+        std::uint64_t eight;
+        std::memcpy(&eight, Line + At, 8);
+        const std::uint64_t other = eight ^ Blanks;
+        if (other != 0) {
+            // The first byte in memory that differs from a blank.
+            if constexpr (Little_Endian) return At + __builtin_ctzll(other) / 8;
+            break;
+        }
+        At += 8;
+    }
+    while (At < Length && Line[At] == ' ') ++At;
+    return At;
+}
+
+// The position of the first character from At on that is no ASCII letter,
+// digit or underscore (which are word characters in either alphabet), or
+// less when the line is too short to look at sixteen at a time: the walk
+// over the word's characters goes on from there.
+inline int Word_Body_End(const char* Line, int At, int Length)
+{
+#if defined(__SSE2__)
+    const auto others = [](const char* From) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(From));
+        const __m128i letter = _mm_sub_epi8(_mm_or_si128(chars, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+        const __m128i digit = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
+        const __m128i body = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(25)), letter),
+                         _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit)),
+            _mm_cmpeq_epi8(chars, _mm_set1_epi8('_')));
+        return ~static_cast<unsigned>(_mm_movemask_epi8(body)) & 0xFFFFu;
+    };
+    for (; At + 16 <= Length; At += 16)
+        if (const unsigned found = others(Line + At)) return At + __builtin_ctz(found);
+    if (At < Length && Length >= 16) {
+        // The last sixteen characters, of which those before At are done.
+        const unsigned found = others(Line + Length - 16) >> (At - (Length - 16));
+        return found != 0 ? At + __builtin_ctz(found) : Length;
+    }
+#endif
+    return At;
+}
+
+} // namespace
 
 void Parser::Skip_Blanks()
 {
@@ -351,10 +446,7 @@ void Parser::Skip_Blanks()
             Next_Character();
         } else if (Current_ == ' ' && Column_ <= Line_Length_) {
             // Move to the last blank of the run, then advance once from there.
-            const char* line = Line_Data();
-            int c = Column_;
-            while (c < Line_Length_ && line[c] == ' ') ++c;
-            Column_ = c;
+            Column_ = Skip_Blank_Run(Line_, Column_, Line_Length_);
             Next_Character();
         } else {
             return;
@@ -370,31 +462,33 @@ bool Parser::End_Of_Input()
 
 // Token assembly --------------------------------------------------------------
 
-void Parser::Begin_Token()
-{
-    Token_Length_ = 0;
-    Run_Start_ = Column_ - 1;
-    Run_End_ = Run_Start_;
-    Token_Active_ = true;
-}
-
 void Parser::Flush_Run()
 {
-    Append_Token(Line_Data() + Run_Start_, static_cast<std::size_t>(Run_End_ - Run_Start_));
+    // The line is about to change: what the token has of it goes into the
+    // buffer, and the token goes on at the start of the next line.
+    Append_Token(Line_ + Run_Start_, static_cast<std::size_t>(Run_End_ - Run_Start_));
     Run_Start_ = 0;
     Run_End_ = 0;
 }
 
 void Parser::End_Token()
 {
-    Flush_Run();
+    if (!Token_Active_) return;
     Token_Active_ = false;
+    const std::size_t run = static_cast<std::size_t>(Run_End_ - Run_Start_);
+    if (Token_Buffered_ == 0) {
+        // The token lies in its line: it is a view of it.
+        Set_Token(Line_ + Run_Start_, run);
+        return;
+    }
+    Append_Token(Line_ + Run_Start_, run);
+    Set_Token(Token_.get(), Token_Buffered_);
 }
 
 void Parser::Take_While(std::uint16_t Bits)
 {
     while (Column_ <= Line_Length_ && Has(Current_, Bits)) {
-        const char* line = Line_Data();
+        const char* line = Line_;
         int c = Column_;
         while (c < Line_Length_ && Has(static_cast<unsigned char>(line[c]), Bits)) ++c;
         Run_End_ = c;
@@ -409,7 +503,7 @@ void Parser::Take_While_Module(std::uint8_t Bits)
     // symbol can end the token.
     while (Column_ <= Line_Length_ && Module_Has(Current_, Bits)
            && !(Has(Current_, C_SYMBOL_START) && Token_Ended())) {
-        const char* line = Line_Data();
+        const char* line = Line_;
         int c = Column_;
         while (c < Line_Length_) {
             const unsigned char next = static_cast<unsigned char>(line[c]);
@@ -425,7 +519,7 @@ void Parser::Take_While_Module(std::uint8_t Bits)
 void Parser::Take_Until_Ended()
 {
     while (!Token_Ended()) {
-        const char* line = Line_Data();
+        const char* line = Line_;
         int c = Column_;
         while (c < Line_Length_) {
             const unsigned char next = static_cast<unsigned char>(line[c]);
@@ -438,35 +532,27 @@ void Parser::Take_Until_Ended()
     }
 }
 
-bool Parser::Token_Ended()
-{
-    if (Current_ == ' ' || Column_ > Line_Length_) return true;
-    if (!Has(Current_, C_SYMBOL_START)) return false;
-    int length, index;
-    return Match_Symbol(length, index);
-}
-
 bool Parser::Match_Symbol(int& Length, int& Index) const
 {
     const unsigned char c = Current_;
     if (!Has(c, C_SYMBOL_START)) return false;
-    const int n = std::min(Line_Length_ - Column_ + 1, Longest_Symbol_);
+    const int n = std::min(Line_Length_ - Column_ + 1, Tables_.Longest_Symbol);
     if (n <= 0) return false;
-    const char* at = Line_Data() + Column_ - 1;
-    const Symbol_Group& group = Symbol_Groups_[Symbol_Group_Of_[c] - 1u];
+    const char* at = Line_ + Column_ - 1;
+    const Symbol_Group& group = Tables_.Symbol_Groups[Tables_.Symbol_Group_Of[c] - 1u];
     if (n == 1 || at[1] == ' ' || Has(static_cast<unsigned char>(at[1]), C_LETTER_OR_DIGIT)) {
         if (!Has(c, C_SINGLE_SYMBOL)) return false;
         Length = 1;
         Index = group.Single_Index;
         return true;
     }
-    const Symbol_Item* item = Symbol_Items_.data() + group.First;
+    const Symbol_Item* item = Tables_.Symbol_Items + group.First;
     const Symbol_Item* end = item + group.Count;
     for (; item != end; ++item) {
         const int length = static_cast<int>(item->Length);
         if (length > n) continue;
         // Symbols are a few characters long: compare them in place.
-        const char* chars = Symbols_.data() + item->Offset;
+        const char* chars = Tables_.Symbols + item->Offset;
         int i = 1; // the first character is Current
         while (i < length && at[i] == chars[i]) ++i;
         if (i == length) {
@@ -481,7 +567,7 @@ bool Parser::Match_Symbol(int& Length, int& Index) const
 bool Parser::Point_Continues_Number() const
 {
     if (Current_ != '.' || Column_ > Line_Length_) return false;
-    return Column_ == Line_Length_ || Line_Data()[Column_] != '.' || !Double_Point_Is_Symbol_;
+    return Column_ == Line_Length_ || Line_[Column_] != '.' || !Tables_.Double_Point_Is_Symbol;
 }
 
 // Tokens -------------------------------------------------------------------
@@ -497,25 +583,66 @@ bool Parser::Scan_Token()
 {
     Token_Active_ = false;
     // Most tokens follow a blank or a symbol; test the current character
-    // first and skip blanks and line ends only when there are some.
-    const bool at_token = !Line_End_Pending_ && Column_ <= Line_Length_ && Current_ != ' ';
-    if (!at_token && End_Of_Input()) {
-        Token_Column_ += static_cast<int>(Token_Length_);
-        Token_Length_ = 0;
-        Kind_ = Token_Kind::OTHER;
-        return false;
+    // first and skip blanks and line ends only when there are some. A
+    // single blank between two tokens is passed at once.
+    if (Line_End_Pending_ || Column_ > Line_Length_ || Current_ == ' ') {
+        if (!Line_End_Pending_ && Current_ == ' ' && Column_ < Line_Length_ && Line_[Column_] != ' ') {
+            ++Column_;
+            Current_ = static_cast<unsigned char>(Line_[Column_ - 1]);
+        } else if (End_Of_Input()) {
+            Token_Column_ += static_cast<int>(Token_Length_);
+            Token_Length_ = 0;
+            Kind_ = Token_Kind::OTHER;
+            return false;
+        }
     }
     Token_Column_ = Column_;
     Token_Line_ = Line_Number_;
+    const std::uint16_t bits = Class_[Current_];
 
     int length, index;
-    if (Has(Current_, C_SYMBOL_START) && Match_Symbol(length, index)) {
+    if ((bits & C_ONLY_SYMBOL) != 0) {
+        // A symbol that no longer one starts with.
+        Kind_ = Token_Kind::SYMBOL;
+        Symbol_Index_ = Tables_.Symbol_Groups[Tables_.Symbol_Group_Of[Current_] - 1u].Single_Index;
+        Set_Token(Line_ + Column_ - 1, 1);
+        Next_Character();
+        return true;
+    }
+    if ((bits & C_SYMBOL_START) != 0 && Match_Symbol(length, index)) {
         Kind_ = Token_Kind::SYMBOL;
         Symbol_Index_ = index;
-        Set_Token(Line_Data() + Column_ - 1, static_cast<std::size_t>(length));
+        Set_Token(Line_ + Column_ - 1, static_cast<std::size_t>(length));
         Column_ += length - 1; // the symbol lies inside the line
         Next_Character();
         return true;
+    }
+
+    if ((bits & C_WORD_START) != 0) {
+        // A word: its characters are looked at once, in the line.
+        const char* const line = Line_;
+        const int start = Column_ - 1;
+        int end = Word_Body_End(line, Column_, Line_Length_);
+        while (end < Line_Length_ && Has(static_cast<unsigned char>(line[end]), C_WORD_BODY)) ++end;
+        if (end < Line_Length_ || Options_.Line_End_As_Blank) {
+            // The word ends in its line.
+            Kind_ = Token_Kind::WORD;
+            Column_ = end;
+            Next_Character();
+            if (Token_Ended()) {
+                Set_Token(line + start, static_cast<std::size_t>(end - start));
+            } else {
+                Kind_ = Token_Kind::OTHER;
+                Token_Buffered_ = 0;
+                Run_Start_ = start;
+                Run_End_ = end;
+                Token_Active_ = true;
+                Take_Until_Ended();
+                End_Token();
+            }
+            Keyword_Lookup();
+            return true;
+        }
     }
 
     Begin_Token();
@@ -530,7 +657,7 @@ bool Parser::Scan_Token()
         return true;
     }
 
-    Kind_ = Has(Current_, C_WORD_START) ? Token_Kind::WORD : Token_Kind::OTHER;
+    Kind_ = (bits & C_WORD_START) != 0 ? Token_Kind::WORD : Token_Kind::OTHER;
     Take_While(C_WORD_BODY);
     if (!Token_Ended()) {
         Kind_ = Token_Kind::OTHER;
@@ -543,12 +670,12 @@ bool Parser::Scan_Token()
 
 void Parser::Keyword_Lookup()
 {
-    if (Keyword_Table_.empty()) return;
+    if (Tables_.Keyword_Slots == 0) return;
     const std::size_t length = Token_Length_;
-    if (length == 0 || static_cast<int>(length) > Longest_Keyword_Key_) return;
-    if (!((Keyword_Lengths_ >> std::min<std::size_t>(length, 63)) & 1)) return;
+    if (length == 0 || static_cast<int>(length) > Tables_.Longest_Keyword_Key) return;
+    if (!((Tables_.Keyword_Lengths >> std::min<std::size_t>(length, 63)) & 1)) return;
 
-    const char* token = Token_.get();
+    const char* token = Token_Data_;
     const bool fold = !Options_.Case_Sensitive;
     const auto key_char = [&](std::size_t i) {
         return static_cast<unsigned char>(fold ? Text::Upper_Of(token[i]) : token[i]);
@@ -561,12 +688,12 @@ void Parser::Keyword_Lookup()
     // case-sensitive). The compare is exact, so a token that holds the
     // separator never matches: no key holds it.
     const std::uint32_t h = Key_Hash(length, key_char(0), key_char(length / 2), key_char(length - 1));
-    const std::size_t mask = Keyword_Table_.size() - 1;
+    const std::size_t mask = Tables_.Keyword_Slots - 1;
     for (std::size_t s = h & mask;; s = (s + 1) & mask) {
-        const Keyword_Slot& slot = Keyword_Table_[s];
+        const Keyword_Slot& slot = Tables_.Keyword_Table[s];
         if (slot.Length == 0) return;
         if (slot.Hash != h || slot.Length != length) continue;
-        const char* key = Keywords_.data() + slot.Offset;
+        const char* key = Tables_.Keywords + slot.Offset;
         std::size_t i = 0;
         if (fold) {
             while (i < length && Text::Upper_Of(token[i]) == key[i]) ++i;
@@ -687,13 +814,14 @@ void Parser::Scan_Fraction()
 void Parser::Check_Radix_Suffix()
 {
     // Nothing is taken after this, so the token can be completed here.
-    Flush_Run();
+    End_Token();
     Kind_ = Token_Kind::NUMBER;
     if (Token_Length_ == 0) {
         Kind_ = Token_Kind::OTHER;
         return;
     }
-    const char suffix = Text::Upper_Of(Token_[Token_Length_ - 1]);
+    const char* token = Token_Data_;
+    const char suffix = Text::Upper_Of(token[Token_Length_ - 1]);
     std::uint8_t digits;
     if (suffix == 'B' || suffix == 'C') {
         digits = M_OCTAL;
@@ -704,7 +832,7 @@ void Parser::Check_Radix_Suffix()
         return;
     }
     for (std::size_t i = 0; i + 1 < Token_Length_; ++i) {
-        if (!Module_Has(static_cast<unsigned char>(Text::Upper_Of(Token_[i])), digits)) {
+        if (!Module_Has(static_cast<unsigned char>(Text::Upper_Of(token[i])), digits)) {
             Kind_ = Token_Kind::OTHER;
             return;
         }

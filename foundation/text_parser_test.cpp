@@ -38,15 +38,15 @@ std::string Ada_Symbols()
                     "/", "(", ")", "**", ":", "'", "|", "\"", "..", "<>", "<<", ">>"});
 }
 
-// A parser over lines held in the test, read through a caller-owned text as
-// the owners of the system do.
+// A parser over lines held in the test, read through a caller-owned text
+// that the reader refills and hands over as a view.
 class Tokenizer : public ::testing::Test {
 protected:
     void Make(int Max_Line_Length = 400, TP::Number_Style Style = TP::Number_Style::BASED_LITERALS,
               TP::Alphabet Letters = TP::Alphabet::LATIN_1_ALPHABET)
     {
         P = std::make_unique<TP::Parser>(Max_Line_Length, Style, Letters);
-        P->Set_Reader([this](TP::Parser&, std::string& Line, int& Number) {
+        P->Set_Reader([this](TP::Parser&, std::string_view& View, int& Number) {
             ++Reads;
             if (Next < Lines.size()) {
                 Line = Lines[Next++];
@@ -55,6 +55,7 @@ protected:
                 Line.clear();
                 Number = 99;
             }
+            View = Line;
         });
     }
 
@@ -66,12 +67,18 @@ protected:
         Feed(std::move(Input));
     }
 
+    void P_Ada_Lists()
+    {
+        P->Set_Keywords(Standard, Ada_Keywords());
+        P->Set_Symbols(Ada_Symbols());
+    }
+
     void Feed(std::vector<std::string> Input)
     {
         Lines = std::move(Input);
         Next = 0;
         Line.clear();
-        P->Set_Text(&Line, 1);
+        P->Set_Text(Line, 1);
     }
 
     static std::string Image(const TP::Parser& Parser, bool With_Position)
@@ -177,7 +184,7 @@ TEST_F(Tokenizer, LineLimit)
     // A text handed to Set_Text is not held to the limit.
     Line = "abcdefgh ij";
     Lines.clear();
-    P->Set_Text(&Line, 1);
+    P->Set_Text(Line, 1);
     EXPECT_EQ("W'abcdefgh' W'ij'", Trace());
 }
 
@@ -185,15 +192,15 @@ TEST_F(Tokenizer, StartColumn)
 {
     Ada({"x"});
     Line = "abc";
-    EXPECT_THROW(P->Set_Text(&Line, 5), TP::End_Of_String);
-    EXPECT_THROW(P->Set_Text(&Line, 0), std::logic_error);
+    EXPECT_THROW(P->Set_Text(Line, 5), TP::End_Of_String);
+    EXPECT_THROW(P->Set_Text(Line, 0), std::logic_error);
     Next = 0;
-    P->Set_Text(&Line, 4); // used up at once: the next token comes from the reader
+    P->Set_Text(Line, 4); // used up at once: the next token comes from the reader
     EXPECT_EQ(0, Reads);
     EXPECT_EQ("W'x'@10:1 |O''@10:2", Trace(true));
 
     Line = "a := b";
-    P->Set_Text(&Line, 3);
+    P->Set_Text(Line, 3);
     EXPECT_EQ(Token_Kind::OTHER, P->Kind());
     EXPECT_EQ(3, P->Token_Column());
     EXPECT_EQ("S3':='@99:3 W'b'@99:6 |O''@99:7", Trace(true)); // the last number delivered
@@ -230,7 +237,7 @@ TEST_F(Tokenizer, SetTextKeepsTheTokenText)
     EXPECT_EQ(":=", P->Token_Text());
     // The owner rescans its line from an earlier column, or hands over a new
     // text after emptying its own.
-    P->Set_Text(&Line, 1);
+    P->Set_Text(Line, 1);
     EXPECT_EQ(":=", P->Token_View());
     EXPECT_EQ(Token_Kind::OTHER, P->Kind());
     EXPECT_EQ(10, P->Token_Line());
@@ -238,7 +245,7 @@ TEST_F(Tokenizer, SetTextKeepsTheTokenText)
 
     std::string comment = "--> style torvane";
     Line = "scratched";
-    P->Set_Text(&comment, 4);
+    P->Set_Text(comment, 4);
     EXPECT_EQ("", P->Token_View()); // the token that End_Of_String left
     EXPECT_EQ("W'style'@99:5 W'torvane'@99:11 |O''@99:18", Trace(true));
 }
@@ -248,9 +255,9 @@ TEST_F(Tokenizer, ReaderExceptionsPassThrough)
     struct Stop {};
     Make();
     P->Set_Keywords(Standard, "");
-    P->Set_Reader([](TP::Parser&, std::string&, int&) { throw Stop(); });
+    P->Set_Reader([](TP::Parser&, std::string_view&, int&) { throw Stop(); });
     Line = "a";
-    P->Set_Text(&Line, 1);
+    P->Set_Text(Line, 1);
     P->Next_Token();
     EXPECT_THROW(P->Next_Token(), Stop);
 }
@@ -403,6 +410,110 @@ TEST_F(Tokenizer, TokensHoldingTheSeparatorAreNeverListItems)
     P->Set_Symbols("$:$=$:=:$");
     Feed({"a$b b :$= a"});
     EXPECT_EQ("O'a$b' K1'b' S0':' O'$' S1'=' K0'a'", Trace());
+}
+
+namespace {
+
+// The Ada lists as arrays, in list order, for tables made by the compiler.
+constexpr std::string_view Fixed_Keyword_Images[] = {
+    "kw_end", "kw_if", "kw_then", "kw_else", "kw_elsif", "kw_begin", "kw_procedure", "kw_is", "kw_loop",
+    "kw_while", "kw_for", "kw_new", "kw_null", "kw_function", "kw_return", "kw_constant", "kw_all", "kw_with",
+    "kw_not", "kw_abs", "kw_and", "kw_or", "kw_xor", "kw_mod", "kw_rem", "kw_in", "kw_out", "kw_others",
+    "kw_when", "kw_array", "kw_of", "kw_case", "kw_exit", "kw_exception", "kw_raise", "kw_record",
+    "kw_reverse", "kw_type", "kw_subtype", "kw_range", "kw_package", "kw_body", "kw_private", "kw_renames",
+    "kw_requeue", "kw_use", "kw_access", "kw_declare", "kw_accept", "kw_do", "kw_select", "kw_task",
+    "kw_entry", "kw_delay", "kw_limited", "kw_generic", "kw_abort", "kw_delta", "kw_digits", "kw_at",
+    "kw_goto", "kw_pragma", "kw_aliased", "kw_abstract", "kw_tagged", "kw_terminate", "kw_until",
+    "kw_protected", "kw_separate", "kw_end", // the last one twice: the first keeps its index
+};
+constexpr std::string_view Fixed_Symbol_Texts[] = {";", ".", ",", ":=", "=>", "=", "/=", ">", ">=", "<",
+                                                   "<=", "&", "+", "-", "*", "/", "(", ")", "**", ":",
+                                                   "'", "|", "\"", "..", "<>", "<<", ">>", ";"};
+constexpr std::size_t Fixed_Keywords = sizeof Fixed_Keyword_Images / sizeof *Fixed_Keyword_Images;
+constexpr std::size_t Fixed_Symbols = sizeof Fixed_Symbol_Texts / sizeof *Fixed_Symbol_Texts;
+constexpr TP::Fixed_Tables<Fixed_Keywords, TP::Characters_Of(Fixed_Keyword_Images, Fixed_Keywords, 3), Fixed_Symbols,
+                           TP::Characters_Of(Fixed_Symbol_Texts, Fixed_Symbols, 0)>
+    Fixed_Ada(Standard, Fixed_Keyword_Images, 3, Fixed_Symbol_Texts);
+constexpr TP::Tables Fixed_Ada_View = Fixed_Ada.View();
+
+} // namespace
+
+TEST_F(Tokenizer, TablesMadeByTheCompilerReadAsTheLists)
+{
+    std::vector<std::string> input;
+    std::string every;
+    for (const std::string_view image : Fixed_Keyword_Images) {
+        std::string word(image.substr(3));
+        every += word + " ";
+        for (char& c : word) c = static_cast<char>(c - 32);
+        every += word + "x " + word + "_1 ";
+    }
+    for (const std::string_view symbol : Fixed_Symbol_Texts) every += std::string(symbol) + "a" + std::string(symbol);
+    input.push_back(every);
+    input.push_back("x:=y : z:w a<=b<<c<d<>..e.f=>g**h* 1..2< <.  '\"' \"s\" End if 16#FF# 1.0E5 X'Img");
+    input.push_back("procedure P is begin null; end P; ... <<<>>> ==> /=:=");
+    std::string listed;
+    {
+        Make(2000);
+        std::string keywords = "$";
+        for (const std::string_view image : Fixed_Keyword_Images) keywords += std::string(image.substr(3)) + "$";
+        std::string symbols = "$";
+        for (const std::string_view symbol : Fixed_Symbol_Texts) symbols += std::string(symbol) + "$";
+        P->Set_Keywords(Standard, keywords);
+        P->Set_Symbols(symbols);
+        Feed(input);
+        listed = Trace(true);
+    }
+    Make(2000);
+    P->Use_Tables(Fixed_Ada_View);
+    Feed(input);
+    EXPECT_EQ(listed, Trace(true));
+    EXPECT_NE(listed.find("K0'end'"), std::string::npos);
+}
+
+TEST_F(Tokenizer, TablesMadeOnceServeManyParsers)
+{
+    TP::Built_Tables tables;
+    tables.Set_Keywords(Standard, Ada_Keywords());
+    tables.Set_Symbols(Ada_Symbols(), TP::Alphabet::LATIN_1_ALPHABET);
+    const std::vector<std::string> input{"if X then Y := Z'First; end if; -- ok", "x..y <> 3"};
+    Make();
+    Ada(input);
+    const std::string listed = Trace(true);
+    for (int i = 0; i < 2; ++i) {
+        Make();
+        P->Use_Tables(tables.View());
+        Feed(input);
+        EXPECT_EQ(listed, Trace(true));
+    }
+    // A symbol list of the parser's own replaces the shared one.
+    P->Set_Symbols("$;$");
+    Feed({"a:=b;"});
+    EXPECT_EQ("O'a:=b' S0';'", Trace());
+}
+
+TEST_F(Tokenizer, WordsOfEveryLengthAnywhereInTheLine)
+{
+    // A word of N characters with a Latin-1 letter (a word character), a
+    // sign (none) or none of them at position K, after P blanks and
+    // before a semicolon or the line end: the first token is all of it.
+    Make(400);
+    P_Ada_Lists();
+    for (int n = 1; n <= 40; ++n)
+        for (int k = -1; k < n; ++k)
+            for (const char odd : {'\xE9', '\xD7'})
+                for (int p = 0; p <= 20; p += 5)
+                    for (const bool semicolon : {false, true}) {
+                        std::string word;
+                        for (int i = 0; i < n; ++i) word += i == k ? odd : static_cast<char>("aZ_9q"[i % 5]);
+                        if (word[0] == '_' || word[0] == '9') word[0] = 'x';
+                        Feed({std::string(static_cast<std::size_t>(p), ' ') + word + (semicolon ? ";" : "")});
+                        ASSERT_TRUE(P->Try_Next_Token());
+                        const bool plain = k < 0 || odd == '\xE9';
+                        EXPECT_EQ(plain ? Token_Kind::WORD : Token_Kind::OTHER, P->Kind()) << word;
+                        EXPECT_EQ(word, P->Token_View()) << word;
+                        EXPECT_EQ(p + 1, P->Token_Column()) << word;
+                    }
 }
 
 TEST(Text_Parser_Lists, Validation)

@@ -21,7 +21,23 @@ bool Tail_Equals(const std::string& Name, const std::string& Found)
         && Name.compare(Name.size() - Found.size(), Found.size(), Found) == 0;
 }
 
+// Whether Name exists, and is a directory: a probe without an exception.
+bool Probe(const std::string& Name, bool& Directory)
+{
+    File_Attributes Info;
+    if (!Try_Get_Attributes(Name, Info)) return false;
+    Directory = Has_Directory_Flag(Info.Attributes);
+    return true;
+}
+
 } // namespace
+
+File_Attributes Get_Attributes(const std::string& Name)
+{
+    File_Attributes Info;
+    if (!Try_Get_Attributes(Name, Info)) throw File_Not_Found();
+    return Info;
+}
 
 bool Is_Directory(const std::string& Name)
 {
@@ -30,8 +46,11 @@ bool Is_Directory(const std::string& Name)
 
 bool File_Exists(const std::string& Name, bool Exact_Case)
 {
+    if (!Exact_Case) {
+        bool Directory = false;
+        return Probe(Name, Directory) && !Directory;
+    }
     try {
-        if (!Exact_Case) return !Is_Directory(Name);
         Find_Entry Entry;
         if (!First_Match(Name, Entry) || Is_Directory_Entry(Entry)) return false;
         return Tail_Equals(Name, Entry.Name);
@@ -42,9 +61,10 @@ bool File_Exists(const std::string& Name, bool Exact_Case)
 
 bool Directory_Exists(const std::string& Name, bool Exact_Case)
 {
+    bool Directory = false;
+    if (!Probe(Name, Directory) || !Directory) return false;
+    if (!Exact_Case) return true;
     try {
-        if (!Is_Directory(Name)) return false;
-        if (!Exact_Case) return true;
         // A root ("C:\", "/") or a name ending in a separator has no stored
         // last component to compare.
         std::string Bare = Name;

@@ -50,7 +50,12 @@ inline bool Is_Read_Only(std::uint32_t Attributes)
 // read-only, and a file has the normal attribute when it has no other.
 File_Attributes Get_Attributes(const std::string& Name);
 
+// The same as a probe of a name that may not exist: false, and no
+// exception, where Get_Attributes raises File_Not_Found.
+bool Try_Get_Attributes(const std::string& Name, File_Attributes& Info);
+
 // Has_Directory_Flag of Name's attributes; File_Not_Found passes through.
+// (File_Exists and Directory_Exists probe without an exception.)
 bool Is_Directory(const std::string& Name);
 
 // True when Name denotes an existing file that is not a directory. With

@@ -83,11 +83,15 @@ bool Pattern_Matches(std::string_view Name, std::string_view Pattern)
 
 } // namespace
 
-File_Attributes Get_Attributes(const std::string& Name)
+bool Try_Get_Attributes(const std::string& Name, File_Attributes& Attributes)
 {
+    if (Name.empty()) return false;
+    bool May_Exist = true;
+    const std::string Path = Posix_Names::Resolve(Name, May_Exist);
     struct stat Info;
-    if (Name.empty() || !Stat(Posix_Names::Resolve(Name), Info)) throw File_Not_Found();
-    return Attributes_Of(Info);
+    if (!May_Exist || !Stat(Path, Info)) return false;
+    Attributes = Attributes_Of(Info);
+    return true;
 }
 
 void Rename(const std::string& Old_Name, const std::string& New_Name)

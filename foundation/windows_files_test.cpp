@@ -96,6 +96,19 @@ TEST_F(Windows_Files, AttributesOfFilesAndDirectories)
     EXPECT_THROW(Files::Is_Directory(In_Src("missing")), Files::File_Not_Found);
 }
 
+TEST_F(Windows_Files, AttributesAreProbedWithoutAnException)
+{
+    Files::File_Attributes Info;
+    ASSERT_TRUE(Files::Try_Get_Attributes(In_Src("UNIT.ads"), Info));
+    EXPECT_EQ(26u, Info.Size);
+    EXPECT_FALSE(Files::Has_Directory_Flag(Info.Attributes));
+    ASSERT_TRUE(Files::Try_Get_Attributes(In_Src("FOLDER.ADS"), Info));
+    EXPECT_TRUE(Files::Has_Directory_Flag(Info.Attributes));
+    for (const std::string& Missing : {In_Src("missing"), In_Src("missing\\unit.ads"), Scratch / "nothing\\unit.ads",
+                                       std::string()})
+        EXPECT_FALSE(Files::Try_Get_Attributes(Missing, Info)) << Missing;
+}
+
 TEST_F(Windows_Files, ReadOnlyFilesAreNotDeleted)
 {
     std::string Name = In_Src("unit.ads");

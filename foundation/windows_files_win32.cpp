@@ -33,11 +33,12 @@ File_Attributes Attributes_Of(const Data_Type& Data)
 
 } // namespace
 
-File_Attributes Get_Attributes(const std::string& Name)
+bool Try_Get_Attributes(const std::string& Name, File_Attributes& Attributes)
 {
     WIN32_FILE_ATTRIBUTE_DATA Data;
-    if (GetFileAttributesExW(Win32_Names::For_System(Name).c_str(), GetFileExInfoStandard, &Data) == 0) throw File_Not_Found();
-    return Attributes_Of(Data);
+    if (GetFileAttributesExW(Win32_Names::For_System(Name).c_str(), GetFileExInfoStandard, &Data) == 0) return false;
+    Attributes = Attributes_Of(Data);
+    return true;
 }
 
 void Rename(const std::string& Old_Name, const std::string& New_Name)

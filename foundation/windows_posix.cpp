@@ -48,7 +48,16 @@ std::string Read_Text(const std::string& Path)
     return Text;
 }
 
-Module_Information Info_Of(const dl_phdr_info& Object, bool Is_Program)
+// The program's own file: read once, as the process keeps it.
+const std::string& Program_Path()
+{
+    static const std::string Path = Read_Link("/proc/self/exe");
+    return Path;
+}
+
+// The place of Object in memory; its file when With_Path (only for the
+// module looked for: the program's is read from the system).
+Module_Information Info_Of(const dl_phdr_info& Object, bool Is_Program, bool With_Path)
 {
     std::uintptr_t Low = UINTPTR_MAX, High = 0;
     for (int I = 0; I < Object.dlpi_phnum; ++I) {
@@ -63,7 +72,8 @@ Module_Information Info_Of(const dl_phdr_info& Object, bool Is_Program)
     Info.Base_Address = Low;
     Info.Size = High - Low;
     Info.Module_Handle = Low;
-    Info.Exe_Path = Is_Program || !Object.dlpi_name || !*Object.dlpi_name ? Read_Link("/proc/self/exe")
+    if (!With_Path) return Info;
+    Info.Exe_Path = Is_Program || !Object.dlpi_name || !*Object.dlpi_name ? Program_Path()
                                                                           : std::string(Object.dlpi_name);
     Info.Module = Posix_Names::Last_Component(Info.Exe_Path);
     return Info;
@@ -80,11 +90,11 @@ int Visit(dl_phdr_info* Object, std::size_t, void* Data)
 {
     Lookup& L = *static_cast<Lookup*>(Data);
     bool Is_Program = L.First_Only;
-    Module_Information Info = Info_Of(*Object, Is_Program);
-    if (L.First_Only || (Info.Size != 0 && Info.Base_Address <= L.Address
-                         && L.Address - Info.Base_Address < Info.Size)) {
-        L.Info = Info;
-        L.Found = Info.Size != 0;
+    const Module_Information Place = Info_Of(*Object, Is_Program, false);
+    if (L.First_Only || (Place.Size != 0 && Place.Base_Address <= L.Address
+                         && L.Address - Place.Base_Address < Place.Size)) {
+        L.Info = Info_Of(*Object, Is_Program, true);
+        L.Found = L.Info.Size != 0;
         return 1;
     }
     return 0;

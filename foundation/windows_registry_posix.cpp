@@ -128,15 +128,15 @@ std::string Real_File(const std::string& Path)
 void Report(const std::string& Path, const std::vector<std::string>& Problems)
 {
     static std::map<std::string, std::string> Reported;
+    if (Problems.empty()) {
+        Reported.erase(Path);
+        return;
+    }
     struct stat Info;
     std::string Signature;
     if (::stat(Path.c_str(), &Info) == 0)
         Signature = std::to_string(Info.st_ino) + ":" + std::to_string(Info.st_size) + ":"
                   + std::to_string(Info.st_mtim.tv_sec) + "." + std::to_string(Info.st_mtim.tv_nsec);
-    if (Problems.empty()) {
-        Reported.erase(Path);
-        return;
-    }
     auto Known = Reported.find(Path);
     if (Known != Reported.end() && Known->second == Signature) return;
     Reported[Path] = Signature;

@@ -1,7 +1,9 @@
 // Linux backend of Windows.Version. A program's version block is the section
 // ".scrutor_version" of its ELF file, written by the build: a marker string,
 // then pairs of NUL-terminated strings, the query path of a value
-// ("\StringFileInfo\040904E4\ProductName") and the value.
+// ("\StringFileInfo\040904E4\ProductName") and the value. The block of the
+// module that holds this code is read where it lies in memory, the same
+// bytes as its file's section (the build names it, see cmake/Scrutor.cmake).
 
 #include "foundation/windows_version.hpp"
 
@@ -15,6 +17,12 @@
 #include <cstring>
 #include <stdexcept>
 #include <vector>
+
+// The version block of this module, when the build gave it one.
+extern "C" {
+extern const char Scrutor_Version_Block[] __attribute__((weak, visibility("hidden")));
+extern const unsigned long Scrutor_Version_Block_Size __attribute__((weak, visibility("hidden")));
+}
 
 namespace Windows::Version {
 
@@ -68,6 +76,8 @@ std::vector<char> Read_Sections(int File)
 
 std::vector<char> Read_Block(const std::string& Path)
 {
+    if (&Scrutor_Version_Block_Size != nullptr && Scrutor_Version_Block != nullptr && Path == Module_File())
+        return std::vector<char>(Scrutor_Version_Block, Scrutor_Version_Block + Scrutor_Version_Block_Size);
     const int File = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
     if (File < 0) return std::vector<char>();
     std::vector<char> Block = Read_Sections(File);

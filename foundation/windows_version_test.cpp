@@ -24,6 +24,18 @@ TEST(Windows_Version, ReadsTheProgramsOwnBlock)
     EXPECT_EQ("Foundation Tests", Version::Value("ProductName", Version::Module_File()));
 }
 
+#ifndef _WIN32
+// The block read in memory is the one of the program file (read there
+// through another name of the same file).
+TEST(Windows_Version, TheBlockInMemoryIsTheFilesBlock)
+{
+    for (const char* Key : {"ProductName", "ProductVersion", "LegalCopyright", "CompanyName", "Comments",
+                            "FileVersion", "InternalName", "OriginalFilename"})
+        EXPECT_EQ(Version::Value(Key), Version::Value(Key, "/proc/self/exe")) << Key;
+    EXPECT_THROW(Version::Value("NoSuchKey", "/proc/self/exe"), Version::No_Version_Info);
+}
+#endif
+
 TEST(Windows_Version, FilesWithoutABlock)
 {
     Test_Support::Scratch_Folder Scratch;

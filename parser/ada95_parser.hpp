@@ -82,6 +82,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Ada95 {
@@ -236,6 +238,20 @@ private:
     int count_ = 0;
 };
 
+template <class Actions> class Ada95_Parser;
+
+// Whether the actions' line source hands over views of its lines:
+//     void Read_Source_Line (My_Parser& p, int max_length,
+//                            std::string_view quotes, std::string_view& line,
+//                            int& line_number);
+// (a view that stays as it is until the line source has been called twice
+// more), rather than filling a text.
+template <class A, class = void> struct Reads_Line_Views : std::false_type {};
+template <class A>
+struct Reads_Line_Views<A, std::void_t<decltype(std::declval<A&>().Read_Source_Line(
+                               std::declval<Ada95_Parser<A>&>(), 0, std::string_view(),
+                               std::declval<std::string_view&>(), std::declval<int&>()))>> : std::true_type {};
+
 template <class Actions>
 class Ada95_Parser : public Keyword_Parser<Ada_Words, Ada95_Parser<Actions>> {
     using Kernel = Keyword_Parser<Ada_Words, Ada95_Parser<Actions>>;
@@ -248,7 +264,8 @@ public:
 
     // Instance_Name is the instance's full name, such as "SCRUTOR.VORN.A95";
     // its kernel is named Instance_Name & ".AP". The word lists must be
-    // complete: the parser copies them here.
+    // complete and outlive the parser, which consults them where they are
+    // (the standard ones are constant: Standard_Word_Lists).
     Ada95_Parser(Actions& actions, const Word_Lists& words, std::string instance_name);
 
     // --- Operations for the owner ---------------------------------------------
@@ -687,13 +704,21 @@ protected:
     Style_Options style_ = NONE;
 
 private:
-    // Kernel hooks.
-    void Kernel_Read_Line(int max_length, std::string_view quotes, std::string& line,
-                          int& line_number)
+    // Kernel hooks. The line source fills a text, or hands over a view of a
+    // line it holds (see keyword_parser.hpp), as the actions' does.
+    using Kernel_Line = std::conditional_t<Reads_Line_Views<Actions>::value, std::string_view, std::string>;
+    void Kernel_Read_Line(int max_length, std::string_view quotes, Kernel_Line& line, int& line_number)
     {
         actions_.Read_Source_Line(*this, max_length, quotes, line, line_number);
     }
     void Keyword_Action() { Check_Keyword_Casing(); }
+    // Into becomes the token's text; its room is reused.
+    void Take_Token_Text(std::string& Into) const
+    {
+        const std::string_view text = this->Token_Text();
+        Into.clear();
+        Into.append(text.data(), text.size());
+    }
     void Identifier_Action() { Check_Identifier(); }
 
     // A scope action in progress: the production that calls a scope action
@@ -719,15 +744,9 @@ private:
 
     Actions& actions_;
     std::string name_;
-    Word_Set attribute_names_;
-    Word_Set extended_attribute_names_; // accepted with the GNAT extensions
-    Word_Set boolean_literal_names_;
-    Word_Set predefined_type_names_;
-    Word_Set sql_exec_words_;
-    Word_Set sql_clause_words_;
-    Word_Set sql_from_words_;
-    Word_Set sql_insert_words_;
-    Word_Set sql_into_words_;
+    // The constant word lists, shared by every instance (the extended
+    // attribute names are accepted with the GNAT extensions).
+    const Word_Lists& words_;
     Word_Set irregular_names_;
     Open_Scope* open_scope_ = nullptr;
     int depth_ = 0;

@@ -11,6 +11,8 @@
 #include "foundation/strings.hpp"
 #include "foundation/text.hpp"
 
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,17 +22,8 @@ namespace Ada95 {
 
 template <class A>
 Ada95_Parser<A>::Ada95_Parser(A& actions, const Word_Lists& words, std::string instance_name)
-    : Kernel(instance_name + ".AP"), actions_(actions), name_(std::move(instance_name))
+    : Kernel(instance_name + ".AP"), actions_(actions), name_(std::move(instance_name)), words_(words)
 {
-    attribute_names_.Add_List(words.Attribute_Names);
-    extended_attribute_names_.Add_List(words.Extended_Attribute_Names);
-    boolean_literal_names_.Add_List(words.Boolean_Literal_Names);
-    predefined_type_names_.Add_List(words.Predefined_Type_Names);
-    sql_exec_words_.Add_List(words.SQL_Exec_Words);
-    sql_clause_words_.Add_List(words.SQL_Clause_Words);
-    sql_from_words_.Add_List(words.SQL_From_Words);
-    sql_insert_words_.Add_List(words.SQL_Insert_Words);
-    sql_into_words_.Add_List(words.SQL_Into_Words);
 }
 
 template <class A>
@@ -71,6 +64,19 @@ void Ada95_Parser<A>::Parse(Parse_Mode mode, const Style_Options& options, const
     st_.Is_Adq = switches.Is_Adq;
     Reset_Transient_State();
 
+    // However the parse ends, the views of the owner's lines become texts of
+    // the parser's own: the owner may reuse its lines once it is over.
+    struct Keep {
+        Ada95_Parser& p;
+        ~Keep()
+        {
+            try {
+                p.Keep_Lines();
+            } catch (...) {
+                p.Drop_Lines();
+            }
+        }
+    } keep{*this};
     this->Restart();
     st_.Unit_Flag_1 = true;
     try {

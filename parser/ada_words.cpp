@@ -1,6 +1,7 @@
 #include "parser/ada_words.hpp"
 
 #include "foundation/enum_rows.hpp"
+#include "parser/kernel_tables.hpp"
 
 namespace Ada95 {
 
@@ -51,6 +52,11 @@ constexpr Enum_Rows::Row<Ada_Symbol, std::string_view> Symbol_Images[] = {
 };
 static_assert(Enum_Rows::In_Order(Symbol_Images, Ada_Symbol_Count), "one image per Ada symbol, in its order");
 
+constexpr auto Keyword_Texts = Kernel_Texts(Keyword_Images);
+constexpr auto Symbol_Texts = Kernel_Texts(Symbol_Images);
+constexpr auto Fixed_Tables = Make_Kernel_Tables<Keyword_Texts, Symbol_Texts>();
+constexpr Text_Parser::Tables Fixed_View = Fixed_Tables.View();
+
 } // namespace
 
 std::string_view Image(Ada_Keyword keyword)
@@ -62,5 +68,7 @@ std::string_view Symbol_Image(Ada_Symbol symbol)
 {
     return Enum_Rows::Row_Of(Symbol_Images, symbol).Data;
 }
+
+const Text_Parser::Tables& Ada_Kernel_Tables() { return Fixed_View; }
 
 } // namespace Ada95

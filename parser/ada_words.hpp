@@ -3,6 +3,7 @@
 // tokenizer receives, so that a tokenizer index is the enumeration position.
 
 #include "foundation/enum_rows.hpp"
+#include "foundation/text_parser.hpp"
 
 #include <cstdint>
 #include <string_view>
@@ -70,6 +71,10 @@ std::string_view Image(Ada_Keyword keyword);
 // The text of a delimiter, such as ":=".
 std::string_view Symbol_Image(Ada_Symbol symbol);
 
+// The tokenizer tables of the keywords and delimiters, made when the
+// program is built (parser/kernel_tables.hpp).
+const Text_Parser::Tables& Ada_Kernel_Tables();
+
 // The words of the Ada parser's kernel: what Keyword_Parser needs to know
 // of its keyword and symbol enumerations and of its tokenizer.
 struct Ada_Words {
@@ -81,6 +86,7 @@ struct Ada_Words {
     static constexpr bool Latin_1 = true;
     static std::string_view Keyword_Image(Keyword k) { return Image(k); }
     static std::string_view Symbol_Image(Symbol s) { return Ada95::Symbol_Image(s); }
+    static const Text_Parser::Tables& Kernel_Tables() { return Ada_Kernel_Tables(); }
 };
 
 } // namespace Ada95

@@ -10,28 +10,51 @@ using Text::Is_Lower_Letter;
 using Text::Is_Upper_Letter;
 using Text::Lower_Of;
 
+namespace {
+
+// What a character is to the casing of a name.
+enum Name_Class : unsigned char { Other_Character = 0, Upper_Letter = 1, Lower_Letter = 2, Word_Break = 3 };
+
+struct Name_Classes {
+    unsigned char Of[256];
+};
+
+constexpr Name_Classes Make_Name_Classes()
+{
+    Name_Classes m{};
+    for (int c = 0; c < 256; ++c) {
+        const char ch = static_cast<char>(c);
+        m.Of[c] = ch == '_'                ? Word_Break
+                  : Is_Upper_Letter(ch)    ? Upper_Letter
+                  : Is_Lower_Letter(ch)    ? Lower_Letter
+                                           : Other_Character;
+    }
+    return m;
+}
+
+constexpr Name_Classes Name_Class_Of = Make_Name_Classes();
+
+} // namespace
+
 bool Is_Regular_Name(std::string_view name)
 {
-    std::size_t i = 0;
-    const std::size_t n = name.size();
-    while (i <= n) {
-        // One word: name[i .. end).
-        std::size_t end = name.find('_', i);
-        if (end == std::string_view::npos) end = n;
-        if (i < end) {
-            if (Is_Lower_Letter(name[i])) return false;
-            int word_case = 0; // 0 undecided, 1 upper, 2 lower
-            for (std::size_t k = i + 1; k < end; ++k) {
-                char c = name[k];
-                int letter_case = Is_Upper_Letter(c) ? 1 : Is_Lower_Letter(c) ? 2 : 0;
-                if (letter_case == 0) continue;
-                if (word_case == 0)
-                    word_case = letter_case;
-                else if (letter_case != word_case)
-                    return false;
-            }
+    // One pass: at a word's first character, a lower-case letter fails the
+    // name; after it, each letter must have the case of the word's first
+    // letter after its first character.
+    bool word_start = true;
+    unsigned char word_case = Other_Character; // undecided
+    for (const char c : name) {
+        const unsigned char letter_case = Name_Class_Of.Of[static_cast<unsigned char>(c)];
+        if (letter_case == Word_Break) {
+            word_start = true;
+            word_case = Other_Character;
+        } else if (word_start) {
+            if (letter_case == Lower_Letter) return false;
+            word_start = false;
+        } else if (letter_case != Other_Character) {
+            if (word_case == Other_Character) word_case = letter_case;
+            else if (letter_case != word_case) return false;
         }
-        i = end + 1;
     }
     return true;
 }

@@ -83,7 +83,7 @@ bool Ada95_Parser<A>::Relation()
         Relational_Tail();
         return true;
     }
-    st_.Current_Name.assign(this->Token_Text());
+    Take_Token_Text(st_.Current_Name);
     while (this->Accept_Symbol(S::Dot)) {
         if (Accept_Referenced_Identifier()) {
             // After .all the selectors start a new name, as in a name's suffixes.
@@ -251,7 +251,7 @@ bool Ada95_Parser<A>::Primary()
     if (this->Accept_Identifier()) {
         actions_.Add_Reference(*this);
         actions_.Use_Object(*this);
-        st_.Current_Name.assign(this->Token_Text());
+        Take_Token_Text(st_.Current_Name);
         (void)Name_Continuation();
         actions_.Use_Name(*this);
         return true;

@@ -17,7 +17,7 @@ template <class A>
 bool Ada95_Parser<A>::Name()
 {
     if (this->Accept_Identifier()) {
-        st_.Current_Name.assign(this->Token_Text());
+        Take_Token_Text(st_.Current_Name);
         return Name_Continuation();
     }
     if (this->Accept_String_Literal()) return Name_Continuation();
@@ -140,7 +140,7 @@ bool Ada95_Parser<A>::Parameter(Association_Form& form, int slot)
     bool named = false;
     if (this->Is_Word()) {
         if (Accept_Referenced_Identifier()) {
-            if (!this->Is_Symbol_In({S::Arrow, S::Colon})) st_.Current_Name.assign(this->Token_Text());
+            if (!this->Is_Symbol_In({S::Arrow, S::Colon})) Take_Token_Text(st_.Current_Name);
         } else {
             (void)this->Accept_Number();
         }

@@ -80,7 +80,7 @@ bool Ada95_Parser<A>::Assignment_Or_Procedure_Call_Statement()
             Check_Statement_End_Name(label);
             return true;
         }
-        st_.Current_Name.assign(this->Token_Text());
+        Take_Token_Text(st_.Current_Name);
         // X; and X (...) may call an entry of the enclosing task.
         const bool call = this->Is_Symbol_In({S::Semicolon, S::Left_Parenthesis});
         if (call) st_.Entry_Name = st_.Last_Name;
@@ -282,7 +282,7 @@ bool Ada95_Parser<A>::Exception_Choice()
             else
                 this->Must(&Self::Name);
         } else {
-            st_.Current_Name.assign(this->Token_Text());
+            Take_Token_Text(st_.Current_Name);
             (void)Name_Continuation();
         }
         return true;

@@ -248,7 +248,7 @@ Status Ada95_Parser<A>::Basic_Package_Declaration()
     // The package's name passes its own checks, once each, instead of the
     // identifier checks of the kernel.
     this->Advance();
-    st_.Last_Name.assign(this->Token_Text());
+    Take_Token_Text(st_.Last_Name);
     st_.Last_Name_Line = this->Token_Line();
     st_.Last_Name_Column = this->Token_Column();
     Declared_In_Specification_Check();

@@ -183,7 +183,7 @@ bool Ada95_Parser<A>::Entry_Declaration()
     st_.Function_Profile = false;
     st_.Operator_Profile = false;
     this->Expect_Identifier();
-    st_.Entry_Name.assign(this->Token_Text());
+    Take_Token_Text(st_.Entry_Name);
     // The parameter names are recorded for the action. After the first
     // name of a specification: {, identifier} ":" mode type_mark [":=" expression]
     auto names_rest = [this] {
@@ -219,7 +219,7 @@ bool Ada95_Parser<A>::Entry_Declaration()
             // subtype mark, which may be constrained.
             actions_.Add_Reference(*this);
             actions_.Use_Object(*this);
-            st_.Current_Name.assign(this->Token_Text());
+            Take_Token_Text(st_.Current_Name);
             (void)Simple_Expression_Continuation();
             if (this->Accept_Symbol(S::Double_Dot)) {
                 actions_.Other_Content(*this);

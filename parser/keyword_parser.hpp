@@ -13,11 +13,16 @@
 //   Owner  the class that derives from the kernel (CRTP) and supplies the
 //          line source and the keyword and identifier actions:
 //            void Kernel_Read_Line(int max_length, std::string_view quotes,
-//                                  std::string& line, int& line_number);
+//                                  LINE& line, int& line_number);
 //            void Keyword_Action();
 //            void Identifier_Action();
-//          With Owner void (the comment-command parsers) the line source
-//          delivers the empty text at once and both actions do nothing.
+//          The line source either fills the kernel's text (LINE is
+//          std::string) or hands over a view of a line it holds
+//          (std::string_view), which must stay as it is until the line
+//          source has been called twice more: while it is the current
+//          line and while it is the one before. With Owner void (the
+//          comment-command parsers) the line source delivers the empty
+//          text at once and both actions do nothing.
 //
 // Productions. A production is a parameterless member function of the Owner
 // that returns bool (true: it applied; false: NOT_PARSED, its first token
@@ -28,14 +33,18 @@
 // production's signal always passes out of a combinator to its caller.
 //
 // Speed: the lookahead's kind and keyword or symbol index are cached as one
-// integer, so Is_Keyword and Is_Symbol are one comparison; the text of the
-// last accepted token is copied into a buffer whose capacity is kept, so no
-// operation allocates per token (a buffer grows only when a text longer
-// than any before it comes).
+// integer, so Is_Keyword and Is_Symbol are one comparison. Neither the lines
+// nor the tokens are copied: the last accepted token is a view of its line,
+// and the line that holds it is kept as a view while it is the line before
+// the current one. Only when lines without an accepted token follow it
+// (comment lines), or a parse ends, is that line copied into a text of the
+// kernel's own, whose capacity is kept, so that no operation allocates per
+// token or per line.
 
 #include "foundation/named_error.hpp"
 #include "foundation/text.hpp"
 #include "foundation/text_parser.hpp"
+#include "parser/kernel_tables.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -83,6 +92,11 @@ public:
     using Instance_Error::Instance_Error;
 };
 
+// Whether Words has constant tokenizer tables (Words::Kernel_Tables).
+template <class Words, class = void> struct Has_Kernel_Tables : std::false_type {};
+template <class Words>
+struct Has_Kernel_Tables<Words, std::void_t<decltype(Words::Kernel_Tables())>> : std::true_type {};
+
 template <class Words, class Owner = void>
 class Keyword_Parser {
 public:
@@ -107,6 +121,11 @@ public:
     static std::string_view Symbol_Image(Symbol s) { return Words::Symbol_Image(s); }
     static std::string Build_Keyword_List();
     static std::string Build_Symbol_List();
+    // The tokenizer's tables: the constant ones of the words
+    // (Words::Kernel_Tables) when they have them, else tables made of the
+    // lists above at the first kernel of these words, which the later ones
+    // share.
+    static const Text_Parser::Tables& Tables();
 
     // --- Input ---------------------------------------------------------------
     // Restarts the scan of the current line at Start_Column.
@@ -169,10 +188,10 @@ public:
     // --- The last accepted token ---------------------------------------------
     int Token_Line() const { return token_line_; }
     int Token_Column() const { return token_column_; }
-    std::string_view Token_Text() const { return std::string_view(token_text_.get(), token_length_); }
+    std::string_view Token_Text() const { return token_; }
     std::string Token_Unbounded_Text() const { return std::string(Token_Text()); }
     // The source line that holds the last accepted token.
-    const std::string& Token_Line_Text() const;
+    std::string_view Token_Line_Text() const;
     // The value of the string literal last recognised.
     const std::string& String_Value() const { return string_value_; }
 
@@ -193,12 +212,46 @@ public:
 protected:
     // The tokenizer's line reader: keeps the line being left when it holds
     // the last accepted token, then asks the owner for the next line.
-    void Next_Source_Line(std::string& line, int& line_number);
+    void Next_Source_Line(std::string_view& line, int& line_number);
 
-    // The tokenizer's current line, shared with the tokenizer.
-    std::string line_;
+    // Copies into the kernel's own texts what the views of the owner's lines
+    // hold: the current line, the line before and the token (at the end of
+    // a parse, after which the owner may reuse its lines).
+    void Keep_Lines();
+    // Forgets them instead (when they cannot be copied).
+    void Drop_Lines() noexcept
+    {
+        line_ = previous_ = token_ = la_text_ = {};
+        previous_owned_ = true;
+        parser_.Drop_Token();
+    }
 
 private:
+    // Whether the owner's line source hands over views.
+    template <class S, class = void> struct Delivers_Views : std::false_type {};
+    template <class S>
+    struct Delivers_Views<S, std::void_t<decltype(std::declval<S&>().Kernel_Read_Line(
+                                 0, std::string_view(), std::declval<std::string_view&>(), std::declval<int&>()))>>
+        : std::true_type {};
+    static constexpr bool Owner_Delivers_Views()
+    {
+        if constexpr (std::is_void_v<Owner>) return false;
+        else return Delivers_Views<Owner>::value;
+    }
+    static bool Within(std::string_view part, std::string_view whole)
+    {
+        const auto p = reinterpret_cast<std::uintptr_t>(part.data());
+        const auto w = reinterpret_cast<std::uintptr_t>(whole.data());
+        return !part.empty() && p >= w && p + part.size() <= w + whole.size();
+    }
+    // The token, when it lies in From, moves to the same place in To.
+    void Rebase_Token(std::string_view from, std::string_view to)
+    {
+        if (Within(token_, from)) token_ = to.substr(static_cast<std::size_t>(token_.data() - from.data()), token_.size());
+    }
+    // The line before becomes a copy of its own.
+    void Own_Previous();
+
     static constexpr int Symbol_Base = 256;
     static constexpr int Word_Key = -1;
     static constexpr int Number_Key = -2;
@@ -225,16 +278,24 @@ private:
     int la_line_ = 0;
     int la_column_ = 1;
 
-    // The last accepted token; its text is copied into a buffer that only
-    // grows (one copy per token is the kernel's main work, so it is a
-    // plain block rather than a string).
-    std::unique_ptr<char[]> token_text_;
-    std::size_t token_length_ = 0;
-    std::size_t token_capacity_ = 0;
+    // The last accepted token: a view of the current line, of the line
+    // before or of token_store_.
+    std::string_view token_;
     int token_line_ = 0;
     int token_column_ = 1;
 
-    std::string previous_line_;
+    // The current line; the line that holds the last accepted token when it
+    // is not the current one (a view of the owner's line, or a copy in
+    // previous_store_).
+    std::string_view line_;
+    std::string_view previous_;
+    bool previous_owned_ = true;
+    // The kernel's own texts: the line set by Set_Line (and the one a line
+    // source that fills a text fills), the line before and a token that
+    // lies in no line.
+    std::string line_store_;
+    std::string previous_store_;
+    std::string token_store_;
     int line_number_ = 0;
     bool end_of_source_ = true;
 
@@ -254,16 +315,28 @@ Keyword_Parser<W, O>::Keyword_Parser(std::string instance_name)
               W::Latin_1 ? Text_Parser::Alphabet::LATIN_1_ALPHABET
                          : Text_Parser::Alphabet::BASIC_ALPHABET)
 {
-    Text_Parser::Options options;
-    options.Whole_Item_Match = true;
-    options.Case_Sensitive = false;
-    options.Line_End_As_Blank = true;
-    options.Capitals_Only = false;
-    parser_.Set_Keywords(options, Build_Keyword_List());
-    parser_.Set_Symbols(Build_Symbol_List());
-    parser_.Set_Reader([this](Text_Parser::Parser&, std::string& line, int& number) {
+    parser_.Use_Tables(Tables());
+    parser_.Set_Reader([this](Text_Parser::Parser&, std::string_view& line, int& number) {
         Next_Source_Line(line, number);
     });
+}
+
+template <class W, class O>
+const Text_Parser::Tables& Keyword_Parser<W, O>::Tables()
+{
+    if constexpr (Has_Kernel_Tables<W>::value) {
+        return W::Kernel_Tables();
+    } else {
+        // Made at the first kernel of these words; every later one shares them.
+        static const Text_Parser::Built_Tables made = [] {
+            Text_Parser::Built_Tables t;
+            t.Set_Keywords(Kernel_Options, Build_Keyword_List());
+            t.Set_Symbols(Build_Symbol_List(),
+                          W::Latin_1 ? Text_Parser::Alphabet::LATIN_1_ALPHABET : Text_Parser::Alphabet::BASIC_ALPHABET);
+            return t;
+        }();
+        return made.View();
+    }
 }
 
 template <class W, class O>
@@ -279,7 +352,7 @@ std::string Keyword_Parser<W, O>::Keyword_Image(Keyword k, std::string_view pref
 template <class W, class O>
 std::string Keyword_Parser<W, O>::Keyword_Text(Keyword k)
 {
-    return Keyword_Image(k, "Keyword_", false);
+    return Keyword_Image(k, std::string_view("Keyword_", Keyword_Prefix_Length), false);
 }
 
 template <class W, class O>
@@ -305,19 +378,71 @@ std::string Keyword_Parser<W, O>::Build_Symbol_List()
 }
 
 template <class W, class O>
-void Keyword_Parser<W, O>::Next_Source_Line(std::string& line, int& line_number)
+void Keyword_Parser<W, O>::Own_Previous()
+{
+    if (previous_owned_) return;
+    previous_store_.assign(previous_.data(), previous_.size());
+    Rebase_Token(previous_, previous_store_);
+    previous_ = previous_store_;
+    previous_owned_ = true;
+}
+
+template <class W, class O>
+void Keyword_Parser<W, O>::Keep_Lines()
+{
+    parser_.Keep_Token();
+    la_text_ = parser_.Token_View();
+    Own_Previous();
+    if (!Within(line_, line_store_) && !line_.empty()) {
+        line_store_.assign(line_.data(), line_.size());
+        Rebase_Token(line_, line_store_);
+        line_ = line_store_;
+    }
+    if (!token_.empty() && !Within(token_, line_) && !Within(token_, previous_) && !Within(token_, token_store_)) {
+        token_store_.assign(token_.data(), token_.size());
+        token_ = token_store_;
+    }
+}
+
+template <class W, class O>
+void Keyword_Parser<W, O>::Next_Source_Line(std::string_view& line, int& line_number)
 {
     // Keep the line being left only when the last accepted token is on it,
     // so that Token_Line_Text names the token's own line even when lines
-    // without tokens follow it.
-    if (token_line_ == line_number_) previous_line_ = line;
-    if constexpr (std::is_void_v<O>) {
-        line.clear();
-        line_number = 1;
+    // without tokens follow it. The owner keeps that line as it is while
+    // it is the line before; when it is to stay longer, it is copied.
+    if (token_line_ == line_number_) {
+        previous_ = line_;
+        previous_owned_ = false;
     } else {
-        self().Kernel_Read_Line(W::Line_Limit, "\"", line, line_number);
+        Own_Previous();
+    }
+    if constexpr (std::is_void_v<O>) {
+        line_ = {};
+        line_number = 1;
+    } else if constexpr (Owner_Delivers_Views()) {
+        try {
+            self().Kernel_Read_Line(W::Line_Limit, "\"", line_, line_number);
+        } catch (...) {
+            Own_Previous();
+            throw;
+        }
+    } else {
+        // The owner fills line_store_: the line before moves out first.
+        if (!previous_owned_) {
+            // The line being left is all of line_store_: its text changes
+            // places, so that nothing is copied.
+            const std::string_view old = previous_;
+            std::swap(previous_store_, line_store_);
+            previous_ = previous_store_;
+            Rebase_Token(old, previous_);
+            previous_owned_ = true;
+        }
+        self().Kernel_Read_Line(W::Line_Limit, "\"", line_store_, line_number);
+        line_ = line_store_;
     }
     line_number_ = line_number;
+    line = line_;
 }
 
 template <class W, class O>
@@ -345,13 +470,16 @@ void Keyword_Parser<W, O>::Scan()
 template <class W, class O>
 void Keyword_Parser<W, O>::Advance()
 {
-    const std::size_t length = la_text_.size();
-    if (length > token_capacity_) {
-        token_capacity_ = std::max(length, 2 * token_capacity_ + 16);
-        token_text_.reset(new char[token_capacity_]);
+    // The lookahead is a view of the current line, unless the tokenizer
+    // holds it (a token kept over a Set_Text): that one is copied.
+    if (la_text_.empty()) {
+        token_ = {};
+    } else if (Within(la_text_, line_)) {
+        token_ = la_text_;
+    } else {
+        token_store_.assign(la_text_.data(), la_text_.size());
+        token_ = token_store_;
     }
-    if (length > 0) std::memcpy(token_text_.get(), la_text_.data(), length);
-    token_length_ = length;
     token_line_ = la_line_;
     token_column_ = la_column_;
     Scan();
@@ -360,7 +488,7 @@ void Keyword_Parser<W, O>::Advance()
 template <class W, class O>
 void Keyword_Parser<W, O>::Set_Source(int start_column)
 {
-    parser_.Set_Text(&line_, start_column);
+    parser_.Set_Text(line_, start_column);
     end_of_source_ = false;
     Record_Lookahead();
     Advance();
@@ -369,14 +497,26 @@ void Keyword_Parser<W, O>::Set_Source(int start_column)
 template <class W, class O>
 void Keyword_Parser<W, O>::Restart()
 {
-    line_.clear();
+    line_ = {};
     Set_Source(1);
 }
 
 template <class W, class O>
 void Keyword_Parser<W, O>::Set_Line(std::string_view line)
 {
-    line_.assign(line.data(), line.size());
+    // What refers to the kernel's line text keeps a copy of its own before
+    // the text changes.
+    parser_.Keep_Token();
+    if (Within(token_, line_store_)) {
+        token_store_.assign(token_.data(), token_.size());
+        token_ = token_store_;
+    }
+    if (Within(previous_, line_store_)) {
+        previous_owned_ = false;
+        Own_Previous();
+    }
+    line_store_.assign(line.data(), line.size());
+    line_ = line_store_;
     Set_Source(1);
 }
 
@@ -585,11 +725,11 @@ void Keyword_Parser<W, O>::Expected(std::string_view what)
 }
 
 template <class W, class O>
-const std::string& Keyword_Parser<W, O>::Token_Line_Text() const
+std::string_view Keyword_Parser<W, O>::Token_Line_Text() const
 {
     // A delivered line is never empty; the empty line is the end of the
     // input, after which the token's line is the one left last.
-    return token_line_ == line_number_ && !line_.empty() ? line_ : previous_line_;
+    return token_line_ == line_number_ && !line_.empty() ? line_ : previous_;
 }
 
 // --- Combinators -------------------------------------------------------------

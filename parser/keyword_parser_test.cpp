@@ -1,5 +1,7 @@
 #include "parser/keyword_parser.hpp"
 
+#include "parser/ada_words.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -240,4 +242,53 @@ TEST(Keyword_Parser, CommandParsersScanOneTextWithoutALineSource)
     EXPECT_TRUE(cmd.At_End());
     cmd.Set_Line("begin");
     EXPECT_TRUE(cmd.Is_Keyword(Word::KEYWORD_BEGIN));
+}
+
+namespace {
+
+// The tokens of Line, each as kind, index and text.
+std::string Tokens_Of(const Text_Parser::Tables& Tables, const std::string& Line)
+{
+    Text_Parser::Parser p(2000, Text_Parser::Number_Style::BASED_LITERALS, Text_Parser::Alphabet::LATIN_1_ALPHABET);
+    p.Use_Tables(Tables);
+    p.Set_Reader([](Text_Parser::Parser&, std::string_view& View, int& Number) {
+        View = {};
+        Number = 0;
+    });
+    p.Set_Text(Line, 1);
+    std::string tokens;
+    while (p.Try_Next_Token()) {
+        const auto kind = p.Kind();
+        tokens += kind == Text_Parser::Token_Kind::KEYWORD ? "K" + std::to_string(p.Keyword())
+                : kind == Text_Parser::Token_Kind::SYMBOL  ? "S" + std::to_string(p.Symbol())
+                                                           : "T" + std::to_string(static_cast<int>(kind));
+        tokens += "'" + std::string(p.Token_View()) + "' ";
+    }
+    return tokens;
+}
+
+} // namespace
+
+TEST(Keyword_Parser, TheConstantTablesOfAdaReadAsItsLists)
+{
+    using AP = Keyword_Parser<Ada_Words>;
+    Text_Parser::Built_Tables built;
+    built.Set_Keywords(Kernel_Options, AP::Build_Keyword_List());
+    built.Set_Symbols(AP::Build_Symbol_List(), Text_Parser::Alphabet::LATIN_1_ALPHABET);
+    std::string line;
+    for (int k = 0; k < Ada_Keyword_Count; ++k) {
+        const std::string text = AP::Keyword_Text(static_cast<Ada_Keyword>(k));
+        std::string mixed = text;
+        mixed[0] = Text::Upper_Of(mixed[0]);
+        line += text + " " + mixed + " " + text + "s _" + text + " ";
+    }
+    for (int s = 0; s < Ada_Symbol_Count; ++s) {
+        const std::string text(AP::Symbol_Image(static_cast<Ada_Symbol>(s)));
+        line += text + "x" + text + text + " ";
+    }
+    line += "X := 16#FF#E2 + Y'Length ** 2.0E-3; <<L>> A..B /= C => D";
+    const std::string listed = Tokens_Of(built.View(), line);
+    EXPECT_EQ(listed, Tokens_Of(Ada_Kernel_Tables(), line));
+    EXPECT_NE(listed.find("K68'Separate'"), std::string::npos);
+    EXPECT_NE(listed.find("S26'>>'"), std::string::npos);
 }

@@ -31,16 +31,17 @@ void Ada95_Parser<A>::Signal_Operand()
 {
     if (st_.Current_Name.empty()) return;
     st_.Operand_Name = st_.Current_Name;
-    st_.Pending_Access_Name = st_.Current_Name;
-    actions_.At_Operand(*this);
+    // The name moves on to the pending access: one copy less.
+    st_.Pending_Access_Name.swap(st_.Current_Name);
     st_.Current_Name.clear();
+    actions_.At_Operand(*this);
 }
 
 template <class A>
 void Ada95_Parser<A>::Signal_Name_Use()
 {
     if (st_.Pending_Access_Name.empty()) return;
-    st_.Hook_Name = st_.Pending_Access_Name;
+    st_.Hook_Name.swap(st_.Pending_Access_Name);
     st_.Pending_Access_Name.clear();
     if (this->Is_Symbol_In({S::Assign, S::Comma, S::Right_Parenthesis}))
         actions_.At_Name_Reference(*this);
@@ -68,7 +69,7 @@ void Ada95_Parser<A>::Restore_Last_Name()
 template <class A>
 void Ada95_Parser<A>::Read_Dotted_Name()
 {
-    st_.Operand_Name.assign(this->Token_Text());
+    Take_Token_Text(st_.Operand_Name);
     while (this->Accept_Symbol(S::Dot)) {
         st_.Operand_Name += '.';
         this->Expect_Identifier();
@@ -79,7 +80,7 @@ void Ada95_Parser<A>::Read_Dotted_Name()
 template <class A>
 void Ada95_Parser<A>::Read_Referenced_Dotted_Name()
 {
-    st_.Operand_Name.assign(this->Token_Text());
+    Take_Token_Text(st_.Operand_Name);
     while (this->Accept_Symbol(S::Dot)) {
         st_.Operand_Name += '.';
         Expect_Referenced_Identifier();
@@ -140,7 +141,7 @@ template <class A>
 bool Ada95_Parser<A>::Referenced_Name()
 {
     if (Accept_Referenced_Identifier()) {
-        st_.Current_Name.assign(this->Token_Text());
+        Take_Token_Text(st_.Current_Name);
         return Name_Continuation();
     }
     if (this->Accept_String_Literal()) {
@@ -244,7 +245,7 @@ template <class A>
 bool Ada95_Parser<A>::Accept_Exec()
 {
     if (!st_.Is_Adq) return false;
-    if (!this->Is_Word() || !sql_exec_words_.Contains_Ignoring_Case(this->Lookahead_Text()))
+    if (!this->Is_Word() || !words_.SQL_Exec_Words.Contains_Ignoring_Case(this->Lookahead_Text()))
         return false;
     this->Advance();
     return true;
@@ -254,7 +255,7 @@ template <class A>
 bool Ada95_Parser<A>::Accept_Sql_Start()
 {
     if (this->Accept_Keyword(K::KEYWORD_SELECT)) return true;
-    if (!this->Is_Word() || !sql_clause_words_.Contains_Ignoring_Case(this->Lookahead_Text()))
+    if (!this->Is_Word() || !words_.SQL_Clause_Words.Contains_Ignoring_Case(this->Lookahead_Text()))
         return false;
     this->Advance();
     return true;
@@ -263,14 +264,14 @@ bool Ada95_Parser<A>::Accept_Sql_Start()
 template <class A>
 bool Ada95_Parser<A>::Accept_Into_Or_From()
 {
-    auto accept_word = [this](const Word_Set& list) {
+    auto accept_word = [this](const Fixed_Words& list) {
         if (!this->Is_Word() || !list.Contains_Ignoring_Case(this->Lookahead_Text())) return false;
         this->Advance();
         return true;
     };
-    bool after_insert = accept_word(sql_insert_words_);
-    if (accept_word(sql_into_words_)) return !after_insert;
-    return accept_word(sql_from_words_);
+    bool after_insert = accept_word(words_.SQL_Insert_Words);
+    if (accept_word(words_.SQL_Into_Words)) return !after_insert;
+    return accept_word(words_.SQL_From_Words);
 }
 
 // --- The name after END ----------------------------------------------------------

@@ -32,7 +32,7 @@ void Ada95_Parser<A>::Check_Keyword_Casing()
 template <class A>
 void Ada95_Parser<A>::Check_Identifier()
 {
-    st_.Last_Name.assign(this->Token_Text());
+    Take_Token_Text(st_.Last_Name);
     st_.Last_Name_Line = this->Token_Line();
     st_.Last_Name_Column = this->Token_Column();
     const std::string& name = st_.Last_Name;
@@ -51,6 +51,16 @@ void Ada95_Parser<A>::Check_Identifier()
 template <class A>
 void Ada95_Parser<A>::Check_Portability(std::string_view name)
 {
+    // Most names are all ASCII: eight characters are looked at a time.
+    std::uint64_t bits = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= name.size(); i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, name.data() + i, 8);
+        bits |= eight;
+    }
+    for (; i < name.size(); ++i) bits |= static_cast<unsigned char>(name[i]);
+    if ((bits & 0x8080808080808080ULL) == 0) return;
     for (char c : name)
         if (static_cast<unsigned char>(c) > 127)
             Signal_Problem(Parser_Problem::Non_Portable_Character, "");
@@ -83,7 +93,7 @@ void Ada95_Parser<A>::Check_Identifier_Casing(std::string_view name)
             return;
         }
     }
-    if (style_.Check_Upper_Case_Names && boolean_literal_names_.Contains_Ignoring_Case(name)) {
+    if (style_.Check_Upper_Case_Names && words_.Boolean_Literal_Names.Contains_Ignoring_Case(name)) {
         if (!Strings::Has_No_Lower(name)) Signal_Problem(Parser_Problem::Not_Upper_Case, "");
         return;
     }
@@ -98,8 +108,8 @@ bool Ada95_Parser<A>::Is_Attribute() const
 {
     if (this->Is_Word()) {
         const std::string_view word = this->Lookahead_Text();
-        return attribute_names_.Contains_Ignoring_Case(word)
-            || (st_.Gnat_Extensions && extended_attribute_names_.Contains_Ignoring_Case(word));
+        return words_.Attribute_Names.Contains_Ignoring_Case(word)
+            || (st_.Gnat_Extensions && words_.Extended_Attribute_Names.Contains_Ignoring_Case(word));
     }
     return this->Is_Keyword_In(
         {K::KEYWORD_ACCESS, K::KEYWORD_DELTA, K::KEYWORD_DIGITS, K::KEYWORD_RANGE});
@@ -202,7 +212,7 @@ void Ada95_Parser<A>::Check_No_Prefix()
 template <class A>
 void Ada95_Parser<A>::Check_Type_Mark_Name()
 {
-    if (style_.Check_Upper_Case_Names && predefined_type_names_.Contains_Ignoring_Case(st_.Last_Name)) {
+    if (style_.Check_Upper_Case_Names && words_.Predefined_Type_Names.Contains_Ignoring_Case(st_.Last_Name)) {
         if (!Strings::Has_No_Lower(st_.Last_Name)) Signal_Problem(Parser_Problem::Not_Upper_Case, "");
         return;
     }

@@ -32,6 +32,51 @@ TEST(Style_Checks, RegularNames)
         EXPECT_FALSE(Is_Regular_Name(name)) << name;
 }
 
+namespace {
+
+// The rule word by word, as it is stated.
+bool Regular_Word_By_Word(std::string_view name)
+{
+    std::size_t i = 0;
+    while (i <= name.size()) {
+        std::size_t end = name.find('_', i);
+        if (end == std::string_view::npos) end = name.size();
+        if (i < end) {
+            if (Text::Is_Lower_Letter(name[i])) return false;
+            int word_case = 0;
+            for (std::size_t k = i + 1; k < end; ++k) {
+                const int letter_case = Text::Is_Upper_Letter(name[k]) ? 1 : Text::Is_Lower_Letter(name[k]) ? 2 : 0;
+                if (letter_case == 0) continue;
+                if (word_case == 0) word_case = letter_case;
+                else if (letter_case != word_case) return false;
+            }
+        }
+        i = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(Style_Checks, RegularNamesFollowTheRuleWordByWord)
+{
+    // Every name of up to five of these characters (Latin-1 letters of
+    // both cases, the letters without a case and signs among them).
+    const char alphabet[] = {'A', 'a', 'z', '_', '1', '\xC4', '\xE4', '\xDF', '\xD7', '\xF7', '\xFF', '\xC0'};
+    constexpr std::size_t n = sizeof alphabet;
+    std::string name;
+    for (std::size_t length = 0; length <= 5; ++length) {
+        std::size_t total = 1;
+        for (std::size_t i = 0; i < length; ++i) total *= n;
+        name.assign(length, ' ');
+        for (std::size_t code = 0; code < total; ++code) {
+            std::size_t rest = code;
+            for (std::size_t i = 0; i < length; ++i, rest /= n) name[i] = alphabet[rest % n];
+            ASSERT_EQ(Is_Regular_Name(name), Regular_Word_By_Word(name)) << name;
+        }
+    }
+}
+
 TEST(Style_Checks, EachCasingModeOfIdentifiers)
 {
     struct Case {
@@ -234,6 +279,16 @@ TEST(Style_Checks, PortableCharacters)
     c.Start("Gr\xFC\xDF", style).Skip_Identifier();
     EXPECT_EQ("Problem(Non_Portable_Character@0:1) Problem(Non_Portable_Character@0:1)", c.actions.trace)
         << "once per character";
+    // Names of every length up to 24, with a Latin-1 letter at each place
+    // or none.
+    for (std::size_t n = 1; n <= 24; ++n)
+        for (std::size_t at = 0; at <= n; ++at) {
+            std::string name(n, 'a');
+            name[0] = 'A';
+            if (at < n) name[at] = '\xE9';
+            c.Start(name, style).Skip_Identifier();
+            EXPECT_EQ(at < n ? "Problem(Non_Portable_Character@0:1)" : "", c.actions.trace) << name;
+        }
 }
 
 TEST(Style_Checks, ParameterModes)

@@ -95,6 +95,55 @@ TEST_F(Bench_Tools, Parse_Bench_Names_What_It_Cannot_Read)
     }
 }
 
+// The console's work in one process prints, file after file, what the
+// console program prints for each file run alone: a pair with a finding, a
+// body whose specification is missing, a clean file, a file that is not
+// there and one without an extension. The stages each end with the count
+// line; a stage it does not know gets the usage and status 2.
+TEST_F(Bench_Tools, Parse_Bench_Does_The_Consoles_Work_And_Times_The_Stages)
+{
+    Test_Support::Write_Bytes(Folder / "corpus" / "pkg.ads", "package Pkg is\n   procedure P;\nend Pkg;\n");
+    Test_Support::Write_Bytes(Folder / "corpus" / "pkg.adb",
+                              "package body Pkg is\n   procedure P is\n      X : Integer;\n   begin\n      null;\n"
+                              "   end P;\nend Pkg;\n");
+    Test_Support::Write_Bytes(Folder / "corpus" / "lone.adb", "package body Lone is\nend Lone;\n");
+    const std::vector<std::string> Files = {At("corpus/pkg.adb"), At("corpus/lone.adb"), At("corpus/main.adb"),
+                                            At("corpus/gone.adb"), At("corpus/pkg")};
+    std::string Expected;
+    for (const std::string& File : Files) Expected += Run_Program(VORN_PROGRAM, {File, ""}).Output;
+    std::vector<std::string> Arguments = {"--console", "-v"};
+    Arguments.insert(Arguments.end(), Files.begin(), Files.end());
+    const End_To_End::Run_Result R = Run_Program(PARSE_BENCH_PROGRAM, Arguments);
+    EXPECT_NE(Expected.find("Unused Declaration"), std::string::npos);
+    EXPECT_EQ(R.Output.substr(0, Expected.size()), Expected);
+    EXPECT_EQ(R.Output.substr(Expected.size(), R.Output.find(" seconds ", Expected.size()) - Expected.size()),
+              "files 5 lines 13 bytes 171");
+    EXPECT_EQ(R.Status, 0);
+
+    const std::string Usage = "usage: parse_bench --stage read|lines|tokens FILE...\n";
+    const struct {
+        std::vector<std::string> Arguments;
+        std::string Counts; // standard output up to the time
+        std::string Errors;
+        int Status;
+    } Cases[] = {
+        {{"--stage", "read", At("corpus/pkg.adb"), At("corpus/main.adb")}, "files 2 lines 11 bytes 140", "lines: 11\n", 0},
+        {{"--stage", "lines", At("corpus/pkg.adb")}, "files 1 lines 7 bytes 97", "characters: 90\n", 0},
+        {{"--stage", "tokens", At("corpus/pkg.adb")}, "files 1 lines 7 bytes 97", "tokens: 20\n", 0},
+        {{"--stage", "tokens", At("corpus/gone.adb")}, "", "parse_bench: " + At("corpus/gone.adb") + " cannot be read\n", 1},
+        {{"--stage", "parse", At("corpus/pkg.adb")}, "", Usage, 2},
+        {{"--stage", "read"}, "", Usage, 2},
+    };
+    for (const auto& C : Cases) {
+        std::string Shown;
+        for (const std::string& A : C.Arguments) Shown += " [" + A + "]";
+        const End_To_End::Run_Result S = Run_Program(PARSE_BENCH_PROGRAM, C.Arguments);
+        EXPECT_EQ(S.Output.substr(0, S.Output.find(" seconds ")), C.Counts) << "parse_bench" << Shown;
+        EXPECT_EQ(S.Errors, C.Errors) << "parse_bench" << Shown;
+        EXPECT_EQ(S.Status, C.Status) << "parse_bench" << Shown;
+    }
+}
+
 // A path to parse that is no regular file gets its line, which says what
 // it is, and the files after it are parsed; a FIFO is never opened (its
 // open would wait for a writer), a folder never read as a file. Every line
