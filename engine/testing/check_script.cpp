@@ -78,6 +78,19 @@ void Entry_Or_Call(Script_State&, Arg Profile, bool Is_Entry)
     else REC::At_Call(Name, REC::Parameter_Names::Of(Parameters));
 }
 
+// Closes the last of Open, a sequence, task body or private part that the
+// script opened; with none open the script fails and nothing closes.
+template <class Guard>
+bool Close_Last(Script_State& S, std::vector<std::unique_ptr<Guard>>& Open, const char* Word, const char* What)
+{
+    if (Open.empty()) {
+        S.Fail(std::string(Word) + " with no " + What + " open");
+        return false;
+    }
+    Open.pop_back();
+    return true;
+}
+
 // The words of a script: its words alone, a word and its argument, what
 // each plays and its line of help.
 const Script_Word Table[] = {
@@ -114,7 +127,7 @@ const Script_Word Table[] = {
     {"st",          "K",      Statement,                    "a statement event by its kind's name (st:Raise)"},
     {"seq",         [](Script_State& S, Arg) { S.Sequences.push_back(std::make_unique<CNR::Sequence_Guard>()); },
                                                             "a sequence of statements begins"},
-    {"end",         [](Script_State& S, Arg) { S.Sequences.pop_back(); },
+    {"end",         [](Script_State& S, Arg) { Close_Last(S, S.Sequences, "end", "sequence"); },
                                                             "it ends"},
     // Declarations.
     {"decl",        "N",      [](Script_State& S, Arg N) { D::Declare_Name(S.Place(N)); },
@@ -126,7 +139,7 @@ const Script_Word Table[] = {
                                                             "a loop parameter"},
     {"private",     [](Script_State& S, Arg) { S.Private_Parts.push_back(std::make_unique<D::Private_Part_Guard>()); },
                                                             "a private part begins"},
-    {"endprivate",  [](Script_State& S, Arg) { S.Private_Parts.pop_back(); },
+    {"endprivate",  [](Script_State& S, Arg) { Close_Last(S, S.Private_Parts, "endprivate", "private part"); },
                                                             "it ends"},
     {"useo",        "N",      D::Use_Object,                "a use of an object"},
     {"uset",        "N",      D::Use_Name,                  "a use of a type"},
@@ -143,8 +156,7 @@ const Script_Word Table[] = {
                         S.Task_Bodies.push_back(std::make_unique<REC::Task_Body_Guard>());
                     },                                      "a task body's region opens"},
     {"endtask",     [](Script_State& S, Arg) {
-                        S.Task_Bodies.pop_back();
-                        D::Close_Scope();
+                        if (Close_Last(S, S.Task_Bodies, "endtask", "task body")) D::Close_Scope();
                     },                                      "it closes"},
     {"begin",       REC::At_Statements,                     "BEGIN of a body"},
     {"entry",       "N(P,Q)", [](Script_State& S, Arg P) { Entry_Or_Call(S, P, true); },
