@@ -240,15 +240,21 @@ TEST_F(Finding_Kinds, No_Check_Carries_State_From_One_File_To_The_Next)
         int line = 1;
         for (std::string::size_type start = 0; start < S.Text.size(); ++line) {
             const std::string::size_type end = S.Text.find('\n', start);
-            (void)Check(S.File, S.Text.substr(0, start + (end - start) / 2), S.Specification);
+            const std::string cut = S.Text.substr(0, start + (end - start) / 2);
+            (void)Check(S.File, cut, S.Specification);
             const std::string after = std::string(S.File) + " cut in line " + std::to_string(line);
             Expect_Alone(I, after);
             Expect_Alone((I + 1) % Sample_Count, after);
-            // The check ended by a line over 400 characters after this one.
-            (void)Check(S.File, S.Text.substr(0, end + 1) + over_long, S.Specification);
-            const std::string ended = std::string(S.File) + " ended after line " + std::to_string(line);
-            Expect_Alone(I, ended);
-            Expect_Alone((I + 1) % Sample_Count, ended);
+            // The check ended by a line over 400 characters after the cut,
+            // and after the whole line.
+            for (const std::string& before : {cut + "\n", S.Text.substr(0, end + 1)}) {
+                (void)Check(S.File, before + over_long, S.Specification);
+                const std::string ended = std::string(S.File) + " ended by a long line after " +
+                                          (before.size() > cut.size() + 1 ? "line " : "the cut in line ") +
+                                          std::to_string(line);
+                Expect_Alone(I, ended);
+                Expect_Alone((I + 1) % Sample_Count, ended);
+            }
             start = end + 1;
         }
         // The check ended by the finding limit at each of its findings.
