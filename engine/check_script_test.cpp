@@ -47,6 +47,10 @@ TEST_F(Check_Script, A_Failing_Script_Names_The_Line_Of_The_Test_That_Plays_It)
         {[this] { Expect_More("seq st:Raise st:Null end"); }, __LINE__, "the script"},
         {[this] { Play("seq nothing end"); }, __LINE__, "unknown script event nothing"},
         {[this] { Expect_Script("seq st:Nothing end"); }, __LINE__, "no statement kind Nothing"},
+        // A word that closes what the script has not opened.
+        {[this] { Expect_Script("seq end end"); }, __LINE__, "end with no sequence open"},
+        {[this] { Expect_Script("task endtask endtask"); }, __LINE__, "endtask with no task body open"},
+        {[this] { Expect_Script("endprivate"); }, __LINE__, "endprivate with no private part open"},
     };
     for (const auto& c : cases) {
         const std::string at = std::string(__FILE__) + ":" + std::to_string(c.line) + ": ";

@@ -141,3 +141,32 @@ TEST(Generics, Only_The_Names_Of_An_Actual_Are_Used)
     };
     for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(c.source)) << c.source;
 }
+
+// The brackets and commas of formal parts reach the granularity actions:
+// the names of a formal object, the actuals of a formal package.
+TEST(Generics, Formal_Parts_Reach_The_Granularity_Actions)
+{
+    Focused_Recorder r({"Granularity_Enter", "Granularity_Leave", "Granularity_Check", "Problem"});
+    const Case cases[] = {
+        {"generic\n A, B : Integer;\npackage P is end P;", "Granularity_Check"},
+        {"generic\n with package Q is new G (<>);\npackage P is end P;", "Granularity_Enter Granularity_Leave"},
+        {"generic\n with package R is new S.G (A => B, C => D);\npackage P is end P;",
+         "Granularity_Enter Granularity_Check Granularity_Leave"},
+        {"package Buf is new Buffers (Item => Integer, Size => 10);",
+         "Granularity_Enter Granularity_Check Granularity_Leave"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(c.source)) << c.source;
+}
+
+// Each name after the first of an instantiation's generic unit is
+// referenced and used as an object is.
+TEST(Generics, The_Dotted_Name_Of_A_Generic_Unit_Is_Referenced)
+{
+    Focused_Recorder r({"Add_Reference", "Use_Object", "Problem"});
+    const Case cases[] = {
+        {"package L is new Lists.Gen;", "Add_Reference(Lists) Add_Reference(Gen) Use_Object(Gen)"},
+        {"package L is new Ada.Lists.Gen (10);",
+         "Add_Reference(Ada) Add_Reference(Lists) Use_Object(Lists) Add_Reference(Gen) Use_Object(Gen)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(c.source)) << c.source;
+}

@@ -167,3 +167,15 @@ TEST(Subprograms, ParameterModesFollowTheProfileKind)
     s.Operator_Parameter_Modes = true;
     EXPECT_EQ("Problem(Wrong_Parameter_Mode@2:19)", r.Trace(In_Package("function \"+\" (X : in T) return T;"), s));
 }
+
+// A formal part is a bracketed list of the granularity check.
+TEST(Subprograms, A_Formal_Part_Reaches_The_Granularity_Actions)
+{
+    Focused_Recorder r({"Granularity_Enter", "Granularity_Leave", "Granularity_Check", "Problem"});
+    const Case cases[] = {
+        {"procedure P (A : Integer);", "Granularity_Enter Granularity_Leave"},
+        {"procedure P (A, B : Integer; C : T);", "Granularity_Enter Granularity_Check Granularity_Leave"},
+        {"function F (A : Integer) return T;", "Granularity_Enter Granularity_Leave"},
+    };
+    Expect_Traces(r, cases);
+}

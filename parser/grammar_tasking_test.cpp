@@ -40,20 +40,21 @@ TEST(Tasking, TaskAndProtectedSpecifications)
 
 TEST(Tasking, EntryDeclarationsRecordTheirParameterNames)
 {
-    Focused_Recorder r({"At_Entry_Declaration", "Granularity_Enter", "Granularity_Leave",
-                        "Problem"});
+    Focused_Recorder r({"At_Entry_Declaration", "Granularity_Enter", "Granularity_Leave", "Granularity_Check",
+                        "Other_Content", "Problem"});
     const Case cases[] = {
         {"entry E;", "At_Entry_Declaration(E:)"},
         {"entry E (A, B : Integer; Z : Float);",
-         "Granularity_Enter Granularity_Leave At_Entry_Declaration(E:A,B,Z)"},
+         "Granularity_Enter Granularity_Check Granularity_Leave At_Entry_Declaration(E:A,B,Z)"},
         {"entry E (A : in out Integer := 0);",
          "Granularity_Enter Granularity_Leave At_Entry_Declaration(E:A)"},
         {"entry E (Index)(X : Integer);",
          "Granularity_Enter Granularity_Leave Granularity_Enter Granularity_Leave "
          "At_Entry_Declaration(E:X)"},
         {"entry E (Index);", "Granularity_Enter Granularity_Leave At_Entry_Declaration(E:)"},
+        {"entry E (Low .. High);", "Granularity_Enter Other_Content Granularity_Leave At_Entry_Declaration(E:)"},
         {"entry E (Index range 1 .. 3);",
-         "Granularity_Enter Granularity_Leave At_Entry_Declaration(E:)"},
+         "Granularity_Enter Other_Content Granularity_Leave At_Entry_Declaration(E:)"},
         {"entry E (1 .. 10);", "Granularity_Enter Problem(Syntax_Error_Found@3:10) [Identifier expected]"},
     };
     for (const Case& c : cases)
@@ -245,4 +246,29 @@ TEST(Tasking, TaskAndProtectedTypeNamesCarryTheirPrefix)
         {"protected Lock is end;", ""},
     };
     Expect_Traces(r, cases, s);
+}
+
+// The brackets and commas of entry bodies and accept statements reach the
+// granularity actions, and the last token of a guard is referenced.
+TEST(Tasking, Entry_Bodies_Accepts_And_Guards_Reach_Their_Actions)
+{
+    Focused_Recorder r({"Granularity_Enter", "Granularity_Leave", "Granularity_Check", "Other_Content",
+                        "Add_Reference", "Problem"});
+    const Case bodies[] = {
+        {"protected body P is\n entry E (for I in 1 .. 3) when True is\n begin\n null;\n end E;\nend P;",
+         "Granularity_Enter Other_Content Granularity_Leave Add_Reference(True)"},
+        {"protected body P is\n entry E (for I in 1 .. 3)(X : T) when True is\n begin\n null;\n end E;\nend P;",
+         "Granularity_Enter Other_Content Granularity_Leave Granularity_Enter Add_Reference(T) Granularity_Leave "
+         "Add_Reference(True)"},
+    };
+    Expect_Traces(r, bodies);
+    const Case statements[] = {
+        {"accept E (I);", "Granularity_Enter Granularity_Leave"},
+        {"accept E (I)(X : T) do\n null;\nend E;",
+         "Granularity_Enter Granularity_Leave Granularity_Enter Add_Reference(T) Granularity_Leave"},
+        {"accept E (A, B, C : T);",
+         "Granularity_Enter Granularity_Check Granularity_Check Add_Reference(T) Granularity_Leave"},
+        {"select when Count > 0 => accept A; end select;", "Add_Reference(Count) Add_Reference(0)"},
+    };
+    Expect_Traces(r, statements, NONE, In_Procedure);
 }

@@ -147,3 +147,16 @@ TEST(Types, BracketsAndRangesReachTheGranularityActions)
     EXPECT_EQ("Granularity_Enter Other_Content Granularity_Check Granularity_Leave",
               r.Trace(In_Package("X : T (1 .. 2, D => 3);")));
 }
+
+// A subtype mark, as a function's result and in a use type clause, is a use
+// of a type; the commas of the clause's list reach the granularity check.
+TEST(Types, Each_Subtype_Mark_Is_A_Use)
+{
+    Focused_Recorder r({"Use_Name", "Granularity_Check", "Problem"});
+    const Case cases[] = {
+        {"function F return T;", "Use_Name(T)"},
+        {"function F (A : Integer) return Lists.T;", "Use_Name(Integer) Use_Name(T)"},
+        {"use type T, U;", "Use_Name(T) Granularity_Check Use_Name(U)"},
+    };
+    Expect_Traces(r, cases);
+}

@@ -1,5 +1,6 @@
 #include "parser/testing/focused_recorder.hpp"
 #include "parser/testing/grammar_test_support.hpp"
+#include "parser/testing/focused_recorder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -322,4 +323,12 @@ TEST(Units, ATaskBodyWithoutAnOthersHandlerIsReportedWhenHandlersAreRequired)
     }
     // Only task bodies are judged.
     EXPECT_EQ("", Problems_Of(r.Parse("procedure P is begin null; end P;", style)));
+}
+
+// The parent's name of a subunit stands in a bracketed list.
+TEST(Units, The_Parent_Of_A_Subunit_Reaches_The_Granularity_Actions)
+{
+    Focused_Recorder r({"Granularity_Enter", "Granularity_Leave", "Granularity_Check", "Problem"});
+    EXPECT_EQ("Granularity_Enter Granularity_Leave",
+              r.Trace("separate (Parent.Child)\nprocedure X is\nbegin\n   null;\nend X;\n"));
 }

@@ -222,6 +222,42 @@ TEST(Style_Checks, NamingPrefixesOfDeclaredNames)
     EXPECT_EQ("Problem(Not_Upper_Case@0:1)", c.actions.trace) << "a predefined type name in upper case";
 }
 
+// A prefix rule of the blank letter asks for no prefix, and with its upper
+// case flag for a name in upper case: for a kind of declared name, and for
+// any type's name once the rules before it have found no prefix.
+TEST(Style_Checks, A_Blank_Prefix_Letter_Asks_Only_For_Upper_Case)
+{
+    Checker c;
+    Style_Options style = NONE;
+    style.Constant_Prefix = {' ', true};
+    style.Enumeration_Literal_Prefix = {' ', false};
+    style.Type_Prefix = {'T', false};
+    style.Access_Type_Prefix = {' ', true};
+    enum Check { CONSTANT, LITERAL, ANY_TYPE };
+    const struct {
+        const char* name;
+        Check check;
+        const char* problems;
+    } cases[] = {
+        {"Max", CONSTANT, "Problem(Not_Upper_Case@0:1)"},
+        {"MAX", CONSTANT, ""},
+        {"Red", LITERAL, ""},
+        {"T_Node", ANY_TYPE, ""},
+        {"Node", ANY_TYPE, "Problem(Not_Upper_Case@0:1)"},
+        {"NODE", ANY_TYPE, ""},
+    };
+    for (const auto& k : cases) {
+        auto& p = c.Start(k.name, NONE);
+        p.Skip_Identifier();
+        c.actions.trace.clear();
+        p.Set_Parser_Style(style);
+        if (k.check == CONSTANT) p.Check_Prefix(style.Constant_Prefix, false);
+        else if (k.check == LITERAL) p.Check_Prefix(style.Enumeration_Literal_Prefix, false);
+        else p.Check_Any_Type_Prefix();
+        EXPECT_EQ(k.problems, c.actions.trace) << k.name;
+    }
+}
+
 TEST(Style_Checks, TypeNameChecksUseTheSavedName)
 {
     Checker c;
@@ -295,11 +331,13 @@ TEST(Style_Checks, ParameterModes)
 {
     Recorder r;
     r.actions.muted = {"Add_Reference", "Use_Object", "Declared_In_Specification",
-                       "Add_Declared_Unit", "Use_Name", "Granularity_Enter", "Granularity_Leave"};
+                       "Add_Declared_Unit", "Use_Name", "Granularity_Enter", "Granularity_Leave",
+                       "At_Library_Package_Specification"};
     auto modes = [](Mode_Rule rule) {
         Style_Options s = NONE;
         s.Procedure_Parameter_Modes = rule;
         s.Function_Parameter_Modes = rule;
+        s.Generic_Object_Modes = rule;
         return s;
     };
     struct Case {
@@ -317,6 +355,12 @@ TEST(Style_Checks, ParameterModes)
         {Mode_Rule::Explicit_In, "function F (A : T) return T;", "Problem(Wrong_Parameter_Mode@2:15)"},
         {Mode_Rule::Implicit_In, "function F (A : in T) return T;", "Problem(Wrong_Parameter_Mode@2:17)"},
         {Mode_Rule::Any_Mode, "procedure P (A : in T; B : in out T; C : out T; D : T);", ""},
+        // The formal objects of a generic unit.
+        {Mode_Rule::Explicit_In, "generic A : in T; B : in out T; C : T; package G is end G;",
+         "Problem(Wrong_Parameter_Mode@2:35)"},
+        {Mode_Rule::Implicit_In, "generic A : in T; B : in out T; C : T; package G is end G;",
+         "Problem(Wrong_Parameter_Mode@2:13)"},
+        {Mode_Rule::Any_Mode, "generic A : in T; B : in out T; C : T; package G is end G;", ""},
     };
     for (const Case& k : cases) {
         std::string source = std::string(k.source) + "\n";

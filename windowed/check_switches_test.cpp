@@ -72,51 +72,44 @@ TEST(Check_Switches, TheRuleBookDecidesOnceTheItemExists)
     EXPECT_EQ(Ada95::NONE, Scrutor::Build_Style_Options(With({Style_Kind::BAD_ACCESS_TYPE}, true)));
 }
 
-// Each rule of the user's rule book takes exactly its fields from the
-// preset of the mode.
+// Each rule of the user's rule book, on with a basic item, sets its switch
+// and takes its fields from the preset of the mode, as the kinds' table
+// says (Set_Style_Rule), and nothing else: the basic item's rule stays as
+// the menu has it. Every rule-book kind but BAD_ACCESS_TYPE, which has no
+// rule of its own, changes the record.
 TEST(Check_Switches, EachUserRuleTakesItsFieldsFromThePreset)
 {
-    struct Case {
-        Style_Kind Kind;
-        void (*Expect)(Style_Options& R, const Style_Options& P);
-    } Cases[] = {
-        {Style_Kind::IDENTIFIER_MISSING, [](Style_Options& R, const Style_Options&) { R.Check_End_Names = true; }},
-        {Style_Kind::INCONSISTENT_PACKAGE_NAME, [](Style_Options& R, const Style_Options&) { R.Check_Package_Names = true; }},
-        {Style_Kind::INCONSISTENT_PARAMETER_ASSOCIATION,
-         [](Style_Options& R, const Style_Options&) { R.Check_Parameter_Associations = true; }},
-        {Style_Kind::NOT_UPPERCASE, [](Style_Options& R, const Style_Options&) { R.Check_Upper_Case_Names = true; }},
-        {Style_Kind::BAD_ATTRIBUTE, [](Style_Options& R, const Style_Options& P) { R.Attribute_Casing = P.Attribute_Casing; }},
-        {Style_Kind::BAD_IDENTIFIER, [](Style_Options& R, const Style_Options& P) { R.Identifier_Casing = P.Identifier_Casing; }},
-        {Style_Kind::BAD_KEYWORD, [](Style_Options& R, const Style_Options& P) { R.Keyword_Casing = P.Keyword_Casing; }},
-        {Style_Kind::BAD_PRAGMA, [](Style_Options& R, const Style_Options& P) { R.Pragma_Casing = P.Pragma_Casing; }},
-        {Style_Kind::BAD_PREFIX,
-         [](Style_Options& R, const Style_Options& P) {
-             R.Extended_Type_Naming = P.Extended_Type_Naming;
-             R.Constant_Prefix = P.Constant_Prefix;
-             R.Enumeration_Literal_Prefix = P.Enumeration_Literal_Prefix;
-             R.Exception_Prefix = P.Exception_Prefix;
-             R.Access_Type_Prefix = P.Access_Type_Prefix;
-             R.Access_To_Subprogram_Prefix = P.Access_To_Subprogram_Prefix;
-             R.Task_Type_Prefix = P.Task_Type_Prefix;
-             R.Protected_Type_Prefix = P.Protected_Type_Prefix;
-             R.Type_Prefix = P.Type_Prefix;
-         }},
-        {Style_Kind::WRONG_MODE,
-         [](Style_Options& R, const Style_Options& P) {
-             R.Function_Parameter_Modes = P.Function_Parameter_Modes;
-             R.Procedure_Parameter_Modes = P.Procedure_Parameter_Modes;
-             R.Generic_Object_Modes = P.Generic_Object_Modes;
-         }},
-    };
-    for (const Case& C : Cases) {
+    for (int K = 0; K < Control::Style_Item_Count; ++K) {
+        const Style_Kind Kind = Control::Style_Kind_Of(K);
+        if (Scrutor::Item_Of(Kind) != Scrutor::Style_Item::RULE_BOOK) continue;
         for (auto [Mode, Preset] : {std::pair{Rule_Book_Mode::USER, Ada95::TORVANE},
                                     std::pair{Rule_Book_Mode::USER_95, Ada95::TORVANE_95}}) {
-            Style_Options Expected = Ada95::NONE;
-            Expected.No_Goto_Statements = true;
-            C.Expect(Expected, Preset);
-            EXPECT_EQ(Expected, Scrutor::Build_Style_Options(With({C.Kind, Style_Kind::NO_GOTO_STATEMENTS}, true, Mode)))
-                << Scrutor::Image(C.Kind) << " " << Control::Image(Mode);
+            Style_Options Basic = Ada95::NONE;
+            Basic.No_Goto_Statements = true;
+            Style_Options Expected = Basic;
+            Scrutor::Set_Style_Rule(Expected, Kind, true, Preset);
+            EXPECT_EQ(Expected, Scrutor::Build_Style_Options(With({Kind, Style_Kind::NO_GOTO_STATEMENTS}, true, Mode)))
+                << Scrutor::Image(Kind) << " " << Control::Image(Mode);
+            EXPECT_EQ(Kind != Style_Kind::BAD_ACCESS_TYPE, !(Expected == Basic))
+                << Scrutor::Image(Kind) << " " << Control::Image(Mode);
         }
+    }
+}
+
+// With every item on, the user's rule book is the preset of its mode with
+// the basic items' rules on: each field of the preset is taken by the rule
+// of an item, but for the relaxed casing of package names, which no item
+// takes (the preset NONE's stays).
+TEST(Check_Switches, Every_User_Rule_On_Is_The_Preset)
+{
+    for (auto [Mode, Preset] : {std::pair{Rule_Book_Mode::USER, Ada95::TORVANE},
+                                std::pair{Rule_Book_Mode::USER_95, Ada95::TORVANE_95}}) {
+        Style_Switches All = With({}, true, Mode);
+        for (bool& On : All.Styles) On = true;
+        Style_Options Expected = Preset;
+        for (Style_Kind K : Basic_Kinds()) Scrutor::Set_Style_Rule(Expected, K, true, Ada95::NONE);
+        Expected.Relaxed_Package_Casing = Ada95::NONE.Relaxed_Package_Casing;
+        EXPECT_EQ(Expected, Scrutor::Build_Style_Options(All)) << Control::Image(Mode);
     }
 }
 

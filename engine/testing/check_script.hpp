@@ -12,25 +12,21 @@
 // line of the test that plays it.
 //
 // The words of a script, blank separated, are the rows of Script::Words
-// below: a word alone ("seq"), or a word, ":" and its argument ("st:Raise",
-// "call:E(P,_)"). A script with a word that is none fails with the list of
-// them all (Script_Help).
+// (check_script.cpp): a word alone ("seq"), or a word, ":" and its
+// argument ("st:Raise", "call:E(P,_)"). A script with a word that is none
+// fails with the list of them all (Script_Help).
 
 #include "engine/check_driver.hpp"
 #include "engine/code_not_reachable.hpp"
 #include "engine/comment_commands.hpp"
 #include "engine/declarations.hpp"
 #include "engine/engine_state.hpp"
-#include "engine/granularity.hpp"
-#include "engine/non_short_circuit.hpp"
-#include "engine/null_pointer.hpp"
 #include "engine/recursive_entry_call.hpp"
 #include "engine/testing/test_fixtures.hpp"
-#include "engine/units.hpp"
-#include "parser/event_codes.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -125,119 +121,17 @@ private:
 
 namespace Script {
 
-namespace V = Scrutor::Vorn;
-namespace CNR = Scrutor::Vorn::Code_Not_Reachable;
-namespace D = Scrutor::Vorn::Declarations;
-namespace G = Scrutor::Vorn::Granularity;
-namespace NP = Scrutor::Vorn::Null_Pointer;
-namespace NSC = Scrutor::Vorn::Non_Short_Circuit;
-namespace REC = Scrutor::Vorn::Recursive_Entry_Call;
-namespace U = Scrutor::Vorn::Units;
-using Arg = Script_Word::Argument;
-
-// The statement kind and the declaration class of a script's argument, and
-// the entry profile "N(P,Q)" of an entry or call word (check_script.cpp);
-// each fails the script for an argument that names none.
-void Statement(Script_State& S, Arg Kind);
-void Declaration_Class(Script_State& S, Arg Class);
-void Entry_Or_Call(Script_State& S, Arg Profile, bool Is_Entry);
-// A body stub whose subunit was read, with the uses "o=N,t=N,e=N,r=N" (an
-// object, a type mark, a raised exception, a reference; each as often as
-// it is named).
-void Subunit_Stub(Script_State& S, Arg Uses);
-
-inline const Script_Word Words[] = {
-    // If statements.
-    {"if",          [](Script_State&, Arg) { NP::At_If(Ada95::If_Point::If); },     "IF of an if statement"},
-    {"then",        [](Script_State&, Arg) { NP::At_If(Ada95::If_Point::Then); },   "a THEN of it"},
-    {"elsif",       [](Script_State&, Arg) { NP::At_If(Ada95::If_Point::Elsif); },  "an ELSIF of it"},
-    {"else",        [](Script_State&, Arg) { NP::At_If(Ada95::If_Point::Else); },   "its ELSE"},
-    {"endif",       [](Script_State&, Arg) { NP::At_If(Ada95::If_Point::End_If); }, "its END IF"},
-    // Expressions.
-    {"{",           NSC::Start_Condition,                   "a checked expression starts"},
-    {"}",           NSC::End_Condition,                     "it ends"},
-    {"and",         NSC::At_And,                            "the operator AND"},
-    {"or",          NSC::At_Or,                             "the operator OR"},
-    {"andthen",     V::At_And_Then,                         "AND THEN"},
-    {"orelse",      V::At_Or_Else,                          "OR ELSE"},
-    {"rel",         "OP",     V::At_Relation,               "a relational operator"},
-    {"=null",       "N",      V::At_Equal_Null,             "N compared with NULL by \"=\" (after rel)"},
-    {"/=null",      "N",      V::At_Not_Equal_Null,         "N compared with NULL by \"/=\" (after rel)"},
-    {"op",          "N",      NSC::At_Operand,              "an operand"},
-    {"acc",         "N",      V::At_Access,                 "a name not followed by \":=\", \",\" or \")\""},
-    {"ref",         "N",      NP::At_Name_Reference,        "a name followed by \":=\", \",\" or \")\""},
-    {"[",           NSC::Open_Parenthesis,                  "a name's parameter or index list opens"},
-    {"]",           NSC::Close_Parenthesis,                 "it closes"},
-    // Granularity.
-    {"(",           G::Enter,                               "a bracketed list opens"},
-    {")",           G::Leave,                               "it closes"},
-    {",",           G::Check,                               "a comma of it"},
-    {"+",           G::At_Adding_Operator,                  "an adding operator"},
-    {"*",           G::At_Multiplying_Operator,             "a multiplying operator"},
-    {"..",          G::Other_Content,                       "a range"},
-    {"size",        G::At_Size_Attribute,                   "the attribute Size"},
-    // Statements.
-    {"st",          "K",      Statement,                    "a statement event by its kind's name (st:Raise)"},
-    {"seq",         [](Script_State& S, Arg) { S.Sequences.push_back(std::make_unique<CNR::Sequence_Guard>()); },
-                                                            "a sequence of statements begins"},
-    {"end",         [](Script_State& S, Arg) { S.Sequences.pop_back(); },
-                                                            "it ends"},
-    // Declarations.
-    {"decl",        "N",      [](Script_State& S, Arg N) { D::Declare_Name(S.Place(N)); },
-                                                            "an object's identifier"},
-    {"class",       "C",      Declaration_Class,            "its class: const, exc, ren or var"},
-    {"type",        "N",      [](Script_State& S, Arg N) { D::Declare_Type(S.Place(N)); },
-                                                            "a type's name"},
-    {"loop",        "N",      [](Script_State& S, Arg N) { D::Declare_Loop_Parameter(S.Place(N)); },
-                                                            "a loop parameter"},
-    {"private",     [](Script_State& S, Arg) { S.Private_Parts.push_back(std::make_unique<D::Private_Part_Guard>()); },
-                                                            "a private part begins"},
-    {"endprivate",  [](Script_State& S, Arg) { S.Private_Parts.pop_back(); },
-                                                            "it ends"},
-    {"useo",        "N",      D::Use_Object,                "a use of an object"},
-    {"uset",        "N",      D::Use_Name,                  "a use of a type"},
-    {"usee",        "N",      D::Use_Exception,             "a use of an exception"},
-    {"open",        D::Open_Scope,                          "a declaration region opens"},
-    {"close",       D::Close_Scope,                         "it closes"},
-    {"overloading", [](Script_State&, Arg) { V::State().Current_Style.No_Declaration_Overloading = true; },
-                                                            "the style rule of overloaded declarations on"},
-    {"variables",   [](Script_State&, Arg) { V::State().Current_Style.No_Variable_In_Specification = true; },
-                                                            "the style rule of variables in a specification on"},
-    // Entries.
-    {"task",        [](Script_State& S, Arg) {
-                        D::Open_Scope();
-                        S.Task_Bodies.push_back(std::make_unique<REC::Task_Body_Guard>());
-                    },                                      "a task body's region opens"},
-    {"endtask",     [](Script_State& S, Arg) {
-                        S.Task_Bodies.pop_back();
-                        D::Close_Scope();
-                    },                                      "it closes"},
-    {"begin",       REC::At_Statements,                     "BEGIN of a body"},
-    {"entry",       "N(P,Q)", [](Script_State& S, Arg P) { Entry_Or_Call(S, P, true); },
-                                                            "an entry declaration"},
-    {"call",        "N(P,_)", [](Script_State& S, Arg P) { Entry_Or_Call(S, P, false); },
-                                                            "a call statement (_ a positional actual, no list: none)"},
-    // Units.
-    {"unit",        "N",      [](Script_State& S, Arg N) { U::Add_Declared_Unit(S.Place(N)); },
-                                                            "a declared unit"},
-    {"with",        "N",      [](Script_State& S, Arg N) { U::Add_With_Unit(S.Place(N)); },
-                                                            "a with'ed unit"},
-    {"refer",       "N",      U::Add_Reference,             "a reference"},
-    {"box",         "N",      U::Add_Box_Default_Name,      "a formal subprogram with a box default"},
-    {"stub",        "N",      [](Script_State&, Arg N) {
-                        D::At_Body_Stub();
-                        U::At_Body_Stub(N);
-                    },                                      "a body stub of N whose subunit was not read (both checks)"},
-    {"sub",         "o=N,t=N,e=N,r=N", Subunit_Stub,         "a body stub whose subunit uses these (both checks)"},
-    {"file",        U::Start_File,                          "the driver starts the unit check's file"},
-    {"endspec",     [](Script_State&, Arg) { U::End_Specification(true); },
-                                                            "the specification of a pair ends"},
-    {"unreadspec",  [](Script_State&, Arg) { U::End_Specification(false); },
-                                                            "it ends, never read: it could not be opened"},
-    {"reportbody",  U::Report_Body,                         "the unit check reports the body"},
-    {"reportspec",  U::Report_Specification,                "and the specification"},
-    {"libexc",      D::Report_Library_Exceptions,           "the library-level exception report"},
+// The table of words, a row per word (check_script.cpp, so that a change of
+// the parser's event codes rebuilds the table alone and not every test that
+// plays a script).
+struct Word_Table {
+    const Script_Word* First;
+    std::size_t Count;
+    const Script_Word* begin() const { return First; }
+    const Script_Word* end() const { return First + Count; }
+    std::size_t size() const { return Count; }
 };
+extern const Word_Table Words;
 
 } // namespace Script
 

@@ -109,17 +109,23 @@ constexpr Defect_Sample Defect_Samples[] = {
      "procedure Nulls is\n   type Ptr is access Integer;\n   P : Ptr := null;\n   V : Integer;\nbegin\n"
      "   if P = null then\n      V := P.all;\n   end if;\n   V := P.all;\nend Nulls;\n",
      nullptr, "NP"},
+    // The declaration's expression is not checked: it gives a finding only
+    // when an expression of the file before is left open.
     {D::NON_SHORT_CIRCUIT, "scan.adb",
-     "procedure Scan is\n   A : String (1 .. 2) := \"ab\";\n   I : Integer := 1;\n   B : Boolean;\nbegin\n"
+     "procedure Scan is\n   A : String (1 .. 2) := \"ab\";\n   I : Integer := 1;\n"
+     "   B : Boolean := I <= A'Last and A (I) = ' ';\nbegin\n"
      "   B := I <= A'Last and A (I) = ' ';\nend Scan;\n",
      nullptr, "NSC"},
     {D::WRONG_GRANULARITY, "bits.adb",
      "procedure Bits is\n   procedure Copy (A, B : Integer) is\n   begin\n      null;\n   end Copy;\n"
      "   X : Integer := 1;\nbegin\n   Copy (X'Size, 1);\nend Bits;\n",
      nullptr, "WG"},
+    // U calls an E that its region declares only after it: a finding only
+    // when the entries of the check before are left.
     {D::RECURSIVE_ENTRY_CALL, "servers.adb",
-     "procedure Servers is\n   task T is\n      entry E;\n   end T;\n   task body T is\n   begin\n      E;\n"
-     "   exception\n      when others => null;\n   end T;\nbegin\n   null;\nend Servers;\n",
+     "procedure Servers is\n   task U;\n   task body U is\n   begin\n      E;\n   exception\n"
+     "      when others => null;\n   end U;\n   task T is\n      entry E;\n   end T;\n   task body T is\n"
+     "   begin\n      E;\n   exception\n      when others => null;\n   end T;\nbegin\n   null;\nend Servers;\n",
      nullptr, "REC"},
 };
 static_assert(Enum_Rows::In_Order(Defect_Samples, Scrutor::Defect_Kind_Count),

@@ -133,12 +133,15 @@ TEST_F(Defect_Checks, A_Size_Attribute_Alone_In_A_Parameter_List)
                     "   begin",
                     "      A := B + Bits;",
                     "   end Copy;",
+                    "   Mask : String (1 .. Source'Size) := (others => ' ');",
                     "begin",
                     "   Copy (Target, Source, Source'Size);",
                     "   Copy (Target, Source, Source'Size / 8);",
                     "   Copy (Source'Size, Target, 8);",
+                    "   Copy (Target, Source, Mask'Length);",
                     "end Copy_Bits;"}};
-    EXPECT_EQ(Check_Single(s), F(s, s.At(7, ")"), "Wrong Granularity") + F(s, s.At(9, ","), "Wrong Granularity"));
+    // A range beside the Size attribute makes it no bare Size.
+    EXPECT_EQ(Check_Single(s), F(s, s.At(8, ")"), "Wrong Granularity") + F(s, s.At(10, ","), "Wrong Granularity"));
 }
 
 TEST_F(Defect_Checks, A_Plain_And_Whose_Later_Operand_Uses_A_Bounded_Index)
@@ -538,6 +541,9 @@ TEST_F(Defect_Checks, A_Null_Comparison_Guards_Nothing_Without_A_Short_Circuit)
                        "      if X /= null and X.all > 0 then",
                        "         return True;",
                        "      end if;",
+                       "      if X = null or else X.all <= 0 then",
+                       "         return False;",
+                       "      end if;",
                        "      return X /= null and then X.all > 0;",
                        "   end Positive_At;",
                        "end Guards;"}};
@@ -612,6 +618,8 @@ TEST_F(Defect_Checks, Declarations_Left_Unused_When_Their_Body_Ends)
                     "   type Colour is (Red, Green);",
                     "   Failure : exception;",
                     "   Raised : exception;",
+                    "   Imported : exception;",
+                    "   pragma Import (Ada, Imported);",
                     "begin",
                     "   for I in 1 .. 3 loop",
                     "      B := B + 1;",
@@ -1012,6 +1020,36 @@ TEST_F(Defect_Checks, Variables_In_A_Specification_And_Names_Declared_Again)
                                           F(spec, spec.At(3, "aliased"), "No Variable In Specification") +
                                           F(spec, spec.At(4, ":"), "No Variable In Specification") +
                                           F(body, body.At(3, "Count"), "No Declaration Overloading"));
+}
+
+// A FOR loop's parameter and the objects of an entry body belong to
+// regions of their own: each hides an object of the region around it (a
+// declaration overloading another), and what its region uses is its own.
+TEST_F(Defect_Checks, Loops_And_Entry_Bodies_Open_Regions_Of_Their_Own)
+{
+    const Source s{"guarded.adb",
+                   {"procedure Guarded is",
+                    "   I : Integer := 0;",
+                    "   Count : Integer := 0;",
+                    "   protected Lock is",
+                    "      entry Seize;",
+                    "   end Lock;",
+                    "   protected body Lock is",
+                    "      entry Seize when True is",
+                    "         Count : Integer := 1;",
+                    "      begin",
+                    "         Count := Count + 1;",
+                    "      end Seize;",
+                    "   end Lock;",
+                    "begin",
+                    "   for I in 1 .. 3 loop",
+                    "      Lock.Seize;",
+                    "      Count := Count + I;",
+                    "   end loop;",
+                    "end Guarded;"}};
+    EXPECT_EQ(Check_Single(s), F(s, s.At(9, "Count"), "No Declaration Overloading") +
+                                   F(s, s.At(15, "I"), "No Declaration Overloading") +
+                                   F(s, s.At(2, "I"), "Unused Declaration"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -29,13 +30,24 @@ protected:
     std::string Check(const char* File, const std::string& Text, const char* Specification = nullptr,
                       const char* Spec_Name = nullptr)
     {
+        return Check_Up_To(0, File, Text, Specification, Spec_Name);
+    }
+
+    // The same in a run whose finding limit is Limit (0: none), as the
+    // windowed program runs its checks: the check ends at the Limit-th
+    // finding, without its closing reports.
+    std::string Check_Up_To(int Limit, const char* File, const std::string& Text,
+                            const char* Specification = nullptr, const char* Spec_Name = nullptr)
+    {
         const std::string body = Write(File, Text);
+        Scrutor::Start(Limit, Scrutor::Console_Sink());
         if (Specification != nullptr) {
             std::string spec_name = Spec_Name != nullptr ? Spec_Name : File;
             if (Spec_Name == nullptr) spec_name.replace(spec_name.size() - 1, 1, "s");
-            Scrutor::Console_Check_Pair(Write(spec_name, Specification), body, Text::List(), Text::List(), false);
+            Scrutor::Check_Pair(Write(spec_name, Specification), body, Text::List(), Text::List(),
+                                Scrutor::Console_Switches(false));
         } else {
-            Scrutor::Console_Check_Single(body, Text::List(), false);
+            Scrutor::Check_File(body, Text::List(), Scrutor::Console_Switches(false));
         }
         std::string out;
         while (Scrutor::Next_Error())
@@ -251,9 +263,14 @@ TEST_F(Finding_Kinds, Each_Finding_Stands_Under_The_File_It_Belongs_To)
 // lines cut in the middle (a file that ends within a statement, an
 // expression or a declaration, with the checks' structures still open)
 // gives what it gives alone, columns included: whatever a check or the
-// parser keeps for a file is reset before the next.
+// parser keeps for a file is reset before the next. So it does after a
+// check ended early, which skips the closing reports: by the finding
+// limit at each of its findings, and by a line over 400 characters after
+// each of its lines. A check that forgets its state in its own closing
+// report, and not in the driver's reset of its level, shows here.
 TEST_F(Finding_Kinds, No_Check_Carries_State_From_One_File_To_The_Next)
 {
+    const std::string over_long = "-- " + std::string(400, 'x') + "\n";
     std::string alone[Sample_Count];
     for (int I = 0; I < Sample_Count; ++I) {
         const Sample_Text S = Sample(I);
@@ -275,11 +292,30 @@ TEST_F(Finding_Kinds, No_Check_Carries_State_From_One_File_To_The_Next)
         int line = 1;
         for (std::string::size_type start = 0; start < S.Text.size(); ++line) {
             const std::string::size_type end = S.Text.find('\n', start);
-            (void)Check(S.File, S.Text.substr(0, start + (end - start) / 2), S.Specification);
+            const std::string cut = S.Text.substr(0, start + (end - start) / 2);
+            (void)Check(S.File, cut, S.Specification);
             const std::string after = std::string(S.File) + " cut in line " + std::to_string(line);
             Expect_Alone(I, after);
             Expect_Alone((I + 1) % Sample_Count, after);
+            // The check ended by a line over 400 characters after the cut,
+            // and after the whole line.
+            for (const std::string& before : {cut + "\n", S.Text.substr(0, end + 1)}) {
+                (void)Check(S.File, before + over_long, S.Specification);
+                const std::string ended = std::string(S.File) + " ended by a long line after " +
+                                          (before.size() > cut.size() + 1 ? "line " : "the cut in line ") +
+                                          std::to_string(line);
+                Expect_Alone(I, ended);
+                Expect_Alone((I + 1) % Sample_Count, ended);
+            }
             start = end + 1;
+        }
+        // The check ended by the finding limit at each of its findings.
+        const auto findings = static_cast<int>(std::count(alone[I].begin(), alone[I].end(), '\n'));
+        for (int limit = 1; limit <= findings; ++limit) {
+            (void)Check_Up_To(limit, S.File, S.Text, S.Specification);
+            const std::string ended = std::string(S.File) + " ended at finding " + std::to_string(limit);
+            Expect_Alone(I, ended);
+            Expect_Alone((I + 1) % Sample_Count, ended);
         }
     }
     EXPECT_EQ("", differences);
