@@ -500,6 +500,23 @@ void Tree_Model::Plan_Walk(Tree_Control& control)
     }
 }
 
+Tree_Model::Walk_Cursor Tree_Model::Walk_Cursor::At_Job(std::size_t job)
+{
+    Walk_Cursor cursor;
+    cursor.job = job;
+    return cursor;
+}
+
+Tree_Model::Walk_Cursor Tree_Model::Walk_Cursor::Pass_Through(std::size_t job, const Node& at, unsigned pass)
+{
+    Walk_Cursor cursor;
+    cursor.job = job;
+    cursor.filling = true;
+    cursor.child = at.first_child;
+    cursor.pass = pass;
+    return cursor;
+}
+
 // One step of the walk. The first plans it. Then the children of each item
 // it opens are visited in turn: a child the control does not hold goes in,
 // collapsed, at its place among those it holds. Once a pass through the
@@ -531,13 +548,13 @@ void Tree_Model::Walk_Step(Tree_Control& control)
             ++cursor.job;
             return;
         }
-        cursor = Walk_Cursor{cursor.job, true, opening.first_child, 0, 0, 1};
+        cursor = Walk_Cursor::Pass_Through(cursor.job, opening, 1);
     }
     if (cursor.child == None) {
         // After a first pass, any child missing is asked for once more.
         const std::uint32_t refused = cursor.pass == 1 ? 0 : cursor.refused;
         if (opening.shown_children + refused < opening.children) {
-            cursor = Walk_Cursor{cursor.job, true, opening.first_child, 0, 0, cursor.pass + 1};
+            cursor = Walk_Cursor::Pass_Through(cursor.job, opening, cursor.pass + 1);
             return;
         }
         // Its children are in: it shows them, High when the slice ends.
@@ -547,7 +564,7 @@ void Tree_Model::Walk_Step(Tree_Control& control)
             control.Mark_Expanded(opening.handle);
             opening.expanded = true;
         }
-        cursor = Walk_Cursor{cursor.job + 1};
+        cursor = Walk_Cursor::At_Job(cursor.job + 1);
         return;
     }
     const Index at = cursor.child;

@@ -337,6 +337,11 @@ private:
         std::uint32_t seen = 0;
         std::uint32_t refused = 0;
         unsigned pass = 0;
+
+        // At the job Job, before its first pass.
+        static Walk_Cursor At_Job(std::size_t job);
+        // Pass Pass through the children of the job Job's item At.
+        static Walk_Cursor Pass_Through(std::size_t job, const Node& at, unsigned pass);
     };
     enum class Phase { Idle, Reclaiming, Expanding };
     struct Expand_All_Work {
