@@ -469,10 +469,7 @@ void Tree_Model::Plan_Walk(Tree_Control& control)
     for (Index item : plan.chain) taken += nodes_[item].children - nodes_[item].shown_children;
     std::size_t room = expand_limit_ > taken ? expand_limit_ - taken : 0;
     std::vector<std::pair<std::size_t, Index>> opened;
-    for (std::size_t depth = 0; depth < plan.chain.size(); ++depth) {
-        opened.emplace_back(depth, plan.chain[depth]);
-        nodes_[plan.chain[depth]].opening = true;
-    }
+    for (std::size_t depth = 0; depth < plan.chain.size(); ++depth) opened.emplace_back(depth, plan.chain[depth]);
     const std::size_t below_top = plan.chain.size();
     Walk_Below(plan.top, Through::All, [&](Index at, std::size_t depth) {
         Node& node = nodes_[at];
@@ -482,7 +479,6 @@ void Tree_Model::Plan_Walk(Tree_Control& control)
         outcome_.Count(depth, has_children && !fits);
         if (!fits) return Go::Past;
         room -= cost;
-        node.opening = true;
         opened.emplace_back(below_top + depth, at);
         return Go::Into;
     });
@@ -544,7 +540,6 @@ void Tree_Model::Walk_Step(Tree_Control& control)
     if (!cursor.filling) {
         if (opening.handle == 0) {
             // The control refused it: nothing can go in below it.
-            opening.opening = false;
             ++cursor.job;
             return;
         }
@@ -558,7 +553,6 @@ void Tree_Model::Walk_Step(Tree_Control& control)
             return;
         }
         // Its children are in: it shows them, High when the slice ends.
-        opening.opening = false;
         opening.filled = true;
         if (parent != plan.high && !opening.expanded) {
             control.Mark_Expanded(opening.handle);
@@ -572,22 +566,21 @@ void Tree_Model::Walk_Step(Tree_Control& control)
     cursor.child = node.next;
     // A child that came in below Top after the walk was planned is opened
     // when its children fit in what room the plan left: counted once, in the
-    // pass that first meets it.
+    // pass that first meets it. (It is met in the job of its parent
+    // alone, and once the first pass is over only a child that came in
+    // behind the walk is neither in the control nor refused.)
     const bool first_met = cursor.pass == 1 || (node.handle == 0 && !node.refused);
-    if (first_met && !node.opening && at >= plan.first_arrival && node.first_child != None &&
-        parent_depth + 1 >= plan.chain.size()) {
+    if (first_met && at >= plan.first_arrival && node.first_child != None && parent_depth + 1 >= plan.chain.size()) {
         const std::size_t cost = node.children - node.shown_children;
         const bool fits = cost <= plan.room;
         outcome_.Count(parent_depth + 1 - plan.chain.size(), !fits);
         if (fits) {
             plan.room -= cost;
-            node.opening = true;
             plan.jobs.emplace_back(parent_depth + 1, at);
         }
     }
     if (node.handle == 0) {
         if (!Put_In(control, at, cursor.seen < opening.shown_children)) {
-            node.opening = false; // refused: nothing below it can go in
             ++cursor.refused;
             return;
         }
@@ -613,8 +606,6 @@ void Tree_Model::Abandon(Tree_Control& control, Index keep)
 {
     if (work_.phase != Phase::Idle) {
         const Walk_Plan& plan = work_.plan;
-        for (std::size_t job = work_.cursor.job; job < plan.jobs.size(); ++job)
-            nodes_[plan.jobs[job].second].opening = false;
         // Only Top and the items above it show expanded before all their
         // children are in: those but Keep and the items above it, which the
         // next walk fills, are collapsed.

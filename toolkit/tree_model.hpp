@@ -211,7 +211,6 @@ private:
         bool filled = false;    // in the control with all its children
         bool announced = false; // the control shows its expand button
         bool expanded = false;  // as the control was last seen or told to show it
-        bool opening = false;   // the expand-all walk puts its children in
         bool refused = false;   // the control refused it when last asked to take it
     };
 
