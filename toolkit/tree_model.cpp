@@ -207,6 +207,7 @@ void Tree_Model::Delete(Tree_Control& control, Item item)
     if (item == Tree_View::Root) {
         work_ = Expand_All_Work();
         outcome_ = Walk_Outcome();
+        endless_walk_.clear();
         control.Delete_All();
         first_id_ += nodes_.size();
         nodes_.clear();
@@ -350,6 +351,7 @@ void Tree_Model::Start_Walk(Tree_Control& control, Index at)
 {
     Abandon(control, at);
     outcome_ = Walk_Outcome();
+    endless_walk_.clear();
     if (at == None) return;
     Walk_Plan& plan = work_.plan;
     plan.top = at;
@@ -510,6 +512,7 @@ Tree_Model::Walk_Cursor Tree_Model::Walk_Cursor::Pass_Through(std::size_t job, c
     cursor.filling = true;
     cursor.child = at.first_child;
     cursor.pass = pass;
+    cursor.children = at.children;
     return cursor;
 }
 
@@ -522,6 +525,12 @@ Tree_Model::Walk_Cursor Tree_Model::Walk_Cursor::Pass_Through(std::size_t job, c
 // it through them again. So no item shows expanded without its children,
 // but Top and the items above it, an item whose work is abandoned has
 // nothing to take back, and each step puts one item in at most.
+//
+// A pass that ends short of the item's children is followed by another
+// only for a cause: children came in during it, or the first asks once
+// more for those the control refused. Without one, the counts disagree
+// with the links and every pass would end the same: the walk gives the
+// item up, leaves it as it is and goes on, and Broken_Rule names it.
 void Tree_Model::Walk_Step(Tree_Control& control)
 {
     Walk_Plan& plan = work_.plan;
@@ -549,6 +558,16 @@ void Tree_Model::Walk_Step(Tree_Control& control)
         // After a first pass, any child missing is asked for once more.
         const std::uint32_t refused = cursor.pass == 1 ? 0 : cursor.refused;
         if (opening.shown_children + refused < opening.children) {
+            const bool came = opening.children != cursor.children;
+            if (!came && (cursor.pass > 1 || cursor.refused == 0)) {
+                if (endless_walk_.empty())
+                    endless_walk_ = "the walk would go through the children of " + Item_Name(parent) +
+                                    " for ever: it counts " + std::to_string(opening.shown_children) + " of its " +
+                                    std::to_string(opening.children) +
+                                    " in the control, none refused and none come in behind the walk";
+                cursor = Walk_Cursor::At_Job(cursor.job + 1);
+                return;
+            }
             cursor = Walk_Cursor::Pass_Through(cursor.job, opening, cursor.pass + 1);
             return;
         }
@@ -739,12 +758,16 @@ void Tree_Model::Ensure_Visible(Tree_Control& control, Item item)
     if (nodes_[at].handle != 0) control.Ensure_Visible(nodes_[at].handle);
 }
 
+std::string Tree_Model::Item_Name(Index at) const
+{
+    return "item " + std::to_string(Item_Of(at)) + " (\"" +
+           (nodes_[at].text.Is_Wide() ? std::string("wide") : nodes_[at].text.Narrow()) + "\")";
+}
+
 std::string Tree_Model::Broken_Rule() const
 {
-    const auto item = [&](Index at) {
-        return "item " + std::to_string(Item_Of(at)) + " (\"" +
-               (nodes_[at].text.Is_Wide() ? std::string("wide") : nodes_[at].text.Narrow()) + "\")";
-    };
+    if (!endless_walk_.empty()) return endless_walk_;
+    const auto item = [&](Index at) { return Item_Name(at); };
     // While the walk is under way, the items of its chain may show expanded
     // before all their children are in.
     std::unordered_set<Index> walking;

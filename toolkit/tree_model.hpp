@@ -185,7 +185,9 @@ public:
     // filled or expanded; a filled item has its children in the control (but
     // any the control refused), with its expand button when it has any; and
     // every item marked expanded is filled, but Top and the items above it
-    // while the expand-all key's walk is under way. The first rule broken,
+    // while the expand-all key's walk is under way; and the walk went
+    // through no item's children again without a cause (an endless walk:
+    // the walk gave that item up). The first rule broken,
     // with the item that breaks it; empty when all hold. A build with
     // assertions (NDEBUG not defined, as the sanitizers' build is) checks
     // them after every slice of the key's work and stops at the first
@@ -327,8 +329,10 @@ private:
     // Where the walk stands: at Jobs[Job]; once Filling, Child is the next
     // of that item's children to visit (None: all visited in this pass),
     // Seen the children in the control it has passed, Refused those the
-    // control refused in this pass, and Pass how many times it has gone
-    // through them (again when items came in behind it meanwhile).
+    // control refused in this pass, Pass how many times it has gone
+    // through them (again when items came in behind it meanwhile, or to ask
+    // once more for those the control refused in the first), and Children
+    // how many the item had when this pass began.
     struct Walk_Cursor {
         std::size_t job = 0;
         bool filling = false;
@@ -336,6 +340,7 @@ private:
         std::uint32_t seen = 0;
         std::uint32_t refused = 0;
         unsigned pass = 0;
+        std::uint32_t children = 0;
 
         // At the job Job, before its first pass.
         static Walk_Cursor At_Job(std::size_t job);
@@ -384,6 +389,8 @@ private:
     // Ends the work under way. The items that show expanded without all
     // their children are collapsed, but Keep and the items above it.
     void Abandon(Tree_Control& control, Index keep);
+    // An item as Broken_Rule names it.
+    std::string Item_Name(Index at) const;
     // In a build with assertions, stops the program when a rule is broken.
     void Check_Own_Rules() const;
 
@@ -391,6 +398,10 @@ private:
     std::size_t expand_limit_;
     Expand_All_Work work_;
     Walk_Outcome outcome_;
+    // The walk gave up an item whose children it would have gone through
+    // for ever, as a count that disagrees with the links makes it: the
+    // rule broken, until the next walk begins.
+    std::string endless_walk_;
     // The item the walk itself has the control expand: the walk puts its
     // children in.
     Index walk_expanding_ = None;
