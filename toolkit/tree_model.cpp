@@ -389,10 +389,6 @@ void Tree_Model::Start_Walk(Tree_Control& control, Index at)
     }
 }
 
-// The biggest part of a tree that one deletion takes out of the control
-// while items are given back for the expand-all key.
-constexpr std::size_t Reclaim_Chunk = 2048;
-
 void Tree_Model::Reclaim_Step(Tree_Control& control)
 {
     Reclaim& r = work_.reclaim;
@@ -419,16 +415,20 @@ void Tree_Model::Reclaim_Step(Tree_Control& control)
         if (control.Is_Expanded(root.handle)) control.Collapse(root.handle);
         root.expanded = false;
         r.at = First_Below(r.root, Through::Shown);
+        r.emptied = false;
         return;
     }
-    // Once expanded again by hand, it keeps what it holds.
-    if (nodes_[r.root].filled || r.at == None) {
+    // An item it was emptying that has been filled again meanwhile (by
+    // hand, or by the program's expansion of it or of an item below it)
+    // keeps what it holds, and so do the items above it: the reclaim goes
+    // on with the next candidate.
+    if (r.at == None || Filled_Again(r)) {
         r.root = None;
         return;
     }
     const Index at = r.at;
-    const std::size_t size = Shown_Size(at, Reclaim_Chunk);
-    if (size <= Reclaim_Chunk) {
+    const std::size_t size = Shown_Size(at, reclaim_chunk_);
+    if (size <= reclaim_chunk_) {
         const Index parent = nodes_[at].parent;
         const Index next = Next_Shown_Sibling(at);
         control.Delete(nodes_[at].handle);
@@ -438,6 +438,7 @@ void Tree_Model::Reclaim_Step(Tree_Control& control)
         // Its next sibling; or, after the last, its parent, which is now
         // an item without children in the control.
         r.at = next != None ? next : parent == r.root ? None : parent;
+        r.emptied = next == None;
         return;
     }
     // Too big to go at once: its items go first, below it collapsed.
@@ -446,6 +447,15 @@ void Tree_Model::Reclaim_Step(Tree_Control& control)
     control.Collapse(node.handle);
     node.expanded = false;
     r.at = First_Below(at, Through::Shown);
+    r.emptied = false;
+}
+
+bool Tree_Model::Filled_Again(const Reclaim& r) const
+{
+    for (Index item = r.emptied ? r.at : nodes_[r.at].parent;; item = nodes_[item].parent) {
+        if (nodes_[item].filled) return true;
+        if (item == r.root) return false;
+    }
 }
 
 void Tree_Model::Walk_Outcome::Count(std::size_t level, bool left_collapsed)

@@ -98,10 +98,16 @@ public:
     using Handle = Tree_Control::Handle;
     using Position = Tree_View::Position;
 
+    // The most items of a tree that one deletion takes out of the control
+    // while the expand-all key takes items back to make room.
+    static constexpr std::size_t Reclaim_Chunk = 2048;
+
     // Fill_All: every item is filled when it is made. Expand_Limit: the
-    // items the control may hold for the expand-all key to go on.
-    explicit Tree_Model(bool fill_all, std::size_t expand_limit = Tree_View::Expand_All_Limit)
-        : fill_all_(fill_all), expand_limit_(expand_limit)
+    // items the control may hold for the expand-all key to go on;
+    // Reclaim_Chunk: the most items one deletion of the key's takes out.
+    explicit Tree_Model(bool fill_all, std::size_t expand_limit = Tree_View::Expand_All_Limit,
+                        std::size_t reclaim_chunk = Reclaim_Chunk)
+        : fill_all_(fill_all), expand_limit_(expand_limit), reclaim_chunk_(reclaim_chunk)
     {
     }
 
@@ -137,7 +143,9 @@ public:
     // items go in level by level, and each shows expanded once its children
     // are in. To make room the key first takes out of the control the items
     // below others that it holds, those collapsed before those expanded
-    // (which then collapse), the last first.
+    // (which then collapse), the last first, a big part a piece at a time;
+    // an item filled again meanwhile (expanded by hand or by the program)
+    // keeps what it holds, and so do the items above it.
     //
     // A key pressed while the work goes on replaces it. Top and the items
     // above it that an earlier walk left expanded without all their
@@ -304,11 +312,15 @@ private:
     // Candidates give theirs back, in that order, until Freed reaches Need;
     // Root is the one doing so (None: the next is to be found), and At the
     // next of its items to take out (None: it has given them all back).
+    // Root and the items between it and At are being emptied a part at a
+    // time: each was collapsed and is filled no more; so is At once Emptied
+    // (its children are gone, and it goes next).
     struct Reclaim {
         std::vector<Index> candidates;
         std::size_t next = 0;
         Index root = None;
         Index at = None;
+        bool emptied = false;
         std::size_t need = 0;
         std::size_t freed = 0;
     };
@@ -389,6 +401,9 @@ private:
     // Ends the work under way. The items that show expanded without all
     // their children are collapsed, but Keep and the items above it.
     void Abandon(Tree_Control& control, Index keep);
+    // Whether an item Reclaim has been emptying a part at a time is filled
+    // again.
+    bool Filled_Again(const Reclaim& r) const;
     // An item as Broken_Rule names it.
     std::string Item_Name(Index at) const;
     // In a build with assertions, stops the program when a rule is broken.
@@ -396,6 +411,7 @@ private:
 
     bool fill_all_;
     std::size_t expand_limit_;
+    std::size_t reclaim_chunk_;
     Expand_All_Work work_;
     Walk_Outcome outcome_;
     // The walk gave up an item whose children it would have gone through

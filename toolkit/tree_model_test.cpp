@@ -1025,6 +1025,34 @@ TEST(Tree_Model, ExpandingAllTakesItemsBackFromElsewhereToMakeRoom)
     EXPECT_EQ("insert \"B f1 line 1\" below \"B f1\" first data 0 +\n"
               "insert \"B f1 line 2\" below \"B f1\" after \"B f1 line 1\" data 0 +\n",
               big.Take());
+
+    // The program expands the file that gives its findings back, below its
+    // collapsed kind: filled again, it keeps them all, and so does the
+    // kind what it holds; A gives its items back instead.
+    Tree_Model refill(false, 5106);
+    Recorder again(refill);
+    Kind_Of_Files(refill, again, {1100}, "A");
+    const Kind_Items b = Kind_Of_Files(refill, again, {1100}, "B");
+    Kind_Of_Files(refill, again, {1500}, "C");
+    refill.Expand_All(again, again.Find("A"));
+    refill.Expand_All(again, again.Find("B"));
+    refill.Start_Expand_All(again, again.Find("C"));
+    EXPECT_TRUE(refill.Expand_All_Steps(again, 4));
+    again.Take();
+    refill.Expand(again, b.files[0]);
+    EXPECT_EQ("insert \"B f1 line 1\" below \"B f1\" first data 0 +\n"
+              "insert \"B f1 line 2\" below \"B f1\" after \"B f1 line 1\" data 0 +\n"
+              "expand \"B f1\"\n",
+              again.Take());
+    while (refill.Expand_All_Steps(again, 100)) ASSERT_EQ("", refill.Broken_Rule());
+    EXPECT_EQ("", refill.Broken_Rule());
+    const std::string kept = again.Image();
+    EXPECT_NE(std::string::npos, kept.find("B +\n  B f1 + -\n    B f1 line 1 +\n    B f1 line 2 +\n"
+                                           "    B f1 line 3 + -\n      message\n"));
+    EXPECT_NE(std::string::npos, kept.find("    B f1 line 1100 + -\n      message\nC + -\n"));
+    EXPECT_EQ(std::string::npos, kept.find("A f1 line"));
+    EXPECT_NE(std::string::npos, kept.find("C + -\n  C f1 + -\n    C f1 line 1 + -\n      message\n"));
+    EXPECT_GE(5106u, again.Held());
 }
 
 TEST(Tree_Model, ItemsInsertedWhereThereIsNoParentOrSiblingAreRefused)
