@@ -186,16 +186,19 @@ public:
     std::size_t Item_Count() const { return live_; }
     std::size_t Shown_Count() const { return by_handle_.size(); }
 
-    // The model's own rules, as far as it can see them without asking the
-    // control: each item it put into the control is there once, below its
-    // parent, among siblings in its order; its counts of items, of children
-    // and of those in the control agree; no item outside the control is
-    // filled or expanded; a filled item has its children in the control (but
-    // any the control refused), with its expand button when it has any; and
-    // every item marked expanded is filled, but Top and the items above it
-    // while the expand-all key's walk is under way; and the walk went
-    // through no item's children again without a cause (an endless walk:
-    // the walk gave that item up). The first rule broken,
+    // The model's own rules, checked in its own records: it asks the
+    // control nothing, so that what the control holds, and in which order,
+    // only a test that keeps the control's items can check. Each item the
+    // model holds as put into the control is known by its handle there,
+    // once, and its parent is in the control too; its children are linked
+    // in one order both ways; its counts of items, of children and of
+    // those in the control agree with its links; no item outside the
+    // control is filled or expanded; a filled item has its children in the
+    // control (but any the control refused), with its expand button when
+    // it has any; every item marked expanded is filled, but Top and the
+    // items above it while the expand-all key's walk is under way; and the
+    // walk went through no item's children again without a cause (an
+    // endless walk: the walk gave that item up). The first rule broken,
     // with the item that breaks it; empty when all hold. A build with
     // assertions (NDEBUG not defined, as the sanitizers' build is) checks
     // them after every slice of the key's work and stops at the first
