@@ -775,6 +775,37 @@ TEST(Tree_Model, ExpandingAllShowsAsMuchAsTheLimitAllowsAtEveryLevel)
     EXPECT_EQ(12u, single.Held());
     EXPECT_EQ("6 of 8 items left collapsed below \"Kind\" (expand all stops at 12 items)",
               Gui::Expand_All_Message(one.Last_Expand_All(), "Kind", one.Expand_Limit()));
+
+    // Files that come in below the item once the walk is planned go in,
+    // and each is expanded as long as the room the plan left holds its
+    // findings: the first fits, the next is left collapsed.
+    Tree_Model late(false, 9);
+    Recorder arriving(late);
+    const Kind_Items two = Kind_Of_Files(late, arriving, {1, 1});
+    late.Start_Expand_All(arriving, arriving.Find_Text("Kind"));
+    EXPECT_TRUE(late.Expand_All_Steps(arriving, 1));
+    for (const char* name : {"f3", "f4"}) {
+        const Item file = late.Insert(arriving, T(name), two.kind, Position::Last, 0);
+        for (const char* line : {" line 1", " line 2"})
+            late.Insert(arriving, T(name + std::string(line)), file, Position::Last, 0);
+    }
+    while (late.Expand_All_Steps(arriving, 1)) {
+    }
+    EXPECT_EQ("Kind + -\n"
+              "  f1 + -\n"
+              "    f1 line 1 + -\n"
+              "      message\n"
+              "  f2 + -\n"
+              "    f2 line 1 + -\n"
+              "      message\n"
+              "  f3 + -\n"
+              "    f3 line 1\n"
+              "    f3 line 2\n"
+              "  f4 +\n",
+              arriving.Outline());
+    EXPECT_EQ("1 of 4 items left collapsed below \"Kind\" (expand all stops at 9 items)",
+              Gui::Expand_All_Message(late.Last_Expand_All(), "Kind", late.Expand_Limit()));
+    EXPECT_EQ("", late.Broken_Rule());
 }
 
 // To make room the key takes the items below others out of the control:
