@@ -429,317 +429,449 @@ const Random_Action Random_Actions[] = {
 
 constexpr std::size_t Random_Action_Count = sizeof Random_Actions / sizeof Random_Actions[0];
 
+// What an action of a random run expects of the window once the work it
+// started has ended, and what it saw go wrong while it acted.
+struct Expected {
+    std::string action;                // the action as the run's log writes it
+    std::vector<std::string> problems; // what went wrong while acting
+    HTREEITEM touched = nullptr;       // the kind the action touched
+    HTREEITEM pressed_kind = nullptr;  // the kind of a search pressed during it
+    bool all = false;                  // whether it may have touched every kind
+    // After an expand-all key: its item, and whether the status line must
+    // then say what it left collapsed, or stay as it was.
+    HTREEITEM top = nullptr;
+    bool note = false;
+    bool note_kept = false;
+    // An item that the action expands (Expand_Wanted) or collapses.
+    HTREEITEM toggled = nullptr;
+    bool expand_wanted = false;
+    // After a search: whether the status line must keep its outcome, and
+    // whether it was one of Stoppable.
+    bool outcome_kept = false;
+    bool stoppable_searched = false;
+    // How long the window may take to answer throughout.
+    double answer_limit = Expanding_Answer_Limit;
+    // The window before the action.
+    std::string status_before;
+    LRESULT count_before = 0;
+    double start = 0;
+};
+
+// A run of random actions on the result tree (see Random_Keys): the
+// window, the random numbers, the tree as last read and the report it must
+// agree with. Each action kind has a function that acts and says what it
+// expects; Check_Expected checks it.
+class Random_Run {
+public:
+    Random_Run(HWND main, std::uint64_t seed, const std::string& root, const std::string& stoppable,
+               const std::string& folder)
+        : main_(main), tree_(Tree(main)), random_(seed), watch_(main), seed_image_(std::to_string(seed)), root_(root),
+          stoppable_(stoppable), folder_(folder)
+    {
+    }
+
+    // The search of Root to its summary, its report and the tree read;
+    // false when they failed.
+    bool Start();
+    // The action Number at random, checked; false when it failed.
+    bool Act(int number);
+    // The whole tree checked after Count actions.
+    void Finish(int count);
+
+private:
+    bool Save_Report();
+    void Taken(Expected& e, double taken, double limit, const std::string& what);
+    std::string Press_Key(Expected& e, const Shown_Place& place);
+    void Expand_All(const Shown_Place& place, Expected& e);
+    void Toggle(Random_Action act, Shown_Place place, Expected& e);
+    void Press_Sign(bool collapse, const Shown_Place& place, bool during, Expected& e);
+    void Click_Expand_Button(const Shown_Place& place, bool during, Expected& e);
+    void Again(const Shown_Place& place, Expected& e);
+    void Search(Expected& e);
+    void Stop_Search(Expected& e);
+    bool Check_Expected(int number, Expected& e);
+    std::vector<std::string> Disagreements(const Expected& e);
+    void Note_Seen(const Expected& e, const std::string& status, std::vector<std::string>& seen);
+    bool Report(int number, const Expected& e, double wait);
+
+    HWND main_;
+    HWND tree_;
+    Random_Numbers random_;
+    Answer_Watch watch_;
+    const std::string seed_image_;
+    const std::string root_;
+    const std::string stoppable_;
+    const std::string folder_;
+    std::vector<std::string> actions_; // the actions so far, as the log writes them
+    int reports_ = 0;                  // the reports saved so far
+    std::vector<Reported_Item> reported_;      // the last search's report
+    std::vector<Reported_Item> root_reported_; // the report of the search of Root
+    std::string summary_;                      // the summary of the search of Root
+    std::string program_text_;                 // the text the program wrote last
+    std::vector<Kind_Reading> kinds_;          // the tree as last read
+};
+
+// A search's report, saved and read: false when it did not save.
+bool Random_Run::Save_Report()
+{
+    const std::string name = folder_ + "\\random-" + seed_image_ + "-" + std::to_string(reports_++) + ".txt";
+    Save(main_, name);
+    reported_ = Reported_Tree(name);
+    return !reported_.empty();
+}
+
+bool Random_Run::Start()
+{
+    const double searched = Timed_Search(main_, root_, "");
+    summary_ = Status(main_);
+    program_text_ = summary_;
+    std::printf("seconds from the click on Search to the summary: %.2f (%s)\n", searched, summary_.c_str());
+    if (!Save_Report()) {
+        Check(false, "the report of the search of " + root_ + " lists findings");
+        return false;
+    }
+    root_reported_ = reported_;
+    if (!Read_Shown_Tree(tree_, kinds_, nullptr, true)) {
+        Check(false, "the result tree read in the program's process: " + Reading_Failure());
+        return false;
+    }
+    watch_.Lap();
+    return true;
+}
+
+bool Random_Run::Act(int number)
+{
+    Expected e;
+    e.status_before = Status(main_);
+    e.count_before = Call(tree_, TVM_GETCOUNT);
+    e.start = Seconds();
+    const Random_Action act = Random_Actions[random_.Below(Random_Action_Count)];
+    Shown_Place place;
+    const bool parents = act != Random_Action::Collapse && act != Random_Action::Expand ? true : random_.Percent(80);
+    if (act != Random_Action::Search && !Pick_Shown(random_, kinds_, parents, place)) {
+        Check(false, std::to_string(number) + ". the tree shows an item to act on");
+        return false;
+    }
+    switch (act) {
+    case Random_Action::Expand_All: Expand_All(place, e); break;
+    case Random_Action::Collapse:
+    case Random_Action::Expand:
+    case Random_Action::Click: Toggle(act, place, e); break;
+    case Random_Action::Again: Again(place, e); break;
+    case Random_Action::Search: Search(e); break;
+    }
+    actions_.push_back(e.action);
+    return Check_Expected(number, e);
+}
+
+// A key or a click taken in Taken seconds (below 0: not taken), within Limit.
+void Random_Run::Taken(Expected& e, double taken, double limit, const std::string& what)
+{
+    if (taken < 0 || taken > limit)
+        e.problems.push_back(what + " taken in " + Taken_Image(taken) + ", over " + Seconds_Image(limit));
+}
+
+// The expand-all key on the item at Place, taken within the limit; the
+// action as the log writes it.
+std::string Random_Run::Press_Key(Expected& e, const Shown_Place& place)
+{
+    Taken(e, Press_Number_Pad(tree_, kinds_[place.kind].items[place.at].handle, VK_MULTIPLY), Expanding_Answer_Limit,
+          "the key");
+    return "* on " + Describe(kinds_, place);
+}
+
+// The expand-all key on the item at Place. It expects the item the key
+// went to expanded, and the status line saying what the key left collapsed
+// below it; for an item without children, the status line as it was.
+void Random_Run::Expand_All(const Shown_Place& place, Expected& e)
+{
+    e.touched = kinds_[place.kind].kind.handle;
+    e.action = Press_Key(e, place);
+    e.top = Selected(tree_);
+    e.note = Read_Item(tree_, e.top).has_children;
+    e.note_kept = !e.note;
+}
+
+// "-" or "+" on the item at Place, or a click on its expand button; often
+// during the expand-all key's work, on its item or another.
+void Random_Run::Toggle(Random_Action act, Shown_Place place, Expected& e)
+{
+    Shown_Place pressed;
+    const bool during = random_.Percent(35) && Pick_Shown(random_, kinds_, true, pressed);
+    if (during && random_.Percent(33)) place = pressed;
+    e.touched = kinds_[place.kind].kind.handle;
+    if (during) {
+        e.all = pressed.kind != place.kind;
+        e.action = Press_Key(e, pressed) + ", and at once ";
+    }
+    if (act == Random_Action::Click) Click_Expand_Button(place, during, e);
+    else Press_Sign(act == Random_Action::Collapse, place, during, e);
+}
+
+// "-" (Collapse) or "+" on the item at Place. Out of the key's work
+// (During) it expects the item collapsed or expanded.
+void Random_Run::Press_Sign(bool collapse, const Shown_Place& place, bool during, Expected& e)
+{
+    const Tree_Item& item = kinds_[place.kind].items[place.at];
+    e.action += std::string(collapse ? "-" : "+") + " on " + Describe(kinds_, place);
+    Taken(e, Press_Number_Pad(tree_, item.handle, collapse ? VK_SUBTRACT : VK_ADD), Expanding_Answer_Limit,
+          during ? "the key during the work" : "the key");
+    // The key's work may have taken the item out of the control: the key
+    // then goes to the item selected.
+    if (during && Selected(tree_) != item.handle)
+        e.action += " (gone: the key went to \"" + Read_Item(tree_, Selected(tree_)).text + "\")";
+    if (item.has_children && !during) {
+        e.toggled = item.handle;
+        e.expand_wanted = !collapse;
+    }
+}
+
+// A click on the expand button of the item at Place. Out of the key's work
+// (During) it expects the item expanded if it was collapsed, and the other
+// way round.
+void Random_Run::Click_Expand_Button(const Shown_Place& place, bool during, Expected& e)
+{
+    const Tree_Item& item = kinds_[place.kind].items[place.at];
+    e.action += "a click on the expand button of " + Describe(kinds_, place);
+    if (!item.has_children) {
+        e.action += " (it shows none)";
+    } else if (during && !Has_Row(tree_, item.handle)) {
+        e.action += " (no longer shown)";
+    } else if (!Click_Button(tree_, item.handle)) {
+        e.problems.push_back("the control shows no expand button for it");
+    } else if (!during) {
+        e.toggled = item.handle;
+        e.expand_wanted = !item.expanded;
+    }
+}
+
+// The key again during the key's work on the item at Place: on the same
+// item, on one shown below it, or on any. It expects what the second key
+// leaves, as Expand_All does.
+void Random_Run::Again(const Shown_Place& place, Expected& e)
+{
+    Shown_Place second = place;
+    const std::size_t which = random_.Below(3);
+    if (which == 1) second = Pick_Below(random_, kinds_, place);
+    else if (which == 2) Pick_Shown(random_, kinds_, true, second);
+    const HTREEITEM again = kinds_[second.kind].items[second.at].handle;
+    e.all = second.kind != place.kind;
+    e.touched = kinds_[second.kind].kind.handle;
+    e.action = Press_Key(e, place) + ", and at once * on " +
+               (which == 0 ? std::string("it again") : Describe(kinds_, second));
+    // The first key's work may have taken the second item out of the
+    // control: the key then goes to the item selected.
+    Taken(e, Press_Number_Pad(tree_, again, VK_MULTIPLY), Taken_Limit, "the key again");
+    e.top = Selected(tree_);
+    if (e.top != again) e.action += " (gone: the key went to \"" + Read_Item(tree_, e.top).text + "\")";
+    e.note = Read_Item(tree_, e.top).has_children;
+}
+
+// A search of Root during the key's work, or one of Stoppable, with the
+// key on one of its kinds during it, then Stop. It expects the search's
+// outcome on the status line (the summary of Root's), kept by a key
+// pressed during it, and the tree as the search's report has it.
+void Random_Run::Search(Expected& e)
+{
+    e.all = true;
+    e.answer_limit = Answer_Limit;
+    const bool stop = random_.Percent(50);
+    e.stoppable_searched = stop;
+    Shown_Place pressed;
+    if (!stop && Pick_Shown(random_, kinds_, true, pressed)) e.action = Press_Key(e, pressed) + ", and at once Search";
+    else e.action = stop ? "a search of " + stoppable_ : "Search";
+    e.outcome_kept = true;
+    Type_Root(main_, stop ? stoppable_ : root_);
+    // The click is taken once the button reads "Stop" or the search writes
+    // its progress: read without pause, for a short search shows "Stop"
+    // briefly.
+    HWND button = Button(main_);
+    const double clicked = Seconds();
+    Click(main_);
+    bool started = false;
+    while (!(started = Text_Of(button) == "Stop" || Status(main_).rfind("Searching", 0) == 0) &&
+           Seconds() - clicked < 10) {
+    }
+    if (!started) e.problems.push_back("the click on Search was not taken within 10 s: " + Window_State(main_));
+    else Taken(e, Seconds() - clicked, Taken_Limit, "Search");
+    if (stop) Stop_Search(e);
+    const bool idle = Await([&] { return Idle(main_); }, 300000);
+    program_text_ = Status(main_);
+    if (!idle || !Is_Outcome(program_text_))
+        e.problems.push_back("the search ended with its outcome on the status line: " + Window_State(main_));
+    if (!stop && program_text_ != summary_)
+        e.problems.push_back("the search of " + root_ + " ended with \"" + program_text_ + "\", not \"" + summary_ +
+                             "\" as before");
+    if (!stop) reported_ = root_reported_;
+}
+
+// During the search of Stoppable: often the key on a kind it shows, then
+// Stop after a while, taken within the limit.
+void Random_Run::Stop_Search(Expected& e)
+{
+    const bool progress = Await_Progress(main_);
+    const bool key = random_.Percent(60);
+    const std::size_t wait = random_.Below(400);
+    if (key && progress) {
+        // A kind of the new search, once it shows one.
+        std::vector<Tree_Item> shown;
+        Await([&] { return Read_Items(tree_, nullptr, 1, false, shown) && !shown.empty(); }, 10000);
+        if (!shown.empty()) {
+            const Tree_Item& kind = shown[random_.Below(shown.size())];
+            e.pressed_kind = kind.handle;
+            e.action += ", * on \"" + kind.text + "\" during it";
+            const double taken = Press_Number_Pad(tree_, kind.handle, VK_MULTIPLY);
+            // The key came during the search when after it the search had
+            // written no outcome and still ran.
+            const std::string status = Status(main_);
+            e.outcome_kept = !Is_Outcome(status) && !Says_Left_Collapsed(status) && Text_Of(Button(main_)) == "Stop";
+            if (!e.outcome_kept) e.action += " (the search had ended)";
+            Taken(e, taken, Taken_Limit, "the key during the search");
+        }
+    }
+    Sleep(static_cast<DWORD>(wait));
+    e.action += ", Stop " + std::to_string(wait) + " ms later";
+    if (Text_Of(Button(main_)) == "Stop") {
+        const double stop_at = Seconds();
+        Click(main_);
+        const bool taken = Await([&] { return !IsWindowEnabled(Button(main_)) || Is_Outcome(Status(main_)); }, 60000);
+        Taken(e, taken ? Seconds() - stop_at : -1, Taken_Limit, "Stop");
+    } else {
+        e.action += " (the search had ended)";
+    }
+}
+
+// The one check of what an action expects: once the tree has settled (its
+// count of items and the rows of the kind touched quiet for half a
+// second), what it shows; checked again after two seconds of quiet when it
+// fails, in case the key's work went on unseen. False when it failed.
+bool Random_Run::Check_Expected(int number, Expected& e)
+{
+    Shown_State state;
+    HTREEITEM settle_on = e.touched ? e.touched : e.pressed_kind;
+    if (!settle_on) {
+        std::vector<Tree_Item> tops;
+        if (Read_Items(tree_, nullptr, 1, false, tops) && !tops.empty()) settle_on = tops.front().handle;
+    }
+    Await_Settled(tree_, settle_on, false, Seconds(), 0.5, Expand_Work_Limit, state);
+    const double wait = watch_.Lap();
+    // After a search of Stoppable, stopped or not, its report; the save
+    // dialog's own waits do not count.
+    if (e.stoppable_searched) {
+        if (!Save_Report()) e.problems.push_back("its report lists no finding");
+        watch_.Lap();
+    }
+    std::vector<std::string> seen;
+    for (int reading = 0; reading < 2; ++reading) {
+        seen.clear();
+        if (reading == 1) Await_Settled(tree_, settle_on, false, Seconds(), 2.0, Expand_Work_Limit, state);
+        if (!Read_Shown_Tree(tree_, kinds_, e.touched, e.all || reading == 1)) {
+            seen.push_back("the tree could not be read: " + Reading_Failure());
+            continue;
+        }
+        seen = Disagreements(e);
+        if (seen.empty()) {
+            if (reading == 1) std::printf("   (the tree settled late: it agreed only after 2 s of quiet)\n");
+            break;
+        }
+    }
+    e.problems.insert(e.problems.end(), seen.begin(), seen.end());
+    if (wait > e.answer_limit)
+        e.problems.push_back("the window took " + Seconds_Image(wait) + " to answer, over " +
+                             Seconds_Image(e.answer_limit));
+    return Report(number, e, wait);
+}
+
+// What the tree as just read and the status line show against what the
+// action expects: empty when they agree.
+std::vector<std::string> Random_Run::Disagreements(const Expected& e)
+{
+    std::vector<std::string> seen;
+    const std::string difference = Compare_Shown_Kinds(kinds_, reported_);
+    if (!difference.empty()) seen.push_back(difference);
+    Shown_Place at;
+    if (e.toggled && Find_Shown(kinds_, e.toggled, at) && kinds_[at.kind].items[at.at].expanded != e.expand_wanted)
+        seen.push_back("the item shows " + std::string(e.expand_wanted ? "collapsed" : "expanded"));
+    const std::string status = Status(main_);
+    if (e.top && e.note) Note_Seen(e, status, seen);
+    if (e.top && e.note_kept && status != e.status_before)
+        seen.push_back("the key on an item without children changed the status line from \"" + e.status_before +
+                       "\" to \"" + status + "\"");
+    if (e.outcome_kept && status != program_text_)
+        seen.push_back("the status line reads \"" + status + "\" once the key's work has ended, not the "
+                       "search's outcome \"" + program_text_ + "\"");
+    return seen;
+}
+
+// After the expand-all key: its item expanded, the status line (Status)
+// saying what it left collapsed and the tree within the key's limit.
+void Random_Run::Note_Seen(const Expected& e, const std::string& status, std::vector<std::string>& seen)
+{
+    Shown_Place at;
+    if (!Find_Shown(kinds_, e.top, at) || !kinds_[at.kind].items[at.at].expanded) {
+        seen.push_back("the key's item does not show expanded");
+        return;
+    }
+    const std::string expected = Expected_Note(kinds_, at, program_text_);
+    if (status != expected) seen.push_back("the status line reads \"" + status + "\", not \"" + expected + "\"");
+    // Within the key's limit, but for the item's own children, which go in
+    // whatever the room.
+    const std::vector<Tree_Item>& items = kinds_[at.kind].items;
+    LRESULT children = 0;
+    for (std::size_t i = at.at + 1; i < items.size() && items[i].depth > items[at.at].depth; ++i)
+        if (items[i].depth == items[at.at].depth + 1) ++children;
+    const LRESULT held = Call(tree_, TVM_GETCOUNT);
+    if (held > std::max<LRESULT>(Expand_All_Items, e.count_before) + children)
+        seen.push_back("the tree holds " + std::to_string(held) + " items after the key, " +
+                       std::to_string(e.count_before) + " before it");
+}
+
+// The action's line of the log; when it failed, the seed and the actions
+// so far, from which the run is played again. False when it failed.
+bool Random_Run::Report(int number, const Expected& e, double wait)
+{
+    std::size_t shown = 0;
+    for (const Kind_Reading& k : kinds_) shown += k.items.size();
+    std::string what = std::to_string(number) + ". " + e.action + ": ";
+    if (e.problems.empty()) {
+        char figures[160];
+        std::snprintf(figures, sizeof figures, "%lu items shown, %ld in the tree, %.2f s, the window answered within %.2f s",
+                      static_cast<unsigned long>(shown), static_cast<long>(Call(tree_, TVM_GETCOUNT)),
+                      Seconds() - e.start, wait);
+        Check(true, what + figures);
+        return true;
+    }
+    for (std::size_t i = 0; i < e.problems.size(); ++i) what += (i ? "; " : "") + e.problems[i];
+    Check(false, what);
+    std::printf("the run of seed %s failed at its action %d; played again by random-keys %s %d, its actions:\n",
+                seed_image_.c_str(), number, seed_image_.c_str(), number);
+    for (std::size_t i = 0; i < actions_.size(); ++i)
+        std::printf("   %s. %s\n", std::to_string(i + 1).c_str(), actions_[i].c_str());
+    std::fflush(stdout);
+    return false;
+}
+
+void Random_Run::Finish(int count)
+{
+    // The whole tree read anew, every kind of it.
+    const bool read = Read_Shown_Tree(tree_, kinds_, nullptr, true);
+    const std::string difference =
+        read ? Compare_Shown_Kinds(kinds_, reported_) : "it could not be read: " + Reading_Failure();
+    Check(difference.empty(), "after the " + std::to_string(count) + " actions of seed " + seed_image_ +
+                                  " the tree as a whole shows what the report has" + Seen(difference.empty(), difference));
+}
+
 } // namespace
 
 void Random_Keys(HWND main, std::uint64_t seed, int count, const std::string& root, const std::string& stoppable,
                  const std::string& folder)
 {
-    Answer_Watch watch(main);
-    HWND tree = Tree(main);
-    Random_Numbers random(seed);
-    const std::string seed_image = std::to_string(seed);
-    std::printf("random actions on the result tree, seed %s: %d actions\n", seed_image.c_str(), count);
-    std::vector<std::string> actions;
-    int reports = 0;
-    std::vector<Reported_Item> reported;
-    // A search and its report: false when it did not save.
-    const auto save_report = [&] {
-        const std::string name = folder + "\\random-" + seed_image + "-" + std::to_string(reports++) + ".txt";
-        Save(main, name);
-        reported = Reported_Tree(name);
-        return !reported.empty();
-    };
-    const double searched = Timed_Search(main, root, "");
-    const std::string summary = Status(main);
-    std::string program_text = summary;
-    std::printf("seconds from the click on Search to the summary: %.2f (%s)\n", searched, summary.c_str());
-    if (!save_report()) {
-        Check(false, "the report of the search of " + root + " lists findings");
-        return;
-    }
-    const std::vector<Reported_Item> root_reported = reported;
-    std::vector<Kind_Reading> kinds;
-    if (!Read_Shown_Tree(tree, kinds, nullptr, true)) {
-        Check(false, "the result tree read in the program's process: " + Reading_Failure());
-        return;
-    }
-    watch.Lap();
-
-    for (int number = 1; number <= count; ++number) {
-        std::vector<std::string> problems;
-        std::string action;
-        HTREEITEM touched = nullptr; // the kind the action touched
-        HTREEITEM pressed_kind = nullptr; // the kind of a search pressed during it
-        bool all = false;            // whether it may have touched every kind
-        // After an expand-all key: its item, and whether the status line
-        // must then say what it left collapsed, or stay as it was.
-        HTREEITEM top = nullptr;
-        bool note = false;
-        bool note_kept = false;
-        // After a search: whether the status line must keep its outcome,
-        // and whether it was one of Stoppable.
-        bool outcome_kept = false;
-        bool stoppable_searched = false;
-        const std::string status_before = Status(main);
-        const LRESULT count_before = Call(tree, TVM_GETCOUNT);
-        // An item that the action expands (Expand_Wanted) or collapses.
-        HTREEITEM toggled = nullptr;
-        bool expand_wanted = false;
-        const double start = Seconds();
-        const Random_Action act = Random_Actions[random.Below(Random_Action_Count)];
-        Shown_Place place;
-        const bool parents = act != Random_Action::Collapse && act != Random_Action::Expand ? true : random.Percent(80);
-        if (act != Random_Action::Search && !Pick_Shown(random, kinds, parents, place)) {
-            Check(false, std::to_string(number) + ". the tree shows an item to act on");
-            return;
-        }
-        const auto key_taken = [&](double taken, double limit, const std::string& what) {
-            if (taken < 0 || taken > limit)
-                problems.push_back(what + " taken in " + Taken_Image(taken) + ", over " + Seconds_Image(limit));
-        };
-        switch (act) {
-        case Random_Action::Expand_All: {
-            const Tree_Item& item = kinds[place.kind].items[place.at];
-            action = "* on " + Describe(kinds, place);
-            touched = kinds[place.kind].kind.handle;
-            key_taken(Press_Number_Pad(tree, item.handle, VK_MULTIPLY), Expanding_Answer_Limit, "the key");
-            top = Selected(tree);
-            note = Read_Item(tree, top).has_children;
-            note_kept = !note;
-            break;
-        }
-        case Random_Action::Collapse:
-        case Random_Action::Expand:
-        case Random_Action::Click: {
-            // Often during the expand-all key's work, on its item or another.
-            Shown_Place pressed;
-            const bool during = random.Percent(35) && Pick_Shown(random, kinds, true, pressed);
-            if (during && random.Percent(33)) place = pressed;
-            const Tree_Item& item = kinds[place.kind].items[place.at];
-            touched = kinds[place.kind].kind.handle;
-            if (during) {
-                action = "* on " + Describe(kinds, pressed) + ", and at once ";
-                all = pressed.kind != place.kind;
-                key_taken(Press_Number_Pad(tree, kinds[pressed.kind].items[pressed.at].handle, VK_MULTIPLY),
-                          Expanding_Answer_Limit, "the key");
-            }
-            if (act != Random_Action::Click) {
-                const bool collapse = act == Random_Action::Collapse;
-                action += std::string(collapse ? "-" : "+") + " on " + Describe(kinds, place);
-                key_taken(Press_Number_Pad(tree, item.handle, collapse ? VK_SUBTRACT : VK_ADD), Expanding_Answer_Limit,
-                          during ? "the key during the work" : "the key");
-                // The key's work may have taken the item out of the control:
-                // the key then goes to the item selected.
-                if (during && Selected(tree) != item.handle)
-                    action += " (gone: the key went to \"" + Read_Item(tree, Selected(tree)).text + "\")";
-                if (item.has_children && !during) {
-                    toggled = item.handle;
-                    expand_wanted = !collapse;
-                }
-            } else {
-                action += "a click on the expand button of " + Describe(kinds, place);
-                if (!item.has_children) {
-                    action += " (it shows none)";
-                } else if (during && !Has_Row(tree, item.handle)) {
-                    action += " (no longer shown)";
-                } else if (!Click_Button(tree, item.handle)) {
-                    problems.push_back("the control shows no expand button for it");
-                } else if (!during) {
-                    toggled = item.handle;
-                    expand_wanted = !item.expanded;
-                }
-            }
-            break;
-        }
-        case Random_Action::Again: {
-            // The key again during the key's work: on the same item, on one
-            // shown below it, or on any.
-            const Tree_Item& first = kinds[place.kind].items[place.at];
-            Shown_Place second = place;
-            const std::size_t which = random.Below(3);
-            if (which == 1) second = Pick_Below(random, kinds, place);
-            else if (which == 2) Pick_Shown(random, kinds, true, second);
-            const Tree_Item& again = kinds[second.kind].items[second.at];
-            action = "* on " + Describe(kinds, place) + ", and at once * on " +
-                     (which == 0 ? std::string("it again") : Describe(kinds, second));
-            all = second.kind != place.kind;
-            touched = kinds[second.kind].kind.handle;
-            key_taken(Press_Number_Pad(tree, first.handle, VK_MULTIPLY), Expanding_Answer_Limit, "the key");
-            // The first key's work may have taken the second item out of
-            // the control: the key then goes to the item selected.
-            key_taken(Press_Number_Pad(tree, again.handle, VK_MULTIPLY), Taken_Limit, "the key again");
-            top = Selected(tree);
-            if (top != again.handle) action += " (gone: the key went to \"" + Read_Item(tree, top).text + "\")";
-            note = Read_Item(tree, top).has_children;
-            break;
-        }
-        case Random_Action::Search: {
-            // A search of Root during the key's work, or one of Stoppable,
-            // with the key on one of its kinds during it, then Stop.
-            all = true;
-            const bool stop = random.Percent(50);
-            stoppable_searched = stop;
-            Shown_Place pressed;
-            if (!stop && Pick_Shown(random, kinds, true, pressed)) {
-                action = "* on " + Describe(kinds, pressed) + ", and at once Search";
-                key_taken(Press_Number_Pad(tree, kinds[pressed.kind].items[pressed.at].handle, VK_MULTIPLY),
-                          Expanding_Answer_Limit, "the key");
-            } else {
-                action = stop ? "a search of " + stoppable : "Search";
-            }
-            outcome_kept = true;
-            Type_Root(main, stop ? stoppable : root);
-            // The click is taken once the button reads "Stop" or the search
-            // writes its progress: read without pause, for a short search
-            // shows "Stop" briefly.
-            HWND button = Button(main);
-            const double clicked = Seconds();
-            Click(main);
-            bool started = false;
-            while (!(started = Text_Of(button) == "Stop" || Status(main).rfind("Searching", 0) == 0) &&
-                   Seconds() - clicked < 10) {
-            }
-            if (!started) problems.push_back("the click on Search was not taken within 10 s: " + Window_State(main));
-            else key_taken(Seconds() - clicked, Taken_Limit, "Search");
-            if (stop) {
-                const bool progress = Await_Progress(main);
-                const bool key = random.Percent(60);
-                const std::size_t wait = random.Below(400);
-                if (key && progress) {
-                    // A kind of the new search, once it shows one.
-                    std::vector<Tree_Item> shown;
-                    Await([&] { return Read_Items(tree, nullptr, 1, false, shown) && !shown.empty(); }, 10000);
-                    if (!shown.empty()) {
-                        const Tree_Item& kind = shown[random.Below(shown.size())];
-                        pressed_kind = kind.handle;
-                        action += ", * on \"" + kind.text + "\" during it";
-                        const double taken = Press_Number_Pad(tree, kind.handle, VK_MULTIPLY);
-                        // The key came during the search when after it
-                        // the search had written no outcome and still ran.
-                        const std::string status = Status(main);
-                        outcome_kept = !Is_Outcome(status) && !Says_Left_Collapsed(status) &&
-                                       Text_Of(Button(main)) == "Stop";
-                        if (!outcome_kept) action += " (the search had ended)";
-                        key_taken(taken, Taken_Limit, "the key during the search");
-                    }
-                }
-                Sleep(static_cast<DWORD>(wait));
-                action += ", Stop " + std::to_string(wait) + " ms later";
-                if (Text_Of(Button(main)) == "Stop") {
-                    const double stop_at = Seconds();
-                    Click(main);
-                    const bool taken =
-                        Await([&] { return !IsWindowEnabled(Button(main)) || Is_Outcome(Status(main)); }, 60000);
-                    key_taken(taken ? Seconds() - stop_at : -1, Taken_Limit, "Stop");
-                } else {
-                    action += " (the search had ended)";
-                }
-            }
-            const bool idle = Await([&] { return Idle(main); }, 300000);
-            program_text = Status(main);
-            if (!idle || !Is_Outcome(program_text))
-                problems.push_back("the search ended with its outcome on the status line: " + Window_State(main));
-            if (!stop && program_text != summary)
-                problems.push_back("the search of " + root + " ended with \"" + program_text + "\", not \"" + summary +
-                                   "\" as before");
-            if (!stop) reported = root_reported;
-            break;
-        }
-        }
-        actions.push_back(action);
-        // The tree settled: its count of items and the rows of the kind
-        // touched quiet for half a second.
-        Shown_State state;
-        HTREEITEM settle_on = touched ? touched : pressed_kind;
-        if (!settle_on) {
-            std::vector<Tree_Item> tops;
-            if (Read_Items(tree, nullptr, 1, false, tops) && !tops.empty()) settle_on = tops.front().handle;
-        }
-        Await_Settled(tree, settle_on, false, Seconds(), 0.5, Expand_Work_Limit, state);
-        const double wait = watch.Lap();
-        const double answer_limit = act == Random_Action::Search ? Answer_Limit : Expanding_Answer_Limit;
-        // After a search of Stoppable, stopped or not, its report; the save
-        // dialog's own waits do not count.
-        if (stoppable_searched) {
-            if (!save_report()) problems.push_back("its report lists no finding");
-            watch.Lap();
-        }
-        // What the tree shows, then, checked; checked again after two
-        // seconds of quiet when it fails, in case the key's work went on
-        // unseen.
-        std::vector<std::string> seen;
-        for (int reading = 0; reading < 2; ++reading) {
-            seen.clear();
-            if (reading == 1) Await_Settled(tree, settle_on, false, Seconds(), 2.0, Expand_Work_Limit, state);
-            if (!Read_Shown_Tree(tree, kinds, touched, all || reading == 1)) {
-                seen.push_back("the tree could not be read: " + Reading_Failure());
-                continue;
-            }
-            const std::string difference = Compare_Shown_Kinds(kinds, reported);
-            if (!difference.empty()) seen.push_back(difference);
-            Shown_Place at;
-            if (toggled && Find_Shown(kinds, toggled, at) && kinds[at.kind].items[at.at].expanded != expand_wanted)
-                seen.push_back("the item shows " + std::string(expand_wanted ? "collapsed" : "expanded"));
-            const std::string status = Status(main);
-            if (top && note) {
-                const bool shown = Find_Shown(kinds, top, at);
-                if (!shown || !kinds[at.kind].items[at.at].expanded) {
-                    seen.push_back("the key's item does not show expanded");
-                } else {
-                    const std::string expected = Expected_Note(kinds, at, program_text);
-                    if (status != expected)
-                        seen.push_back("the status line reads \"" + status + "\", not \"" + expected + "\"");
-                    // Within the key's limit, but for the item's own
-                    // children, which go in whatever the room.
-                    const std::vector<Tree_Item>& items = kinds[at.kind].items;
-                    LRESULT children = 0;
-                    for (std::size_t i = at.at + 1; i < items.size() && items[i].depth > items[at.at].depth; ++i)
-                        if (items[i].depth == items[at.at].depth + 1) ++children;
-                    const LRESULT held = Call(tree, TVM_GETCOUNT);
-                    if (held > std::max<LRESULT>(Expand_All_Items, count_before) + children)
-                        seen.push_back("the tree holds " + std::to_string(held) + " items after the key, " +
-                                       std::to_string(count_before) + " before it");
-                }
-            }
-            if (top && note_kept && status != status_before)
-                seen.push_back("the key on an item without children changed the status line from \"" + status_before +
-                               "\" to \"" + status + "\"");
-            if (outcome_kept && status != program_text)
-                seen.push_back("the status line reads \"" + status + "\" once the key's work has ended, not the "
-                               "search's outcome \"" + program_text + "\"");
-            if (seen.empty()) {
-                if (reading == 1) std::printf("   (the tree settled late: it agreed only after 2 s of quiet)\n");
-                break;
-            }
-        }
-        problems.insert(problems.end(), seen.begin(), seen.end());
-        if (wait > answer_limit)
-            problems.push_back("the window took " + Seconds_Image(wait) + " to answer, over " + Seconds_Image(answer_limit));
-        std::size_t shown = 0;
-        for (const Kind_Reading& k : kinds) shown += k.items.size();
-        std::string what = std::to_string(number) + ". " + action + ": ";
-        if (problems.empty()) {
-            char figures[160];
-            std::snprintf(figures, sizeof figures, "%lu items shown, %ld in the tree, %.2f s, the window answered within %.2f s",
-                          static_cast<unsigned long>(shown), static_cast<long>(Call(tree, TVM_GETCOUNT)),
-                          Seconds() - start, wait);
-            Check(true, what + figures);
-            continue;
-        }
-        for (std::size_t i = 0; i < problems.size(); ++i) what += (i ? "; " : "") + problems[i];
-        Check(false, what);
-        std::printf("the run of seed %s failed at its action %d; played again by random-keys %s %d, its actions:\n",
-                    seed_image.c_str(), number, seed_image.c_str(), number);
-        for (std::size_t i = 0; i < actions.size(); ++i)
-            std::printf("   %s. %s\n", std::to_string(i + 1).c_str(), actions[i].c_str());
-        std::fflush(stdout);
-        return;
-    }
-    // The whole tree read anew, every kind of it.
-    const bool read = Read_Shown_Tree(tree, kinds, nullptr, true);
-    const std::string difference = read ? Compare_Shown_Kinds(kinds, reported) : "it could not be read: " + Reading_Failure();
-    Check(difference.empty(), "after the " + std::to_string(count) + " actions of seed " + seed_image +
-                                  " the tree as a whole shows what the report has" + Seen(difference.empty(), difference));
+    Random_Run run(main, seed, root, stoppable, folder);
+    std::printf("random actions on the result tree, seed %s: %d actions\n", std::to_string(seed).c_str(), count);
+    if (!run.Start()) return;
+    for (int number = 1; number <= count; ++number)
+        if (!run.Act(number)) return;
+    run.Finish(count);
 }
 
 } // namespace Probe::Marlock
