@@ -775,10 +775,13 @@ TEST(Tree_Model, ExpandingAllShowsAsMuchAsTheLimitAllowsAtEveryLevel)
     EXPECT_EQ(12u, single.Held());
     EXPECT_EQ("6 of 8 items left collapsed below \"Kind\" (expand all stops at 12 items)",
               Gui::Expand_All_Message(one.Last_Expand_All(), "Kind", one.Expand_Limit()));
+}
 
-    // Files that come in below the item once the walk is planned go in,
-    // and each is expanded as long as the room the plan left holds its
-    // findings: the first fits, the next is left collapsed.
+// Files that come in below the key's item once its walk is planned go in,
+// and each is expanded as long as the room the plan left holds its
+// findings: the first fits, the next is left collapsed.
+TEST(Tree_Model, Files_That_Come_Behind_The_Walk_Fit_In_The_Room_It_Left)
+{
     Tree_Model late(false, 9);
     Recorder arriving(late);
     const Kind_Items two = Kind_Of_Files(late, arriving, {1, 1});
@@ -879,10 +882,14 @@ TEST(Tree_Model, ExpandingAllTakesItemsBackFromElsewhereToMakeRoom)
     EXPECT_EQ("insert \"B f1 line 1\" below \"B f1\" first data 0 +\n"
               "insert \"B f1 line 2\" below \"B f1\" after \"B f1 line 1\" data 0 +\n",
               big.Take());
+}
 
-    // The program expands the file that gives its findings back, below its
-    // collapsed kind: filled again, it keeps them all, and so does the
-    // kind what it holds; A gives its items back instead.
+// The program expands a file that the key's reclaim is emptying a part at
+// a time, below its collapsed kind: filled again, it keeps its findings
+// all, and so does the kind what it holds; another kind gives its items
+// back instead.
+TEST(Tree_Model, A_File_Filled_Again_While_The_Key_Empties_It_Keeps_Its_Items)
+{
     Tree_Model refill(false, 5106);
     Recorder again(refill);
     Kind_Of_Files(refill, again, {1100}, "A");
