@@ -207,6 +207,7 @@ void Tree_Model::Delete(Tree_Control& control, Item item)
     if (item == Tree_View::Root) {
         work_ = Expand_All_Work();
         outcome_ = Walk_Outcome();
+        endless_walk_.clear();
         control.Delete_All();
         first_id_ += nodes_.size();
         nodes_.clear();
@@ -350,6 +351,7 @@ void Tree_Model::Start_Walk(Tree_Control& control, Index at)
 {
     Abandon(control, at);
     outcome_ = Walk_Outcome();
+    endless_walk_.clear();
     if (at == None) return;
     Walk_Plan& plan = work_.plan;
     plan.top = at;
@@ -387,10 +389,6 @@ void Tree_Model::Start_Walk(Tree_Control& control, Index at)
     }
 }
 
-// The biggest part of a tree that one deletion takes out of the control
-// while items are given back for the expand-all key.
-constexpr std::size_t Reclaim_Chunk = 2048;
-
 void Tree_Model::Reclaim_Step(Tree_Control& control)
 {
     Reclaim& r = work_.reclaim;
@@ -417,16 +415,20 @@ void Tree_Model::Reclaim_Step(Tree_Control& control)
         if (control.Is_Expanded(root.handle)) control.Collapse(root.handle);
         root.expanded = false;
         r.at = First_Below(r.root, Through::Shown);
+        r.emptied = false;
         return;
     }
-    // Once expanded again by hand, it keeps what it holds.
-    if (nodes_[r.root].filled || r.at == None) {
+    // An item it was emptying that has been filled again meanwhile (by
+    // hand, or by the program's expansion of it or of an item below it)
+    // keeps what it holds, and so do the items above it: the reclaim goes
+    // on with the next candidate.
+    if (r.at == None || Filled_Again(r)) {
         r.root = None;
         return;
     }
     const Index at = r.at;
-    const std::size_t size = Shown_Size(at, Reclaim_Chunk);
-    if (size <= Reclaim_Chunk) {
+    const std::size_t size = Shown_Size(at, reclaim_chunk_);
+    if (size <= reclaim_chunk_) {
         const Index parent = nodes_[at].parent;
         const Index next = Next_Shown_Sibling(at);
         control.Delete(nodes_[at].handle);
@@ -436,6 +438,7 @@ void Tree_Model::Reclaim_Step(Tree_Control& control)
         // Its next sibling; or, after the last, its parent, which is now
         // an item without children in the control.
         r.at = next != None ? next : parent == r.root ? None : parent;
+        r.emptied = next == None;
         return;
     }
     // Too big to go at once: its items go first, below it collapsed.
@@ -444,6 +447,15 @@ void Tree_Model::Reclaim_Step(Tree_Control& control)
     control.Collapse(node.handle);
     node.expanded = false;
     r.at = First_Below(at, Through::Shown);
+    r.emptied = false;
+}
+
+bool Tree_Model::Filled_Again(const Reclaim& r) const
+{
+    for (Index item = r.emptied ? r.at : nodes_[r.at].parent;; item = nodes_[item].parent) {
+        if (nodes_[item].filled) return true;
+        if (item == r.root) return false;
+    }
 }
 
 void Tree_Model::Walk_Outcome::Count(std::size_t level, bool left_collapsed)
@@ -469,10 +481,7 @@ void Tree_Model::Plan_Walk(Tree_Control& control)
     for (Index item : plan.chain) taken += nodes_[item].children - nodes_[item].shown_children;
     std::size_t room = expand_limit_ > taken ? expand_limit_ - taken : 0;
     std::vector<std::pair<std::size_t, Index>> opened;
-    for (std::size_t depth = 0; depth < plan.chain.size(); ++depth) {
-        opened.emplace_back(depth, plan.chain[depth]);
-        nodes_[plan.chain[depth]].opening = true;
-    }
+    for (std::size_t depth = 0; depth < plan.chain.size(); ++depth) opened.emplace_back(depth, plan.chain[depth]);
     const std::size_t below_top = plan.chain.size();
     Walk_Below(plan.top, Through::All, [&](Index at, std::size_t depth) {
         Node& node = nodes_[at];
@@ -482,7 +491,6 @@ void Tree_Model::Plan_Walk(Tree_Control& control)
         outcome_.Count(depth, has_children && !fits);
         if (!fits) return Go::Past;
         room -= cost;
-        node.opening = true;
         opened.emplace_back(below_top + depth, at);
         return Go::Into;
     });
@@ -500,6 +508,24 @@ void Tree_Model::Plan_Walk(Tree_Control& control)
     }
 }
 
+Tree_Model::Walk_Cursor Tree_Model::Walk_Cursor::At_Job(std::size_t job)
+{
+    Walk_Cursor cursor;
+    cursor.job = job;
+    return cursor;
+}
+
+Tree_Model::Walk_Cursor Tree_Model::Walk_Cursor::Pass_Through(std::size_t job, const Node& at, unsigned pass)
+{
+    Walk_Cursor cursor;
+    cursor.job = job;
+    cursor.filling = true;
+    cursor.child = at.first_child;
+    cursor.pass = pass;
+    cursor.children = at.children;
+    return cursor;
+}
+
 // One step of the walk. The first plans it. Then the children of each item
 // it opens are visited in turn: a child the control does not hold goes in,
 // collapsed, at its place among those it holds. Once a pass through the
@@ -509,6 +535,12 @@ void Tree_Model::Plan_Walk(Tree_Control& control)
 // it through them again. So no item shows expanded without its children,
 // but Top and the items above it, an item whose work is abandoned has
 // nothing to take back, and each step puts one item in at most.
+//
+// A pass that ends short of the item's children is followed by another
+// only for a cause: children came in during it, or the first asks once
+// more for those the control refused. Without one, the counts disagree
+// with the links and every pass would end the same: the walk gives the
+// item up, leaves it as it is and goes on, and Broken_Rule names it.
 void Tree_Model::Walk_Step(Tree_Control& control)
 {
     Walk_Plan& plan = work_.plan;
@@ -527,27 +559,35 @@ void Tree_Model::Walk_Step(Tree_Control& control)
     if (!cursor.filling) {
         if (opening.handle == 0) {
             // The control refused it: nothing can go in below it.
-            opening.opening = false;
             ++cursor.job;
             return;
         }
-        cursor = Walk_Cursor{cursor.job, true, opening.first_child, 0, 0, 1};
+        cursor = Walk_Cursor::Pass_Through(cursor.job, opening, 1);
     }
     if (cursor.child == None) {
         // After a first pass, any child missing is asked for once more.
         const std::uint32_t refused = cursor.pass == 1 ? 0 : cursor.refused;
         if (opening.shown_children + refused < opening.children) {
-            cursor = Walk_Cursor{cursor.job, true, opening.first_child, 0, 0, cursor.pass + 1};
+            const bool came = opening.children != cursor.children;
+            if (!came && (cursor.pass > 1 || cursor.refused == 0)) {
+                if (endless_walk_.empty())
+                    endless_walk_ = "the walk would go through the children of " + Item_Name(parent) +
+                                    " for ever: it counts " + std::to_string(opening.shown_children) + " of its " +
+                                    std::to_string(opening.children) +
+                                    " in the control, none refused and none come in behind the walk";
+                cursor = Walk_Cursor::At_Job(cursor.job + 1);
+                return;
+            }
+            cursor = Walk_Cursor::Pass_Through(cursor.job, opening, cursor.pass + 1);
             return;
         }
         // Its children are in: it shows them, High when the slice ends.
-        opening.opening = false;
         opening.filled = true;
         if (parent != plan.high && !opening.expanded) {
             control.Mark_Expanded(opening.handle);
             opening.expanded = true;
         }
-        cursor = Walk_Cursor{cursor.job + 1};
+        cursor = Walk_Cursor::At_Job(cursor.job + 1);
         return;
     }
     const Index at = cursor.child;
@@ -555,22 +595,21 @@ void Tree_Model::Walk_Step(Tree_Control& control)
     cursor.child = node.next;
     // A child that came in below Top after the walk was planned is opened
     // when its children fit in what room the plan left: counted once, in the
-    // pass that first meets it.
+    // pass that first meets it. (It is met in the job of its parent
+    // alone, and once the first pass is over only a child that came in
+    // behind the walk is neither in the control nor refused.)
     const bool first_met = cursor.pass == 1 || (node.handle == 0 && !node.refused);
-    if (first_met && !node.opening && at >= plan.first_arrival && node.first_child != None &&
-        parent_depth + 1 >= plan.chain.size()) {
+    if (first_met && at >= plan.first_arrival && node.first_child != None && parent_depth + 1 >= plan.chain.size()) {
         const std::size_t cost = node.children - node.shown_children;
         const bool fits = cost <= plan.room;
         outcome_.Count(parent_depth + 1 - plan.chain.size(), !fits);
         if (fits) {
             plan.room -= cost;
-            node.opening = true;
             plan.jobs.emplace_back(parent_depth + 1, at);
         }
     }
     if (node.handle == 0) {
         if (!Put_In(control, at, cursor.seen < opening.shown_children)) {
-            node.opening = false; // refused: nothing below it can go in
             ++cursor.refused;
             return;
         }
@@ -596,8 +635,6 @@ void Tree_Model::Abandon(Tree_Control& control, Index keep)
 {
     if (work_.phase != Phase::Idle) {
         const Walk_Plan& plan = work_.plan;
-        for (std::size_t job = work_.cursor.job; job < plan.jobs.size(); ++job)
-            nodes_[plan.jobs[job].second].opening = false;
         // Only Top and the items above it show expanded before all their
         // children are in: those but Keep and the items above it, which the
         // next walk fills, are collapsed.
@@ -731,12 +768,16 @@ void Tree_Model::Ensure_Visible(Tree_Control& control, Item item)
     if (nodes_[at].handle != 0) control.Ensure_Visible(nodes_[at].handle);
 }
 
+std::string Tree_Model::Item_Name(Index at) const
+{
+    return "item " + std::to_string(Item_Of(at)) + " (\"" +
+           (nodes_[at].text.Is_Wide() ? std::string("wide") : nodes_[at].text.Narrow()) + "\")";
+}
+
 std::string Tree_Model::Broken_Rule() const
 {
-    const auto item = [&](Index at) {
-        return "item " + std::to_string(Item_Of(at)) + " (\"" +
-               (nodes_[at].text.Is_Wide() ? std::string("wide") : nodes_[at].text.Narrow()) + "\")";
-    };
+    if (!endless_walk_.empty()) return endless_walk_;
+    const auto item = [&](Index at) { return Item_Name(at); };
     // While the walk is under way, the items of its chain may show expanded
     // before all their children are in.
     std::unordered_set<Index> walking;

@@ -98,10 +98,16 @@ public:
     using Handle = Tree_Control::Handle;
     using Position = Tree_View::Position;
 
+    // The most items of a tree that one deletion takes out of the control
+    // while the expand-all key takes items back to make room.
+    static constexpr std::size_t Reclaim_Chunk = 2048;
+
     // Fill_All: every item is filled when it is made. Expand_Limit: the
-    // items the control may hold for the expand-all key to go on.
-    explicit Tree_Model(bool fill_all, std::size_t expand_limit = Tree_View::Expand_All_Limit)
-        : fill_all_(fill_all), expand_limit_(expand_limit)
+    // items the control may hold for the expand-all key to go on;
+    // Reclaim_Chunk: the most items one deletion of the key's takes out.
+    explicit Tree_Model(bool fill_all, std::size_t expand_limit = Tree_View::Expand_All_Limit,
+                        std::size_t reclaim_chunk = Reclaim_Chunk)
+        : fill_all_(fill_all), expand_limit_(expand_limit), reclaim_chunk_(reclaim_chunk)
     {
     }
 
@@ -137,7 +143,9 @@ public:
     // items go in level by level, and each shows expanded once its children
     // are in. To make room the key first takes out of the control the items
     // below others that it holds, those collapsed before those expanded
-    // (which then collapse), the last first.
+    // (which then collapse), the last first, a big part a piece at a time;
+    // an item filled again meanwhile (expanded by hand or by the program)
+    // keeps what it holds, and so do the items above it.
     //
     // A key pressed while the work goes on replaces it. Top and the items
     // above it that an earlier walk left expanded without all their
@@ -178,14 +186,19 @@ public:
     std::size_t Item_Count() const { return live_; }
     std::size_t Shown_Count() const { return by_handle_.size(); }
 
-    // The model's own rules, as far as it can see them without asking the
-    // control: each item it put into the control is there once, below its
-    // parent, among siblings in its order; its counts of items, of children
-    // and of those in the control agree; no item outside the control is
-    // filled or expanded; a filled item has its children in the control (but
-    // any the control refused), with its expand button when it has any; and
-    // every item marked expanded is filled, but Top and the items above it
-    // while the expand-all key's walk is under way. The first rule broken,
+    // The model's own rules, checked in its own records: it asks the
+    // control nothing, so that what the control holds, and in which order,
+    // only a test that keeps the control's items can check. Each item the
+    // model holds as put into the control is known by its handle there,
+    // once, and its parent is in the control too; its children are linked
+    // in one order both ways; its counts of items, of children and of
+    // those in the control agree with its links; no item outside the
+    // control is filled or expanded; a filled item has its children in the
+    // control (but any the control refused), with its expand button when
+    // it has any; every item marked expanded is filled, but Top and the
+    // items above it while the expand-all key's walk is under way; and the
+    // walk went through no item's children again without a cause (an
+    // endless walk: the walk gave that item up). The first rule broken,
     // with the item that breaks it; empty when all hold. A build with
     // assertions (NDEBUG not defined, as the sanitizers' build is) checks
     // them after every slice of the key's work and stops at the first
@@ -211,7 +224,6 @@ private:
         bool filled = false;    // in the control with all its children
         bool announced = false; // the control shows its expand button
         bool expanded = false;  // as the control was last seen or told to show it
-        bool opening = false;   // the expand-all walk puts its children in
         bool refused = false;   // the control refused it when last asked to take it
     };
 
@@ -303,11 +315,15 @@ private:
     // Candidates give theirs back, in that order, until Freed reaches Need;
     // Root is the one doing so (None: the next is to be found), and At the
     // next of its items to take out (None: it has given them all back).
+    // Root and the items between it and At are being emptied a part at a
+    // time: each was collapsed and is filled no more; so is At once Emptied
+    // (its children are gone, and it goes next).
     struct Reclaim {
         std::vector<Index> candidates;
         std::size_t next = 0;
         Index root = None;
         Index at = None;
+        bool emptied = false;
         std::size_t need = 0;
         std::size_t freed = 0;
     };
@@ -328,8 +344,10 @@ private:
     // Where the walk stands: at Jobs[Job]; once Filling, Child is the next
     // of that item's children to visit (None: all visited in this pass),
     // Seen the children in the control it has passed, Refused those the
-    // control refused in this pass, and Pass how many times it has gone
-    // through them (again when items came in behind it meanwhile).
+    // control refused in this pass, Pass how many times it has gone
+    // through them (again when items came in behind it meanwhile, or to ask
+    // once more for those the control refused in the first), and Children
+    // how many the item had when this pass began.
     struct Walk_Cursor {
         std::size_t job = 0;
         bool filling = false;
@@ -337,6 +355,12 @@ private:
         std::uint32_t seen = 0;
         std::uint32_t refused = 0;
         unsigned pass = 0;
+        std::uint32_t children = 0;
+
+        // At the job Job, before its first pass.
+        static Walk_Cursor At_Job(std::size_t job);
+        // Pass Pass through the children of the job Job's item At.
+        static Walk_Cursor Pass_Through(std::size_t job, const Node& at, unsigned pass);
     };
     enum class Phase { Idle, Reclaiming, Expanding };
     struct Expand_All_Work {
@@ -380,13 +404,23 @@ private:
     // Ends the work under way. The items that show expanded without all
     // their children are collapsed, but Keep and the items above it.
     void Abandon(Tree_Control& control, Index keep);
+    // Whether an item Reclaim has been emptying a part at a time is filled
+    // again.
+    bool Filled_Again(const Reclaim& r) const;
+    // An item as Broken_Rule names it.
+    std::string Item_Name(Index at) const;
     // In a build with assertions, stops the program when a rule is broken.
     void Check_Own_Rules() const;
 
     bool fill_all_;
     std::size_t expand_limit_;
+    std::size_t reclaim_chunk_;
     Expand_All_Work work_;
     Walk_Outcome outcome_;
+    // The walk gave up an item whose children it would have gone through
+    // for ever, as a count that disagrees with the links makes it: the
+    // rule broken, until the next walk begins.
+    std::string endless_walk_;
     // The item the walk itself has the control expand: the walk puts its
     // children in.
     Index walk_expanding_ = None;

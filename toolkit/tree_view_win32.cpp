@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -296,6 +297,14 @@ void Expand_All_Slice_Of(HWND tree, Control_Record& record)
         Show_Status_Text(status);
 }
 
+// The key's work ends when a slice of it throws, the first one too: its
+// timer stops, and what was thrown is reported.
+void Stop_Expand_All(HWND tree, const std::exception_ptr& thrown)
+{
+    KillTimer(tree, Expand_All_Timer);
+    Report(Describe(thrown));
+}
+
 // The character the keyboard sends after a key of the number pad that
 // works the tree: "+" expands, "-" collapses and "*" expands all. It is no
 // type-ahead: given it, the control would look through every row it shows
@@ -343,7 +352,7 @@ LRESULT CALLBACK Tree_Procedure(HWND tree, UINT message, WPARAM w, LPARAM l)
                 SetTimer(tree, Expand_All_Timer, USER_TIMER_MINIMUM, nullptr);
                 Expand_All_Slice_Of(tree, *record);
             } catch (...) {
-                Report(Describe(std::current_exception()));
+                Stop_Expand_All(tree, std::current_exception());
             }
             return 0;
         }
@@ -353,8 +362,7 @@ LRESULT CALLBACK Tree_Procedure(HWND tree, UINT message, WPARAM w, LPARAM l)
             if (record->tree_model) Expand_All_Slice_Of(tree, *record);
             else KillTimer(tree, Expand_All_Timer);
         } catch (...) {
-            KillTimer(tree, Expand_All_Timer);
-            Report(Describe(std::current_exception()));
+            Stop_Expand_All(tree, std::current_exception());
         }
         return 0;
     }

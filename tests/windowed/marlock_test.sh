@@ -19,9 +19,20 @@
 # search that ends by itself while the key works, the key's first slice
 # on a file of 30,000 findings never expanded, and random actions on the
 # tree under fixed seeds, each checked against the search's report. A
-# screenshot of each step is kept in WORK_DIR.
-#   marlock_test.sh MARLOCK PROBE EDITOR SOURCE_DIR WORK_DIR   (with DISPLAY set, see tools/with-xvfb)
+# screenshot of each step is kept in WORK_DIR. With SCENARIOS expand-all
+# (the default is all) only the expand-all key's: from the kind of 400
+# files to the random actions, each run of the program started for it
+# (for marlock_checked, whose tree model checks its rules after every
+# slice of the key's work).
+#   marlock_test.sh MARLOCK PROBE EDITOR SOURCE_DIR WORK_DIR [SCENARIOS]   (with DISPLAY set, see tools/with-xvfb)
 set -u
+scenarios=${6:-all}
+case $scenarios in
+  all | expand-all) ;;
+  *) echo "marlock_test.sh: no scenarios \"$scenarios\" (all or expand-all)"; exit 2 ;;
+esac
+# Whether the scenarios of the whole run are played, not the key's alone.
+whole() { [ "$scenarios" = all ]; }
 absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
 mkdir -p "$5" || exit 1
 marlock=$(absolute "$1")
@@ -63,7 +74,9 @@ probe() {
 }
 
 echo "== the fixture folders"
-sh "$source/make_fixture.sh" "$work/fixture" || { fail "the fixture folder $work/fixture could not be made"; exit 1; }
+if whole; then
+  sh "$source/make_fixture.sh" "$work/fixture" || { fail "the fixture folder $work/fixture could not be made"; exit 1; }
+fi
 # A tree of 60 folders of 100 small procedures each, made once: DIR, the
 # letter that starts the procedures' names, the one that starts their
 # files' names, and the lines of a procedure's declarative part and
@@ -83,7 +96,7 @@ small_tree() {
 }
 # A long search: many folders of small sources.
 big=$work/big
-small_tree "$big" P p '   X : Integer := 0;' '   X := X + 1;'
+whole && small_tree "$big" P p '   X : Integer := 0;' '   X := X + 1;'
 # As long, with a finding in every file.
 many=$work/many
 small_tree "$many" M m '   Spare : Integer;' '   null;'
@@ -94,12 +107,16 @@ for_sed() { printf '%s' "$1" | sed 's/[\\&|]/\\&/g'; }
 root=$(windows_name "$work/fixture")
 big_root=$(windows_name "$big")
 many_root=$(windows_name "$many")
-say "fixture $root, long search $big_root, many findings $many_root"
+whole && say "fixture $root, long search $big_root, many findings $many_root"
 
 echo "== a fresh registry, and the stand-in editor for .adb files"
 reg delete 'HKCU\Software\Ossory\Marlock' /f >/dev/null
 reg add 'HKCR\.adb' /ve /d MarlockTest.AdaBody /f >/dev/null
 reg add 'HKCR\MarlockTest.AdaBody\shell\open\command' /ve /d "\"$(windows_name "$editor")\" \"%1\" %*" /f >/dev/null
+# The whole run's first search meets a style command, and from then on the
+# program lists the files without one (List Unchecked Style); the key's
+# scenarios alone start with that setting stored, on the same trees.
+whole || reg add 'HKCU\Software\Ossory\Marlock\Options' /v 'List Unchecked Style' /t REG_DWORD /d 1 /f >/dev/null
 MARLOCK_TEST_EDITOR_TRACE=$(windows_name "$work")'\editor-trace.txt'
 export MARLOCK_TEST_EDITOR_TRACE
 
@@ -113,6 +130,20 @@ end_marlock() {
   [ $marlock_status -eq 0 ] || fail "marlock $(ended $marlock_status 600)"
 }
 
+# A kind of 400 files of one finding each, expanded whole by the tree's
+# expand-all key: its 1,201 rows shown at once (the time taken until the
+# tree has stopped changing), the tree then agreeing with the report.
+expand_kind_of_400() {
+  sh "$source/make_findings_tree.sh" "$work/kind" 0 400 || { fail "the fixture folder $work/kind could not be made"; exit 1; }
+  probe expand-all "$(windows_name "$work/kind")" "Code Not Reachable" 1201 "$(windows_name "$work")\\kind.csv"
+  screenshot expand-all
+}
+
+sh "$source/make_findings_tree.sh" "$work/findings" 100 || { fail "the fixture folder $work/findings could not be made"; exit 1; }
+
+# The whole run's first four runs of the program; for the key's scenarios
+# alone, the kind of 400 files.
+if whole; then
 echo "== first run"
 start_marlock
 probe first-run "$(windows_name "$work")"
@@ -217,12 +248,7 @@ screenshot stop-at-once
 probe report-tree "$many_root\\f1" "$(windows_name "$work")\\whole.csv"
 screenshot whole-search
 
-# A kind of 400 files of one finding each, expanded whole by the tree's
-# expand-all key: its 1,201 rows shown at once (the time taken until the
-# tree has stopped changing), the tree then agreeing with the report.
-sh "$source/make_findings_tree.sh" "$work/kind" 0 400 || { fail "the fixture folder $work/kind could not be made"; exit 1; }
-probe expand-all "$(windows_name "$work/kind")" "Code Not Reachable" 1201 "$(windows_name "$work")\\kind.csv"
-screenshot expand-all
+expand_kind_of_400
 
 probe close "$big_root"
 end_marlock
@@ -268,7 +294,6 @@ end_marlock
 screenshot closed-with-findings
 
 echo "== a fourth run: 100,000 findings, the next search, the close"
-sh "$source/make_findings_tree.sh" "$work/findings" 100 || { fail "the fixture folder $work/findings could not be made"; exit 1; }
 start_marlock
 # The stored settings list files without a style command.
 probe next-search "$(windows_name "$work/findings")" "$(windows_name "$work/findings-one")" \
@@ -276,6 +301,13 @@ probe next-search "$(windows_name "$work/findings")" "$(windows_name "$work/find
 screenshot next-search
 probe close-after "$(windows_name "$work/findings")"
 end_marlock
+else
+  echo "== the expand-all key on a kind of 400 files"
+  start_marlock
+  expand_kind_of_400
+  probe close-now
+  end_marlock
+fi
 
 echo "== the expand-all key on a kind of 100,000 findings, too many to show whole"
 # Up to the key's limit of items: 24 of its 100 files expanded whole, the
@@ -348,6 +380,11 @@ done
 screenshot random-keys
 probe close-now
 end_marlock
+
+if ! whole; then
+  [ $failed -eq 0 ] && echo "== the windowed program passed the expand-all key's checks under Wine"
+  exit $failed
+fi
 
 echo "== a fifth run: findings in files whose names the shell would misread"
 # Below folders named %PATH%: a body for the registered editor, and an .ada
