@@ -689,18 +689,7 @@ TEST_F(Report_Places, A_Pair_Whose_Specification_Cannot_Be_Opened_Gives_Its_Erro
                   {"package body P is", "   procedure Run is", "   begin", "      null;", "   end Run;", "end P;"});
     const std::string Spec = Scratch.Write("unread\\p.ads", {"package P is", "   procedure Run;", "end P;"});
     const std::string Path = Scratch.Native_Path("unread/p.ads");
-    ::chmod(Path.c_str(), 0);
-    if (const int Fd = ::open(Path.c_str(), O_RDONLY); Fd >= 0) {
-        // Permissions bind no superuser; a file of the kernel's settings
-        // that may only be written does.
-        ::close(Fd);
-        const char* const Write_Only = "/proc/sys/vm/compact_memory";
-        const int Other = ::open(Write_Only, O_RDONLY);
-        if (Other >= 0) ::close(Other);
-        if (Other >= 0 || ::access(Write_Only, F_OK) != 0) GTEST_SKIP() << "no file here that cannot be opened";
-        ASSERT_EQ(0, ::unlink(Path.c_str()));
-        ASSERT_EQ(0, ::symlink(Write_Only, Path.c_str()));
-    }
+    if (!Test_Support::Make_Unopenable(Path)) GTEST_SKIP() << "no file here that cannot be opened";
     Search(Scratch / "unread");
     EXPECT_EQ(" 2 potential bugs found in search of 3 files", Stand_In::Status_Text());
     EXPECT_EQ("Internal Error (1)\n"

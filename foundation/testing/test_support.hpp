@@ -111,6 +111,14 @@ void Fresh_Registry();
 // On Linux the files of the two roots after Fresh_Registry.
 std::string Registry_File(Windows::Registry::Root_Key Root);
 
+#ifndef _WIN32
+// Makes the file at Path, which exists, one that cannot be opened for
+// reading: no permissions, or, for a superuser whom permissions do not bind,
+// a link in its place to a setting of the kernel that may only be written.
+// False when neither makes such a file here.
+bool Make_Unopenable(const std::filesystem::path& Path);
+#endif
+
 // Stores a value of any type below Root, for cases the writers of the
 // module cannot make.
 void Set_Raw_Value(Windows::Registry::Root_Key Root, const std::string& Path, const std::string& Name,

@@ -2,6 +2,8 @@
 
 #include "foundation/testing/test_support.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -41,6 +43,23 @@ std::string Registry_File(Windows::Registry::Root_Key Root)
 {
     return Registry_Folder->Path()
          + (Root == Windows::Registry::Root_Key::Current_User ? "/current_user.reg" : "/local_machine.reg");
+}
+
+bool Make_Unopenable(const std::filesystem::path& Path)
+{
+    const auto Opens = [](const char* Name) {
+        const int Fd = ::open(Name, O_RDONLY);
+        if (Fd >= 0) ::close(Fd);
+        return Fd >= 0;
+    };
+    ::chmod(Path.c_str(), 0);
+    if (!Opens(Path.c_str())) return true;
+    const char* const Write_Only = "/proc/sys/vm/compact_memory";
+    if (Opens(Write_Only) || ::access(Write_Only, F_OK) != 0) return false;
+    std::error_code Failed;
+    std::filesystem::remove(Path, Failed);
+    std::filesystem::create_symlink(Write_Only, Path, Failed);
+    return !Failed && !Opens(Path.c_str());
 }
 
 } // namespace Test_Support

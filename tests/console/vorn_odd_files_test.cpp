@@ -228,18 +228,7 @@ TEST_F(Vorn_Odd_Files, A_Specification_That_Cannot_Be_Opened_Gives_Its_Error_Alo
     Write("src/locked.adb", "with Calendar;\n" + std::string(Clean_Body));
     Write("src/locked.ads", Clean_Spec);
     const std::string Spec = At("src/locked.ads");
-    ::chmod(Spec.c_str(), 0);
-    if (const int Fd = ::open(Spec.c_str(), O_RDONLY); Fd >= 0) {
-        // Permissions bind no superuser; a file of the kernel's settings
-        // that may only be written does.
-        ::close(Fd);
-        const char* const Write_Only = "/proc/sys/vm/compact_memory";
-        const int Other = ::open(Write_Only, O_RDONLY);
-        if (Other >= 0) ::close(Other);
-        if (Other >= 0 || ::access(Write_Only, F_OK) != 0) GTEST_SKIP() << "no file here that cannot be opened";
-        fs::remove(Spec);
-        fs::create_symlink(Write_Only, Spec);
-    }
+    if (!Test_Support::Make_Unopenable(Spec)) GTEST_SKIP() << "no file here that cannot be opened";
     const End_To_End::Run_Result R =
         End_To_End::Run_Program(Vorn, {"locked.adb", ""}, At("src"),
                                 {{"OSSORY_REGISTRY_CURRENT_USER", At("registry/none.reg")},
