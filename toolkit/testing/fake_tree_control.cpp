@@ -246,20 +246,29 @@ std::vector<Fake_Tree_Control::Handle> Fake_Tree_Control::Rows(bool button) cons
     return rows;
 }
 
-std::string Fake_Tree_Control::Outline() const
+template <class Visit>
+void Fake_Tree_Control::Walk(Visit&& visit) const
 {
-    std::string out;
     std::vector<std::pair<Handle, std::size_t>> next;
     for (auto h = top_.rbegin(); h != top_.rend(); ++h) next.emplace_back(*h, 0);
     while (!next.empty()) {
         const auto [h, depth] = next.back();
         next.pop_back();
         const Item& item = items_.at(h);
-        out += std::string(depth * 2, ' ') + item.text + (item.button ? " +" : "") + (item.expanded ? " -" : "") +
-               "\n";
+        if (!visit(h, depth, item)) continue;
         for (auto child = item.children.rbegin(); child != item.children.rend(); ++child)
             next.emplace_back(*child, depth + 1);
     }
+}
+
+std::string Fake_Tree_Control::Outline() const
+{
+    std::string out;
+    Walk([&](Handle, std::size_t depth, const Item& item) {
+        out += std::string(depth * 2, ' ') + item.text + (item.button ? " +" : "") + (item.expanded ? " -" : "") +
+               "\n";
+        return true;
+    });
     return out;
 }
 
@@ -267,20 +276,13 @@ std::string Fake_Tree_Control::Image(std::size_t most, Handle whole) const
 {
     std::string out;
     std::size_t lines = 0;
-    std::vector<std::pair<Handle, std::size_t>> next;
-    for (auto h = top_.rbegin(); h != top_.rend(); ++h) next.emplace_back(*h, 0);
-    while (!next.empty()) {
-        const auto [h, depth] = next.back();
-        next.pop_back();
-        const Item& item = items_.at(h);
+    Walk([&](Handle h, std::size_t depth, const Item& item) {
         if (++lines <= most)
             out += "  " + std::string(depth * 2, ' ') + item.text + " #" + std::to_string(item.data) +
                    (item.button ? " +" : "") + (item.expanded ? " -" : "") + (h == selected_ ? " (selected)" : "") +
                    (h == first_ ? " (first row)" : "") + "\n";
-        if (whole != 0 && depth == 0 && h != whole) continue;
-        for (auto child = item.children.rbegin(); child != item.children.rend(); ++child)
-            next.emplace_back(*child, depth + 1);
-    }
+        return whole == 0 || depth != 0 || h == whole;
+    });
     if (lines > most) out += "  ... and " + std::to_string(lines - most) + " more\n";
     return out;
 }

@@ -119,6 +119,10 @@ public:
 
 private:
     std::vector<Handle>& Children(Handle parent) { return parent == 0 ? top_ : items_.at(parent).children; }
+    // Visit (handle, depth, item) for each item held, in the tree's order;
+    // the items below one are visited when Visit returns true.
+    template <class Visit>
+    void Walk(Visit&& visit) const;
     std::string Name(Handle item) const;
     void Note(const std::string& line);
     void Wrong(const std::string& call, Handle item);
