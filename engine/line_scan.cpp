@@ -51,14 +51,17 @@ void Cut_Comment(const char* Line, size_t I, size_t Last, Scanned_Line& Result)
     Result.Length = I + 1;
 }
 
-// The scan with a set of quotation marks other than one mark: every
-// character is looked at.
-Scanned_Line Scan_With_Quotes(char* Line, size_t Last, std::string_view Quotes)
+// The scan of a line: control characters become blanks, a comment cuts the
+// line, a quotation mark opens or closes a string literal. Next (Line, I)
+// gives the next character from I on that may be one of these, Is_Quote
+// tells a quotation mark.
+template <class Next, class Is_Quote>
+Scanned_Line Scan(char* Line, size_t Last, Next&& Next_From, Is_Quote&& Quote)
 {
     Scanned_Line result;
     result.Length = Last;
     bool in_literal = false;
-    for (size_t i = 0; i < Last; ++i) {
+    for (size_t i = Next_From(Line, 0); i < Last; i = Next_From(Line, i + 1)) {
         const unsigned char c = static_cast<unsigned char>(Line[i]);
         if (c < ' ') {
             Line[i] = ' ';
@@ -69,7 +72,9 @@ Scanned_Line Scan_With_Quotes(char* Line, size_t Last, std::string_view Quotes)
             Line[i] = ' ';
             return result;
         }
-        if (Quotes.find(static_cast<char>(c)) != std::string_view::npos) {
+        if (Quote(c)) {
+            // A quotation mark in column 1, or written as a character
+            // literal after an apostrophe, opens no string.
             if (in_literal) in_literal = false;
             else if (i > 0 && Line[i - 1] != '\'') in_literal = true;
         }
@@ -82,30 +87,15 @@ Scanned_Line Scan_With_Quotes(char* Line, size_t Last, std::string_view Quotes)
 Scanned_Line Scan_Line(char* Line, size_t Last, std::string_view Quotes)
 {
     // The parsers pass the quotation mark alone; an empty set holds none.
-    if (Quotes.size() > 1) return Scan_With_Quotes(Line, Last, Quotes);
+    // Another set of marks has every character looked at.
+    if (Quotes.size() > 1)
+        return Scan(
+            Line, Last, [](const char*, size_t I) { return I; },
+            [Quotes](unsigned char C) { return Quotes.find(static_cast<char>(C)) != std::string_view::npos; });
     const char quote = Quotes.empty() ? '\0' : Quotes[0];
-    Scanned_Line result;
-    result.Length = Last;
-    bool in_literal = false;
-    for (size_t i = Next_That_Matters(Line, 0, Last, quote); i < Last; i = Next_That_Matters(Line, i + 1, Last, quote)) {
-        const unsigned char c = static_cast<unsigned char>(Line[i]);
-        if (c < ' ') {
-            Line[i] = ' ';
-            continue;
-        }
-        if (!in_literal && c == '-' && i + 1 < Last && Line[i + 1] == '-') {
-            Cut_Comment(Line, i, Last, result);
-            Line[i] = ' ';
-            return result;
-        }
-        if (c == static_cast<unsigned char>(quote) && quote != '\0') {
-            // A quotation mark in column 1, or written as a character
-            // literal after an apostrophe, opens no string.
-            if (in_literal) in_literal = false;
-            else if (i > 0 && Line[i - 1] != '\'') in_literal = true;
-        }
-    }
-    return result;
+    return Scan(
+        Line, Last, [Last, quote](const char* From, size_t I) { return Next_That_Matters(From, I, Last, quote); },
+        [quote](unsigned char C) { return quote != '\0' && C == static_cast<unsigned char>(quote); });
 }
 
 } // namespace Scrutor::Vorn
