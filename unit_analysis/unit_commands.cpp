@@ -146,21 +146,29 @@ bool File_May_Hold_Word(const std::string& Name, std::string_view Word)
 const char* Image(Command_Keyword Keyword) { return Enum_Rows::Row_Of(Keyword_Images, Keyword).Data; }
 const char* Symbol_Image(Command_Symbol Symbol) { return Enum_Rows::Row_Of(Symbol_Images, Symbol).Data; }
 
-void Unit_Actions::Read_Source_Line(Unit_Parser&, int Max, std::string_view Quotes, std::string& Line,
+void Unit_Actions::Read_Source_Line(Unit_Parser&, int Max, std::string_view Quotes, std::string_view& Line,
                                     int& Line_Number)
 {
     Unit_State& S = State();
     Line_Number = 0; // unit analysis reports no positions
     const std::string_view Piece = Next_Piece(S, static_cast<std::size_t>(std::max(Max, 1)));
-    Line.assign(Piece.data(), Piece.size());
+    if (Piece.empty()) { // the end of the file
+        Line = {};
+        return;
+    }
 
-    if (Line.empty()) return; // the end of the file
+    // Copied once, into the slot the parser reads it in.
+    std::string& Slot = S.Line_Ring[S.Lines_Delivered++ % S.Line_Ring.size()];
+    if (Slot.size() < Piece.size()) Slot.resize(Piece.size());
+    char* const Text = Slot.data();
+    std::memcpy(Text, Piece.data(), Piece.size());
 
     // The engine's line scan: control characters become blanks, a comment
     // is cut off, and the text after "-->" goes to the command parser.
-    const Scrutor::Vorn::Scanned_Line Scan = Scrutor::Vorn::Scan_Line(Line.data(), Line.size(), Quotes);
-    if (Scan.Has_Command) Parse_Command(std::string_view(Line).substr(Scan.Command_Start));
-    Line.resize(Scan.Length);
+    const Scrutor::Vorn::Scanned_Line Scan = Scrutor::Vorn::Scan_Line(Text, Piece.size(), Quotes);
+    if (Scan.Has_Command)
+        Parse_Command(std::string_view(Text + Scan.Command_Start, Piece.size() - Scan.Command_Start));
+    Line = std::string_view(Text, Scan.Length);
 }
 
 void Parse_Command(std::string_view Text)

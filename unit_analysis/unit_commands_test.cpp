@@ -19,13 +19,14 @@ std::string Delivered_Lines(const std::string& Content)
     T.Write("f.ads", Content);
     Unit_State& S = State();
     const Scrutor::Vorn::Source_Guard Open(S.Source, T / "f.ads");
-    std::string Trace, Line;
+    std::string Trace;
+    std::string_view Line;
     int Number = -1;
     for (int Guard = 0; Guard < 100; ++Guard) {
         S.Actions.Read_Source_Line(A95(), 400, "\"", Line, Number);
         EXPECT_EQ(Number, 0);
         if (Line.empty()) break;
-        Trace += "[" + Line + "]";
+        Trace += "[" + std::string(Line) + "]";
     }
     return Trace;
 }

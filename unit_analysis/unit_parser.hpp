@@ -21,8 +21,9 @@ using Unit_Parser = Ada95::Ada95_Parser<Unit_Actions>;
 // so that the parse of each scope goes on as in any other instance; those
 // of bodies also follow which bodies are open (Library_Units).
 struct Unit_Actions : Ada95::Null_Actions {
-    // The line source (Read_Source_Line).
-    void Read_Source_Line(Unit_Parser& P, int Max, std::string_view Quotes, std::string& Line,
+    // The line source (Read_Source_Line): a view of the line, which stays
+    // as it is until two more lines have been asked for.
+    void Read_Source_Line(Unit_Parser& P, int Max, std::string_view Quotes, std::string_view& Line,
                           int& Line_Number);
     // Collect_Bad_Identifier: an identifier that failed the casing rule is
     // put at the front of the collected names, once per spelling.

@@ -9,6 +9,7 @@
 #include "foundation/text_list.hpp"
 #include "engine/source_file.hpp"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -116,6 +117,10 @@ struct Unit_State {
     Scrutor::Vorn::Source_File Source;
     // A piece of it, scanned as its parser reads it.
     std::string Scanned_Piece;
+    // The last pieces handed to the parser, which reads each in place until
+    // it has asked for two more; a slot's room only grows.
+    std::array<std::string, 3> Line_Ring;
+    std::size_t Lines_Delivered = 0;
     // A block of a file's bytes as stored, searched before its lines are.
     std::string Raw_Block;
 
