@@ -65,4 +65,60 @@ TEST(Unit_Line_Reader, Lines_As_The_Parser_Gets_Them)
     for (const Case& C : Cases) EXPECT_EQ(Delivered_Lines(C.Content), C.Expected) << C.Content;
 }
 
+// What the byte searches tell of Content: "S" when it may hold SEPARATE,
+// "T" when it may hold TORVANE, each as File_May_Hold_Word and as
+// Words_In_Open_Source (which searches a small file in the source's buffer
+// and a larger one in blocks) tell it; both tests must agree.
+std::string Words_Told(const std::string& Content)
+{
+    Unit_Tests::Test_Tree T;
+    T.Write("f.adb", Content);
+    const std::string Name = T / "f.adb";
+    Unit_State& S = State();
+    const Scrutor::Vorn::Source_Guard Open(S.Source, Name);
+    const Words_Held Held = Words_In_Open_Source(Name);
+    EXPECT_EQ(Held.Separate, File_May_Hold_Word(Name, "separate")) << Content.size();
+    EXPECT_EQ(Held.Torvane, File_May_Hold_Word(Name, "torvane")) << Content.size();
+    return std::string(Held.Separate ? "S" : "") + (Held.Torvane ? "T" : "");
+}
+
+TEST(Unit_Word_Search, Words_Found_Wherever_They_Stand_And_Nowhere_Else)
+{
+    Initialise();
+    struct Case {
+        std::string Content, Expected;
+    } Cases[] = {
+        {"", ""},
+        {"separate", "S"},
+        {"SePaRaTe", "S"},
+        {"--> style : TORVANE_95\n", "T"},
+        {"procedure P is separate; -- torvane", "ST"},
+        // Lookalikes: a letter short, split, or the two letters that the
+        // search looks for first at their distance without the rest.
+        {"separat e", ""},
+        {"eparate sepa-rate separat", ""},
+        {"package Expected; pxxxxe torvan orvane txxv", ""},
+        {std::string(100, 'p') + std::string(100, 'e') + std::string(100, 'v'), ""},
+        // Bytes that differ from the letters in another bit than 0x20.
+        {"\x13\x05\x10\x01\x12\x01\x14\x05", ""},
+    };
+    for (const Case& C : Cases) EXPECT_EQ(Words_Told(C.Content), C.Expected) << C.Content;
+
+    // At every place in the sixteen bytes that the search looks at together,
+    // at the very start and end, and across the end of a block of the file.
+    const std::string Filler = "package body P is end P; ";
+    for (std::size_t Before = 0; Before < 40; ++Before) {
+        std::string Text(Before, 'x');
+        EXPECT_EQ(Words_Told(Text + "Separate"), "S") << Before;
+        EXPECT_EQ(Words_Told("torvane" + Text), "T") << Before;
+        EXPECT_EQ(Words_Told(Text + "separat" + Text), "") << Before;
+    }
+    std::string Large;
+    while (Large.size() < 64 * 1024 - 3) Large += Filler;
+    Large.resize(64 * 1024 - 3);
+    EXPECT_EQ(Words_Told(Large + "SEPARATE" + Large + "TORVANE"), "ST");
+    EXPECT_EQ(Words_Told(Large + Large + "TORVAN"), "");
+    EXPECT_EQ(Words_Told(Large + Large + Large + "separate"), "S");
+}
+
 } // namespace

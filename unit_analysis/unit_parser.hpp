@@ -114,6 +114,18 @@ bool Source_Holds_Word(std::string_view Word);
 // in blocks, without lines.
 bool File_May_Hold_Word(const std::string& Name, std::string_view Word);
 
+// Which of the words SEPARATE and TORVANE the file Name, open in the package
+// state and not yet read from, may hold, as File_May_Hold_Word tells it:
+// searched in the source's buffer when that holds the whole file, else in
+// the file's bytes read again in blocks. A file without SEPARATE holds no
+// body stub and no subunit; one without TORVANE carries no unit-marking
+// command.
+struct Words_Held {
+    bool Separate = true;
+    bool Torvane = true;
+};
+Words_Held Words_In_Open_Source(const std::string& Name);
+
 // Interprets the text after "-->" of a comment: STYLE ":" TORVANE or
 // TORVANE_95 marks the unit, and outside a dependency forgets the names
 // collected so far. Anything else, and any failure while the text is read,
