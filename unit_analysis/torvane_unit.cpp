@@ -152,22 +152,31 @@ void Parse_File(const std::string& Name, const Reading& How)
     S.Units.Clear();
     S.Parsed_Package_Body = false;
     S.Parsed_Its_Specification = false;
-    bool Opened = false;
+    bool Parsed = false;
     if (How.Notes != Reading::Subunits::Not_Noted)
         S.Subunits.Start_File(Name, How.Notes == Reading::Subunits::Of_Analysed_File);
     try {
         const Scrutor::Vorn::Source_Guard Open(S.Source, Name);
-        Opened = true;
-        Ada95::Parse_Switches Parsing;
-        Parsing.Is_Adq = Is_Adq_File(Name);
-        S.A95->Parse(Ada95::Parse_Mode::Single_File, Options, Parsing);
+        bool Needed = true;
+        if (How.Fitted_To_Words) {
+            const Words_Held Held = Words_In_Open_Source(Name);
+            if (!Held.Torvane) Options.Identifier_Casing = Ada95::Default_Style.Identifier_Casing;
+            if (!Held.Separate) S.Subunits.End_File();
+            Needed = Held.Torvane || Held.Separate || !How.Only_Marks_And_Subunits || Log::Is_Open();
+        }
+        if (Needed) {
+            Parsed = true;
+            Ada95::Parse_Switches Parsing;
+            Parsing.Is_Adq = Is_Adq_File(Name);
+            S.A95->Parse(Ada95::Parse_Mode::Single_File, Options, Parsing);
+        }
     } catch (const Stop&) {
         // The dependency was read as far as needed.
     } catch (...) {
         Log::Put_Exception("Torvane_Unit.Analyse (" + Name + ")", std::current_exception());
     }
     S.Subunits.End_File();
-    if (Opened) {
+    if (Parsed) {
         S.Parsed_Only_Parameterless_Procedures = S.A95->Unit_Flag_1();
         S.Parsed_Without_Body = S.A95->Unit_Flag_2();
         if (!S.Parsed_Without_Body) {
@@ -239,7 +248,7 @@ void Analyse(const std::string& File, const std::string& Search_Path)
     S.Own_Specification = !Spec.empty() && File_Extension(File) == "ads";
     S.Collected_Names.Clear();
 
-    Parse_File(File, Analysed_File_With_Subunits);
+    Parse_File(File, S.Own_Specification ? Own_Specification_Fitted : Analysed_File_Fitted);
     S.Parameterless_Procedure = S.Parsed_Only_Parameterless_Procedures;
     S.No_Body = S.Parsed_Without_Body;
     S.Ends_With_Package_Body = S.Parsed_Package_Body;
