@@ -159,7 +159,14 @@ void Parse_File(const std::string& Name, const Reading& How)
         const Scrutor::Vorn::Source_Guard Open(S.Source, Name);
         bool Needed = true;
         if (How.Fitted_To_Words) {
-            const Words_Held Held = Words_In_Open_Source(Name);
+            Words_Held Held = Words_In_Open_Source(Name);
+            if (How.Only_Marks_And_Subunits && !Held.Torvane && Held.Separate && !Log::Is_Open()) {
+                // The word may stand in a comment only, as it often does:
+                // the text that the parser would read tells, and the file
+                // is read again from its start when it holds the word.
+                Held.Separate = Source_Holds_Word("separate");
+                if (Held.Separate) S.Source.Open(Name);
+            }
             if (!Held.Torvane) Options.Identifier_Casing = Ada95::Default_Style.Identifier_Casing;
             if (!Held.Separate) S.Subunits.End_File();
             Needed = Held.Torvane || Held.Separate || !How.Only_Marks_And_Subunits || Log::Is_Open();
