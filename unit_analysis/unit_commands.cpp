@@ -5,12 +5,14 @@
 #include "engine/line_scan.hpp"
 #include "engine/source_file.hpp"
 #include "foundation/enum_rows.hpp"
+#include "parser/kernel_tables.hpp"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -34,6 +36,20 @@ static_assert(Enum_Rows::In_Order(Keyword_Images, Command_Keyword_Count), "one i
 
 constexpr Enum_Rows::Row<Command_Symbol, const char*> Symbol_Images[] = {{Command_Symbol::Colon, ":"}};
 static_assert(Enum_Rows::In_Order(Symbol_Images, Command_Symbol_Count), "one text per symbol, in its order");
+
+// The tokenizer's tables of the images above.
+constexpr std::array<std::string_view, Command_Keyword_Count> Keyword_Texts = [] {
+    std::array<std::string_view, Command_Keyword_Count> texts{};
+    for (int k = 0; k < Command_Keyword_Count; ++k) texts[static_cast<std::size_t>(k)] = Keyword_Images[k].Data;
+    return texts;
+}();
+constexpr std::array<std::string_view, Command_Symbol_Count> Symbol_Texts = [] {
+    std::array<std::string_view, Command_Symbol_Count> texts{};
+    for (int s = 0; s < Command_Symbol_Count; ++s) texts[static_cast<std::size_t>(s)] = Symbol_Images[s].Data;
+    return texts;
+}();
+constexpr auto Fixed_Tables = Ada95::Make_Kernel_Tables<Keyword_Texts, Symbol_Texts>();
+constexpr Text_Parser::Tables Fixed_View = Fixed_Tables.View();
 
 // The next piece of the source of at most Max characters: a physical line,
 // or the next part of a longer one. Empty lines are skipped; the empty
@@ -220,6 +236,8 @@ Words_Held Words_In_Open_Source(const std::string& Name)
 
 const char* Image(Command_Keyword Keyword) { return Enum_Rows::Row_Of(Keyword_Images, Keyword).Data; }
 const char* Symbol_Image(Command_Symbol Symbol) { return Enum_Rows::Row_Of(Symbol_Images, Symbol).Data; }
+
+const Text_Parser::Tables& Command_Kernel_Tables() { return Fixed_View; }
 
 void Unit_Actions::Read_Source_Line(Unit_Parser&, int Max, std::string_view Quotes, std::string_view& Line,
                                     int& Line_Number)

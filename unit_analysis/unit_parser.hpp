@@ -82,6 +82,9 @@ static_assert(Enum_Rows::Counts<Command_Symbol, Command_Symbol_Count>(), "Comman
 // The literal's image, such as "KEYWORD_TORVANE_95", and the symbol's text.
 const char* Image(Command_Keyword Keyword);
 const char* Symbol_Image(Command_Symbol Symbol);
+// The tokenizer tables of the keywords and symbols, made when the program
+// is built (parser/kernel_tables.hpp).
+const Text_Parser::Tables& Command_Kernel_Tables();
 
 struct Command_Words {
     using Keyword = Command_Keyword;
@@ -92,6 +95,7 @@ struct Command_Words {
     static constexpr bool Latin_1 = false;
     static std::string_view Keyword_Image(Keyword K) { return Image(K); }
     static std::string_view Symbol_Image(Symbol S) { return Torvane_Unit::Symbol_Image(S); }
+    static const Text_Parser::Tables& Kernel_Tables() { return Command_Kernel_Tables(); }
 };
 
 // The comment-command tokenizer: its line source delivers nothing, so its
