@@ -21,7 +21,8 @@ namespace {
 
 std::unique_ptr<Unit_State>& The_State()
 {
-    static std::unique_ptr<Unit_State> state;
+    // Never destroyed: the program's end has nothing of it to release.
+    static std::unique_ptr<Unit_State>& state = *new std::unique_ptr<Unit_State>;
     return state;
 }
 
