@@ -39,7 +39,9 @@ void Analyse(const std::string& File, const std::string& Search_Path);
 
 // Results of the last Analyse. The file is checked alone when either flag is
 // set: it is a parameterless library procedure, or the parse met no package,
-// task or protected body.
+// task or protected body. A file that is its own specification, which is
+// checked alone whatever it holds, may be left unparsed (Reading): its flags
+// are then those of a file without compilation units.
 bool Is_Parameterless_Procedure();
 bool No_Body_Found();
 // The specification found for the file; empty when there is none.
