@@ -107,10 +107,11 @@ void Read_Stub_Subunits(const std::string& Search_Path)
 // (outside its comments): a file without it has no body stub.
 bool Mentions_Separate(const std::string& File)
 {
-    if (!File_May_Hold_Word(File, "separate")) return false;
     try {
+        // The file is opened once: its bytes, and its text only when they
+        // hold the word.
         const Scrutor::Vorn::Source_Guard Open(State().Source, File);
-        return Source_Holds_Word("separate");
+        return Open_Source_May_Hold_Word(File, "separate") && Source_Holds_Word("separate");
     } catch (...) {
         return false; // a file that cannot be read is the check's to report
     }

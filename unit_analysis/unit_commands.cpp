@@ -214,20 +214,39 @@ bool File_May_Hold_Word(const std::string& Name, std::string_view Word)
     return Found;
 }
 
+namespace {
+
+// Found[I] for Searches[I] in the file Name, open in the package state and
+// not yet read from.
+void Search_Open_Source(const std::string& Name, const Word_Search* Searches, bool* Found, std::size_t Count)
+{
+    try {
+        std::string_view Bytes;
+        if (State().Source.Rest_Is_Read(Bytes)) {
+            for (std::size_t I = 0; I < Count; ++I) Found[I] = Searches[I].Found_In(Bytes);
+        } else {
+            Search_File_Bytes(Name, Searches, Found, Count);
+        }
+    } catch (...) {
+        std::fill(Found, Found + Count, true); // read as though it held them
+    }
+}
+
+} // namespace
+
+bool Open_Source_May_Hold_Word(const std::string& Name, std::string_view Word)
+{
+    const Word_Search Search(Word);
+    bool Found = true;
+    Search_Open_Source(Name, &Search, &Found, 1);
+    return Found;
+}
+
 Words_Held Words_In_Open_Source(const std::string& Name)
 {
     const Word_Search Searches[] = {Word_Search("separate"), Word_Search("torvane")};
     bool Found[] = {true, true};
-    try {
-        std::string_view Bytes;
-        if (State().Source.Rest_Is_Read(Bytes)) {
-            for (std::size_t I = 0; I < 2; ++I) Found[I] = Searches[I].Found_In(Bytes);
-        } else {
-            Search_File_Bytes(Name, Searches, Found, 2);
-        }
-    } catch (...) {
-        Found[0] = Found[1] = true; // the file is read as though it held both
-    }
+    Search_Open_Source(Name, Searches, Found, 2);
     Words_Held Held;
     Held.Separate = Found[0];
     Held.Torvane = Found[1];

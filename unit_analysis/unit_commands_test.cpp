@@ -67,8 +67,9 @@ TEST(Unit_Line_Reader, Lines_As_The_Parser_Gets_Them)
 
 // What the byte searches tell of Content: "S" when it may hold SEPARATE,
 // "T" when it may hold TORVANE, each as File_May_Hold_Word and as
-// Words_In_Open_Source (which searches a small file in the source's buffer
-// and a larger one in blocks) tell it; both tests must agree.
+// Words_In_Open_Source and Open_Source_May_Hold_Word (which search a small
+// file in the source's buffer and a larger one in blocks) tell it; the
+// tests must agree.
 std::string Words_Told(const std::string& Content)
 {
     Unit_Tests::Test_Tree T;
@@ -79,6 +80,7 @@ std::string Words_Told(const std::string& Content)
     const Words_Held Held = Words_In_Open_Source(Name);
     EXPECT_EQ(Held.Separate, File_May_Hold_Word(Name, "separate")) << Content.size();
     EXPECT_EQ(Held.Torvane, File_May_Hold_Word(Name, "torvane")) << Content.size();
+    EXPECT_EQ(Held.Separate, Open_Source_May_Hold_Word(Name, "separate")) << Content.size();
     return std::string(Held.Separate ? "S" : "") + (Held.Torvane ? "T" : "");
 }
 

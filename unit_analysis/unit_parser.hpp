@@ -129,6 +129,8 @@ struct Words_Held {
     bool Torvane = true;
 };
 Words_Held Words_In_Open_Source(const std::string& Name);
+// The same for Word alone (lower-case ASCII letters).
+bool Open_Source_May_Hold_Word(const std::string& Name, std::string_view Word);
 
 // Interprets the text after "-->" of a comment: STYLE ":" TORVANE or
 // TORVANE_95 marks the unit, and outside a dependency forgets the names
