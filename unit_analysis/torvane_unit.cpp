@@ -119,11 +119,11 @@ bool Mentions_Separate(const std::string& File)
 
 } // namespace
 
-Unit_State& State()
+Unit_State* State_Detail::Made = nullptr;
+
+void State_Detail::Used_Before_Initialise()
 {
-    Unit_State* s = The_State().get();
-    if (s == nullptr) throw std::logic_error("Torvane_Unit used before Torvane_Unit.Initialise");
-    return *s;
+    throw std::logic_error("Torvane_Unit used before Torvane_Unit.Initialise");
 }
 
 Unit_Parser& A95() { return *State().A95; }
@@ -136,6 +136,7 @@ void Initialise()
     s->A95 = std::make_unique<Unit_Parser>(s->Actions, Scrutor::Vorn::Word_Tables(), "TORVANE_UNIT.A95");
     s->Cmd = std::make_unique<Command_Parser>("TORVANE_UNIT.CMD");
     The_State() = std::move(s);
+    State_Detail::Made = The_State().get();
 }
 
 void Parse_File(const std::string& Name, const Reading& How)

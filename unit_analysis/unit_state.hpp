@@ -129,7 +129,19 @@ struct Unit_State {
     std::unique_ptr<Command_Parser> Cmd;
 };
 
-// The package state; std::logic_error before Initialise.
-Unit_State& State();
+namespace State_Detail {
+// The package state made by the last Initialise; null before the first.
+extern Unit_State* Made;
+[[noreturn]] void Used_Before_Initialise();
+} // namespace State_Detail
+
+// The package state; std::logic_error before Initialise. Inline, as every
+// action of the parser asks for it.
+inline Unit_State& State()
+{
+    Unit_State* s = State_Detail::Made;
+    if (s == nullptr) State_Detail::Used_Before_Initialise();
+    return *s;
+}
 
 } // namespace Torvane_Unit
