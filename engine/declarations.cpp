@@ -117,7 +117,8 @@ struct Declaration_State {
 
 Declaration_State& The_State()
 {
-    static Declaration_State state;
+    // Never destroyed: the program's end has nothing of it to release.
+    static Declaration_State& state = *new Declaration_State;
     return state;
 }
 

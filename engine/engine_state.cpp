@@ -4,7 +4,8 @@ namespace Scrutor::Vorn {
 
 Engine_State& State()
 {
-    static Engine_State state;
+    // Never destroyed: the program's end has nothing of it to release.
+    static Engine_State& state = *new Engine_State;
     return state;
 }
 

@@ -18,7 +18,8 @@ struct Granularity_State {
 
 Granularity_State& The_State()
 {
-    static Granularity_State state;
+    // Never destroyed: the program's end has nothing of it to release.
+    static Granularity_State& state = *new Granularity_State;
     return state;
 }
 

@@ -24,7 +24,8 @@ struct Instances {
 
 Instances& The_Instances()
 {
-    static Instances instances;
+    // Never destroyed: the program's end has nothing of it to release.
+    static Instances& instances = *new Instances;
     return instances;
 }
 

@@ -83,7 +83,8 @@ struct Expression_State {
 
 Expression_State& The_State()
 {
-    static Expression_State state;
+    // Never destroyed: the program's end has nothing of it to release.
+    static Expression_State& state = *new Expression_State;
     return state;
 }
 

@@ -80,7 +80,8 @@ struct Null_Pointer_State {
 
 Null_Pointer_State& The_State()
 {
-    static Null_Pointer_State state;
+    // Never destroyed: the program's end has nothing of it to release.
+    static Null_Pointer_State& state = *new Null_Pointer_State;
     return state;
 }
 

@@ -64,7 +64,8 @@ struct Entry_Call_State {
 
 Entry_Call_State& The_State()
 {
-    static Entry_Call_State state;
+    // Never destroyed: the program's end has nothing of it to release.
+    static Entry_Call_State& state = *new Entry_Call_State;
     return state;
 }
 

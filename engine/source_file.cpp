@@ -13,6 +13,20 @@ constexpr std::size_t Mark_Size = sizeof Byte_Order_Mark - 1;
 // The size of the buffer: what one read asks for.
 constexpr std::size_t Piece_Size = 64 * 1024;
 
+// The buffer of a smaller file that tells its size: room for it whole, a
+// power of two from this size on (a few pages of memory, where a run of
+// one small file touches few more).
+constexpr std::size_t Least_Buffer = 4 * 1024;
+
+// The room that a file of Limit bytes (No_Limit: a size not told) is read
+// into.
+std::size_t Room_For(std::uint64_t Limit)
+{
+    std::size_t Room = Least_Buffer;
+    while (Room < Piece_Size && Room <= Limit) Room *= 2;
+    return Room;
+}
+
 // What is read of a file whose file system tells no size: all of it.
 constexpr std::uint64_t No_Limit = std::numeric_limits<std::uint64_t>::max();
 
@@ -37,9 +51,12 @@ void Source_File::Open(const std::string& Name)
     File_ = f;
     Limit_ = Told ? Size : No_Limit;
     Ended_ = false;
-    if (Capacity_ != Piece_Size) {
-        Buffer_.reset(new char[Piece_Size]);
-        Capacity_ = Piece_Size;
+    // The buffer of the file before serves when it has the room (and is
+    // not one grown for a long line); so does one of the full size always.
+    const std::size_t Room = Room_For(Limit_);
+    if (Capacity_ < Room || Capacity_ > Piece_Size) {
+        Buffer_.reset(new char[Room]);
+        Capacity_ = Room;
     }
     try {
         // One byte beyond the mark, so that At_End is known at once.
@@ -55,9 +72,9 @@ void Source_File::Close()
 {
     if (File_ != nullptr) std::fclose(File_);
     File_ = nullptr;
-    // A buffer of the fixed size serves the next file; a larger one, grown
-    // for a long line, is released.
-    if (Capacity_ != Piece_Size) {
+    // A buffer of at most the piece size serves the next file; a larger
+    // one, grown for a long line, is released.
+    if (Capacity_ > Piece_Size) {
         Buffer_.reset();
         Capacity_ = 0;
     }

@@ -68,6 +68,16 @@ public:
     // The views of the Next_Line operations stay valid until the next call
     // of any operation.
 
+    // When the buffer holds every byte that is left to read (as it does
+    // right after Open for a file that the first read takes whole): true,
+    // and Text views those bytes until the next call of any operation.
+    bool Rest_Is_Read(std::string_view& Text) const
+    {
+        if (File_ == nullptr || !Ended_) return false;
+        Text = std::string_view(Buffer_.get() + Start_, End_ - Start_);
+        return true;
+    }
+
     // Passes over NUL bytes at the read position, in whole groups of Group
     // bytes, as long as at least one more group of them follows; the count
     // passed over. Only NULs that the file system holds as an unwritten part

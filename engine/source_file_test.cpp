@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -122,6 +123,31 @@ TEST_F(Source_Files, Lines_Across_The_Pieces_The_File_Is_Read_In)
             while (!Source.At_End()) Parts += std::string(Source.Next_Line(Max)) + "|";
             EXPECT_EQ(Expected_Lines(Content, Max), Parts) << Head << " " << Max;
         }
+    }
+}
+
+// One source reads files of every size in turn, the buffer of the one
+// before serving or not: sizes about the powers of two that a smaller
+// file's buffer takes, larger after smaller and smaller after larger.
+TEST_F(Source_Files, Files_Of_Any_Size_One_After_Another)
+{
+    std::vector<std::size_t> Sizes;
+    for (const std::size_t Power : {4096, 8192, 32768, 65536})
+        for (const std::size_t Size : {Power - 2, Power - 1, Power, Power + 1}) Sizes.push_back(Size);
+    const std::vector<std::size_t> Down(Sizes.rbegin(), Sizes.rend());
+    Sizes.insert(Sizes.end(), Down.begin(), Down.end());
+    Source_File Source;
+    for (const std::size_t Size : Sizes) {
+        std::string Content;
+        while (Content.size() < Size) Content += "   X := " + std::to_string(Content.size()) + ";\r\n";
+        Content.resize(Size);
+        const std::string Name = Write("p.adb", Content);
+        Source.Open(Name);
+        EXPECT_EQ(Expected_Lines(Content), Lines_Of(Source)) << Size;
+        Source.Open(Name);
+        std::string Parts;
+        while (!Source.At_End()) Parts += std::string(Source.Next_Line(400)) + "|";
+        EXPECT_EQ(Expected_Lines(Content, 400), Parts) << Size;
     }
 }
 

@@ -22,7 +22,8 @@ struct Stub_State {
 
 Stub_State& The_State()
 {
-    static Stub_State state;
+    // Never destroyed: the program's end has nothing of it to release.
+    static Stub_State& state = *new Stub_State;
     return state;
 }
 

@@ -56,7 +56,8 @@ struct Unit_State {
 
 Unit_State& The_State()
 {
-    static Unit_State state;
+    // Never destroyed: the program's end has nothing of it to release.
+    static Unit_State& state = *new Unit_State;
     return state;
 }
 

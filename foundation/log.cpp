@@ -129,6 +129,12 @@ void Log_Object::Start(bool Flush)
 
 void Log_Object::Put(const std::string& Message) { Write(Message); }
 
+bool Log_Object::Is_Open()
+{
+    std::lock_guard<std::mutex> Hold(Lock);
+    return Opened;
+}
+
 void Log_Object::Finish()
 {
     std::lock_guard<std::mutex> Hold(Lock);
@@ -275,6 +281,15 @@ void Put(const std::string& Message)
     try {
         The_Log().Put(Message);
     } catch (...) {
+    }
+}
+
+bool Is_Open()
+{
+    try {
+        return The_Log().Is_Open();
+    } catch (...) {
+        return true; // as though a record might be written
     }
 }
 

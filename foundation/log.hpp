@@ -31,6 +31,9 @@ void Start(bool Flush_Each_Record);
 // One record; nothing when no log is open.
 void Put(const std::string& Message);
 
+// Whether a log is open, so that a record put now is written.
+bool Is_Open();
+
 // Put of Where, ": Exception = " and the exception's name followed by the
 // detail it carries ("Unknown Exception" for what is not a std::exception).
 void Put_Exception(const std::string& Where, const std::exception& Occurrence);
@@ -62,6 +65,7 @@ public:
     void Put_Exception(const std::string& Where, std::exception_ptr Occurrence);
     // Writes what is buffered and closes the file; later records are dropped.
     void Finish();
+    bool Is_Open();
 
 private:
     void Open(const std::string& Product_Name, bool Flush_Each_Record, bool& Just_Opened);

@@ -8,8 +8,10 @@
 #include "foundation/text_parser.hpp"
 #include "foundation/windows_files.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
+#include <vector>
 
 namespace Torvane_Unit {
 
@@ -81,15 +83,41 @@ std::string Find_In_Element(std::string_view Unit, std::string_view Element, Loo
     return Find_In_Folder(Unit, Element, What);
 }
 
+// The elements of one search: a plain folder already probed (the file's
+// own, or an element before) is not probed again, as it would find nothing
+// again; a file's folder named again on its search path, as the empty
+// element names the current folder, is the usual case.
+class Path_Search {
+public:
+    Path_Search(std::string_view Unit, std::string_view Folder, Looked_For What) : Unit_(Unit), What_(What)
+    {
+        Probed_.push_back(Folder);
+    }
+
+    std::string In_Element(std::string_view Element)
+    {
+        if (Is_Tree_Element(Element)) return Find_In_Tree(Unit_, Element.substr(0, Element.size() - 2), What_);
+        if (std::find(Probed_.begin(), Probed_.end(), Element) != Probed_.end()) return {};
+        Probed_.push_back(Element);
+        return Find_In_Folder(Unit_, Element, What_);
+    }
+
+private:
+    std::string_view Unit_;
+    Looked_For What_;
+    std::vector<std::string_view> Probed_;
+};
+
 std::string Find_On_Path(std::string_view Unit, std::string_view Folder, std::string_view Search_Path, Looked_For What)
 {
     std::string Found = Find_In_Folder(Unit, Folder, What);
     if (!Found.empty()) return Found;
+    Path_Search Search(Unit, Folder, What);
 
     const Text::List& References = Reference_Folders();
     if (!References.Is_Empty()) {
         for (const std::string& Element : References) {
-            Found = Find_In_Element(Unit, Element, What);
+            Found = Search.In_Element(Element);
             if (!Found.empty()) return Found;
         }
         return {};
@@ -98,7 +126,7 @@ std::string Find_On_Path(std::string_view Unit, std::string_view Folder, std::st
     // Every element is tried, an empty one too: "" is one empty element,
     // and a ";" at either end or twice in a row makes another.
     for (const std::string_view Element : Text::Trimmed_Elements(Search_Path, ';')) {
-        Found = Find_In_Element(Unit, Element, What);
+        Found = Search.In_Element(Element);
         if (!Found.empty()) return Found;
     }
     return {};

@@ -47,6 +47,7 @@ TEST_F(Spec_Search, Probes_And_Path_Elements_In_Order)
     T.Write("lib/Parent-Child_.ada");
     T.Write("more/late.ads");
     T.Folder("lib/fake.ads"); // a folder is no specification
+    T.Write("src/sub/inner.ads");
 
     const std::string Src = T / "src", Lib = T / "lib", More = T / "more";
     const std::string Path = Lib + ";" + More;
@@ -65,6 +66,10 @@ TEST_F(Spec_Search, Probes_And_Path_Elements_In_Order)
         {"late", Src, "  " + Lib + "  ;  " + More + "  ", More + Sep + "late.ads"},
         {"late", Src, ";;" + More + ";", More + Sep + "late.ads"},
         {"late", Src, Lib, ""},
+        // A folder probed before is not probed again; the tree of one is
+        // still searched below it.
+        {"late", Src, Src + ";" + Src + ";" + Lib + ";" + Lib + ";" + More, More + Sep + "late.ads"},
+        {"inner", Src, Src + ";" + Src + Sep + "*", Src + Sep + "sub" + Sep + "inner.ads"},
         {"fake", Src, Path, ""},
         {"none", Src, Path, ""},
     };

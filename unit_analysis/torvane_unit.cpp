@@ -21,7 +21,8 @@ namespace {
 
 std::unique_ptr<Unit_State>& The_State()
 {
-    static std::unique_ptr<Unit_State> state;
+    // Never destroyed: the program's end has nothing of it to release.
+    static std::unique_ptr<Unit_State>& state = *new std::unique_ptr<Unit_State>;
     return state;
 }
 
@@ -106,10 +107,11 @@ void Read_Stub_Subunits(const std::string& Search_Path)
 // (outside its comments): a file without it has no body stub.
 bool Mentions_Separate(const std::string& File)
 {
-    if (!File_May_Hold_Word(File, "separate")) return false;
     try {
+        // The file is opened once: its bytes, and its text only when they
+        // hold the word.
         const Scrutor::Vorn::Source_Guard Open(State().Source, File);
-        return Source_Holds_Word("separate");
+        return Open_Source_May_Hold_Word(File, "separate") && Source_Holds_Word("separate");
     } catch (...) {
         return false; // a file that cannot be read is the check's to report
     }
@@ -117,11 +119,11 @@ bool Mentions_Separate(const std::string& File)
 
 } // namespace
 
-Unit_State& State()
+Unit_State* State_Detail::Made = nullptr;
+
+void State_Detail::Used_Before_Initialise()
 {
-    Unit_State* s = The_State().get();
-    if (s == nullptr) throw std::logic_error("Torvane_Unit used before Torvane_Unit.Initialise");
-    return *s;
+    throw std::logic_error("Torvane_Unit used before Torvane_Unit.Initialise");
 }
 
 Unit_Parser& A95() { return *State().A95; }
@@ -134,6 +136,7 @@ void Initialise()
     s->A95 = std::make_unique<Unit_Parser>(s->Actions, Scrutor::Vorn::Word_Tables(), "TORVANE_UNIT.A95");
     s->Cmd = std::make_unique<Command_Parser>("TORVANE_UNIT.CMD");
     The_State() = std::move(s);
+    State_Detail::Made = The_State().get();
 }
 
 void Parse_File(const std::string& Name, const Reading& How)
@@ -152,22 +155,38 @@ void Parse_File(const std::string& Name, const Reading& How)
     S.Units.Clear();
     S.Parsed_Package_Body = false;
     S.Parsed_Its_Specification = false;
-    bool Opened = false;
+    bool Parsed = false;
     if (How.Notes != Reading::Subunits::Not_Noted)
         S.Subunits.Start_File(Name, How.Notes == Reading::Subunits::Of_Analysed_File);
     try {
         const Scrutor::Vorn::Source_Guard Open(S.Source, Name);
-        Opened = true;
-        Ada95::Parse_Switches Parsing;
-        Parsing.Is_Adq = Is_Adq_File(Name);
-        S.A95->Parse(Ada95::Parse_Mode::Single_File, Options, Parsing);
+        bool Needed = true;
+        if (How.Fitted_To_Words) {
+            Words_Held Held = Words_In_Open_Source(Name);
+            if (How.Only_Marks_And_Subunits && !Held.Torvane && Held.Separate && !Log::Is_Open()) {
+                // The word may stand in a comment only, as it often does:
+                // the text that the parser would read tells, and the file
+                // is read again from its start when it holds the word.
+                Held.Separate = Source_Holds_Word("separate");
+                if (Held.Separate) S.Source.Open(Name);
+            }
+            if (!Held.Torvane) Options.Identifier_Casing = Ada95::Default_Style.Identifier_Casing;
+            if (!Held.Separate) S.Subunits.End_File();
+            Needed = Held.Torvane || Held.Separate || !How.Only_Marks_And_Subunits || Log::Is_Open();
+        }
+        if (Needed) {
+            Parsed = true;
+            Ada95::Parse_Switches Parsing;
+            Parsing.Is_Adq = Is_Adq_File(Name);
+            S.A95->Parse(Ada95::Parse_Mode::Single_File, Options, Parsing);
+        }
     } catch (const Stop&) {
         // The dependency was read as far as needed.
     } catch (...) {
         Log::Put_Exception("Torvane_Unit.Analyse (" + Name + ")", std::current_exception());
     }
     S.Subunits.End_File();
-    if (Opened) {
+    if (Parsed) {
         S.Parsed_Only_Parameterless_Procedures = S.A95->Unit_Flag_1();
         S.Parsed_Without_Body = S.A95->Unit_Flag_2();
         if (!S.Parsed_Without_Body) {
@@ -239,7 +258,7 @@ void Analyse(const std::string& File, const std::string& Search_Path)
     S.Own_Specification = !Spec.empty() && File_Extension(File) == "ads";
     S.Collected_Names.Clear();
 
-    Parse_File(File, Analysed_File_With_Subunits);
+    Parse_File(File, S.Own_Specification ? Own_Specification_Fitted : Analysed_File_Fitted);
     S.Parameterless_Procedure = S.Parsed_Only_Parameterless_Procedures;
     S.No_Body = S.Parsed_Without_Body;
     S.Ends_With_Package_Body = S.Parsed_Package_Body;

@@ -39,7 +39,9 @@ void Analyse(const std::string& File, const std::string& Search_Path);
 
 // Results of the last Analyse. The file is checked alone when either flag is
 // set: it is a parameterless library procedure, or the parse met no package,
-// task or protected body.
+// task or protected body. A file that is its own specification, which is
+// checked alone whatever it holds, may be left unparsed (Reading): its flags
+// are then those of a file without compilation units.
 bool Is_Parameterless_Procedure();
 bool No_Body_Found();
 // The specification found for the file; empty when there is none.
@@ -105,6 +107,14 @@ struct Reading {
     // forgotten), or of the file of a subunit.
     enum class Subunits : std::uint8_t { Not_Noted, Of_Analysed_File, Of_Subunit_File };
     Subunits Notes = Subunits::Not_Noted;
+    // What the file is read for follows from its bytes: without the word
+    // TORVANE it cannot be marked, and no name is collected; without
+    // SEPARATE it has no body stub and holds no subunit, and none is noted.
+    bool Fitted_To_Words = false;
+    // Fitted_To_Words, and the caller needs no flag or library unit of the
+    // file: when it has neither word, its parse could tell nothing but the
+    // log record of its failure, and it is not parsed while no log is open.
+    bool Only_Marks_And_Subunits = false;
 };
 
 // The analysed file and its specification; a unit they name in a with
@@ -117,6 +127,18 @@ inline constexpr Reading Analysed_File = [] {
 inline constexpr Reading Analysed_File_With_Subunits = [] {
     Reading R = Analysed_File;
     R.Notes = Reading::Subunits::Of_Analysed_File;
+    return R;
+}();
+// The analysed file, fitted to its words; when it is its own specification
+// (it is checked alone whatever it holds), only for its marks and subunits.
+inline constexpr Reading Analysed_File_Fitted = [] {
+    Reading R = Analysed_File_With_Subunits;
+    R.Fitted_To_Words = true;
+    return R;
+}();
+inline constexpr Reading Own_Specification_Fitted = [] {
+    Reading R = Analysed_File_Fitted;
+    R.Only_Marks_And_Subunits = true;
     return R;
 }();
 inline constexpr Reading File_With_Subunits = [] {

@@ -380,6 +380,34 @@ TEST_F(Unit_Analysis, Marked_Body_Saved_As_A_Specification_Reads_Its_Own_Units)
     EXPECT_TRUE(Irregular_Implementation_Names().Is_Empty());
 }
 
+// A body saved as a specification still has its stubs' subunits read,
+// whether the word SEPARATE stands in its comments too or only there.
+TEST_F(Unit_Analysis, Body_Saved_As_A_Specification_Has_Its_Subunits_Read)
+{
+    T.Write("src/p-bump.adb", "separate (P)\nprocedure Bump is\nbegin\n   Count := Count + 1;\nend Bump;\n");
+    struct Case {
+        const char* Source;
+        std::size_t Stubs;
+        bool Read;
+    } Cases[] = {
+        {"-- Bump is kept separate\npackage body P is\n   Count : Integer := 0;\n   procedure Bump is separate;\nend P;\n",
+         1, true},
+        {"package body P is\n   Count : Integer := 0;\n   procedure Bump is SEPARATE;\nend P;\n", 1, true},
+        {"package body P is\n   Count : Integer := 0;\n   procedure Lost is separate;\nend P;\n", 1, false},
+        {"-- separate from the body\npackage P is\n   Count : Integer := 0; -- separate\nend P;\n", 0, false},
+        {"package P is\n   Text : constant String := \"separate\";\nend P;\n", 0, false},
+    };
+    for (const Case& C : Cases) {
+        T.Write("src/p.ads", C.Source);
+        Analyse(T / "src/p.ads", "");
+        EXPECT_EQ(Planned_Check(), Check_Plan::Alone) << C.Source;
+        ASSERT_EQ(Stub_Subunits().Count(), C.Stubs) << C.Source;
+        if (C.Stubs != 0) {
+            EXPECT_EQ(Stub_Subunits().Of_Stub(0) != nullptr, C.Read) << C.Source;
+        }
+    }
+}
+
 TEST_F(Unit_Analysis, Syntax_Error_Keeps_What_Was_Collected)
 {
     Write_Libraries();

@@ -19,13 +19,14 @@ std::string Delivered_Lines(const std::string& Content)
     T.Write("f.ads", Content);
     Unit_State& S = State();
     const Scrutor::Vorn::Source_Guard Open(S.Source, T / "f.ads");
-    std::string Trace, Line;
+    std::string Trace;
+    std::string_view Line;
     int Number = -1;
     for (int Guard = 0; Guard < 100; ++Guard) {
         S.Actions.Read_Source_Line(A95(), 400, "\"", Line, Number);
         EXPECT_EQ(Number, 0);
         if (Line.empty()) break;
-        Trace += "[" + Line + "]";
+        Trace += "[" + std::string(Line) + "]";
     }
     return Trace;
 }
@@ -62,6 +63,102 @@ TEST(Unit_Line_Reader, Lines_As_The_Parser_Gets_Them)
         {"", ""},
     };
     for (const Case& C : Cases) EXPECT_EQ(Delivered_Lines(C.Content), C.Expected) << C.Content;
+}
+
+// What the byte searches tell of Content: "S" when it may hold SEPARATE,
+// "T" when it may hold TORVANE, each as File_May_Hold_Word and as
+// Words_In_Open_Source and Open_Source_May_Hold_Word (which search a small
+// file in the source's buffer and a larger one in blocks) tell it; the
+// tests must agree.
+std::string Words_Told(const std::string& Content)
+{
+    Unit_Tests::Test_Tree T;
+    T.Write("f.adb", Content);
+    const std::string Name = T / "f.adb";
+    Unit_State& S = State();
+    const Scrutor::Vorn::Source_Guard Open(S.Source, Name);
+    const Words_Held Held = Words_In_Open_Source(Name);
+    EXPECT_EQ(Held.Separate, File_May_Hold_Word(Name, "separate")) << Content.size();
+    EXPECT_EQ(Held.Torvane, File_May_Hold_Word(Name, "torvane")) << Content.size();
+    EXPECT_EQ(Held.Separate, Open_Source_May_Hold_Word(Name, "separate")) << Content.size();
+    return std::string(Held.Separate ? "S" : "") + (Held.Torvane ? "T" : "");
+}
+
+TEST(Unit_Word_Search, Words_Found_Wherever_They_Stand_And_Nowhere_Else)
+{
+    Initialise();
+    struct Case {
+        std::string Content, Expected;
+    } Cases[] = {
+        {"", ""},
+        {"separate", "S"},
+        {"SePaRaTe", "S"},
+        {"--> style : TORVANE_95\n", "T"},
+        {"procedure P is separate; -- torvane", "ST"},
+        // Lookalikes: a letter short, split, or the two letters that the
+        // search looks for first at their distance without the rest.
+        {"separat e", ""},
+        {"eparate sepa-rate separat", ""},
+        {"package Expected; pxxxxe torvan orvane txxv", ""},
+        {std::string(100, 'p') + std::string(100, 'e') + std::string(100, 'v'), ""},
+        // Bytes that differ from the letters in another bit than 0x20.
+        {"\x13\x05\x10\x01\x12\x01\x14\x05", ""},
+    };
+    for (const Case& C : Cases) EXPECT_EQ(Words_Told(C.Content), C.Expected) << C.Content;
+
+    // At every place in the sixteen bytes that the search looks at together,
+    // at the very start and end, and across the end of a block of the file.
+    const std::string Filler = "package body P is end P; ";
+    for (std::size_t Before = 0; Before < 40; ++Before) {
+        std::string Text(Before, 'x');
+        EXPECT_EQ(Words_Told(Text + "Separate"), "S") << Before;
+        EXPECT_EQ(Words_Told("torvane" + Text), "T") << Before;
+        EXPECT_EQ(Words_Told(Text + "separat" + Text), "") << Before;
+    }
+    std::string Large;
+    while (Large.size() < 64 * 1024 - 3) Large += Filler;
+    Large.resize(64 * 1024 - 3);
+    EXPECT_EQ(Words_Told(Large + "SEPARATE" + Large + "TORVANE"), "ST");
+    EXPECT_EQ(Words_Told(Large + Large + "TORVAN"), "");
+    EXPECT_EQ(Words_Told(Large + Large + Large + "separate"), "S");
+}
+
+// The tokens of Line, each as kind, index and text.
+std::string Command_Tokens_Of(const Text_Parser::Tables& Tables, const std::string& Line)
+{
+    Text_Parser::Parser p(255, Text_Parser::Number_Style::BASED_LITERALS, Text_Parser::Alphabet::BASIC_ALPHABET);
+    p.Use_Tables(Tables);
+    p.Set_Reader([](Text_Parser::Parser&, std::string_view& View, int& Number) {
+        View = {};
+        Number = 0;
+    });
+    p.Set_Text(Line, 1);
+    std::string tokens;
+    while (p.Try_Next_Token()) {
+        const auto kind = p.Kind();
+        tokens += kind == Text_Parser::Token_Kind::KEYWORD ? "K" + std::to_string(p.Keyword())
+                : kind == Text_Parser::Token_Kind::SYMBOL  ? "S" + std::to_string(p.Symbol())
+                                                           : "T" + std::to_string(static_cast<int>(kind));
+        tokens += "'" + std::string(p.Token_View()) + "' ";
+    }
+    return tokens;
+}
+
+TEST(Unit_Command_Words, The_Constant_Tables_Read_As_The_Lists)
+{
+    using Kernel = Ada95::Keyword_Parser<Command_Words>;
+    Text_Parser::Built_Tables built;
+    built.Set_Keywords(Ada95::Kernel_Options, Kernel::Build_Keyword_List());
+    built.Set_Symbols(Kernel::Build_Symbol_List(), Text_Parser::Alphabet::BASIC_ALPHABET);
+    std::string line = "Style: Torvane_95, CNR: reason; style:torvane ";
+    for (int k = 0; k < Command_Keyword_Count; ++k) {
+        const std::string text = Kernel::Keyword_Text(static_cast<Command_Keyword>(k));
+        line += text + " " + text + "s," + text + ":";
+    }
+    const std::string listed = Command_Tokens_Of(built.View(), line);
+    EXPECT_EQ(listed, Command_Tokens_Of(Command_Kernel_Tables(), line));
+    EXPECT_NE(listed.find("K3'torvane_95'"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("S0':'"), std::string::npos);
 }
 
 } // namespace

@@ -21,8 +21,9 @@ using Unit_Parser = Ada95::Ada95_Parser<Unit_Actions>;
 // so that the parse of each scope goes on as in any other instance; those
 // of bodies also follow which bodies are open (Library_Units).
 struct Unit_Actions : Ada95::Null_Actions {
-    // The line source (Read_Source_Line).
-    void Read_Source_Line(Unit_Parser& P, int Max, std::string_view Quotes, std::string& Line,
+    // The line source (Read_Source_Line): a view of the line, which stays
+    // as it is until two more lines have been asked for.
+    void Read_Source_Line(Unit_Parser& P, int Max, std::string_view Quotes, std::string_view& Line,
                           int& Line_Number);
     // Collect_Bad_Identifier: an identifier that failed the casing rule is
     // put at the front of the collected names, once per spelling.
@@ -81,6 +82,9 @@ static_assert(Enum_Rows::Counts<Command_Symbol, Command_Symbol_Count>(), "Comman
 // The literal's image, such as "KEYWORD_TORVANE_95", and the symbol's text.
 const char* Image(Command_Keyword Keyword);
 const char* Symbol_Image(Command_Symbol Symbol);
+// The tokenizer tables of the keywords and symbols, made when the program
+// is built (parser/kernel_tables.hpp).
+const Text_Parser::Tables& Command_Kernel_Tables();
 
 struct Command_Words {
     using Keyword = Command_Keyword;
@@ -91,6 +95,7 @@ struct Command_Words {
     static constexpr bool Latin_1 = false;
     static std::string_view Keyword_Image(Keyword K) { return Image(K); }
     static std::string_view Symbol_Image(Symbol S) { return Torvane_Unit::Symbol_Image(S); }
+    static const Text_Parser::Tables& Kernel_Tables() { return Command_Kernel_Tables(); }
 };
 
 // The comment-command tokenizer: its line source delivers nothing, so its
@@ -112,6 +117,20 @@ bool Source_Holds_Word(std::string_view Word);
 // size or may hold unwritten parts, which only its lines can tell. Reads it
 // in blocks, without lines.
 bool File_May_Hold_Word(const std::string& Name, std::string_view Word);
+
+// Which of the words SEPARATE and TORVANE the file Name, open in the package
+// state and not yet read from, may hold, as File_May_Hold_Word tells it:
+// searched in the source's buffer when that holds the whole file, else in
+// the file's bytes read again in blocks. A file without SEPARATE holds no
+// body stub and no subunit; one without TORVANE carries no unit-marking
+// command.
+struct Words_Held {
+    bool Separate = true;
+    bool Torvane = true;
+};
+Words_Held Words_In_Open_Source(const std::string& Name);
+// The same for Word alone (lower-case ASCII letters).
+bool Open_Source_May_Hold_Word(const std::string& Name, std::string_view Word);
 
 // Interprets the text after "-->" of a comment: STYLE ":" TORVANE or
 // TORVANE_95 marks the unit, and outside a dependency forgets the names

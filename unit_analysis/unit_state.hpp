@@ -9,6 +9,7 @@
 #include "foundation/text_list.hpp"
 #include "engine/source_file.hpp"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -116,6 +117,10 @@ struct Unit_State {
     Scrutor::Vorn::Source_File Source;
     // A piece of it, scanned as its parser reads it.
     std::string Scanned_Piece;
+    // The last pieces handed to the parser, which reads each in place until
+    // it has asked for two more; a slot's room only grows.
+    std::array<std::string, 3> Line_Ring;
+    std::size_t Lines_Delivered = 0;
     // A block of a file's bytes as stored, searched before its lines are.
     std::string Raw_Block;
 
@@ -124,7 +129,19 @@ struct Unit_State {
     std::unique_ptr<Command_Parser> Cmd;
 };
 
-// The package state; std::logic_error before Initialise.
-Unit_State& State();
+namespace State_Detail {
+// The package state made by the last Initialise; null before the first.
+extern Unit_State* Made;
+[[noreturn]] void Used_Before_Initialise();
+} // namespace State_Detail
+
+// The package state; std::logic_error before Initialise. Inline, as every
+// action of the parser asks for it.
+inline Unit_State& State()
+{
+    Unit_State* s = State_Detail::Made;
+    if (s == nullptr) State_Detail::Used_Before_Initialise();
+    return *s;
+}
 
 } // namespace Torvane_Unit

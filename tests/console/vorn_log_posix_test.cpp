@@ -58,4 +58,37 @@ TEST(Vorn_Log, Analysis_Irregular_Names_And_Check)
                                         "Irregular Specification Name => Max_count", "Start", "Check: marked.adb"}));
 }
 
+// A specification is checked alone whatever it holds; its analysis parses
+// it only for what it can tell, which here is the record of its failure:
+// that record is there when a log is open, and the findings are the same
+// without one.
+TEST(Vorn_Log, A_Specification_Nested_Too_Deep_Leaves_The_Analysis_Record)
+{
+    const Test_Support::Scratch_Folder Scratch;
+    const fs::path Folder = Scratch.Native_Path();
+    const fs::path Log_File = Folder / "vorn.log";
+    Test_Support::Write_Bytes(Folder / "current_user.reg",
+                              "REGEDIT4\n\n[Software\\Ossory\\Vorn]\n\"Log\"=\"" + Log_File.string() + "\"\n");
+    std::string Deep = "package Deep is\n   X : constant Integer :=\n";
+    for (int Line = 0; Line < 45; ++Line) Deep += std::string(10, '(') + "\n";
+    Deep += "1";
+    for (int Line = 0; Line < 45; ++Line) Deep += std::string(10, ')') + "\n";
+    Test_Support::Write_Bytes(Folder / "src/deep.ads", Deep + ";\nend Deep;\n");
+    const End_To_End::Run_Result Logged =
+        End_To_End::Run_Program(VORN_PROGRAM, {"deep.ads", ""}, (Folder / "src").string(),
+                                {{"OSSORY_REGISTRY_CURRENT_USER", (Folder / "current_user.reg").string()},
+                                 {"OSSORY_REGISTRY_LOCAL_MACHINE", (Folder / "none.reg").string()}});
+    const End_To_End::Run_Result Unlogged =
+        End_To_End::Run_Program(VORN_PROGRAM, {"deep.ads", ""}, (Folder / "src").string(),
+                                {{"OSSORY_REGISTRY_CURRENT_USER", (Folder / "none.reg").string()},
+                                 {"OSSORY_REGISTRY_LOCAL_MACHINE", (Folder / "none.reg").string()}});
+    EXPECT_EQ(Logged.Output, "VORN \"deep.ads/43/0\" Internal Error\n");
+    EXPECT_EQ(Unlogged.Output, Logged.Output);
+    EXPECT_EQ(Unlogged.Errors, "");
+    const std::vector<std::string> Messages = Messages_After_Header(Log_File);
+    ASSERT_GE(Messages.size(), 2u);
+    EXPECT_EQ(Messages[0], "Torvane_Unit.Analyse (deep.ads, )");
+    EXPECT_EQ(Messages[1], "Torvane_Unit.Analyse (deep.ads): Exception = TORVANE_UNIT.A95.NESTING_TOO_DEEP");
+}
+
 } // namespace
