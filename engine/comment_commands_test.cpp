@@ -3,6 +3,7 @@
 #include "engine/engine_state.hpp"
 #include "engine/instances.hpp"
 #include "engine/testing/test_fixtures.hpp"
+#include "parser/testing/kernel_tables.hpp"
 
 #include <string>
 
@@ -131,44 +132,11 @@ TEST_F(Comment_Commands, A_Command_Longer_Than_The_Tokenizer_Line_Is_Read)
 
 } // namespace
 
-namespace {
-
-// The tokens of Line, each as kind, index and text.
-std::string Comment_Tokens_Of(const Text_Parser::Tables& Tables, const std::string& Line)
-{
-    Text_Parser::Parser p(255, Text_Parser::Number_Style::BASED_LITERALS, Text_Parser::Alphabet::BASIC_ALPHABET);
-    p.Use_Tables(Tables);
-    p.Set_Reader([](Text_Parser::Parser&, std::string_view& View, int& Number) {
-        View = {};
-        Number = 0;
-    });
-    p.Set_Text(Line, 1);
-    std::string tokens;
-    while (p.Try_Next_Token()) {
-        const auto kind = p.Kind();
-        tokens += kind == Text_Parser::Token_Kind::KEYWORD ? "K" + std::to_string(p.Keyword())
-                : kind == Text_Parser::Token_Kind::SYMBOL  ? "S" + std::to_string(p.Symbol())
-                                                           : "T" + std::to_string(static_cast<int>(kind));
-        tokens += "'" + std::string(p.Token_View()) + "' ";
-    }
-    return tokens;
-}
-
-} // namespace
-
 TEST(Comment_Command_Words, TheConstantTablesReadAsTheLists)
 {
-    using Kernel = Ada95::Keyword_Parser<Comment_Words>;
-    Text_Parser::Built_Tables built;
-    built.Set_Keywords(Ada95::Kernel_Options, Kernel::Build_Keyword_List());
-    built.Set_Symbols(Kernel::Build_Symbol_List(), Text_Parser::Alphabet::BASIC_ALPHABET);
-    std::string line = "Style: Torvane_95, NSC: reason; np,cnr:x ";
-    for (int k = 0; k < Comment_Keyword_Count; ++k) {
-        const std::string text = Kernel::Keyword_Text(static_cast<Comment_Keyword>(k));
-        line += text + " " + text + "s," + text + ":";
-    }
-    const std::string listed = Comment_Tokens_Of(built.View(), line);
-    EXPECT_EQ(listed, Comment_Tokens_Of(Comment_Kernel_Tables(), line));
+    const auto [listed, fixed] = Ada95::Testing::Command_Token_Images<Comment_Words, Comment_Keyword, Comment_Keyword_Count>(
+        Comment_Kernel_Tables(), "Style: Torvane_95, NSC: reason; np,cnr:x ");
+    EXPECT_EQ(listed, fixed);
     EXPECT_NE(listed.find("K13'ossory'"), std::string::npos);
     EXPECT_NE(listed.find("S1':'"), std::string::npos);
 }

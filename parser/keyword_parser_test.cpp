@@ -1,6 +1,7 @@
 #include "parser/keyword_parser.hpp"
 
 #include "parser/ada_words.hpp"
+#include "parser/testing/kernel_tables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -244,31 +245,6 @@ TEST(Keyword_Parser, CommandParsersScanOneTextWithoutALineSource)
     EXPECT_TRUE(cmd.Is_Keyword(Word::KEYWORD_BEGIN));
 }
 
-namespace {
-
-// The tokens of Line, each as kind, index and text.
-std::string Tokens_Of(const Text_Parser::Tables& Tables, const std::string& Line)
-{
-    Text_Parser::Parser p(2000, Text_Parser::Number_Style::BASED_LITERALS, Text_Parser::Alphabet::LATIN_1_ALPHABET);
-    p.Use_Tables(Tables);
-    p.Set_Reader([](Text_Parser::Parser&, std::string_view& View, int& Number) {
-        View = {};
-        Number = 0;
-    });
-    p.Set_Text(Line, 1);
-    std::string tokens;
-    while (p.Try_Next_Token()) {
-        const auto kind = p.Kind();
-        tokens += kind == Text_Parser::Token_Kind::KEYWORD ? "K" + std::to_string(p.Keyword())
-                : kind == Text_Parser::Token_Kind::SYMBOL  ? "S" + std::to_string(p.Symbol())
-                                                           : "T" + std::to_string(static_cast<int>(kind));
-        tokens += "'" + std::string(p.Token_View()) + "' ";
-    }
-    return tokens;
-}
-
-} // namespace
-
 TEST(Keyword_Parser, TheConstantTablesOfAdaReadAsItsLists)
 {
     using AP = Keyword_Parser<Ada_Words>;
@@ -287,8 +263,11 @@ TEST(Keyword_Parser, TheConstantTablesOfAdaReadAsItsLists)
         line += text + "x" + text + text + " ";
     }
     line += "X := 16#FF#E2 + Y'Length ** 2.0E-3; <<L>> A..B /= C => D";
-    const std::string listed = Tokens_Of(built.View(), line);
-    EXPECT_EQ(listed, Tokens_Of(Ada_Kernel_Tables(), line));
+    const auto Read = [&](const Text_Parser::Tables& Tables) {
+        return Testing::Token_Images(Tables, line, 2000, Text_Parser::Alphabet::LATIN_1_ALPHABET);
+    };
+    const std::string listed = Read(built.View());
+    EXPECT_EQ(listed, Read(Ada_Kernel_Tables()));
     EXPECT_NE(listed.find("K68'Separate'"), std::string::npos);
     EXPECT_NE(listed.find("S26'>>'"), std::string::npos);
 }

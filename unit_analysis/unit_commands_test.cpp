@@ -5,6 +5,7 @@
 #include "engine/source_guard.hpp"
 #include "unit_analysis/testing/test_tree.hpp"
 #include "unit_analysis/torvane_unit.hpp"
+#include "parser/testing/kernel_tables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -123,40 +124,11 @@ TEST(Unit_Word_Search, Words_Found_Wherever_They_Stand_And_Nowhere_Else)
     EXPECT_EQ(Words_Told(Large + Large + Large + "separate"), "S");
 }
 
-// The tokens of Line, each as kind, index and text.
-std::string Command_Tokens_Of(const Text_Parser::Tables& Tables, const std::string& Line)
-{
-    Text_Parser::Parser p(255, Text_Parser::Number_Style::BASED_LITERALS, Text_Parser::Alphabet::BASIC_ALPHABET);
-    p.Use_Tables(Tables);
-    p.Set_Reader([](Text_Parser::Parser&, std::string_view& View, int& Number) {
-        View = {};
-        Number = 0;
-    });
-    p.Set_Text(Line, 1);
-    std::string tokens;
-    while (p.Try_Next_Token()) {
-        const auto kind = p.Kind();
-        tokens += kind == Text_Parser::Token_Kind::KEYWORD ? "K" + std::to_string(p.Keyword())
-                : kind == Text_Parser::Token_Kind::SYMBOL  ? "S" + std::to_string(p.Symbol())
-                                                           : "T" + std::to_string(static_cast<int>(kind));
-        tokens += "'" + std::string(p.Token_View()) + "' ";
-    }
-    return tokens;
-}
-
 TEST(Unit_Command_Words, The_Constant_Tables_Read_As_The_Lists)
 {
-    using Kernel = Ada95::Keyword_Parser<Command_Words>;
-    Text_Parser::Built_Tables built;
-    built.Set_Keywords(Ada95::Kernel_Options, Kernel::Build_Keyword_List());
-    built.Set_Symbols(Kernel::Build_Symbol_List(), Text_Parser::Alphabet::BASIC_ALPHABET);
-    std::string line = "Style: Torvane_95, CNR: reason; style:torvane ";
-    for (int k = 0; k < Command_Keyword_Count; ++k) {
-        const std::string text = Kernel::Keyword_Text(static_cast<Command_Keyword>(k));
-        line += text + " " + text + "s," + text + ":";
-    }
-    const std::string listed = Command_Tokens_Of(built.View(), line);
-    EXPECT_EQ(listed, Command_Tokens_Of(Command_Kernel_Tables(), line));
+    const auto [listed, fixed] = Ada95::Testing::Command_Token_Images<Command_Words, Command_Keyword, Command_Keyword_Count>(
+        Command_Kernel_Tables(), "Style: Torvane_95, CNR: reason; style:torvane ");
+    EXPECT_EQ(listed, fixed);
     EXPECT_NE(listed.find("K3'torvane_95'"), std::string::npos) << listed;
     EXPECT_NE(listed.find("S0':'"), std::string::npos);
 }
