@@ -132,7 +132,7 @@ TEST_F(Comment_Commands, A_Command_Longer_Than_The_Tokenizer_Line_Is_Read)
 
 } // namespace
 
-TEST(Comment_Command_Words, TheConstantTablesReadAsTheLists)
+TEST(Comment_Command_Words, The_Constant_Tables_Read_As_The_Lists)
 {
     const auto [listed, fixed] = Ada95::Testing::Command_Token_Images<Comment_Words, Comment_Keyword, Comment_Keyword_Count>(
         Comment_Kernel_Tables(), "Style: Torvane_95, NSC: reason; np,cnr:x ");

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(Log_Posix, AMalformedRegistryFileIsRecorded)
+TEST(Log_Posix, A_Malformed_Registry_File_Is_Recorded)
 {
     Test_Support::Fresh_Registry();
     Windows::Registry::Take_Problems();

@@ -31,7 +31,7 @@ Windows::System_Time At(int Hour, int Minute, int Second, int Milliseconds)
     return T;
 }
 
-TEST(Log_Format, RecordLines)
+TEST(Log_Format, Record_Lines)
 {
     struct Case {
         Windows::System_Time Time;
@@ -54,7 +54,7 @@ TEST(Log_Format, RecordLines)
     for (const Case& C : Cases) EXPECT_EQ(C.Line, Log::Record_Line(C.Time, C.Thread, C.Message));
 }
 
-TEST(Log_Format, OverflowNames)
+TEST(Log_Format, Overflow_Names)
 {
     struct Case {
         const char* Path;
@@ -140,7 +140,7 @@ protected:
     Test_Support::Scratch_Folder Scratch;
 };
 
-TEST_F(Log_File, NothingIsWrittenWithoutAPath)
+TEST_F(Log_File, Nothing_Is_Written_Without_A_Path)
 {
     Configure(Root_Key::Current_User, "", 5);
     Configure(Root_Key::Local_Machine, "", 5);
@@ -151,7 +151,7 @@ TEST_F(Log_File, NothingIsWrittenWithoutAPath)
     EXPECT_TRUE(Files().empty());
 }
 
-TEST_F(Log_File, HeaderLinesAndRecords)
+TEST_F(Log_File, Header_Lines_And_Records)
 {
     Configure(Root_Key::Current_User, Path());
     Run({"Start", "two\r\nlines", ""});
@@ -167,7 +167,7 @@ TEST_F(Log_File, HeaderLinesAndRecords)
     EXPECT_NE(std::string::npos, Test_Support::Read_File(Path()).find(" (" + Thread + ") => Start\r\n"));
 }
 
-TEST_F(Log_File, RotatesAtTheLimitAndKeepsTwoFiles)
+TEST_F(Log_File, Rotates_At_The_Limit_And_Keeps_Two_Files)
 {
     Configure(Root_Key::Current_User, Path(), 5);
     Lines Records;
@@ -183,7 +183,7 @@ TEST_F(Log_File, RotatesAtTheLimitAndKeepsTwoFiles)
     EXPECT_EQ((std::set<std::string>{"check.log", "check_2.log"}), Files());
 }
 
-TEST_F(Log_File, ALimitOfOneRotatesAtEveryRecord)
+TEST_F(Log_File, A_Limit_Of_One_Rotates_At_Every_Record)
 {
     Configure(Root_Key::Current_User, Path(), 1);
     Run({"R1", "R2", "R3"});
@@ -197,7 +197,7 @@ TEST_F(Log_File, ALimitOfOneRotatesAtEveryRecord)
 // A file name or a search path with control characters in a record, as
 // both programs write them: each shows as "?", so that the record stays one
 // line, counted once, and no name can end it early or forge one of its own.
-TEST_F(Log_File, ControlCharactersInANameNeverEndARecord)
+TEST_F(Log_File, Control_Characters_In_A_Name_Never_End_A_Record)
 {
     Configure(Root_Key::Current_User, Path(), 4);
     Run({"Torvane_Unit.Analyse (a\nb.adb, src;x\ty\r\nz)", "Check: x.adb\n 99999.0000 (FFFF) => forged\r\ny.adb",
@@ -207,7 +207,7 @@ TEST_F(Log_File, ControlCharactersInANameNeverEndARecord)
     EXPECT_EQ((Lines{"Prepare: t?ab.adb"}), Records_Of(Path()));
 }
 
-TEST_F(Log_File, ALimitOfZeroNeverRotates)
+TEST_F(Log_File, A_Limit_Of_Zero_Never_Rotates)
 {
     Configure(Root_Key::Current_User, Path(), 0);
     Test_Support::Write_File(Overflow(), "older generation");
@@ -216,7 +216,7 @@ TEST_F(Log_File, ALimitOfZeroNeverRotates)
     EXPECT_EQ("older generation", Test_Support::Read_File(Overflow())); // no overflow name, nothing deleted
 }
 
-TEST_F(Log_File, TheDefaultLimit)
+TEST_F(Log_File, The_Default_Limit)
 {
     Configure(Root_Key::Current_User, Path());
     Registry::Open_Key(Log_Key);
@@ -228,7 +228,7 @@ TEST_F(Log_File, TheDefaultLimit)
     EXPECT_EQ(12u, Messages_Of(Path()).size());
 }
 
-TEST_F(Log_File, AnExistingLogIsEmptiedAtStart)
+TEST_F(Log_File, An_Existing_Log_Is_Emptied_At_Start)
 {
     Configure(Root_Key::Current_User, Path(), 100);
     Test_Support::Write_File(Path(), "old records\r\n");
@@ -237,7 +237,7 @@ TEST_F(Log_File, AnExistingLogIsEmptiedAtStart)
     EXPECT_EQ(3u, Messages_Of(Path()).size());
 }
 
-TEST_F(Log_File, TheMachineKeyServesWhenTheUserKeyHasNoPath)
+TEST_F(Log_File, The_Machine_Key_Serves_When_The_User_Key_Has_No_Path)
 {
     Configure(Root_Key::Current_User, "", 100);
     Configure(Root_Key::Local_Machine, Path(), 3);
@@ -245,7 +245,7 @@ TEST_F(Log_File, TheMachineKeyServesWhenTheUserKeyHasNoPath)
     EXPECT_EQ((Lines{"R2"}), Records_Of(Path()));
 }
 
-TEST_F(Log_File, TheMachineKeyIsNotAskedWhenTheUsersFileCannotBeMade)
+TEST_F(Log_File, The_Machine_Key_Is_Not_Asked_When_The_Users_File_Cannot_Be_Made)
 {
     Configure(Root_Key::Current_User, Scratch / "missing\\check.log");
     Configure(Root_Key::Local_Machine, Path());
@@ -253,7 +253,7 @@ TEST_F(Log_File, TheMachineKeyIsNotAskedWhenTheUsersFileCannotBeMade)
     EXPECT_TRUE(Files().empty());
 }
 
-TEST_F(Log_File, StartRestoresTheRegistrysCurrentKey)
+TEST_F(Log_File, Start_Restores_The_Registrys_Current_Key)
 {
     Configure(Root_Key::Current_User, Path());
     Registry::Set_Root(Root_Key::Local_Machine);
@@ -264,7 +264,7 @@ TEST_F(Log_File, StartRestoresTheRegistrysCurrentKey)
     EXPECT_EQ(std::u16string(Expected.begin(), Expected.end()), Registry::Current_Key_Name());
 }
 
-TEST_F(Log_File, FlushingEachRecord)
+TEST_F(Log_File, Flushing_Each_Record)
 {
     Configure(Root_Key::Current_User, Path());
     Log::Log_Object Log;
@@ -290,7 +290,7 @@ TEST_F(Log_File, Exceptions)
               Records_Of(Path()));
 }
 
-TEST_F(Log_File, ThreadsWriteWholeRecords)
+TEST_F(Log_File, Threads_Write_Whole_Records)
 {
     Configure(Root_Key::Current_User, Path(), 0);
     {

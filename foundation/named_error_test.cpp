@@ -7,7 +7,7 @@ namespace {
 SCRUTOR_NAMED_ERROR(Sample_Error, "SAMPLE.SAMPLE_ERROR");
 }
 
-TEST(Named_Error, CarriesItsFullName)
+TEST(Named_Error, Carries_Its_Full_Name)
 {
     try {
         throw Sample_Error();

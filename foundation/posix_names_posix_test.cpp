@@ -15,7 +15,7 @@ namespace {
 using Test_Support::Scratch_Folder;
 using Test_Support::Write_File;
 
-TEST(Posix_Names, ResolvesEachComponentIgnoringCase)
+TEST(Posix_Names, Resolves_Each_Component_Ignoring_Case)
 {
     Scratch_Folder Scratch;
     const std::string Root = Scratch.Path();
@@ -56,7 +56,7 @@ TEST(Posix_Names, ResolvesEachComponentIgnoringCase)
     }
 }
 
-TEST(Posix_Names, ComparesLatin1LettersIgnoringCase)
+TEST(Posix_Names, Compares_Latin_1_Letters_Ignoring_Case)
 {
     EXPECT_TRUE(Text::Equal("Pkg-Util.ADS", "pkg-util.ads", false));
     EXPECT_TRUE(Text::Equal("\xC9T\xC9", "\xE9t\xE9", false));
@@ -80,7 +80,7 @@ void Set_Old_Time(const std::string& Path)
     ::utimensat(AT_FDCWD, Path.c_str(), Times, 0);
 }
 
-TEST(Posix_Names, AFolderThatChangesIsReadAgain)
+TEST(Posix_Names, A_Folder_That_Changes_Is_Read_Again)
 {
     Scratch_Folder Scratch;
     const std::string Root = Scratch.Path();

@@ -32,7 +32,7 @@ std::string Data_Of(const Document& D, const std::string& Key, const std::string
     return V ? std::to_string(V->Type) + ":" + V->Data : "missing";
 }
 
-TEST(Registry_File, ReadsTheExportForm)
+TEST(Registry_File, Reads_The_Export_Form)
 {
     std::vector<std::string> Problems;
     Document D = Parse(Example, &Problems);
@@ -54,13 +54,13 @@ TEST(Registry_File, ReadsTheExportForm)
     EXPECT_EQ(Example, D.Text()); // read, then written back unchanged
 }
 
-TEST(Registry_File, ALaterLineForTheSameValueWins)
+TEST(Registry_File, A_Later_Line_For_The_Same_Value_Wins)
 {
     Document D = Parse("[K]\n\"v\"=\"first\"\n[k]\n\"V\"=\"second\"\n");
     EXPECT_EQ(std::string("1:second\0", 9), Data_Of(D, "K", "v"));
 }
 
-TEST(Registry_File, MalformedLinesAreReportedAndKept)
+TEST(Registry_File, Malformed_Lines_Are_Reported_And_Kept)
 {
     const std::string Text = "REGEDIT4\n"
                              "[Good]\n"
@@ -91,7 +91,7 @@ TEST(Registry_File, MalformedLinesAreReportedAndKept)
     EXPECT_EQ(Expected, D.Text()); // the rest stands as it was
 }
 
-TEST(Registry_File, ChangesGoWhereAPersonWouldPutThem)
+TEST(Registry_File, Changes_Go_Where_A_Person_Would_Put_Them)
 {
     Document D = Parse("REGEDIT4\n\n[A]\n\"x\"=\"1\"\n\n[B]\n\"y\"=\"2\"\n");
     D.Set("a", "New", Value{4, std::string("\x0a\0\0\0", 4)});
@@ -105,7 +105,7 @@ TEST(Registry_File, ChangesGoWhereAPersonWouldPutThem)
               D.Text());
 }
 
-TEST(Registry_File, ANewFileStartsWithItsVersionLine)
+TEST(Registry_File, A_New_File_Starts_With_Its_Version_Line)
 {
     Document D = Parse("");
     D.Set("", "At Root", Value{1, std::string("r\0", 2)});
@@ -113,7 +113,7 @@ TEST(Registry_File, ANewFileStartsWithItsVersionLine)
     EXPECT_EQ(std::string("1:r\0", 4), Data_Of(Parse(D.Text()), "", "at root"));
 }
 
-TEST(Registry_File, ValuesThatALineCannotHoldAreWrittenAsBytes)
+TEST(Registry_File, Values_That_A_Line_Cannot_Hold_Are_Written_As_Bytes)
 {
     struct Case {
         std::uint32_t Type;
@@ -140,7 +140,7 @@ TEST(Registry_File, ValuesThatALineCannotHoldAreWrittenAsBytes)
     }
 }
 
-TEST(Registry_File, KeyPaths)
+TEST(Registry_File, Key_Paths)
 {
     for (const char* Path : {"", "A", "A\\B", "Software\\Ossory\\Vorn", "With Blanks\\x.y"})
         EXPECT_TRUE(Document::Valid_Path(Path)) << Path;

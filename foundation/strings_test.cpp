@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Unsigned, HexImagesHaveFixedWidth)
+TEST(Unsigned, Hex_Images_Have_Fixed_Width)
 {
     EXPECT_EQ("0A", Unsigned::Hex_Image_8(10));
     EXPECT_EQ("FF", Unsigned::Hex_Image_8(255));
@@ -17,7 +17,7 @@ TEST(Unsigned, HexImagesHaveFixedWidth)
     EXPECT_THROW(Unsigned::Hex_Digit(-1), std::out_of_range);
 }
 
-TEST(Unsigned, SixtyFourAndThirtyTwoBitValues)
+TEST(Unsigned, Sixty_Four_And_Thirty_Two_Bit_Values)
 {
     EXPECT_EQ(4294967296ull, Unsigned::Make_Unsigned_64(1, 0));
     EXPECT_EQ(0x0000000200000003ull, Unsigned::Make_Unsigned_64(2, 3));
@@ -30,7 +30,7 @@ TEST(Unsigned, SixtyFourAndThirtyTwoBitValues)
     EXPECT_EQ(12345, Unsigned::To_Integer_32(Unsigned::To_Unsigned_32(12345)));
 }
 
-TEST(Strings, LetterCaseTests)
+TEST(Strings, Letter_Case_Tests)
 {
     EXPECT_TRUE(Strings::Has_No_Upper(""));
     EXPECT_TRUE(Strings::Has_No_Lower(""));
@@ -44,7 +44,7 @@ TEST(Strings, LetterCaseTests)
     EXPECT_FALSE(Strings::Has_No_Lower("ABc"));
 }
 
-TEST(Strings, ImageToTitle)
+TEST(Strings, Image_To_Title)
 {
     struct Case {
         const char* Image;

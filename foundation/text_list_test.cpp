@@ -16,7 +16,7 @@ std::string Joined(const Text::List& L)
 
 } // namespace
 
-TEST(Text_List, EmptyAndClearedLists)
+TEST(Text_List, Empty_And_Cleared_Lists)
 {
     Text::List l = Text::List::Empty_List();
     for (int pass = 0; pass < 2; ++pass) {
@@ -39,7 +39,7 @@ TEST(Text_List, EmptyAndClearedLists)
     }
 }
 
-TEST(Text_List, ElementByPosition)
+TEST(Text_List, Element_By_Position)
 {
     Text::List l = Text::List::To_List({"a", "b", "c"});
     EXPECT_EQ("a", l.First_String());
@@ -49,7 +49,7 @@ TEST(Text_List, ElementByPosition)
     for (int bad : {0, -1, 4}) EXPECT_THROW(l.Element(bad), Text::Not_In_List) << bad;
 }
 
-TEST(Text_List, InsertionAtBothEnds)
+TEST(Text_List, Insertion_At_Both_Ends)
 {
     Text::List l;
     l.Append_String("a");
@@ -70,7 +70,7 @@ TEST(Text_List, InsertionAtBothEnds)
     EXPECT_EQ("a,b,a,b,c", Joined(ab));
 }
 
-TEST(Text_List, DeleteRemovesTheFirstMatchOnly)
+TEST(Text_List, Delete_Removes_The_First_Match_Only)
 {
     Text::List l = Text::List::To_List({"a", "abc", "b", "abc"});
     l.Delete("abc", true);
@@ -90,7 +90,7 @@ TEST(Text_List, DeleteRemovesTheFirstMatchOnly)
     EXPECT_EQ("again", one.Last());
 }
 
-TEST(Text_List, IndexAndContains)
+TEST(Text_List, Index_And_Contains)
 {
     Text::List l = Text::List::To_List({"a", "b", "a"});
     EXPECT_EQ(1, l.Index("a", 1, true));
@@ -106,7 +106,7 @@ TEST(Text_List, IndexAndContains)
     EXPECT_TRUE(l.Contains("", true));
 }
 
-TEST(Text_List, CopiesAreDeep)
+TEST(Text_List, Copies_Are_Deep)
 {
     Text::List source = Text::List::To_List({"a", "b"});
     Text::List copy = source;
@@ -131,7 +131,7 @@ TEST(Text_List, Equality)
     EXPECT_TRUE(Text::List().Equal(Text::List(), true));
 }
 
-TEST(Text_List, FromStringTables)
+TEST(Text_List, From_String_Tables)
 {
     static const char* const words[] = {"FALSE", "TRUE"};
     EXPECT_EQ("FALSE,TRUE", Joined(Text::List::To_List_From_Strings(words)));

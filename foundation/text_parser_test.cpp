@@ -128,7 +128,7 @@ protected:
 
 // Object and line input ------------------------------------------------------
 
-TEST_F(Tokenizer, NewParserHasNoToken)
+TEST_F(Tokenizer, New_Parser_Has_No_Token)
 {
     Make();
     EXPECT_EQ(Token_Kind::OTHER, P->Kind());
@@ -143,7 +143,7 @@ TEST_F(Tokenizer, NewParserHasNoToken)
     EXPECT_EQ(255, made->Max_Line_Length());
 }
 
-TEST_F(Tokenizer, EmptyTextPullsTheFirstLineLazilyWithLineEndAsBlank)
+TEST_F(Tokenizer, Empty_Text_Pulls_The_First_Line_Lazily_With_Line_End_As_Blank)
 {
     Make();
     P->Set_Keywords(Standard, "");
@@ -157,7 +157,7 @@ TEST_F(Tokenizer, EmptyTextPullsTheFirstLineLazilyWithLineEndAsBlank)
     EXPECT_EQ(1, Reads);
 }
 
-TEST_F(Tokenizer, EmptyTextPullsTheFirstLineAtOnceWithoutLineEndAsBlank)
+TEST_F(Tokenizer, Empty_Text_Pulls_The_First_Line_At_Once_Without_Line_End_As_Blank)
 {
     Make();
     P->Set_Keywords(TP::Options{true, false, false, false}, "");
@@ -167,7 +167,7 @@ TEST_F(Tokenizer, EmptyTextPullsTheFirstLineAtOnceWithoutLineEndAsBlank)
     EXPECT_EQ("W'abcd'@10:1 |O''@10:5", Trace(true));
 }
 
-TEST_F(Tokenizer, LineLimit)
+TEST_F(Tokenizer, Line_Limit)
 {
     Make(5);
     P->Set_Keywords(Standard, "");
@@ -188,7 +188,7 @@ TEST_F(Tokenizer, LineLimit)
     EXPECT_EQ("W'abcdefgh' W'ij'", Trace());
 }
 
-TEST_F(Tokenizer, StartColumn)
+TEST_F(Tokenizer, Start_Column)
 {
     Ada({"x"});
     Line = "abc";
@@ -206,7 +206,7 @@ TEST_F(Tokenizer, StartColumn)
     EXPECT_EQ("S3':='@99:3 W'b'@99:6 |O''@99:7", Trace(true)); // the last number delivered
 }
 
-TEST_F(Tokenizer, LineEndsReadAsBlanks)
+TEST_F(Tokenizer, Line_Ends_Read_As_Blanks)
 {
     Ada({"a<", "=b   ", "     ", "\tc  d"});
     // A symbol never continues across a line end, a line of blanks is skipped,
@@ -215,7 +215,7 @@ TEST_F(Tokenizer, LineEndsReadAsBlanks)
               Trace(true));
 }
 
-TEST_F(Tokenizer, EndOfInputKeepsItsState)
+TEST_F(Tokenizer, End_Of_Input_Keeps_Its_State)
 {
     Ada({"begin  null;"});
     EXPECT_EQ("K5'begin'@10:1 K12'null'@10:8 S0';'@10:12 |O''@10:13", Trace(true));
@@ -229,7 +229,7 @@ TEST_F(Tokenizer, EndOfInputKeepsItsState)
     EXPECT_EQ(reads, Reads);
 }
 
-TEST_F(Tokenizer, SetTextKeepsTheTokenText)
+TEST_F(Tokenizer, Set_Text_Keeps_The_Token_Text)
 {
     Ada({"Value := 10;"});
     P->Next_Token();
@@ -250,7 +250,7 @@ TEST_F(Tokenizer, SetTextKeepsTheTokenText)
     EXPECT_EQ("W'style'@99:5 W'torvane'@99:11 |O''@99:18", Trace(true));
 }
 
-TEST_F(Tokenizer, ReaderExceptionsPassThrough)
+TEST_F(Tokenizer, Reader_Exceptions_Pass_Through)
 {
     struct Stop {};
     Make();
@@ -264,7 +264,7 @@ TEST_F(Tokenizer, ReaderExceptionsPassThrough)
 
 // Symbols and keywords -------------------------------------------------------
 
-TEST_F(Tokenizer, SymbolsMatchLongestFirst)
+TEST_F(Tokenizer, Symbols_Match_Longest_First)
 {
     Ada({"x:=y : z:w", "a<=b<<c<d<>..e.f=>g**h*", "1..2<", "<.  '\"' \"s\""});
     EXPECT_EQ("W'x' S3':=' W'y' S19':' W'z' S19':' W'w' "
@@ -275,7 +275,7 @@ TEST_F(Tokenizer, SymbolsMatchLongestFirst)
               Trace());
 }
 
-TEST_F(Tokenizer, EveryItemHasItsListIndex)
+TEST_F(Tokenizer, Every_Item_Has_Its_List_Index)
 {
     // The items of the lists, separated by blanks, come back in list order.
     std::string words = Ada_Keywords();
@@ -301,7 +301,7 @@ TEST_F(Tokenizer, EveryItemHasItsListIndex)
     EXPECT_EQ(expected, kinds);
 }
 
-TEST_F(Tokenizer, SymbolBeforeALetterOrBlankIsOneCharacter)
+TEST_F(Tokenizer, Symbol_Before_A_Letter_Or_Blank_Is_One_Character)
 {
     Make();
     P->Set_Keywords(Standard, "");
@@ -311,13 +311,13 @@ TEST_F(Tokenizer, SymbolBeforeALetterOrBlankIsOneCharacter)
     EXPECT_EQ("S1':=' S0':' W'a' S0':' S2'<<' W'b' O'<a'", Trace());
 }
 
-TEST_F(Tokenizer, KeywordsFoldCaseAndKeepTheirText)
+TEST_F(Tokenizer, Keywords_Fold_Case_And_Keep_Their_Text)
 {
     Ada({"begin Begin BEGIN beginning end_if", "\xC4nd END_"});
     EXPECT_EQ("K5'begin' K5'Begin' K5'BEGIN' W'beginning' W'end_if' W'\xC4nd' W'END_'", Trace());
 }
 
-TEST_F(Tokenizer, CaseSensitiveKeywords)
+TEST_F(Tokenizer, Case_Sensitive_Keywords)
 {
     Make();
     P->Set_Keywords(TP::Options{true, true, true, false}, "$Begin$end$");
@@ -325,7 +325,7 @@ TEST_F(Tokenizer, CaseSensitiveKeywords)
     EXPECT_EQ("K0'Begin' W'begin' K1'end' W'END'", Trace());
 }
 
-TEST_F(Tokenizer, PrefixMatching)
+TEST_F(Tokenizer, Prefix_Matching)
 {
     Make();
     P->Set_Keywords(TP::Options{false, false, true, false}, "$begin$body$end$in$into$");
@@ -334,7 +334,7 @@ TEST_F(Tokenizer, PrefixMatching)
     EXPECT_EQ("W'b' K0'be' K1'Bod' K2'e' K2'end' W'in' K4'into' K4'int' W'x'", Trace());
 }
 
-TEST_F(Tokenizer, PrefixMatchingOfARepeatedItem)
+TEST_F(Tokenizer, Prefix_Matching_Of_A_Repeated_Item)
 {
     // An item listed twice is an ambiguous prefix of itself.
     Make();
@@ -346,7 +346,7 @@ TEST_F(Tokenizer, PrefixMatchingOfARepeatedItem)
     EXPECT_EQ("K0'Loop' W'L' K1'loop'", Trace());
 }
 
-TEST_F(Tokenizer, CapitalsOnly)
+TEST_F(Tokenizer, Capitals_Only)
 {
     Make();
     P->Set_Keywords(TP::Options{true, true, true, true}, "$IS$Is$X$");
@@ -358,7 +358,7 @@ TEST_F(Tokenizer, CapitalsOnly)
     EXPECT_EQ("K0'is' W'i_s' W'X'", Trace());
 }
 
-TEST_F(Tokenizer, WordsAndOtherTokens)
+TEST_F(Tokenizer, Words_And_Other_Tokens)
 {
     Ada({"_x x1 x\ty;z x$begin 9z @ \xA0\xD7"});
     // A word followed by a character that is neither a word character, a
@@ -366,7 +366,7 @@ TEST_F(Tokenizer, WordsAndOtherTokens)
     EXPECT_EQ("W'_x' W'x1' O'x\ty' S0';' W'z' O'x$begin' O'9z' O'@' O'\xA0\xD7'", Trace());
 }
 
-TEST_F(Tokenizer, BasicAlphabet)
+TEST_F(Tokenizer, Basic_Alphabet)
 {
     Make(255, TP::Number_Style::BASED_LITERALS, TP::Alphabet::BASIC_ALPHABET);
     P->Set_Keywords(Standard, "$style$");
@@ -375,7 +375,7 @@ TEST_F(Tokenizer, BasicAlphabet)
     EXPECT_EQ("K0'STYLE' S1':' W'\xC6sir' O'\xC4ger' S0',' W'\xDF'", Trace());
 }
 
-TEST_F(Tokenizer, EmptyListsAreValid)
+TEST_F(Tokenizer, Empty_Lists_Are_Valid)
 {
     Make();
     P->Set_Keywords(Standard, "");
@@ -384,7 +384,7 @@ TEST_F(Tokenizer, EmptyListsAreValid)
     EXPECT_EQ("W'begin' O':=' O'x;'", Trace());
 }
 
-TEST_F(Tokenizer, WrongTokenKind)
+TEST_F(Tokenizer, Wrong_Token_Kind)
 {
     Ada({"; begin"});
     P->Next_Token();
@@ -401,7 +401,7 @@ TEST_F(Tokenizer, WrongTokenKind)
     EXPECT_EQ(Token_Kind::KEYWORD, P->Kind()); // unchanged
 }
 
-TEST_F(Tokenizer, TokensHoldingTheSeparatorAreNeverListItems)
+TEST_F(Tokenizer, Tokens_Holding_The_Separator_Are_Never_List_Items)
 {
     // Looked up as plain text, "a$b" would spell the items a and b with the
     // separator between them, and ":$=" the symbols ":" and "=".
@@ -438,7 +438,7 @@ constexpr TP::Tables Fixed_Ada_View = Fixed_Ada.View();
 
 } // namespace
 
-TEST_F(Tokenizer, TablesMadeByTheCompilerReadAsTheLists)
+TEST_F(Tokenizer, Tables_Made_By_The_Compiler_Read_As_The_Lists)
 {
     std::vector<std::string> input;
     std::string every;
@@ -471,7 +471,7 @@ TEST_F(Tokenizer, TablesMadeByTheCompilerReadAsTheLists)
     EXPECT_NE(listed.find("K0'end'"), std::string::npos);
 }
 
-TEST_F(Tokenizer, TablesMadeOnceServeManyParsers)
+TEST_F(Tokenizer, Tables_Made_Once_Serve_Many_Parsers)
 {
     TP::Built_Tables tables;
     tables.Set_Keywords(Standard, Ada_Keywords());
@@ -492,7 +492,7 @@ TEST_F(Tokenizer, TablesMadeOnceServeManyParsers)
     EXPECT_EQ("O'a:=b' S0';'", Trace());
 }
 
-TEST_F(Tokenizer, WordsOfEveryLengthAnywhereInTheLine)
+TEST_F(Tokenizer, Words_Of_Every_Length_Anywhere_In_The_Line)
 {
     // A word of N characters with a Latin-1 letter (a word character), a
     // sign (none) or none of them at position K, after P blanks and
@@ -574,7 +574,7 @@ struct Number_Case {
 
 } // namespace
 
-TEST_F(Tokenizer, BasedLiterals)
+TEST_F(Tokenizer, Based_Literals)
 {
     const Number_Case cases[] = {
         {"123 1_000 1__0_", "N'123' N'1_000' N'1__0_'"},
@@ -603,7 +603,7 @@ TEST_F(Tokenizer, BasedLiterals)
     }
 }
 
-TEST_F(Tokenizer, SuffixedLiterals)
+TEST_F(Tokenizer, Suffixed_Literals)
 {
     const Number_Case cases[] = {
         {"17B 17C 0FFH 0ffh", "N'17B' N'17C' N'0FFH' N'0ffh'"},
@@ -623,7 +623,7 @@ TEST_F(Tokenizer, SuffixedLiterals)
     }
 }
 
-TEST_F(Tokenizer, NumbersWithoutLineEndsAsBlanks)
+TEST_F(Tokenizer, Numbers_Without_Line_Ends_As_Blanks)
 {
     // Without line ends as blanks a number goes on at the start of the next
     // line, and nothing is scanned beyond the end of the input.
@@ -640,7 +640,7 @@ TEST_F(Tokenizer, NumbersWithoutLineEndsAsBlanks)
 
 // File names -----------------------------------------------------------------
 
-TEST(Text_Parser_File_Names, BothTargets)
+TEST(Text_Parser_File_Names, Both_Targets)
 {
     struct Case {
         const char* Name;

@@ -4,7 +4,7 @@
 
 using Text::Direction;
 
-TEST(Text, SliceTakesFromAndCount)
+TEST(Text, Slice_Takes_From_And_Count)
 {
     EXPECT_EQ("cd", Text::Slice("abcdef", 3, 2));
     EXPECT_EQ("", Text::Slice("abc", 4, 0));
@@ -14,7 +14,7 @@ TEST(Text, SliceTakesFromAndCount)
     EXPECT_THROW(Text::Slice("abc", 0, 1), Text::Index_Error);
 }
 
-TEST(Text, IndexSearchesTheRightPart)
+TEST(Text, Index_Searches_The_Right_Part)
 {
     struct Case {
         const char* Pattern;
@@ -44,7 +44,7 @@ TEST(Text, IndexSearchesTheRightPart)
     EXPECT_EQ(4, Text::Index_Text("ab", "abcabc", 2, Direction::Forward));
 }
 
-TEST(Text, IndexFailures)
+TEST(Text, Index_Failures)
 {
     EXPECT_THROW(Text::Index("x", "abc", 5, Direction::Forward), Text::Index_Error);
     EXPECT_THROW(Text::Index("x", "abc", 4, Direction::Backward), Text::Index_Error);
@@ -54,7 +54,7 @@ TEST(Text, IndexFailures)
     EXPECT_THROW(Text::Index("", "abc", 2, Direction::Backward), Text::Pattern_Error);
 }
 
-TEST(Text, EqualFoldsLatin1Letters)
+TEST(Text, Equal_Folds_Latin_1_Letters)
 {
     const std::string upper{char(196), 'B'};
     const std::string lower{char(228), 'b'};
@@ -66,7 +66,7 @@ TEST(Text, EqualFoldsLatin1Letters)
     EXPECT_FALSE(Text::Equal(std::string{char(215)}, std::string{char(247)}, false));
 }
 
-TEST(Text, CaseFormsKeepNonLetters)
+TEST(Text, Case_Forms_Keep_Non_Letters)
 {
     std::string t{'a', 'Z', char(223), char(255), char(224), char(247)};
     Text::To_Upper(t);
@@ -78,7 +78,7 @@ TEST(Text, CaseFormsKeepNonLetters)
 
 // The one definition of the Latin-1 letters, which the tokenizer, the
 // parser's casing rules and the string helpers all use.
-TEST(Text, LetterClassesAgreeWithTheCaseForms)
+TEST(Text, Letter_Classes_Agree_With_The_Case_Forms)
 {
     std::string upper, lower;
     for (int c = 0; c < 256; ++c) {
@@ -104,7 +104,7 @@ TEST(Text, LetterClassesAgreeWithTheCaseForms)
     EXPECT_EQ(Text::Upper_Of(char(255)), char(255));
 }
 
-TEST(Text, IntegerImageLeavesABlankWhereTheSignOfANegativeNumberStands)
+TEST(Text, Integer_Image_Leaves_A_Blank_Where_The_Sign_Of_A_Negative_Number_Stands)
 {
     EXPECT_EQ(Text::Integer_Image(0), " 0");
     EXPECT_EQ(Text::Integer_Image(17), " 17");
@@ -112,7 +112,7 @@ TEST(Text, IntegerImageLeavesABlankWhereTheSignOfANegativeNumberStands)
     EXPECT_EQ(Text::Integer_Image(4294967295LL), " 4294967295");
 }
 
-TEST(Text, TrimmedElementsGiveEveryElementOfAList)
+TEST(Text, Trimmed_Elements_Give_Every_Element_Of_A_List)
 {
     auto joined = [](std::string_view list) {
         std::string out;
@@ -128,7 +128,7 @@ TEST(Text, TrimmedElementsGiveEveryElementOfAList)
     EXPECT_EQ(joined("\ta ;"), "[\ta][]") << "only blanks are trimmed";
 }
 
-TEST(Text, TrimRemovesOnlySpaces)
+TEST(Text, Trim_Removes_Only_Spaces)
 {
     std::string t = "  a b \t";
     Text::Trim(t);
@@ -141,7 +141,7 @@ TEST(Text, TrimRemovesOnlySpaces)
     EXPECT_EQ("a  b", Text::Trimmed_String(" a  b "));
 }
 
-TEST(Text, EditingOperations)
+TEST(Text, Editing_Operations)
 {
     std::string t = "abc";
     Text::Delete_Character(t, 2);
@@ -173,7 +173,7 @@ TEST(Text, EditingOperations)
 
 // Every control character is shown as "?"; blanks, printable characters
 // and the bytes of UTF-8 characters stay as given.
-TEST(Text, PrintableShowsEveryControlCharacterAsAQuestionMark)
+TEST(Text, Printable_Shows_Every_Control_Character_As_A_Question_Mark)
 {
     std::string All_Controls;
     for (int Byte = 0; Byte < 32; ++Byte) All_Controls += static_cast<char>(Byte);

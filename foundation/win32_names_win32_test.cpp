@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(Win32_Names, ShortNamesStayLongNamesGetThePrefix)
+TEST(Win32_Names, Short_Names_Stay_Long_Names_Get_The_Prefix)
 {
     const std::wstring Long(300, L'a');
     struct Case {
@@ -25,7 +25,7 @@ TEST(Win32_Names, ShortNamesStayLongNamesGetThePrefix)
     for (const Case& C : Cases) EXPECT_EQ(C.Expected, Win32_Names::For_System(C.Name)) << C.Name.size();
 }
 
-TEST(Win32_Names, ARelativeLongNameIsMadeAbsolute)
+TEST(Win32_Names, A_Relative_Long_Name_Is_Made_Absolute)
 {
     wchar_t Current[MAX_PATH];
     const DWORD Length = GetCurrentDirectoryW(MAX_PATH, Current);
@@ -35,7 +35,7 @@ TEST(Win32_Names, ARelativeLongNameIsMadeAbsolute)
     EXPECT_EQ(L"\\\\?\\" + Folder + Long, Win32_Names::For_System(Long));
 }
 
-TEST(Win32_Names, TheAnsiCodePageBothWays)
+TEST(Win32_Names, The_Ansi_Code_Page_Both_Ways)
 {
     const std::string Name = "caf\xe9.adb"; // e acute in code page 1252
     const std::wstring Wide = Win32_Names::Wide(Name);

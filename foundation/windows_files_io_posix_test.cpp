@@ -42,7 +42,7 @@ Handle Open_Full()
     }
 }
 
-TEST(Files_Io_Posix, AFailingCloseStillClosesTheFile)
+TEST(Files_Io_Posix, A_Failing_Close_Still_Closes_The_File)
 {
     std::size_t Before = Open_Files();
     Handle Full = Open_Full();
@@ -52,14 +52,14 @@ TEST(Files_Io_Posix, AFailingCloseStillClosesTheFile)
     EXPECT_EQ(Before, Open_Files());
 }
 
-TEST(Files_Io_Posix, AFailingFirstReadDoesNotLeakTheFile)
+TEST(Files_Io_Posix, A_Failing_First_Read_Does_Not_Leak_The_File)
 {
     std::size_t Before = Open_Files();
     EXPECT_THROW(Handle::Open("/proc/self/mem", false), Io::End_Error);
     EXPECT_EQ(Before, Open_Files());
 }
 
-TEST(Files_Io_Posix, TheLastHolderSwallowsAFailingClose)
+TEST(Files_Io_Posix, The_Last_Holder_Swallows_A_Failing_Close)
 {
     std::size_t Before = Open_Files();
     {
@@ -72,7 +72,7 @@ TEST(Files_Io_Posix, TheLastHolderSwallowsAFailingClose)
 // A FIFO, such as a log path that names one, is refused at once for
 // writing and for reading: with nobody at its other end, a plain opening
 // would wait.
-TEST(Files_Io_Posix, AFifoIsRefusedWithoutWaiting)
+TEST(Files_Io_Posix, A_Fifo_Is_Refused_Without_Waiting)
 {
     const std::filesystem::path Fifo =
         std::filesystem::temp_directory_path() / ("scrutor-io-fifo-" + std::to_string(::getpid()));

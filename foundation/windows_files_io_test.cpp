@@ -37,7 +37,7 @@ protected:
 
 using Lines = std::vector<std::string>;
 
-TEST_F(Files_Io, LineEnds)
+TEST_F(Files_Io, Line_Ends)
 {
     struct Case {
         std::string Bytes;
@@ -60,7 +60,7 @@ TEST_F(Files_Io, LineEnds)
     for (const Case& C : Cases) EXPECT_EQ(C.Expected, Lines_Of(C.Bytes)) << C.Bytes.substr(0, 20);
 }
 
-TEST_F(Files_Io, PutLineWritesCrLfThroughTheBuffer)
+TEST_F(Files_Io, Put_Line_Writes_Cr_Lf_Through_The_Buffer)
 {
     {
         Handle File = Handle::Create(Name(), Io::Existing_File::Empty, Io::Sharing::Read);
@@ -77,7 +77,7 @@ TEST_F(Files_Io, PutLineWritesCrLfThroughTheBuffer)
     EXPECT_EQ("first\r\nsecond\r\n", Read_File(Name()));
 }
 
-TEST_F(Files_Io, TheBufferIsWrittenWhenItIsFull)
+TEST_F(Files_Io, The_Buffer_Is_Written_When_It_Is_Full)
 {
     Handle File = Handle::Create(Name(), Io::Existing_File::Empty, Io::Sharing::None);
     File.Put(std::string(499, 'a'));
@@ -91,7 +91,7 @@ TEST_F(Files_Io, TheBufferIsWrittenWhenItIsFull)
     EXPECT_EQ(1502, File.Position());
 }
 
-TEST_F(Files_Io, CreateEmptiesOrRefusesAnExistingFile)
+TEST_F(Files_Io, Create_Empties_Or_Refuses_An_Existing_File)
 {
     Write_File(Name(), "old contents");
     EXPECT_THROW(Handle::Create(Name(), Io::Existing_File::Refuse, Io::Sharing::Read), Io::Creation_Failure);
@@ -102,7 +102,7 @@ TEST_F(Files_Io, CreateEmptiesOrRefusesAnExistingFile)
                  Io::Creation_Failure);
 }
 
-TEST_F(Files_Io, AppendStartsAtTheEnd)
+TEST_F(Files_Io, Append_Starts_At_The_End)
 {
     Write_File(Name(), "0123456789");
     {
@@ -119,7 +119,7 @@ TEST_F(Files_Io, AppendStartsAtTheEnd)
     EXPECT_THROW(Handle::Open(Scratch.Path(), false), Io::File_Not_Found); // a directory
 }
 
-TEST_F(Files_Io, PositioningInsideAndOutsideTheBuffer)
+TEST_F(Files_Io, Positioning_Inside_And_Outside_The_Buffer)
 {
     std::string Bytes;
     for (int I = 0; I < 1200; ++I) Bytes += static_cast<char>('A' + I % 26);
@@ -141,7 +141,7 @@ TEST_F(Files_Io, PositioningInsideAndOutsideTheBuffer)
     EXPECT_THROW(File.Set_Position(0), std::out_of_range);
 }
 
-TEST_F(Files_Io, CopiesShareOneFile)
+TEST_F(Files_Io, Copies_Share_One_File)
 {
     Handle First = Handle::Create(Name(), Io::Existing_File::Empty, Io::Sharing::Read);
     {
@@ -165,7 +165,7 @@ TEST_F(Files_Io, CopiesShareOneFile)
     EXPECT_FALSE(First == Handle());
 }
 
-TEST_F(Files_Io, TheLastCopyWritesAndCloses)
+TEST_F(Files_Io, The_Last_Copy_Writes_And_Closes)
 {
     {
         Handle File = Handle::Create(Name(), Io::Existing_File::Empty, Io::Sharing::Read);
@@ -178,7 +178,7 @@ TEST_F(Files_Io, TheLastCopyWritesAndCloses)
     EXPECT_EQ("pending!", Reopened.Get_Line());
 }
 
-TEST_F(Files_Io, AHandleThatWasNeverMade)
+TEST_F(Files_Io, A_Handle_That_Was_Never_Made)
 {
     Handle None;
     EXPECT_THROW(None.End_Of_File(), Io::Bad_Handle);
@@ -191,7 +191,7 @@ TEST_F(Files_Io, AHandleThatWasNeverMade)
     EXPECT_TRUE(Copy == None);
 }
 
-TEST_F(Files_Io, BytesPutIntoAReadingHandleAreRefused)
+TEST_F(Files_Io, Bytes_Put_Into_A_Reading_Handle_Are_Refused)
 {
     Write_File(Name(), "contents\n");
     Handle File = Handle::Open(Name(), false);
@@ -203,7 +203,7 @@ TEST_F(Files_Io, BytesPutIntoAReadingHandleAreRefused)
     EXPECT_EQ("contents\n", Read_File(Name()));
 }
 
-TEST_F(Files_Io, WideLines)
+TEST_F(Files_Io, Wide_Lines)
 {
     {
         Handle File = Handle::Create(Name(), Io::Existing_File::Empty, Io::Sharing::Read);
@@ -223,7 +223,7 @@ TEST_F(Files_Io, WideLines)
     EXPECT_THROW(Odd.Get_Line_Wide(), Io::End_Error); // "a\0b" then the low byte of a line end
 }
 
-TEST_F(Files_Io, WideLinesAcrossBuffers)
+TEST_F(Files_Io, Wide_Lines_Across_Buffers)
 {
     // A line end split over two buffers: its low byte is byte 500.
     std::u16string Long(249, u'x');
@@ -239,7 +239,7 @@ TEST_F(Files_Io, WideLinesAcrossBuffers)
     EXPECT_TRUE(File.End_Of_File());
 }
 
-TEST_F(Files_Io, WideNames)
+TEST_F(Files_Io, Wide_Names)
 {
     std::u16string Wide;
     for (char Ch : Name("caf")) Wide += static_cast<char16_t>(static_cast<unsigned char>(Ch));
@@ -252,7 +252,7 @@ TEST_F(Files_Io, WideNames)
     EXPECT_THROW(Handle::Open_Wide(Wide + u"x", false), Io::File_Not_Found);
 }
 
-TEST_F(Files_Io, AWriterExcludesOtherHandles)
+TEST_F(Files_Io, A_Writer_Excludes_Other_Handles)
 {
     Write_File(Name(), "kept\r\n");
     {

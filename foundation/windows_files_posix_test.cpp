@@ -10,7 +10,7 @@ namespace {
 
 namespace Files = Windows::Files;
 
-TEST(Windows_Files_Posix, ListingsComeInNameOrder)
+TEST(Windows_Files_Posix, Listings_Come_In_Name_Order)
 {
     Test_Support::Scratch_Folder Scratch;
     for (const char* Name : {"b.ads", "C.ads", "a.ads", "B.ads", "_x.ads"}) Test_Support::Write_File(Scratch / Name, "");
@@ -21,7 +21,7 @@ TEST(Windows_Files_Posix, ListingsComeInNameOrder)
     EXPECT_EQ(". .. a.ads B.ads b.ads C.ads _x.ads ", Order);
 }
 
-TEST(Windows_Files_Posix, BackslashesAndSlashesBothSeparate)
+TEST(Windows_Files_Posix, Backslashes_And_Slashes_Both_Separate)
 {
     Test_Support::Scratch_Folder Scratch;
     std::filesystem::create_directories(Scratch.Path() + "/Pkg");
@@ -32,7 +32,7 @@ TEST(Windows_Files_Posix, BackslashesAndSlashesBothSeparate)
     EXPECT_TRUE(Test_Support::Exists(Scratch.Path() + "/Pkg/moved.ads"));
 }
 
-TEST(Windows_Files_Posix, RenameOntoAnotherCaseReplacesThatFile)
+TEST(Windows_Files_Posix, Rename_Onto_Another_Case_Replaces_That_File)
 {
     Test_Support::Scratch_Folder Scratch;
     Test_Support::Write_File(Scratch / "Check.log", "old");

@@ -26,7 +26,7 @@ protected:
     Scratch_Folder Scratch;
 };
 
-TEST(Windows_Files_Flags, TestEveryBitOfTheMask)
+TEST(Windows_Files_Flags, Test_Every_Bit_Of_The_Mask)
 {
     struct Case {
         std::uint32_t Value, Mask;
@@ -40,7 +40,7 @@ TEST(Windows_Files_Flags, TestEveryBitOfTheMask)
     EXPECT_TRUE(Files::Is_Read_Only(0x21));
 }
 
-TEST_F(Windows_Files, FileExistsWithAndWithoutExactCase)
+TEST_F(Windows_Files, File_Exists_With_And_Without_Exact_Case)
 {
     struct Case {
         std::string Name;
@@ -64,7 +64,7 @@ TEST_F(Windows_Files, FileExistsWithAndWithoutExactCase)
     for (const Case& C : Cases) EXPECT_EQ(C.Expected, Files::File_Exists(C.Name, C.Exact_Case)) << C.Name << " " << C.Exact_Case;
 }
 
-TEST_F(Windows_Files, DirectoryExists)
+TEST_F(Windows_Files, Directory_Exists)
 {
     struct Case {
         std::string Name;
@@ -83,7 +83,7 @@ TEST_F(Windows_Files, DirectoryExists)
         EXPECT_EQ(C.Expected, Files::Directory_Exists(C.Name, C.Exact_Case)) << C.Name << " " << C.Exact_Case;
 }
 
-TEST_F(Windows_Files, AttributesOfFilesAndDirectories)
+TEST_F(Windows_Files, Attributes_Of_Files_And_Directories)
 {
     Files::File_Attributes File = Files::Get_Attributes(In_Src("UNIT.ads"));
     EXPECT_FALSE(Files::Has_Directory_Flag(File.Attributes));
@@ -96,7 +96,7 @@ TEST_F(Windows_Files, AttributesOfFilesAndDirectories)
     EXPECT_THROW(Files::Is_Directory(In_Src("missing")), Files::File_Not_Found);
 }
 
-TEST_F(Windows_Files, AttributesAreProbedWithoutAnException)
+TEST_F(Windows_Files, Attributes_Are_Probed_Without_An_Exception)
 {
     Files::File_Attributes Info;
     ASSERT_TRUE(Files::Try_Get_Attributes(In_Src("UNIT.ads"), Info));
@@ -109,7 +109,7 @@ TEST_F(Windows_Files, AttributesAreProbedWithoutAnException)
         EXPECT_FALSE(Files::Try_Get_Attributes(Missing, Info)) << Missing;
 }
 
-TEST_F(Windows_Files, ReadOnlyFilesAreNotDeleted)
+TEST_F(Windows_Files, Read_Only_Files_Are_Not_Deleted)
 {
     std::string Name = In_Src("unit.ads");
     std::filesystem::permissions(Test_Support::Native(Name), std::filesystem::perms::owner_write,
@@ -119,7 +119,7 @@ TEST_F(Windows_Files, ReadOnlyFilesAreNotDeleted)
     EXPECT_TRUE(Files::File_Exists(Name, false));
 }
 
-TEST_F(Windows_Files, DeleteIgnoresOnlyAMissingFile)
+TEST_F(Windows_Files, Delete_Ignores_Only_A_Missing_File)
 {
     EXPECT_NO_THROW(Files::Delete(In_Src("missing.ads")));
     Files::Delete(In_Src("UNIT.ADS"));
@@ -128,7 +128,7 @@ TEST_F(Windows_Files, DeleteIgnoresOnlyAMissingFile)
     EXPECT_THROW(Files::Delete(Scratch / "nowhere\\x.ads"), Files::Access_Denied); // the folder is missing
 }
 
-TEST_F(Windows_Files, RenameReplacesAnExistingFile)
+TEST_F(Windows_Files, Rename_Replaces_An_Existing_File)
 {
     Write_File(In_Src("old.log"), "old generation");
     Write_File(In_Src("new.log"), "new generation");
@@ -150,7 +150,7 @@ std::set<std::string> Names_Found(const std::string& Pattern, bool Directories_O
     return Names;
 }
 
-TEST_F(Windows_Files, SearchMatchesPatternsIgnoringCase)
+TEST_F(Windows_Files, Search_Matches_Patterns_Ignoring_Case)
 {
     for (const char* Name : {"b.adb", "A.ads", "c.txt", "Prog", "prog.ads"}) Write_File(In_Src(Name), "x");
     using Names = std::set<std::string>;
@@ -175,7 +175,7 @@ TEST_F(Windows_Files, SearchMatchesPatternsIgnoringCase)
 
 // Names longer than the 260 characters of the system's short names: every
 // operation reaches the file 45 folders down, and a search lists its entries.
-TEST_F(Windows_Files, PathsOfAnyLength)
+TEST_F(Windows_Files, Paths_Of_Any_Length)
 {
     std::string Folder = Scratch.Path();
     for (int Level = 1; Level <= 45; ++Level) Folder += "\\level" + std::to_string(Level);
@@ -206,7 +206,7 @@ TEST_F(Windows_Files, PathsOfAnyLength)
         std::filesystem::remove(Test_Support::Native(Folder), Ignored);
 }
 
-TEST(Windows_Files_Entries, DotEntries)
+TEST(Windows_Files_Entries, Dot_Entries)
 {
     EXPECT_TRUE(Files::Is_Dot_Entry("."));
     EXPECT_TRUE(Files::Is_Dot_Entry(".."));
@@ -215,7 +215,7 @@ TEST(Windows_Files_Entries, DotEntries)
     EXPECT_FALSE(Files::Is_Dot_Entry(""));
 }
 
-TEST(Windows_Files_Entries, CurrentDirectory)
+TEST(Windows_Files_Entries, Current_Directory)
 {
     EXPECT_EQ(std::filesystem::current_path().string(), Files::Current_Directory());
 }

@@ -13,9 +13,9 @@
 
 namespace {
 
-TEST(Windows_Posix, NotTheNtFamily) { EXPECT_FALSE(Windows::Is_Windows_NT()); }
+TEST(Windows_Posix, Not_The_Nt_Family) { EXPECT_FALSE(Windows::Is_Windows_NT()); }
 
-TEST(Windows_Posix, LibrariesAreDlls)
+TEST(Windows_Posix, Libraries_Are_Dlls)
 {
     // The C library's own fopen, looked up in it: a program built with a
     // sanitizer has an fopen of the sanitizer's library in front of it.
@@ -29,19 +29,19 @@ TEST(Windows_Posix, LibrariesAreDlls)
     EXPECT_EQ('/', Library.Exe_Path[0]);
 }
 
-TEST(Windows_Posix, TheThreadIdIsTheKernels)
+TEST(Windows_Posix, The_Thread_Id_Is_The_Kernels)
 {
     EXPECT_EQ(static_cast<std::uint32_t>(::getpid()), Windows::Thread_Id()); // the main thread of gtest
 }
 
-TEST(Windows_Posix, AnotherProcesssProgram)
+TEST(Windows_Posix, Another_Processs_Program)
 {
     Windows::Module_Information Own = Windows::Main_Module_Info(static_cast<std::uint32_t>(::getpid()));
     EXPECT_EQ(Windows::Main_Module_Info(0).Exe_Path, Own.Exe_Path);
     EXPECT_THROW(Windows::Main_Module_Info(0x7FFFFFF0u), Windows::No_Module_Information);
 }
 
-TEST(Windows_Posix, IdlePriority)
+TEST(Windows_Posix, Idle_Priority)
 {
     EXPECT_EXIT(
         {
@@ -51,7 +51,7 @@ TEST(Windows_Posix, IdlePriority)
         ::testing::ExitedWithCode(0), "");
 }
 
-TEST(Windows_Posix, ADisplayMeansAnInteractiveUser)
+TEST(Windows_Posix, A_Display_Means_An_Interactive_User)
 {
     const char* Saved = std::getenv("DISPLAY");
     std::string Old = Saved ? Saved : "";

@@ -46,7 +46,7 @@ protected:
     std::string User_File;
 };
 
-TEST_F(Registry_Posix, TheDocumentedFileForm)
+TEST_F(Registry_Posix, The_Documented_File_Form)
 {
     Registry::Create_Key("Software\\Ossory\\Vorn");
     Registry::Set_String("Log", "/var/log/vorn.log");
@@ -56,7 +56,7 @@ TEST_F(Registry_Posix, TheDocumentedFileForm)
     EXPECT_EQ((std::set<std::string>{"current_user.reg", "current_user.reg.lock"}), Folder_Entries());
 }
 
-TEST_F(Registry_Posix, AMissingFileIsAnEmptyRoot)
+TEST_F(Registry_Posix, A_Missing_File_Is_An_Empty_Root)
 {
     Registry::Open_Key("");
     EXPECT_THROW(Registry::Open_Key("Software"), Registry::Key_Not_Found);
@@ -66,7 +66,7 @@ TEST_F(Registry_Posix, AMissingFileIsAnEmptyRoot)
     EXPECT_TRUE(Registry::Take_Problems().empty());
 }
 
-TEST_F(Registry_Posix, AMalformedFileIsReportedOnceAndStillRead)
+TEST_F(Registry_Posix, A_Malformed_File_Is_Reported_Once_And_Still_Read)
 {
     Write_File(User_File, "[Software\\Ossory\\Vorn]\n\"Log\"=\"/tmp/v.log\"\n\"Log Limit\"=12\n");
     Registry::Open_Key("Software\\Ossory\\Vorn");
@@ -85,7 +85,7 @@ TEST_F(Registry_Posix, AMalformedFileIsReportedOnceAndStillRead)
     EXPECT_EQ(1u, Registry::Take_Problems().size());
 }
 
-TEST_F(Registry_Posix, RewritingKeepsTheFilesModeAndLink)
+TEST_F(Registry_Posix, Rewriting_Keeps_The_Files_Mode_And_Link)
 {
     Write_File(User_File + ".real", "REGEDIT4\n");
     ::chmod((User_File + ".real").c_str(), 0640);
@@ -99,7 +99,7 @@ TEST_F(Registry_Posix, RewritingKeepsTheFilesModeAndLink)
     EXPECT_EQ("REGEDIT4\n\n[Software\\Ossory\\Vorn]\n", Read_File(User_File + ".real"));
 }
 
-TEST_F(Registry_Posix, ProcessesWritingAtOnceLoseNothing)
+TEST_F(Registry_Posix, Processes_Writing_At_Once_Lose_Nothing)
 {
     Registry::Create_Key("Software\\Ossory Test");
     const int Writers = 4, Values = 25;
@@ -129,7 +129,7 @@ TEST_F(Registry_Posix, ProcessesWritingAtOnceLoseNothing)
             EXPECT_EQ(std::to_string(V), Registry::Get_String("W" + std::to_string(W) + "V" + std::to_string(V)));
 }
 
-TEST_F(Registry_Posix, WritersFailWhenTheStoreCannotBeWritten)
+TEST_F(Registry_Posix, Writers_Fail_When_The_Store_Cannot_Be_Written)
 {
     Write_File(User_File, "REGEDIT4\n\n[Kept]\n");
     Registry::Open_Key("Kept");
@@ -148,7 +148,7 @@ TEST_F(Registry_Posix, WritersFailWhenTheStoreCannotBeWritten)
 // A FIFO, or a link to a device, in the store's place is a store that cannot
 // be read: it is reported, reading neither waits nor runs on, and writers
 // fail without writing anything or making a lock file beside it.
-TEST_F(Registry_Posix, AFifoOrADeviceIsAStoreThatCannotBeRead)
+TEST_F(Registry_Posix, A_Fifo_Or_A_Device_Is_A_Store_That_Cannot_Be_Read)
 {
     const std::vector<std::pair<std::string, std::function<int()>>> Cases = {
         {"FIFO", [&] { return ::mkfifo(User_File.c_str(), 0600); }},
@@ -173,7 +173,7 @@ TEST_F(Registry_Posix, AFifoOrADeviceIsAStoreThatCannotBeRead)
     std::filesystem::remove(User_File);
 }
 
-TEST_F(Registry_Posix, TheUsersFileLivesInTheConfigurationFolder)
+TEST_F(Registry_Posix, The_Users_File_Lives_In_The_Configuration_Folder)
 {
     Test_Support::Scratch_Folder Home;
     ::unsetenv("OSSORY_REGISTRY_CURRENT_USER");
@@ -191,7 +191,7 @@ TEST_F(Registry_Posix, TheUsersFileLivesInTheConfigurationFolder)
 }
 
 // Without HOME the user's home folder comes from the user database.
-TEST(Registry_Posix_Home, TheUsersLineOfThePasswordFileGivesTheHomeFolder)
+TEST(Registry_Posix_Home, The_Users_Line_Of_The_Password_File_Gives_The_Home_Folder)
 {
     const std::string Passwd = "root:x:0:0:root:/root:/bin/bash\n"
                                "# a comment line\n"

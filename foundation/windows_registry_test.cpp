@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(Windows_Registry, ReadsEveryKindOfValueAndEveryFailure)
+TEST_F(Windows_Registry, Reads_Every_Kind_Of_Value_And_Every_Failure)
 {
     Make_Values(Root_Key::Current_User);
     Registry::Set_Root(Root_Key::Current_User);
@@ -74,7 +74,7 @@ TEST_F(Windows_Registry, ReadsEveryKindOfValueAndEveryFailure)
     for (const Case& C : Kinds) EXPECT_EQ(C.Kind, Registry::Value_Kind(C.Name)) << C.Name;
 }
 
-TEST_F(Windows_Registry, AnEmptyStringIsStoredAsItsNul)
+TEST_F(Windows_Registry, An_Empty_String_Is_Stored_As_Its_Nul)
 {
     Registry::Create_Key(Test_Key);
     Registry::Set_String("Reference Path", "");
@@ -91,7 +91,7 @@ TEST_F(Windows_Registry, AnEmptyStringIsStoredAsItsNul)
     EXPECT_EQ(std::string(1, '\0'), Data);
 }
 
-TEST_F(Windows_Registry, KeysOpenBelowTheRootNotBelowTheCurrentKey)
+TEST_F(Windows_Registry, Keys_Open_Below_The_Root_Not_Below_The_Current_Key)
 {
     Registry::Create_Key(Test_Key + "\\A\\B");
     Registry::Open_Key(Test_Key + "\\A");
@@ -108,7 +108,7 @@ TEST_F(Windows_Registry, KeysOpenBelowTheRootNotBelowTheCurrentKey)
     EXPECT_EQ(u"", Registry::Current_Key_Name());
 }
 
-TEST_F(Windows_Registry, TryOpenKeyAnswersWhereOpenKeyWouldRaise)
+TEST_F(Windows_Registry, Try_Open_Key_Answers_Where_Open_Key_Would_Raise)
 {
     Registry::Create_Key(Test_Key + "\\A");
     Registry::Set_String("Here", "A");
@@ -122,7 +122,7 @@ TEST_F(Windows_Registry, TryOpenKeyAnswersWhereOpenKeyWouldRaise)
     EXPECT_EQ(u"", Registry::Current_Key_Name());
 }
 
-TEST_F(Windows_Registry, TheCurrentKeyNameOpensTheSameKeyAgain)
+TEST_F(Windows_Registry, The_Current_Key_Name_Opens_The_Same_Key_Again)
 {
     for (Root_Key Root : {Root_Key::Current_User, Root_Key::Local_Machine}) {
         Registry::Set_Root(Root);
@@ -141,7 +141,7 @@ TEST_F(Windows_Registry, TheCurrentKeyNameOpensTheSameKeyAgain)
     }
 }
 
-TEST_F(Windows_Registry, RootsAreSeparateStores)
+TEST_F(Windows_Registry, Roots_Are_Separate_Stores)
 {
     Registry::Set_Root(Root_Key::Local_Machine);
     Registry::Create_Key(Test_Key);
@@ -155,7 +155,7 @@ TEST_F(Windows_Registry, RootsAreSeparateStores)
     EXPECT_EQ("machine", Registry::Get_String("Where"));
 }
 
-TEST_F(Windows_Registry, ValuesDirectlyUnderTheRoot)
+TEST_F(Windows_Registry, Values_Directly_Under_The_Root)
 {
     Registry::Set_Root(Root_Key::Current_User);
     Registry::Set_String("Ossory Test Value", "at the root");
@@ -164,7 +164,7 @@ TEST_F(Windows_Registry, ValuesDirectlyUnderTheRoot)
     EXPECT_EQ("at the root", Registry::Get_String("Ossory Test Value"));
 }
 
-TEST_F(Windows_Registry, WritersReplaceValues)
+TEST_F(Windows_Registry, Writers_Replace_Values)
 {
     Registry::Create_Key(Test_Key + "\\Options");
     Registry::Set_String("Search Root", "C:\\Sources \"Ada\"");
@@ -178,7 +178,7 @@ TEST_F(Windows_Registry, WritersReplaceValues)
     EXPECT_EQ(1, Registry::Value_Kind("Search Root"));
 }
 
-TEST_F(Windows_Registry, TheGuardKeepsSequencesApart)
+TEST_F(Windows_Registry, The_Guard_Keeps_Sequences_Apart)
 {
     Registry::Create_Key(Test_Key + "\\One");
     Registry::Set_String("Name", "One");

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(Windows, ModuleNameDropsTheExtension)
+TEST(Windows, Module_Name_Drops_The_Extension)
 {
     struct Case {
         const char* Module;
@@ -21,7 +21,7 @@ TEST(Windows, ModuleNameDropsTheExtension)
     }
 }
 
-TEST(Windows, TheModuleThatHoldsAnAddress)
+TEST(Windows, The_Module_That_Holds_An_Address)
 {
     Windows::Module_Information Main = Windows::Main_Module_Info(0);
     Windows::Module_Information Here = Windows::Module_Info_At(reinterpret_cast<const void*>(&Windows::Thread_Id));
@@ -39,7 +39,7 @@ TEST(Windows, TheModuleThatHoldsAnAddress)
     EXPECT_THROW(Windows::Module_Info_At(nullptr), Windows::No_Module_Information);
 }
 
-TEST(Windows, ThreadIdsDifferBetweenThreads)
+TEST(Windows, Thread_Ids_Differ_Between_Threads)
 {
     std::uint32_t Mine = Windows::Thread_Id();
     EXPECT_EQ(Mine, Windows::Thread_Id());
@@ -48,7 +48,7 @@ TEST(Windows, ThreadIdsDifferBetweenThreads)
     EXPECT_NE(Mine, Other);
 }
 
-TEST(Windows, LocalTimeAndItsImage)
+TEST(Windows, Local_Time_And_Its_Image)
 {
     Windows::System_Time Now = Windows::Local_Time();
     EXPECT_GE(Now.Year, 2020);

@@ -11,7 +11,7 @@ namespace Version = Windows::Version;
 
 // The test program's block comes from scrutor_version_block in
 // foundation/CMakeLists.txt.
-TEST(Windows_Version, ReadsTheProgramsOwnBlock)
+TEST(Windows_Version, Reads_The_Programs_Own_Block)
 {
     EXPECT_EQ("Foundation Tests", Version::Product_Name());
     EXPECT_EQ("1.0.0", Version::Product_Version());
@@ -27,7 +27,7 @@ TEST(Windows_Version, ReadsTheProgramsOwnBlock)
 #ifndef _WIN32
 // The block read in memory is the one of the program file (read there
 // through another name of the same file).
-TEST(Windows_Version, TheBlockInMemoryIsTheFilesBlock)
+TEST(Windows_Version, The_Block_In_Memory_Is_The_Files_Block)
 {
     for (const char* Key : {"ProductName", "ProductVersion", "LegalCopyright", "CompanyName", "Comments",
                             "FileVersion", "InternalName", "OriginalFilename"})
@@ -36,7 +36,7 @@ TEST(Windows_Version, TheBlockInMemoryIsTheFilesBlock)
 }
 #endif
 
-TEST(Windows_Version, FilesWithoutABlock)
+TEST(Windows_Version, Files_Without_A_Block)
 {
     Test_Support::Scratch_Folder Scratch;
     Test_Support::Write_File(Scratch / "plain.txt", "no version block here");
@@ -44,7 +44,7 @@ TEST(Windows_Version, FilesWithoutABlock)
     EXPECT_THROW(Version::Value("ProductName", Scratch / "missing.exe"), Version::No_Version_Info);
 }
 
-TEST(Windows_Version, OnlyTheCurrentTranslationIsRead)
+TEST(Windows_Version, Only_The_Current_Translation_Is_Read)
 {
     EXPECT_EQ(0x040904E4u, Version::Translation());
     EXPECT_EQ("\\StringFileInfo\\040904E4\\ProductName", Version::Query_Path("ProductName"));

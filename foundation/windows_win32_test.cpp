@@ -8,9 +8,9 @@
 
 namespace {
 
-TEST(Windows_Win32, TheNtFamily) { EXPECT_TRUE(Windows::Is_Windows_NT()); }
+TEST(Windows_Win32, The_Nt_Family) { EXPECT_TRUE(Windows::Is_Windows_NT()); }
 
-TEST(Windows_Win32, LibrariesAreDlls)
+TEST(Windows_Win32, Libraries_Are_Dlls)
 {
     HMODULE Kernel = GetModuleHandleA("kernel32.dll");
     const void* Function = reinterpret_cast<const void*>(GetProcAddress(Kernel, "GetTickCount"));
@@ -20,9 +20,9 @@ TEST(Windows_Win32, LibrariesAreDlls)
     EXPECT_EQ(0, _stricmp("kernel32", Windows::Module_Name(Library).c_str()));
 }
 
-TEST(Windows_Win32, TheThreadIdIsTheSystems) { EXPECT_EQ(GetCurrentThreadId(), Windows::Thread_Id()); }
+TEST(Windows_Win32, The_Thread_Id_Is_The_Systems) { EXPECT_EQ(GetCurrentThreadId(), Windows::Thread_Id()); }
 
-TEST(Windows_Win32, IdlePriority)
+TEST(Windows_Win32, Idle_Priority)
 {
     DWORD Saved = GetPriorityClass(GetCurrentProcess());
     Windows::Set_Idle_Priority();
@@ -30,6 +30,6 @@ TEST(Windows_Win32, IdlePriority)
     SetPriorityClass(GetCurrentProcess(), Saved);
 }
 
-TEST(Windows_Win32, AnInteractiveProcessIsNotAService) { EXPECT_FALSE(Windows::Is_Non_Interactive()); }
+TEST(Windows_Win32, An_Interactive_Process_Is_Not_A_Service) { EXPECT_FALSE(Windows::Is_Non_Interactive()); }
 
 } // namespace

@@ -19,7 +19,7 @@ struct Quiet_Recorder : Recorder {
 
 } // namespace
 
-TEST(Ada95_Parser, ParsesAProcedureBodyThroughItsScopeActions)
+TEST(Ada95_Parser, Parses_A_Procedure_Body_Through_Its_Scope_Actions)
 {
     Recorder r;
     EXPECT_EQ("Declared_In_Specification(Main) Add_Declared_Unit(Main) Subprogram_Body_Scope{ "
@@ -29,7 +29,7 @@ TEST(Ada95_Parser, ParsesAProcedureBodyThroughItsScopeActions)
     EXPECT_TRUE(r.parser.Unit_Flag_2());
 }
 
-TEST(Ada95_Parser, AFileWithoutTokensParsesNoUnit)
+TEST(Ada95_Parser, A_File_Without_Tokens_Parses_No_Unit)
 {
     Quiet_Recorder r;
     r.Parse("package body P is\nend P;\n");
@@ -40,7 +40,7 @@ TEST(Ada95_Parser, AFileWithoutTokensParsesNoUnit)
     EXPECT_FALSE(r.parser.Unit_Flag_2()) << "no compilation unit touched it";
 }
 
-TEST(Ada95_Parser, ASyntaxErrorIsReportedAndEndsTheParse)
+TEST(Ada95_Parser, A_Syntax_Error_Is_Reported_And_Ends_The_Parse)
 {
     Quiet_Recorder r;
     EXPECT_EQ("Add_Declared_Unit(A) Subprogram_Body_Scope{ At_Statements Statements_Scope{ "
@@ -53,7 +53,7 @@ TEST(Ada95_Parser, ASyntaxErrorIsReportedAndEndsTheParse)
     EXPECT_EQ(")", r.parser.Token_Text()) << "the offending token";
 }
 
-TEST(Ada95_Parser, AnEndExpectedFromTheKernelIsReportedAsItsOwnProblem)
+TEST(Ada95_Parser, An_End_Expected_From_The_Kernel_Is_Reported_As_Its_Own_Problem)
 {
     Quiet_Recorder r;
     r.actions.muted.insert("At_Statement");
@@ -66,7 +66,7 @@ TEST(Ada95_Parser, AnEndExpectedFromTheKernelIsReportedAsItsOwnProblem)
     EXPECT_EQ(Parser_Problem::End_Expected, r.parser.Problem_Code());
 }
 
-TEST(Ada95_Parser, OwnerExceptionsLeaveParseUnchanged)
+TEST(Ada95_Parser, Owner_Exceptions_Leave_Parse_Unchanged)
 {
     Quiet_Recorder r;
     r.actions.on_line = [](Recording_Parser&, int line) {
@@ -82,7 +82,7 @@ TEST(Ada95_Parser, OwnerExceptionsLeaveParseUnchanged)
         << "the next parse starts afresh";
 }
 
-TEST(Ada95_Parser, UnitFlagOneHoldsOnlyForParameterlessLibraryProcedures)
+TEST(Ada95_Parser, Unit_Flag_One_Holds_Only_For_Parameterless_Library_Procedures)
 {
     Quiet_Recorder r;
     struct Case {
@@ -107,7 +107,7 @@ TEST(Ada95_Parser, UnitFlagOneHoldsOnlyForParameterlessLibraryProcedures)
     }
 }
 
-TEST(Ada95_Parser, SetParserStyleTakesEffectForTheNextToken)
+TEST(Ada95_Parser, Set_Parser_Style_Takes_Effect_For_The_Next_Token)
 {
     Quiet_Recorder r;
     r.actions.on_line = [](Recording_Parser& p, int line) {
@@ -119,7 +119,7 @@ TEST(Ada95_Parser, SetParserStyleTakesEffectForTheNextToken)
         << "only the keyword on line 2 is checked";
 }
 
-TEST(Ada95_Parser, ABodyOfAPairContinuesWithTheSpecificationsNames)
+TEST(Ada95_Parser, A_Body_Of_A_Pair_Continues_With_The_Specifications_Names)
 {
     Quiet_Recorder r;
     Style_Options style = NONE;
@@ -144,7 +144,7 @@ TEST(Ada95_Parser, ABodyOfAPairContinuesWithTheSpecificationsNames)
         << "a single file starts with an empty list";
 }
 
-TEST(Ada95_Parser, ScopeActionsMustCallTheirContinuationOnce)
+TEST(Ada95_Parser, Scope_Actions_Must_Call_Their_Continuation_Once)
 {
     // An owner that gets the block's or the statements' scope action wrong.
     const auto parse = [](bool skip_block, bool twice) {
@@ -163,7 +163,7 @@ TEST(Ada95_Parser, ScopeActionsMustCallTheirContinuationOnce)
     EXPECT_THROW(r.parser.Block_Continuation(), std::logic_error) << "outside its scope action";
 }
 
-TEST(Ada95_Parser, InstanceNamesItsExceptions)
+TEST(Ada95_Parser, Instance_Names_Its_Exceptions)
 {
     Recorder r;
     EXPECT_EQ("TEST.A95.AP.SYNTAX_ERROR", r.parser.Syntax_Error_Name());
@@ -179,7 +179,7 @@ TEST(Ada95_Parser, InstanceNamesItsExceptions)
               Recording_Parser::Build_Symbol_List());
 }
 
-TEST(Ada95_Parser, AnInterruptedParseLeavesNoTransientStateToTheNext)
+TEST(Ada95_Parser, An_Interrupted_Parse_Leaves_No_Transient_State_To_The_Next)
 {
     Quiet_Recorder r;
     r.actions.on_line = [](Recording_Parser& p, int line) {
@@ -200,7 +200,7 @@ TEST(Ada95_Parser, AnInterruptedParseLeavesNoTransientStateToTheNext)
 // A file parsed alone or as a specification starts from the state of a new
 // parser, whatever the file before it left; the body of a pair goes on
 // from its specification. The file before ends at a problem of a name.
-TEST(Ada95_Parser, OnlyTheBodyOfAPairGoesOnFromTheFileBefore)
+TEST(Ada95_Parser, Only_The_Body_Of_A_Pair_Goes_On_From_The_File_Before)
 {
     const struct {
         Parse_Mode mode;

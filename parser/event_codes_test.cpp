@@ -10,7 +10,7 @@ using namespace Ada95;
 
 // The names are what the recorded traces of the parser's tests show, and
 // the scripts of the engine's tests look kinds up by them.
-TEST(Event_Codes, EachCodeIsNamedAsDeclaredAndAByteWithoutACodeIsNot)
+TEST(Event_Codes, Each_Code_Is_Named_As_Declared_And_A_Byte_Without_A_Code_Is_Not)
 {
     std::string statements;
     for (int code = 0; code <= 21; ++code)

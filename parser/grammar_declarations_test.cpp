@@ -18,7 +18,7 @@ Style_Options Prefixes()
 
 } // namespace
 
-TEST(Declarations, ObjectNumberAndExceptionDeclarationsAreClassified)
+TEST(Declarations, Object_Number_And_Exception_Declarations_Are_Classified)
 {
     Focused_Recorder r({"Declare_Name", "At_Declaration", "Granularity_Check", "Problem"});
     const Case cases[] = {
@@ -47,7 +47,7 @@ TEST(Declarations, ObjectNumberAndExceptionDeclarationsAreClassified)
     Expect_Traces(r, cases);
 }
 
-TEST(Declarations, TheNamingRuleOfTheDeclaredKindIsApplied)
+TEST(Declarations, The_Naming_Rule_Of_The_Declared_Kind_Is_Applied)
 {
     Focused_Recorder r({"Problem"});
     const Case cases[] = {
@@ -69,7 +69,7 @@ TEST(Declarations, TheNamingRuleOfTheDeclaredKindIsApplied)
     Expect_Traces(r, cases, Prefixes());
 }
 
-TEST(Declarations, TypeAndSubtypeDeclarations)
+TEST(Declarations, Type_And_Subtype_Declarations)
 {
     Focused_Recorder r({"Declare_Type", "Declared_In_Specification", "Problem"});
     const Case cases[] = {
@@ -98,7 +98,7 @@ TEST(Declarations, TypeAndSubtypeDeclarations)
     Expect_Traces(prefixes, named, Prefixes());
 }
 
-TEST(Declarations, BodiesStubsAndInstantiationsStandAmongDeclarations)
+TEST(Declarations, Bodies_Stubs_And_Instantiations_Stand_Among_Declarations)
 {
     Focused_Recorder r({"Declare_Name", "Add_Declared_Unit", "Subprogram_Body_Scope",
                         "Package_Body_Scope", "Task_Body_Scope", "Problem"});
@@ -120,7 +120,7 @@ TEST(Declarations, BodiesStubsAndInstantiationsStandAmongDeclarations)
                       "begin\n   null;\nend M;\n"));
 }
 
-TEST(Declarations, RepresentationClauses)
+TEST(Declarations, Representation_Clauses)
 {
     Focused_Recorder r({"Other_Content", "Problem"});
     const Case cases[] = {

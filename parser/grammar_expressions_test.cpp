@@ -5,7 +5,7 @@
 using namespace Ada95;
 using namespace Ada95::Testing;
 
-TEST(Expressions, ANullTestGuardingADereferenceReportsItsEventsInOrder)
+TEST(Expressions, A_Null_Test_Guarding_A_Dereference_Reports_Its_Events_In_Order)
 {
     Grammar_Recorder r;
     EXPECT_EQ("At_Statement(If) At_If(If) Start_Condition Add_Reference(P) Use_Object(P) "
@@ -16,7 +16,7 @@ TEST(Expressions, ANullTestGuardingADereferenceReportsItsEventsInOrder)
               r.Statements("if P /= null and then P.X > 0 then null; end if;"));
 }
 
-TEST(Expressions, LogicalOperatorsCallTheirActionBeforeTheRightRelation)
+TEST(Expressions, Logical_Operators_Call_Their_Action_Before_The_Right_Relation)
 {
     Expression_Recorder r;
     r.Mute({"At_Operand", "At_Access"});
@@ -30,7 +30,7 @@ TEST(Expressions, LogicalOperatorsCallTheirActionBeforeTheRightRelation)
     });
 }
 
-TEST(Expressions, MixedLogicalOperatorsNeedParentheses)
+TEST(Expressions, Mixed_Logical_Operators_Need_Parentheses)
 {
     Expression_Recorder r;
     r.Mute({"At_Operand", "At_Access"});
@@ -54,7 +54,7 @@ TEST(Expressions, MixedLogicalOperatorsNeedParentheses)
     }
 }
 
-TEST(Expressions, NullComparisonsAreSignalledForNamesOfSelectorsOnly)
+TEST(Expressions, Null_Comparisons_Are_Signalled_For_Names_Of_Selectors_Only)
 {
     Expression_Recorder r;
     Expect_Expressions(r, {
@@ -76,7 +76,7 @@ TEST(Expressions, NullComparisonsAreSignalledForNamesOfSelectorsOnly)
     });
 }
 
-TEST(Expressions, RelationsAndMembershipTests)
+TEST(Expressions, Relations_And_Membership_Tests)
 {
     Expression_Recorder r;
     r.Mute({"At_Operand", "At_Access"});
@@ -90,7 +90,7 @@ TEST(Expressions, RelationsAndMembershipTests)
     });
 }
 
-TEST(Expressions, AddingAndMultiplyingOperators)
+TEST(Expressions, Adding_And_Multiplying_Operators)
 {
     Expression_Recorder r;
     r.Mute({"At_Operand", "At_Access", "Use_Name"});
@@ -104,7 +104,7 @@ TEST(Expressions, AddingAndMultiplyingOperators)
     });
 }
 
-TEST(Expressions, TheLadderIsPermissiveWhereNoOperandIsRequired)
+TEST(Expressions, The_Ladder_Is_Permissive_Where_No_Operand_Is_Required)
 {
     Expression_Recorder r;
     r.Mute({"At_Operand", "At_Access", "Use_Name"});
@@ -121,7 +121,7 @@ TEST(Expressions, TheLadderIsPermissiveWhereNoOperandIsRequired)
     }
 }
 
-TEST(Expressions, APrimaryNameReportsItsUseAfterTheWholeName)
+TEST(Expressions, A_Primary_Name_Reports_Its_Use_After_The_Whole_Name)
 {
     Expression_Recorder r;
     Expect_Expressions(r, {
@@ -145,7 +145,7 @@ TEST(Expressions, APrimaryNameReportsItsUseAfterTheWholeName)
     });
 }
 
-TEST(Expressions, AParenthesisedExpressionIsAnAggregate)
+TEST(Expressions, A_Parenthesised_Expression_Is_An_Aggregate)
 {
     Expression_Recorder r;
     r.Mute({"At_Operand", "At_Access", "At_Name_Reference", "Use_Name"});
@@ -157,7 +157,7 @@ TEST(Expressions, AParenthesisedExpressionIsAnAggregate)
     });
 }
 
-TEST(Expressions, ASelectorMissingAfterTheLeadingNameIsASyntaxError)
+TEST(Expressions, A_Selector_Missing_After_The_Leading_Name_Is_A_Syntax_Error)
 {
     Expression_Recorder r;
     EXPECT_EQ("At_Operand(Y) Problem(Syntax_Error_Found@2:8)", r.Expression("Y.;"));

@@ -5,7 +5,7 @@
 using namespace Ada95;
 using namespace Ada95::Testing;
 
-TEST(Generics, FormalPartsParse)
+TEST(Generics, Formal_Parts_Parse)
 {
     Focused_Recorder r({"At_Box_Default", "Problem"});
     const Case cases[] = {
@@ -45,7 +45,7 @@ TEST(Generics, FormalPartsParse)
     for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(c.source)) << c.source;
 }
 
-TEST(Generics, AFormalUseClauseIsNoPackageUseClause)
+TEST(Generics, A_Formal_Use_Clause_Is_No_Package_Use_Clause)
 {
     Style_Options s = NONE;
     s.No_Package_Use_Clause = true;
@@ -54,7 +54,7 @@ TEST(Generics, AFormalUseClauseIsNoPackageUseClause)
     EXPECT_EQ("Problem(Package_Use_Clause_Used@2:2)", r.Trace("package P is\n use Ada.Text_IO;\nend P;", s));
 }
 
-TEST(Generics, InstantiationsReportTheUnitAndTheActuals)
+TEST(Generics, Instantiations_Report_The_Unit_And_The_Actuals)
 {
     Focused_Recorder r({"Add_Reference", "Use_Name", "Instantiation_Start", "Instantiation_End",
                         "Granularity_Enter", "Granularity_Check", "Granularity_Leave",
@@ -77,7 +77,7 @@ TEST(Generics, InstantiationsReportTheUnitAndTheActuals)
               r.Trace(In_Package("package Q is new;")));
 }
 
-TEST(Generics, AFormalAccessTypeIsJudgedByItsOwnName)
+TEST(Generics, A_Formal_Access_Type_Is_Judged_By_Its_Own_Name)
 {
     Style_Options s = NONE;
     s.Extended_Type_Naming = true;
@@ -96,7 +96,7 @@ TEST(Generics, AFormalAccessTypeIsJudgedByItsOwnName)
     Expect_Traces(r, cases, s);
 }
 
-TEST(Generics, TheBoxDefaultNamesItsOwnFormalSubprogram)
+TEST(Generics, The_Box_Default_Names_Its_Own_Formal_Subprogram)
 {
     Focused_Recorder r({"At_Box_Default"});
     EXPECT_EQ("At_Box_Default(Image) At_Box_Default(*)",

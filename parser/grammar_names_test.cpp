@@ -5,7 +5,7 @@
 using namespace Ada95;
 using namespace Ada95::Testing;
 
-TEST(Names, SelectorsBuildOneOperandAndDotAllHandsItsPrefix)
+TEST(Names, Selectors_Build_One_Operand_And_Dot_All_Hands_Its_Prefix)
 {
     Expression_Recorder r;
     const Case cases[] = {
@@ -27,7 +27,7 @@ TEST(Names, SelectorsBuildOneOperandAndDotAllHandsItsPrefix)
     Expect_Expressions(r, cases);
 }
 
-TEST(Names, ANameBeforeAssignCommaOrParenthesisIsAReference)
+TEST(Names, A_Name_Before_Assign_Comma_Or_Parenthesis_Is_A_Reference)
 {
     Expression_Recorder r;
     r.Mute({"Granularity_Enter", "Granularity_Leave", "Granularity_Check", "Open_Parenthesis",
@@ -38,7 +38,7 @@ TEST(Names, ANameBeforeAssignCommaOrParenthesisIsAReference)
               r.Statements("A.B := F (P, Q.R);"));
 }
 
-TEST(Names, CallsRecordTheFormalNamesOfTheirOutermostList)
+TEST(Names, Calls_Record_The_Formal_Names_Of_Their_Outermost_List)
 {
     Grammar_Recorder r;
     r.actions.muted.clear();
@@ -71,7 +71,7 @@ TEST(Names, CallsRecordTheFormalNamesOfTheirOutermostList)
     }
 }
 
-TEST(Names, AParameterListLongerThan255IsParsedAndRecordedUpTo255)
+TEST(Names, A_Parameter_List_Longer_Than_255_Is_Parsed_And_Recorded_Up_To_255)
 {
     Grammar_Recorder r;
     r.Mute({"Add_Reference", "Use_Object", "Use_Name", "At_Operand", "At_Access",
@@ -93,7 +93,7 @@ TEST(Names, AParameterListLongerThan255IsParsedAndRecordedUpTo255)
     EXPECT_EQ(255, r.parser.Entry_Parameter_Names().Count());
 }
 
-TEST(Names, MixedParameterAssociationsAreReportedWhenChecked)
+TEST(Names, Mixed_Parameter_Associations_Are_Reported_When_Checked)
 {
     Style_Options checked = NONE;
     checked.Check_Parameter_Associations = true;
@@ -123,7 +123,7 @@ TEST(Names, MixedParameterAssociationsAreReportedWhenChecked)
 
 // Every form of a parameter with all its events, and the formal names a
 // call statement records from them.
-TEST(Names, EachFormOfParameterGivesItsEvents)
+TEST(Names, Each_Form_Of_Parameter_Gives_Its_Events)
 {
     Grammar_Recorder r;
     const std::string f = "Add_Reference(F) Use_Object(F) At_Operand(F) At_Access(F) Use_Name(F) "
@@ -162,7 +162,7 @@ TEST(Names, EachFormOfParameterGivesItsEvents)
               r.Statements("E (B => 1, A .. C, D (I => 2));"));
 }
 
-TEST(Names, SlicesAndRangesInAParameterList)
+TEST(Names, Slices_And_Ranges_In_A_Parameter_List)
 {
     Expression_Recorder r;
     r.Mute({"At_Operand", "At_Access", "At_Name_Reference", "Use_Name"});
@@ -183,7 +183,7 @@ TEST(Names, SlicesAndRangesInAParameterList)
     Expect_Expressions(r, cases);
 }
 
-TEST(Names, AttributesAndQualifiedExpressions)
+TEST(Names, Attributes_And_Qualified_Expressions)
 {
     Expression_Recorder r;
     r.Mute({"At_Operand", "At_Access"});
@@ -216,7 +216,7 @@ TEST(Names, AttributesAndQualifiedExpressions)
     EXPECT_EQ(std::string::npos, r.actions.trace.find("Problem")) << "with the extended attributes";
 }
 
-TEST(Names, AggregatesOfEveryForm)
+TEST(Names, Aggregates_Of_Every_Form)
 {
     Expression_Recorder r;
     r.Mute({"At_Operand", "At_Access", "At_Name_Reference", "Use_Name"});
@@ -242,7 +242,7 @@ TEST(Names, AggregatesOfEveryForm)
 
 // A discrete choice may be a subtype indication with a range constraint,
 // wherever it stands; it reads as the choice of a case alternative.
-TEST(Names, AChoiceOfAnAggregateMayBeASubtypeIndication)
+TEST(Names, A_Choice_Of_An_Aggregate_May_Be_A_Subtype_Indication)
 {
     Expression_Recorder r;
     r.Mute({"At_Operand", "At_Access", "At_Name_Reference", "Use_Name"});
@@ -343,7 +343,7 @@ TEST(Names, Allocators)
     EXPECT_EQ("Syntax error", r.parser.Syntax_Error_Message());
 }
 
-TEST(Names, OperatorSymbolsAndCharacterLiteralsStartNames)
+TEST(Names, Operator_Symbols_And_Character_Literals_Start_Names)
 {
     Expression_Recorder r;
     r.Mute({"At_Operand", "At_Access", "At_Name_Reference", "Granularity_Enter",
@@ -358,7 +358,7 @@ TEST(Names, OperatorSymbolsAndCharacterLiteralsStartNames)
               r.Statements("X := C in 'a' .. 'z';"));
 }
 
-TEST(Names, AFailedAlternativeInsideANameIsASyntaxError)
+TEST(Names, A_Failed_Alternative_Inside_A_Name_Is_A_Syntax_Error)
 {
     Expression_Recorder r;
     struct Error_Case {
@@ -409,7 +409,7 @@ std::string Nested(const std::string& open, const std::string& close, int depth,
 
 } // namespace
 
-TEST(Names, HostileNestingInsideNamesEndsTheParseWithoutACrash)
+TEST(Names, Hostile_Nesting_Inside_Names_Ends_The_Parse_Without_A_Crash)
 {
     Recorder r;
     r.actions.muted = {"Add_Reference", "Use_Object", "Use_Name", "Declared_In_Specification",
@@ -443,7 +443,7 @@ TEST(Names, HostileNestingInsideNamesEndsTheParseWithoutACrash)
     EXPECT_EQ("", r.Parse(Nested("", " (1)", 20000, "X")));
 }
 
-TEST(Names, PragmaArgumentsAreArgumentAssociations)
+TEST(Names, Pragma_Arguments_Are_Argument_Associations)
 {
     Grammar_Recorder r;
     r.Mute({"Use_Object", "Use_Name", "Granularity_Enter", "Granularity_Leave"});

@@ -5,7 +5,7 @@
 using namespace Ada95;
 using namespace Ada95::Testing;
 
-TEST(Pragmas, TheArgumentFormsOfInlineImportAndTheOthers)
+TEST(Pragmas, The_Argument_Forms_Of_Inline_Import_And_The_Others)
 {
     Focused_Recorder r({"At_Pragma", "At_Pragma_Argument", "Granularity_Enter",
                         "Granularity_Check", "Granularity_Leave", "Problem"});
@@ -32,7 +32,7 @@ TEST(Pragmas, TheArgumentFormsOfInlineImportAndTheOthers)
     Expect_Traces(r, cases);
 }
 
-TEST(Pragmas, ThePragmaNameHasItsOwnCasingRule)
+TEST(Pragmas, The_Pragma_Name_Has_Its_Own_Casing_Rule)
 {
     Style_Options s = NONE;
     s.Pragma_Casing = Casing_Mode::Upper_Case;
@@ -44,7 +44,7 @@ TEST(Pragmas, ThePragmaNameHasItsOwnCasingRule)
         << "read as pragma Inline all the same";
 }
 
-TEST(Pragmas, PragmasStandWhereTheGrammarListsThem)
+TEST(Pragmas, Pragmas_Stand_Where_The_Grammar_Lists_Them)
 {
     Focused_Recorder r({"Problem"});
     EXPECT_EQ("", r.Trace("pragma Ada_95;\nwith A;\npragma Elaborate (A);\nuse A;\n"
@@ -141,7 +141,7 @@ TEST(Pragmas, Pragmas_Stand_Before_The_First_Variant)
     for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(In_Package(record(c.source)), s)) << c.source;
 }
 
-TEST(Embedded_Sql, HostVariablesCountAsUsedWhereTheirValueIsRead)
+TEST(Embedded_Sql, Host_Variables_Count_As_Used_Where_Their_Value_Is_Read)
 {
     Focused_Recorder r({"Use_Object", "Use_Exception", "At_Statement", "Problem"});
     const Case cases[] = {
@@ -162,7 +162,7 @@ TEST(Embedded_Sql, HostVariablesCountAsUsedWhereTheirValueIsRead)
         << "a library item";
 }
 
-TEST(Embedded_Sql, TheStatementKeepsItsOwnSemicolonAndEndsAtTheEndOfTheFile)
+TEST(Embedded_Sql, The_Statement_Keeps_Its_Own_Semicolon_And_Ends_At_The_End_Of_The_File)
 {
     Focused_Recorder r({"Use_Object", "Use_Exception", "At_Statement", "Problem"});
     const Case cases[] = {
@@ -179,7 +179,7 @@ TEST(Embedded_Sql, TheStatementKeepsItsOwnSemicolonAndEndsAtTheEndOfTheFile)
     EXPECT_EQ("", r.Trace("exec sql whenever sqlerror raise", NONE, Parse_Mode::Single_File, true));
 }
 
-TEST(Embedded_Sql, ReservedWordsInsideAreNotCasingChecked)
+TEST(Embedded_Sql, Reserved_Words_Inside_Are_Not_Casing_Checked)
 {
     Style_Options s = NONE;
     s.Keyword_Casing = Casing_Mode::Lower_Case;
@@ -190,7 +190,7 @@ TEST(Embedded_Sql, ReservedWordsInsideAreNotCasingChecked)
         << "the rule applies again after the statement";
 }
 
-TEST(Embedded_Sql, OutsideAnAdqSourceExecIsAnOrdinaryName)
+TEST(Embedded_Sql, Outside_An_Adq_Source_Exec_Is_An_Ordinary_Name)
 {
     Focused_Recorder r({"At_Statement", "Problem"});
     EXPECT_EQ("At_Statement(Call)", r.Trace(In_Procedure("exec;")));

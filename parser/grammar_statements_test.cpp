@@ -24,7 +24,7 @@ struct Statement_Recorder : Grammar_Recorder {
 
 } // namespace
 
-TEST(Statements, EachFormSignalsItsStatementEvent)
+TEST(Statements, Each_Form_Signals_Its_Statement_Event)
 {
     Statement_Recorder r;
     const Case cases[] = {
@@ -64,7 +64,7 @@ TEST(Statements, EachFormSignalsItsStatementEvent)
     Expect_Statements(r, cases);
 }
 
-TEST(Statements, IfStatementsSignalTheirPartsInOrderAndNest)
+TEST(Statements, If_Statements_Signal_Their_Parts_In_Order_And_Nest)
 {
     Statement_Recorder r;
     r.Mute({"Start_Condition", "End_Condition"});
@@ -84,7 +84,7 @@ TEST(Statements, IfStatementsSignalTheirPartsInOrderAndNest)
     Expect_Statements(r, cases);
 }
 
-TEST(Statements, ConditionsAreBracketedByTheConditionActions)
+TEST(Statements, Conditions_Are_Bracketed_By_The_Condition_Actions)
 {
     Grammar_Recorder r;
     r.Mute({"Add_Reference", "Use_Object", "Use_Name", "At_Access", "At_Statement", "At_If",
@@ -98,7 +98,7 @@ TEST(Statements, ConditionsAreBracketedByTheConditionActions)
     EXPECT_EQ("At_Operand(E)", r.Statements("case E is when others => null; end case;"));
 }
 
-TEST(Statements, NamedLoopsAndBlocksCheckTheirEndName)
+TEST(Statements, Named_Loops_And_Blocks_Check_Their_End_Name)
 {
     Statement_Recorder r;
     const Case cases[] = {
@@ -132,7 +132,7 @@ TEST(Statements, NamedLoopsAndBlocksCheckTheirEndName)
     EXPECT_EQ("Symbol ; expected", r.parser.Syntax_Error_Message());
 }
 
-TEST(Statements, GotoIsReportedWhenForbidden)
+TEST(Statements, Goto_Is_Reported_When_Forbidden)
 {
     Statement_Recorder r;
     Style_Options no_goto = NONE;
@@ -141,7 +141,7 @@ TEST(Statements, GotoIsReportedWhenForbidden)
     EXPECT_EQ("Problem(Goto_Statement_Used@2:1) At_Statement(Goto)", r.Statements("goto L;", no_goto));
 }
 
-TEST(Statements, AssignmentsAndCallsReportTheirTarget)
+TEST(Statements, Assignments_And_Calls_Report_Their_Target)
 {
     Grammar_Recorder r;
     r.Mute({"Use_Name", "Granularity_Enter", "Granularity_Leave", "Open_Parenthesis",
@@ -162,7 +162,7 @@ TEST(Statements, AssignmentsAndCallsReportTheirTarget)
               r.Statements("raise P.E;"));
 }
 
-TEST(Statements, ExceptionHandlersAndTheirChoices)
+TEST(Statements, Exception_Handlers_And_Their_Choices)
 {
     Grammar_Recorder r;
     r.Mute({"Use_Object", "At_Access", "At_Statements"});
@@ -183,7 +183,7 @@ TEST(Statements, ExceptionHandlersAndTheirChoices)
     EXPECT_EQ("Syntax error", r.parser.Syntax_Error_Message()) << "one handler is required";
 }
 
-TEST(Statements, AStatementSequenceMustHoldAStatement)
+TEST(Statements, A_Statement_Sequence_Must_Hold_A_Statement)
 {
     Statement_Recorder r;
     for (const char* source :
@@ -198,20 +198,20 @@ TEST(Statements, AStatementSequenceMustHoldAStatement)
         << "a body needs a statement";
 }
 
-TEST(Statements, ExecIsAnOrdinaryNameOutsideEmbeddedSql)
+TEST(Statements, Exec_Is_An_Ordinary_Name_Outside_Embedded_Sql)
 {
     Statement_Recorder r;
     EXPECT_EQ("At_Call(exec:) At_Statement(Call)", r.Statements("exec;"));
 }
 
-TEST(Statements, ADeclareBlockWithoutBeginNeedsIt)
+TEST(Statements, A_Declare_Block_Without_Begin_Needs_It)
 {
     Statement_Recorder r;
     r.Statements("declare end;");
     EXPECT_EQ("begin expected", r.parser.Syntax_Error_Message());
 }
 
-TEST(Statements, EachEventIsSignalledAfterTheTokensItsStatementNames)
+TEST(Statements, Each_Event_Is_Signalled_After_The_Tokens_Its_Statement_Names)
 {
     // For every statement event, the event and the token accepted last when
     // it is signalled: where the unreachable-code check reports.

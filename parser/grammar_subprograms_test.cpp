@@ -5,7 +5,7 @@
 using namespace Ada95;
 using namespace Ada95::Testing;
 
-TEST(Subprograms, AnOperatorRenamedAsAnotherOperatorIsReported)
+TEST(Subprograms, An_Operator_Renamed_As_Another_Operator_Is_Reported)
 {
     Focused_Recorder r({"Problem"});
     const Case cases[] = {
@@ -23,7 +23,7 @@ TEST(Subprograms, AnOperatorRenamedAsAnotherOperatorIsReported)
     Expect_Traces(r, cases);
 }
 
-TEST(Subprograms, DeclarationsBodiesStubsAndRenamings)
+TEST(Subprograms, Declarations_Bodies_Stubs_And_Renamings)
 {
     Focused_Recorder r({"Add_Declared_Unit", "Subprogram_Body_Scope", "Problem"});
     const Case cases[] = {
@@ -52,7 +52,7 @@ TEST(Subprograms, DeclarationsBodiesStubsAndRenamings)
               r.Trace("procedure M is\n procedure P (X : T) is new G;\nbegin null; end M;"));
 }
 
-TEST(Subprograms, LibraryUnitsAndTheUnitFlags)
+TEST(Subprograms, Library_Units_And_The_Unit_Flags)
 {
     Focused_Recorder r({"Problem"});
     struct Flag_Case {
@@ -81,13 +81,13 @@ TEST(Subprograms, LibraryUnitsAndTheUnitFlags)
     }
 }
 
-TEST(Subprograms, AFunctionInstantiationIsNoProperBody)
+TEST(Subprograms, A_Function_Instantiation_Is_No_Proper_Body)
 {
     Focused_Recorder r({"Problem"});
     EXPECT_EQ("Problem(Syntax_Error_Found@1:28) [Syntax error]", r.Trace("separate (P) function F is new G;"));
 }
 
-TEST(Subprograms, PackagesTheirNamesAndTheirEnds)
+TEST(Subprograms, Packages_Their_Names_And_Their_Ends)
 {
     Style_Options s = NONE;
     s.Check_End_Names = true;
@@ -120,7 +120,7 @@ TEST(Subprograms, PackagesTheirNamesAndTheirEnds)
     EXPECT_EQ("Package_Body_Scope{ }", r.Trace("separate (Q) package body P is end P;", s));
 }
 
-TEST(Subprograms, APackageNameIsCheckedOnceAndRenamingsJoinTheKnownPackages)
+TEST(Subprograms, A_Package_Name_Is_Checked_Once_And_Renamings_Join_The_Known_Packages)
 {
     Style_Options s = NONE;
     s.Identifier_Casing = Casing_Mode::Regular_Case;
@@ -146,7 +146,7 @@ TEST(Subprograms, APackageNameIsCheckedOnceAndRenamingsJoinTheKnownPackages)
               r.Trace(In_Package("package bad_name is end bad_name;"), s));
 }
 
-TEST(Subprograms, ParameterModesFollowTheProfileKind)
+TEST(Subprograms, Parameter_Modes_Follow_The_Profile_Kind)
 {
     Style_Options s = NONE;
     s.Procedure_Parameter_Modes = Mode_Rule::Explicit_In;

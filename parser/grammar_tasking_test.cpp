@@ -16,7 +16,7 @@ Style_Options End_Names()
 
 } // namespace
 
-TEST(Tasking, TaskAndProtectedSpecifications)
+TEST(Tasking, Task_And_Protected_Specifications)
 {
     Focused_Recorder r({"At_Entry_Declaration", "Problem"});
     const Case cases[] = {
@@ -38,7 +38,7 @@ TEST(Tasking, TaskAndProtectedSpecifications)
     Expect_Traces(r, cases);
 }
 
-TEST(Tasking, EntryDeclarationsRecordTheirParameterNames)
+TEST(Tasking, Entry_Declarations_Record_Their_Parameter_Names)
 {
     Focused_Recorder r({"At_Entry_Declaration", "Granularity_Enter", "Granularity_Leave", "Granularity_Check",
                         "Other_Content", "Problem"});
@@ -94,7 +94,7 @@ TEST(Tasking, An_Entry_Family_Index_Uses_Its_Names)
             << c.source;
 }
 
-TEST(Tasking, BodiesAndStubs)
+TEST(Tasking, Bodies_And_Stubs)
 {
     Focused_Recorder r({"Package_Body_Scope", "Task_Body_Scope", "Entry_Body_Scope",
                         "Subprogram_Body_Scope", "Problem"});
@@ -133,7 +133,7 @@ TEST(Tasking, A_Task_Body_Names_Its_Task)
     for (const Case& c : cases) EXPECT_EQ(c.trace, r.Trace(c.source)) << c.source;
 }
 
-TEST(Tasking, AcceptStatementsAndTheirEndNames)
+TEST(Tasking, Accept_Statements_And_Their_End_Names)
 {
     Focused_Recorder r({"At_Statement", "Problem"});
     const Case cases[] = {
@@ -150,7 +150,7 @@ TEST(Tasking, AcceptStatementsAndTheirEndNames)
         << "no END-name rule without the switch";
 }
 
-TEST(Tasking, SelectStatements)
+TEST(Tasking, Select_Statements)
 {
     Focused_Recorder r({"At_Statement", "Problem"});
     const Case cases[] = {
@@ -231,7 +231,7 @@ TEST(Tasking, The_Names_After_Abort_And_Requeue_Are_Uses)
     Expect_Traces(r, cases, NONE, In_Procedure);
 }
 
-TEST(Tasking, TaskAndProtectedTypeNamesCarryTheirPrefix)
+TEST(Tasking, Task_And_Protected_Type_Names_Carry_Their_Prefix)
 {
     Style_Options s = NONE;
     s.Task_Type_Prefix = {'J', false};

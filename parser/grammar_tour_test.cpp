@@ -513,7 +513,7 @@ const Source Tour_Sources[] = {
 
 } // namespace
 
-TEST(Grammar_Tour, EveryUnitOfTheTourParsesWithoutAProblem)
+TEST(Grammar_Tour, Every_Unit_Of_The_Tour_Parses_Without_A_Problem)
 {
     Focused_Recorder r({"Problem"});
     for (const Source& s : Tour_Sources) {
@@ -523,7 +523,7 @@ TEST(Grammar_Tour, EveryUnitOfTheTourParsesWithoutAProblem)
     }
 }
 
-TEST(Grammar_Tour, TheStrictestStyleFindsProblemsButNoSyntaxError)
+TEST(Grammar_Tour, The_Strictest_Style_Finds_Problems_But_No_Syntax_Error)
 {
     Focused_Recorder r({"Problem"});
     for (const Source& s : Tour_Sources) {

@@ -18,7 +18,7 @@ Style_Options Type_Prefixes()
 
 } // namespace
 
-TEST(Types, TypeDefinitionsParse)
+TEST(Types, Type_Definitions_Parse)
 {
     Focused_Recorder r({"Problem"});
     const Case cases[] = {
@@ -87,7 +87,7 @@ TEST(Types, TypeDefinitionsParse)
     Expect_Traces(r, cases);
 }
 
-TEST(Types, EachTypeKindChecksItsPrefix)
+TEST(Types, Each_Type_Kind_Checks_Its_Prefix)
 {
     Focused_Recorder r({"Problem"});
     const Case cases[] = {
@@ -114,7 +114,7 @@ TEST(Types, EachTypeKindChecksItsPrefix)
     Expect_Traces(r, cases, Type_Prefixes());
 }
 
-TEST(Types, TheClassWideAccessRule)
+TEST(Types, The_Class_Wide_Access_Rule)
 {
     Focused_Recorder r({"Problem"});
     Style_Options s = NONE;
@@ -134,7 +134,7 @@ TEST(Types, TheClassWideAccessRule)
     EXPECT_EQ("Problem(Bad_Name_Prefix@2:6)", r.Trace(In_Package("type T_PTR is access Node;"), s));
 }
 
-TEST(Types, BracketsAndRangesReachTheGranularityActions)
+TEST(Types, Brackets_And_Ranges_Reach_The_Granularity_Actions)
 {
     Focused_Recorder r({"Granularity_Enter", "Granularity_Leave", "Granularity_Check",
                         "Other_Content"});

@@ -26,7 +26,7 @@ struct Unit_Recorder : Recorder {
 
 } // namespace
 
-TEST(Units, EveryFormOfCompilationUnitParses)
+TEST(Units, Every_Form_Of_Compilation_Unit_Parses)
 {
     Unit_Recorder r;
     struct Case {
@@ -101,7 +101,7 @@ TEST(Units, A_Library_Package_Specification_Is_Signalled_By_Its_Full_Name)
 
 // A subunit names its parent after SEPARATE; a library unit has none. The
 // name is that of the last compilation unit.
-TEST(Units, ASubunitKeepsItsParentsName)
+TEST(Units, A_Subunit_Keeps_Its_Parents_Name)
 {
     Unit_Recorder r;
     const std::pair<const char*, const char*> cases[] = {
@@ -118,7 +118,7 @@ TEST(Units, ASubunitKeepsItsParentsName)
     }
 }
 
-TEST(Units, CompilationUnitsThatDoNotParse)
+TEST(Units, Compilation_Units_That_Do_Not_Parse)
 {
     Unit_Recorder r;
     struct Case {
@@ -148,7 +148,7 @@ TEST(Units, CompilationUnitsThatDoNotParse)
     }
 }
 
-TEST(Units, APackageBodyInALibraryPackageSpecificationEndsTheUnit)
+TEST(Units, A_Package_Body_In_A_Library_Package_Specification_Ends_The_Unit)
 {
     Unit_Recorder r;
     // The body is parsed; the END of the specification then starts no unit.
@@ -157,7 +157,7 @@ TEST(Units, APackageBodyInALibraryPackageSpecificationEndsTheUnit)
               r.Parse("package P is\n package body Q is end Q;\nend P;"));
 }
 
-TEST(Units, WithClausesReportSimpleNamesAndEveryFullName)
+TEST(Units, With_Clauses_Report_Simple_Names_And_Every_Full_Name)
 {
     Recorder r;
     r.actions.muted = {"Declared_In_Specification", "Add_Declared_Unit", "Subprogram_Body_Scope",
@@ -179,7 +179,7 @@ TEST(Units, WithClausesReportSimpleNamesAndEveryFullName)
                       style));
 }
 
-TEST(Units, EachUseClauseNamingPackagesIsReportedOnceWhenForbidden)
+TEST(Units, Each_Use_Clause_Naming_Packages_Is_Reported_Once_When_Forbidden)
 {
     Recorder r;
     r.actions.muted = {"Declared_In_Specification", "Add_Declared_Unit", "Subprogram_Body_Scope",
@@ -230,7 +230,7 @@ TEST(Units, Context_Items_Stand_In_Any_Order_After_The_First_With_Clause)
     for (const Case& c : cases) EXPECT_EQ(c.trace, r.Parse(c.source + std::string(unit), style)) << c.source;
 }
 
-TEST(Units, ScopeActionsWrapTheirContinuationsInNestingOrder)
+TEST(Units, Scope_Actions_Wrap_Their_Continuations_In_Nesting_Order)
 {
     Recorder r;
     r.actions.muted = {"Declared_In_Specification", "Add_Reference", "Use_Object", "Use_Name",
@@ -246,7 +246,7 @@ TEST(Units, ScopeActionsWrapTheirContinuationsInNestingOrder)
                       " end Q;\nbegin\n null;\nend P;\n"));
 }
 
-TEST(Units, BodiesStubsAndInstantiationsAmongDeclarations)
+TEST(Units, Bodies_Stubs_And_Instantiations_Among_Declarations)
 {
     Unit_Recorder r;
     // Each stub names its own body.
@@ -266,7 +266,7 @@ TEST(Units, BodiesStubsAndInstantiationsAmongDeclarations)
     EXPECT_EQ("begin expected", r.parser.Syntax_Error_Message());
 }
 
-TEST(Units, BodyEndNamesAreCheckedWhenAsked)
+TEST(Units, Body_End_Names_Are_Checked_When_Asked)
 {
     Unit_Recorder r;
     Style_Options style = NONE;
@@ -290,7 +290,7 @@ TEST(Units, BodyEndNamesAreCheckedWhenAsked)
     }
 }
 
-TEST(Units, ATaskBodyWithoutAnOthersHandlerIsReportedWhenHandlersAreRequired)
+TEST(Units, A_Task_Body_Without_An_Others_Handler_Is_Reported_When_Handlers_Are_Required)
 {
     Unit_Recorder r;
     Style_Options style = NONE;

@@ -101,7 +101,7 @@ std::string Message_Of(Test_Kernel& k, void (*run)(Test_Kernel&))
 
 } // namespace
 
-TEST(Keyword_Parser, BuildsTheTokenizerLists)
+TEST(Keyword_Parser, Builds_The_Tokenizer_Lists)
 {
     using AP = Keyword_Parser<Test_Words>;
     EXPECT_EQ("$begin$end$if$", AP::Build_Keyword_List());
@@ -111,7 +111,7 @@ TEST(Keyword_Parser, BuildsTheTokenizerLists)
     EXPECT_EQ("", AP::Keyword_Image(Word::KEYWORD_IF, "0123456789", true));
 }
 
-TEST(Keyword_Parser, TestsAndAcceptsTokensAndRunsTheActions)
+TEST(Keyword_Parser, Tests_And_Accepts_Tokens_And_Runs_The_Actions)
 {
     Test_Kernel k;
     k.Start({"Begin x 42 ( := ;", "end"});
@@ -139,7 +139,7 @@ TEST(Keyword_Parser, TestsAndAcceptsTokensAndRunsTheActions)
     EXPECT_EQ("KIK", k.log);
 }
 
-TEST(Keyword_Parser, ExpectFormsNameWhatIsMissingAtTheOffendingToken)
+TEST(Keyword_Parser, Expect_Forms_Name_What_Is_Missing_At_The_Offending_Token)
 {
     Test_Kernel k;
     k.Start({"x ) y"});
@@ -158,7 +158,7 @@ TEST(Keyword_Parser, ExpectFormsNameWhatIsMissingAtTheOffendingToken)
     EXPECT_EQ("Syntax error", Message_Of(k, [](Test_Kernel& k) { k.Syntax_Error("Syntax error"); }));
 }
 
-TEST(Keyword_Parser, CombinatorsKeepWhatFailedAlternativesConsumed)
+TEST(Keyword_Parser, Combinators_Keep_What_Failed_Alternatives_Consumed)
 {
     Test_Kernel k;
     k.Start({"a b c begin end"});
@@ -183,7 +183,7 @@ TEST(Keyword_Parser, CombinatorsKeepWhatFailedAlternativesConsumed)
               }));
 }
 
-TEST(Keyword_Parser, StatusProductionsPassTheirSignalsOut)
+TEST(Keyword_Parser, Status_Productions_Pass_Their_Signals_Out)
 {
     Test_Kernel k;
     k.Start({"if x if"});
@@ -195,7 +195,7 @@ TEST(Keyword_Parser, StatusProductionsPassTheirSignalsOut)
     EXPECT_EQ(Status::OK, k.Zero_Or_More(&Test_Kernel::Signal_At_If));
 }
 
-TEST(Keyword_Parser, ReadsStringAndCharacterLiteralsFromTheLine)
+TEST(Keyword_Parser, Reads_String_And_Character_Literals_From_The_Line)
 {
     Test_Kernel k;
     k.Start({"\"a\"\"b\" 'x' ''' 'y \"open"});
@@ -215,7 +215,7 @@ TEST(Keyword_Parser, ReadsStringAndCharacterLiteralsFromTheLine)
     EXPECT_EQ("a\"b", k.String_Value());
 }
 
-TEST(Keyword_Parser, TokenLineTextIsTheLineOfTheLastAcceptedToken)
+TEST(Keyword_Parser, Token_Line_Text_Is_The_Line_Of_The_Last_Accepted_Token)
 {
     Test_Kernel k;
     k.Start({"a", "   ", "  ", "b c"});
@@ -232,7 +232,7 @@ TEST(Keyword_Parser, TokenLineTextIsTheLineOfTheLastAcceptedToken)
     EXPECT_EQ("x y", k.Token_Line_Text()) << "at the end of the input";
 }
 
-TEST(Keyword_Parser, CommandParsersScanOneTextWithoutALineSource)
+TEST(Keyword_Parser, Command_Parsers_Scan_One_Text_Without_A_Line_Source)
 {
     Keyword_Parser<Test_Words> cmd("TEST.CMD");
     cmd.Set_Line("if , end");
@@ -245,7 +245,7 @@ TEST(Keyword_Parser, CommandParsersScanOneTextWithoutALineSource)
     EXPECT_TRUE(cmd.Is_Keyword(Word::KEYWORD_BEGIN));
 }
 
-TEST(Keyword_Parser, TheConstantTablesOfAdaReadAsItsLists)
+TEST(Keyword_Parser, The_Constant_Tables_Of_Ada_Read_As_Its_Lists)
 {
     using AP = Keyword_Parser<Ada_Words>;
     Text_Parser::Built_Tables built;

@@ -52,7 +52,7 @@ struct Silent_Recorder : Recorder {
 
 } // namespace
 
-TEST(Nesting, DeepButBoundedNestingParses)
+TEST(Nesting, Deep_But_Bounded_Nesting_Parses)
 {
     Silent_Recorder r;
     EXPECT_EQ("", r.Parse(Nested_Parentheses(Max_Nesting_Depth - 10)));
@@ -60,7 +60,7 @@ TEST(Nesting, DeepButBoundedNestingParses)
     EXPECT_EQ("", r.Parse(Chained_Ranges(Max_Nesting_Depth - 10)));
 }
 
-TEST(Nesting, HostileNestingEndsTheParseWithoutACrash)
+TEST(Nesting, Hostile_Nesting_Ends_The_Parse_Without_A_Crash)
 {
     Silent_Recorder r;
     EXPECT_THROW(r.Parse(Nested_Parentheses(100000)), Nesting_Too_Deep);
@@ -75,7 +75,7 @@ TEST(Nesting, HostileNestingEndsTheParseWithoutACrash)
         << "the next parse starts at depth 0";
 }
 
-TEST(Nesting, EntryParameterNamesKeepAtMost255)
+TEST(Nesting, Entry_Parameter_Names_Keep_At_Most_255)
 {
     Recorder r;
     r.Parse("");

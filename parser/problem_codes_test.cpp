@@ -72,7 +72,7 @@ bool Signals(const std::string& Trace, Parser_Problem Code)
 
 } // namespace
 
-TEST(Problem_Codes, EachCodeIsSignalledWhenItsRuleIsOnAndOnlyThen)
+TEST(Problem_Codes, Each_Code_Is_Signalled_When_Its_Rule_Is_On_And_Only_Then)
 {
     std::string expected, found;
     for (const Problem_Sample& S : Problem_Samples) {

@@ -24,7 +24,7 @@ struct Checker : Recorder {
 
 } // namespace
 
-TEST(Style_Checks, RegularNames)
+TEST(Style_Checks, Regular_Names)
 {
     for (const char* name : {"Text_IO", "TEXT_IO", "Text_Io", "X_1", "Abc2def", "", "A", "_", "Ä_Öl"})
         EXPECT_TRUE(Is_Regular_Name(name)) << name;
@@ -58,7 +58,7 @@ bool Regular_Word_By_Word(std::string_view name)
 
 } // namespace
 
-TEST(Style_Checks, RegularNamesFollowTheRuleWordByWord)
+TEST(Style_Checks, Regular_Names_Follow_The_Rule_Word_By_Word)
 {
     // Every name of up to five of these characters (Latin-1 letters of
     // both cases, the letters without a case and signs among them).
@@ -77,7 +77,7 @@ TEST(Style_Checks, RegularNamesFollowTheRuleWordByWord)
     }
 }
 
-TEST(Style_Checks, EachCasingModeOfIdentifiers)
+TEST(Style_Checks, Each_Casing_Mode_Of_Identifiers)
 {
     struct Case {
         Casing_Mode mode;
@@ -102,7 +102,7 @@ TEST(Style_Checks, EachCasingModeOfIdentifiers)
     }
 }
 
-TEST(Style_Checks, IrregularNamesPassOnlyAsWritten)
+TEST(Style_Checks, Irregular_Names_Pass_Only_As_Written)
 {
     Checker c;
     Style_Options style = NONE;
@@ -117,7 +117,7 @@ TEST(Style_Checks, IrregularNamesPassOnlyAsWritten)
     EXPECT_EQ("Problem(Bad_Identifier_Case@0:1)", c.actions.trace);
 }
 
-TEST(Style_Checks, KeywordsAndAttributes)
+TEST(Style_Checks, Keywords_And_Attributes)
 {
     Checker c;
     Style_Options style = NONE;
@@ -152,7 +152,7 @@ TEST(Style_Checks, KeywordsAndAttributes)
     EXPECT_TRUE(g.parser.Accept_Attribute());
 }
 
-TEST(Style_Checks, PrefixLettersDecideTheCasingOfPrefixedNames)
+TEST(Style_Checks, Prefix_Letters_Decide_The_Casing_Of_Prefixed_Names)
 {
     Checker c;
     struct Case {
@@ -177,7 +177,7 @@ TEST(Style_Checks, PrefixLettersDecideTheCasingOfPrefixedNames)
     EXPECT_EQ("Problem(Not_Upper_Case@0:1)", c.actions.trace) << "the access-type rule wants upper case";
 }
 
-TEST(Style_Checks, NamingPrefixesOfDeclaredNames)
+TEST(Style_Checks, Naming_Prefixes_Of_Declared_Names)
 {
     Checker c;
     struct Case {
@@ -258,7 +258,7 @@ TEST(Style_Checks, A_Blank_Prefix_Letter_Asks_Only_For_Upper_Case)
     }
 }
 
-TEST(Style_Checks, TypeNameChecksUseTheSavedName)
+TEST(Style_Checks, Type_Name_Checks_Use_The_Saved_Name)
 {
     Checker c;
     auto& p = c.Start("Node T_NODE T_NODE_PTR", TORVANE_95);
@@ -288,7 +288,7 @@ TEST(Style_Checks, TypeNameChecksUseTheSavedName)
     EXPECT_EQ("", c.actions.trace);
 }
 
-TEST(Style_Checks, KnownPackageNamesKeepTheirCasing)
+TEST(Style_Checks, Known_Package_Names_Keep_Their_Casing)
 {
     Recorder r;
     r.actions.muted = {"Add_Reference", "Use_Object", "Declared_In_Specification", "Add_With_Unit",
@@ -307,7 +307,7 @@ TEST(Style_Checks, KnownPackageNamesKeepTheirCasing)
               r.Parse("procedure A is begin other_pkg.Put; end A;\n", TORVANE, Parse_Mode::Specification_Of_Pair));
 }
 
-TEST(Style_Checks, PortableCharacters)
+TEST(Style_Checks, Portable_Characters)
 {
     Checker c;
     Style_Options style = NONE;
@@ -327,7 +327,7 @@ TEST(Style_Checks, PortableCharacters)
         }
 }
 
-TEST(Style_Checks, ParameterModes)
+TEST(Style_Checks, Parameter_Modes)
 {
     Recorder r;
     r.actions.muted = {"Add_Reference", "Use_Object", "Declared_In_Specification",

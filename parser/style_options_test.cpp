@@ -4,7 +4,7 @@
 
 using namespace Ada95;
 
-TEST(Style_Options, NoneIsTheDefaultRecordAndDefaultStyle)
+TEST(Style_Options, None_Is_The_Default_Record_And_Default_Style)
 {
     EXPECT_EQ(NONE, Style_Options{});
     EXPECT_EQ(NONE, Default_Style);
@@ -14,7 +14,7 @@ TEST(Style_Options, NoneIsTheDefaultRecordAndDefaultStyle)
     EXPECT_EQ(' ', NONE.Type_Prefix.Letter);
 }
 
-TEST(Style_Options, PresetsHoldTheirValues)
+TEST(Style_Options, Presets_Hold_Their_Values)
 {
     EXPECT_EQ(132, TORVANE.Max_Line_Length);
     EXPECT_EQ(Casing_Mode::Regular_Case, TORVANE.Identifier_Casing);
@@ -35,7 +35,7 @@ TEST(Style_Options, PresetsHoldTheirValues)
     EXPECT_EQ(' ', OSSORY.Constant_Prefix.Letter);
 }
 
-TEST(Style_Options, Torvane95DiffersOnlyInExtendedNamingAndThreePrefixes)
+TEST(Style_Options, Torvane_95_Differs_Only_In_Extended_Naming_And_Three_Prefixes)
 {
     Style_Options s = TORVANE_95;
     EXPECT_TRUE(s.Extended_Type_Naming);
@@ -49,7 +49,7 @@ TEST(Style_Options, Torvane95DiffersOnlyInExtendedNamingAndThreePrefixes)
     EXPECT_EQ(TORVANE, s);
 }
 
-TEST(Parser_Problem, ImagesAndPositions)
+TEST(Parser_Problem, Images_And_Positions)
 {
     EXPECT_STREQ("Bad_Attribute_Case", Image(Parser_Problem::Bad_Attribute_Case));
     EXPECT_STREQ("Syntax_Error_Found", Image(Parser_Problem::Syntax_Error_Found));

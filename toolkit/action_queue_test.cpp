@@ -63,7 +63,7 @@ private:
     bool open_ = false;
 };
 
-TEST(Action_Queue, OneSlotDropsWhatArrivesWhileBusy)
+TEST(Action_Queue, One_Slot_Drops_What_Arrives_While_Busy)
 {
     Gui::Action_Queue queue;
     std::string ran;
@@ -84,7 +84,7 @@ TEST(Action_Queue, OneSlotDropsWhatArrivesWhileBusy)
     EXPECT_EQ("item 7;plain;", ran);
 }
 
-TEST(Action_Queue, CloseOverwritesAndStaysClosed)
+TEST(Action_Queue, Close_Overwrites_And_Stays_Closed)
 {
     Gui::Action_Queue queue;
     bool ran = false;
@@ -101,7 +101,7 @@ TEST(Action_Queue, CloseOverwritesAndStaysClosed)
     EXPECT_FALSE(ran);
 }
 
-TEST(Action_Queue, EmptyRoutinesAreNotQueued)
+TEST(Action_Queue, Empty_Routines_Are_Not_Queued)
 {
     // An empty routine must not be taken for the close pair.
     Gui::Action_Queue queue;
@@ -113,7 +113,7 @@ TEST(Action_Queue, EmptyRoutinesAreNotQueued)
     EXPECT_EQ(4, slot.argument);
 }
 
-TEST(Action_Task, RunsActionsInOrderOffTheCallingThreadAndReportsFailures)
+TEST(Action_Task, Runs_Actions_In_Order_Off_The_Calling_Thread_And_Reports_Failures)
 {
     Gui::Action_Queue queue;
     Trace trace;
@@ -154,7 +154,7 @@ TEST(Action_Task, RunsActionsInOrderOffTheCallingThreadAndReportsFailures)
     EXPECT_NE(std::string::npos, text.find("report std::runtime_error: broken\ntask ended\n")) << text;
 }
 
-TEST(Closing_Sequence, WaitsForTheRunningActionThenRunsTheRoutineThenConfirms)
+TEST(Closing_Sequence, Waits_For_The_Running_Action_Then_Runs_The_Routine_Then_Confirms)
 {
     Gui::Action_Queue queue;
     Gui::Termination_Handler handler;
@@ -197,7 +197,7 @@ TEST(Closing_Sequence, WaitsForTheRunningActionThenRunsTheRoutineThenConfirms)
               trace.Text());
 }
 
-TEST(Closing_Sequence, AFailingRoutineIsReportedAndTheCloseStillConfirmed)
+TEST(Closing_Sequence, A_Failing_Routine_Is_Reported_And_The_Close_Still_Confirmed)
 {
     Gui::Termination_Handler handler;
     Trace trace;

@@ -49,7 +49,7 @@ bool Open_And_Wait(Gate& gate)
 
 // A routine that comes back gives its result; one that throws, its
 // exception.
-TEST(Call_Within, GivesTheResultOfARoutineThatComesBack)
+TEST(Call_Within, Gives_The_Result_Of_A_Routine_That_Comes_Back)
 {
     EXPECT_EQ(std::optional<std::string>("opened"), Gui::Call_Within(60s, [] { return std::string("opened"); }));
     EXPECT_EQ(std::optional<std::string>(""), Gui::Call_Within(60s, [] { return std::string(); }));
@@ -59,7 +59,7 @@ TEST(Call_Within, GivesTheResultOfARoutineThatComesBack)
 
 // A routine that does not come back leaves its caller free: the call gives
 // nothing, and the routine ends later on its own, its result dropped.
-TEST(Call_Within, LeavesARoutineThatDoesNotComeBackToItself)
+TEST(Call_Within, Leaves_A_Routine_That_Does_Not_Come_Back_To_Itself)
 {
     const auto gate = std::make_shared<Gate>();
     EXPECT_EQ(std::nullopt, Gui::Call_Within(50ms, Held_At(gate)));

@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(Gui_Win32, TreeItemConstantsArePointerSized)
+TEST(Gui_Win32, Tree_Item_Constants_Are_Pointer_Sized)
 {
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(TVI_ROOT), Gui::Tree_View::Root);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(TVI_FIRST), Gui::Tree_View::Root + 1);
@@ -22,7 +22,7 @@ TEST(Gui_Win32, TreeItemConstantsArePointerSized)
     EXPECT_EQ(RGB(255, 128, 0), Gui::Orange);
 }
 
-TEST(Gui_Win32, TextsConvertWithTheSystemCodePage)
+TEST(Gui_Win32, Texts_Convert_With_The_System_Code_Page)
 {
     std::string every_byte;
     for (int c = 1; c < 256; ++c) every_byte += static_cast<char>(c);
@@ -37,7 +37,7 @@ TEST(Gui_Win32, TextsConvertWithTheSystemCodePage)
     EXPECT_EQ("", Gui::Narrow(L""));
 }
 
-TEST(Gui_Win32, WithoutAMainWindowOperationsDoNothingAndReturnAtOnce)
+TEST(Gui_Win32, Without_A_Main_Window_Operations_Do_Nothing_And_Return_At_Once)
 {
     Gui::Set_Status_Text("nobody shows this");
     EXPECT_EQ(nullptr, Gui::Add_Tab_Page("Page", Gui::Page_Layout(), nullptr));

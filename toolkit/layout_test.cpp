@@ -88,7 +88,7 @@ struct Page_Builder {
 
 const Gui::Rect Display{0, 0, 640, 400};
 
-TEST(Layout, ListsControlsInLayoutOrder)
+TEST(Layout, Lists_Controls_In_Layout_Order)
 {
     Page_Builder b;
     b.Add("tree", Child_Kind::Tree_View);
@@ -103,7 +103,7 @@ TEST(Layout, ListsControlsInLayoutOrder)
     EXPECT_EQ(1, b.page.Count(Child_Kind::Edit));
 }
 
-TEST(Layout, SearchPageAndHidingItsSecondBox)
+TEST(Layout, Search_Page_And_Hiding_Its_Second_Box)
 {
     // One button of width 100, two labelled edit boxes and a tree view.
     Page_Builder b;
@@ -135,7 +135,7 @@ TEST(Layout, SearchPageAndHidingItsSecondBox)
     EXPECT_EQ(shown, b.Lay_Out(Display));
 }
 
-TEST(Layout, WidthLimits)
+TEST(Layout, Width_Limits)
 {
     Page_Builder narrow_button;
     narrow_button.Add("button", Child_Kind::Button, 80);
@@ -162,7 +162,7 @@ TEST(Layout, WidthLimits)
               widths.Lay_Out(Gui::Rect{0, 0, 90, 400}));
 }
 
-TEST(Layout, RowsBelowTheDisplayAreaGetNoHeight)
+TEST(Layout, Rows_Below_The_Display_Area_Get_No_Height)
 {
     Page_Builder b;
     b.Add("first", Child_Kind::Edit, 0, L"A:");
@@ -184,7 +184,7 @@ TEST(Layout, RowsBelowTheDisplayAreaGetNoHeight)
               b.Lay_Out(Gui::Rect{0, 0, 640, 50}));
 }
 
-TEST(Layout, ViewsShareTheRemainingHeight)
+TEST(Layout, Views_Share_The_Remaining_Height)
 {
     Page_Builder b;
     b.Add("check", Child_Kind::Check_Box);
@@ -197,7 +197,7 @@ TEST(Layout, ViewsShareTheRemainingHeight)
               b.Lay_Out(Display));
 }
 
-TEST(Layout, LabelWidths)
+TEST(Layout, Label_Widths)
 {
     Page_Builder b;
     b.Add("plain", Child_Kind::Edit, 0, L"Name");
@@ -215,7 +215,7 @@ TEST(Layout, LabelWidths)
               b.Lay_Out(Display));
 }
 
-TEST(Layout, ButtonRows)
+TEST(Layout, Button_Rows)
 {
     // Buttons in a row from the left, the last one at the right edge, and the
     // progress bar between them.
@@ -241,7 +241,7 @@ TEST(Layout, ButtonRows)
               crowded.Lay_Out(Display));
 }
 
-TEST(Layout, EqualAndFilledButtons)
+TEST(Layout, Equal_And_Filled_Buttons)
 {
     Page_Builder b;
     b.page.equal_buttons = true;

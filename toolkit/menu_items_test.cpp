@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(Menu_Items, CommandIdsCountFromAThousandAndFindTheirItems)
+TEST(Menu_Items, Command_Ids_Count_From_A_Thousand_And_Find_Their_Items)
 {
     Gui::Menu_Items items;
     int popup = 0;
@@ -28,7 +28,7 @@ TEST(Menu_Items, CommandIdsCountFromAThousandAndFindTheirItems)
     EXPECT_FALSE(items.Find(1005)->routine);
 }
 
-TEST(Menu_Items, AddingWhileTheWindowTaskLooksUp)
+TEST(Menu_Items, Adding_While_The_Window_Task_Looks_Up)
 {
     // Items added by one task are found by another while the list grows.
     Gui::Menu_Items items;

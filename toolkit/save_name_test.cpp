@@ -8,7 +8,7 @@ namespace {
 
 using namespace std::string_literals;
 
-TEST(Save_Name, AnExtensionIsADotInTheLastPartWithNoBlankAfterIt)
+TEST(Save_Name, An_Extension_Is_A_Dot_In_The_Last_Part_With_No_Blank_After_It)
 {
     const std::pair<const wchar_t*, bool> cases[] = {
         {L"report.csv", true}, {L"report", false},     {L"a.b c", false},  {L"a.b\\c", false},
@@ -17,7 +17,7 @@ TEST(Save_Name, AnExtensionIsADotInTheLastPartWithNoBlankAfterIt)
     for (auto [name, has] : cases) EXPECT_EQ(has, Gui::Has_Extension(name)) << std::wstring(name).size();
 }
 
-TEST(Save_Name, TheAddedExtensionIsTheFileTypesOrTheDefault)
+TEST(Save_Name, The_Added_Extension_Is_The_File_Types_Or_The_Default)
 {
     EXPECT_EQ(L"csv", Gui::Added_Extension(L"*.csv", L"txt"));
     EXPECT_EQ(L"csv", Gui::Added_Extension(L"*.csv;*.txt", L"txt"));
@@ -32,7 +32,7 @@ TEST(Save_Name, TheAddedExtensionIsTheFileTypesOrTheDefault)
 
 // The dialog returns full paths of up to 259 characters: the guard refuses
 // 260 and more, counting the extension only where the dialog adds it.
-TEST(Save_Name, TheFullPathCountsTheFolderAndOnlyAnAddedExtension)
+TEST(Save_Name, The_Full_Path_Counts_The_Folder_And_Only_An_Added_Extension)
 {
     const std::wstring folder = L"C:\\reports";        // 10 characters
     const std::wstring name(240, L'r');                // with the folder and "\": 251

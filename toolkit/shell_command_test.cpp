@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(Registered_Command_Line, PutsTheFileAndTheParametersIntoTheCommand)
+TEST(Registered_Command_Line, Puts_The_File_And_The_Parameters_Into_The_Command)
 {
     const std::wstring file = L"D:\\a very\\long\\name.adb";
     struct Case {

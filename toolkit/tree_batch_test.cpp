@@ -34,7 +34,7 @@ std::string Trace(const Tree_Batch& batch)
     return out;
 }
 
-TEST(Tree_Batch, InsertionsNameTheItemsTheyMakeForLaterChanges)
+TEST(Tree_Batch, Insertions_Name_The_Items_They_Make_For_Later_Changes)
 {
     Tree_Batch batch;
     EXPECT_TRUE(batch.Is_Empty());
@@ -68,7 +68,7 @@ TEST(Tree_Batch, InsertionsNameTheItemsTheyMakeForLaterChanges)
     EXPECT_EQ("#0", Name(batch.Insert_Item("x", Tree_View::Root, Position::Last, 0)));
 }
 
-TEST(Tree_Batch, ATargetNoEarlierInsertionMadeIsRefused)
+TEST(Tree_Batch, A_Target_No_Earlier_Insertion_Made_Is_Refused)
 {
     Tree_Batch batch;
     const Tree_Batch::Target first = batch.Insert_Item("a", Tree_View::Root, Position::Last, 0);

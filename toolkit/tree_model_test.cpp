@@ -75,7 +75,7 @@ struct Findings_Tree {
     }
 };
 
-TEST(Tree_Model, TheControlHoldsTheTopLevelUntilAnItemIsExpanded)
+TEST(Tree_Model, The_Control_Holds_The_Top_Level_Until_An_Item_Is_Expanded)
 {
     Tree_Model model(false);
     Recorder control(model);
@@ -117,7 +117,7 @@ TEST(Tree_Model, TheControlHoldsTheTopLevelUntilAnItemIsExpanded)
 // Children that arrive below an item already expanded go into the control at
 // their places among the others; below any other item they only give it its
 // button, once.
-TEST(Tree_Model, NewChildrenOfAnExpandedItemGoInAtTheirPlaces)
+TEST(Tree_Model, New_Children_Of_An_Expanded_Item_Go_In_At_Their_Places)
 {
     Tree_Model model(false);
     Recorder control(model);
@@ -153,7 +153,7 @@ TEST(Tree_Model, NewChildrenOfAnExpandedItemGoInAtTheirPlaces)
 
 // A tree that fills every item puts each into the control as it is made,
 // as the control alone would hold it.
-TEST(Tree_Model, ATreeThatFillsEveryItemHoldsAllOfThem)
+TEST(Tree_Model, A_Tree_That_Fills_Every_Item_Holds_All_Of_Them)
 {
     Tree_Model model(true);
     Recorder control(model);
@@ -180,7 +180,7 @@ TEST(Tree_Model, ATreeThatFillsEveryItemHoldsAllOfThem)
     EXPECT_EQ("expand \"a.adb\"\n", control.Take());
 }
 
-TEST(Tree_Model, DeletingAnItemTakesItsItemsAlongAndItsParentsButtonWithTheLast)
+TEST(Tree_Model, Deleting_An_Item_Takes_Its_Items_Along_And_Its_Parents_Button_With_The_Last)
 {
     Tree_Model model(false);
     Recorder control(model);
@@ -223,7 +223,7 @@ TEST(Tree_Model, DeletingAnItemTakesItsItemsAlongAndItsParentsButtonWithTheLast)
     EXPECT_EQ("insert \"Again\" below top last data 0\n", control.Take());
 }
 
-TEST(Tree_Model, ExpandingOrShowingAnItemBringsTheItemsAboveIt)
+TEST(Tree_Model, Expanding_Or_Showing_An_Item_Brings_The_Items_Above_It)
 {
     Tree_Model model(false);
     Recorder control(model);
@@ -380,7 +380,7 @@ Kind_Items Kind_Of_Files(Tree_Model& model, Tree_Control& control, const std::ve
 // over each slice and expanded at its end; the selection and the first row
 // shown stay where they were, and once the user has collapsed the item it
 // stays so while the work goes on.
-TEST(Tree_Model, ExpandingAllInSlicesDoesWhatItDoesAtOnce)
+TEST(Tree_Model, Expanding_All_In_Slices_Does_What_It_Does_At_Once)
 {
     Tree_Model whole(false);
     Recorder at_once(whole);
@@ -690,7 +690,7 @@ TEST(Tree_Model, An_Item_Expanded_Without_Children_Is_Expanded_By_The_Key_Once_T
 // one whose children do not, going on with the next: a subtree too big
 // shows its first items expanded at every level. The item's own children
 // always go in, as its expansion by hand brings them.
-TEST(Tree_Model, ExpandingAllShowsAsMuchAsTheLimitAllowsAtEveryLevel)
+TEST(Tree_Model, Expanding_All_Shows_As_Much_As_The_Limit_Allows_At_Every_Level)
 {
     // The kind and its 5 files, 6 items below f1, f2, f3 and f5, and 3 below f4.
     Tree_Model model(false, 21);
@@ -816,7 +816,7 @@ TEST(Tree_Model, Files_That_Come_Behind_The_Walk_Fit_In_The_Room_It_Left)
 // expanded, which collapse; a big part a piece at a time, the items below
 // it first; and an item expanded again by hand while it gives its items
 // back keeps what it holds.
-TEST(Tree_Model, ExpandingAllTakesItemsBackFromElsewhereToMakeRoom)
+TEST(Tree_Model, Expanding_All_Takes_Items_Back_From_Elsewhere_To_Make_Room)
 {
     Tree_Model model(false, 28);
     Recorder control(model);
@@ -916,7 +916,7 @@ TEST(Tree_Model, A_File_Filled_Again_While_The_Key_Empties_It_Keeps_Its_Items)
     EXPECT_GE(5106u, again.Held());
 }
 
-TEST(Tree_Model, ItemsInsertedWhereThereIsNoParentOrSiblingAreRefused)
+TEST(Tree_Model, Items_Inserted_Where_There_Is_No_Parent_Or_Sibling_Are_Refused)
 {
     Tree_Model model(false);
     Recorder control(model);
@@ -942,7 +942,7 @@ TEST(Tree_Model, ItemsInsertedWhereThereIsNoParentOrSiblingAreRefused)
     EXPECT_EQ("", model.Broken_Rule());
 }
 
-TEST(Tree_Model, WideTextsKeepTheirCharacters)
+TEST(Tree_Model, Wide_Texts_Keep_Their_Characters)
 {
     const std::wstring wide = L"Pr\u00e9cis \u20ac";
     const Tree_Text text(wide);
@@ -957,7 +957,7 @@ TEST(Tree_Model, WideTextsKeepTheirCharacters)
 
 // However many items a tree holds and however deep it goes, the control
 // holds what was expanded, and deleting takes no stack.
-TEST(Tree_Model, ManyAndDeepItemsCostWhatIsShown)
+TEST(Tree_Model, Many_And_Deep_Items_Cost_What_Is_Shown)
 {
     Tree_Model model(false);
     Recorder control(model);

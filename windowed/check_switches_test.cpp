@@ -41,7 +41,7 @@ Style_Switches With_All(const std::vector<Style_Kind>& On, bool Item, Rule_Book_
     return S;
 }
 
-TEST(Check_Switches, WithoutTheItemTheRuleBookIsIgnored)
+TEST(Check_Switches, Without_The_Item_The_Rule_Book_Is_Ignored)
 {
     Style_Options Expected = Ada95::NONE;
     EXPECT_EQ(Expected, Scrutor::Build_Style_Options(With({})));
@@ -57,7 +57,7 @@ TEST(Check_Switches, WithoutTheItemTheRuleBookIsIgnored)
     EXPECT_EQ(Goto_Only, Scrutor::Build_Style_Options(With({Style_Kind::NO_GOTO_STATEMENTS})));
 }
 
-TEST(Check_Switches, TheRuleBookDecidesOnceTheItemExists)
+TEST(Check_Switches, The_Rule_Book_Decides_Once_The_Item_Exists)
 {
     EXPECT_EQ(Ada95::NONE, Scrutor::Build_Style_Options(With_All(Basic_Kinds(), true, Rule_Book_Mode::NONE)));
     EXPECT_EQ(Ada95::TORVANE, Scrutor::Build_Style_Options(With({}, true, Rule_Book_Mode::TORVANE)));
@@ -77,7 +77,7 @@ TEST(Check_Switches, TheRuleBookDecidesOnceTheItemExists)
 // says (Set_Style_Rule), and nothing else: the basic item's rule stays as
 // the menu has it. Every rule-book kind but BAD_ACCESS_TYPE, which has no
 // rule of its own, changes the record.
-TEST(Check_Switches, EachUserRuleTakesItsFieldsFromThePreset)
+TEST(Check_Switches, Each_User_Rule_Takes_Its_Fields_From_The_Preset)
 {
     for (int K = 0; K < Control::Style_Item_Count; ++K) {
         const Style_Kind Kind = Control::Style_Kind_Of(K);
@@ -136,7 +136,7 @@ protected:
     }
 };
 
-TEST_F(Style_Items, EachItemFindsItsKind)
+TEST_F(Style_Items, Each_Item_Finds_Its_Kind)
 {
     std::string expected, found;
     for (int K = 0; K < Control::Style_Item_Count; ++K) {

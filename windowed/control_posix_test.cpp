@@ -35,7 +35,7 @@ std::string First_Run_Menus()
            "Help: About\n";
 }
 
-TEST_F(Start_Up, TheFirstRunShowsTheDefaultsAndStoresThem)
+TEST_F(Start_Up, The_First_Run_Shows_The_Defaults_And_Stores_Them)
 {
     Control::Start();
     EXPECT_EQ("Marlock Tests 1.0.0", Stand_In::Title());
@@ -65,7 +65,7 @@ TEST_F(Start_Up, TheFirstRunShowsTheDefaultsAndStoresThem)
     for (auto [Name, Value] : Metrics) EXPECT_EQ(Value, Dword_Value(Root::Current_User, "Metrics", Name)) << Name;
 }
 
-TEST_F(Start_Up, StoredSwitchesAreShownChecked)
+TEST_F(Start_Up, Stored_Switches_Are_Shown_Checked)
 {
     Put_String(Root::Current_User, "", "Search Root", "D:\\src");
     Put_Dword(Root::Current_User, "Options", "Search Subfolders", 0);
@@ -85,7 +85,7 @@ TEST_F(Start_Up, StoredSwitchesAreShownChecked)
     EXPECT_FALSE(Has_Value(Root::Current_User, "Style", "No Goto Statements"));
 }
 
-TEST_F(Start_Up, TheRuleBookComesWithItsStoredMode)
+TEST_F(Start_Up, The_Rule_Book_Comes_With_Its_Stored_Mode)
 {
     Put_Dword(Root::Current_User, "Options", "Default Rule Book", 7); // above 4: User
     Put_String(Root::Current_User, "", "Reference Path", "D:\\lib");
@@ -121,7 +121,7 @@ TEST_F(Start_Up, TheRuleBookComesWithItsStoredMode)
 // A preset checks and grays every rule but the marks' one; the user's rule
 // book gives each its stored state back, and a visit to a preset keeps the
 // stored choices.
-TEST_F(Start_Up, PresetsOverrideTheUsersRulesWithoutForgettingThem)
+TEST_F(Start_Up, Presets_Override_The_Users_Rules_Without_Forgetting_Them)
 {
     Put_Dword(Root::Current_User, "Options", "Default Rule Book", 3); // Torvane
     Put_Dword(Root::Current_User, "Style", "Bad Keyword", 1);
@@ -156,7 +156,7 @@ TEST_F(Start_Up, PresetsOverrideTheUsersRulesWithoutForgettingThem)
 
 // Without the rule book the user's mode stores the style values of kinds 0
 // to 7 on every save; the line rule, which has no item then, as off.
-TEST_F(Start_Up, SavingWithoutTheRuleBookStoresKindsUpToTheLineRule)
+TEST_F(Start_Up, Saving_Without_The_Rule_Book_Stores_Kinds_Up_To_The_Line_Rule)
 {
     Control::Start();
     Stand_In::Choose("No Package Use Clause");
@@ -172,7 +172,7 @@ TEST_F(Start_Up, SavingWithoutTheRuleBookStoresKindsUpToTheLineRule)
     EXPECT_FALSE(Has_Value(Root::Current_User, "", "Reference Path"));
 }
 
-TEST_F(Start_Up, ClosingStoresTheGeometryOfANormalWindow)
+TEST_F(Start_Up, Closing_Stores_The_Geometry_Of_A_Normal_Window)
 {
     Control::Start();
     Stand_In::Set_Geometry(40, 30, 800, 600, false, false);
@@ -183,7 +183,7 @@ TEST_F(Start_Up, ClosingStoresTheGeometryOfANormalWindow)
     EXPECT_EQ(600, Dword_Value(Root::Current_User, "Metrics", "Height"));
 }
 
-TEST_F(Start_Up, AMaximisedOrMinimisedWindowKeepsTheStoredGeometry)
+TEST_F(Start_Up, A_Maximised_Or_Minimised_Window_Keeps_The_Stored_Geometry)
 {
     Put_Dword(Root::Current_User, "Metrics", "Width", 700);
     Control::Start();
@@ -193,7 +193,7 @@ TEST_F(Start_Up, AMaximisedOrMinimisedWindowKeepsTheStoredGeometry)
     EXPECT_EQ(300, Dword_Value(Root::Current_User, "Metrics", "Height"));
 }
 
-TEST_F(Start_Up, AboutShowsTheProductAndItsCopyright)
+TEST_F(Start_Up, About_Shows_The_Product_And_Its_Copyright)
 {
     Control::Start();
     Stand_In::Choose("About");

@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(Findings, TheTreeGroupsByKindAndFile)
+TEST_F(Findings, The_Tree_Groups_By_Kind_And_File)
 {
     Feed();
     EXPECT_EQ("Code Not Reachable (1)\n"
@@ -74,7 +74,7 @@ TEST_F(Findings, TheTreeGroupsByKindAndFile)
     EXPECT_EQ(5, Error::Total_Count());
 }
 
-TEST_F(Findings, WithTheSwitchOnFilesWithoutStyleCommandsAreListed)
+TEST_F(Findings, With_The_Switch_On_Files_Without_Style_Commands_Are_Listed)
 {
     Error::Note_Style_Command(); // the first style command makes the item, checked
     EXPECT_TRUE(Stand_In::Item_Checked("List Unchecked Style"));
@@ -99,7 +99,7 @@ TEST_F(Findings, WithTheSwitchOnFilesWithoutStyleCommandsAreListed)
     EXPECT_EQ(std::string::npos, Stand_In::Tree_Image().find("No Style Checks"));
 }
 
-TEST_F(Findings, ANewCurrentFileStartsNewFileItems)
+TEST_F(Findings, A_New_Current_File_Starts_New_File_Items)
 {
     Error::Set_Current_File("D:\\src\\p.ads");
     Error::Add_Defect(Defect_Kind::UNUSED_UNIT, 1, 6, "with Text_IO;");
@@ -126,7 +126,7 @@ TEST_F(Findings, ANewCurrentFileStartsNewFileItems)
 
 // However the findings are split into batches, the tree ends the same; it
 // changes only when they are shown, in one call for each batch.
-TEST_F(Findings, TheTreeIsTheSameInAnyBatches)
+TEST_F(Findings, The_Tree_Is_The_Same_In_Any_Batches)
 {
     Error::Note_Style_Command(); // with the notes of files without style commands
     Feed();
@@ -159,14 +159,14 @@ TEST_F(Findings, TheTreeIsTheSameInAnyBatches)
     }
 }
 
-TEST(Reduce_Blanks, MakesEveryRunOfBlanksOne)
+TEST(Reduce_Blanks, Makes_Every_Run_Of_Blanks_One)
 {
     const std::pair<const char*, const char*> Cases[] = {
         {"", ""}, {"   ", ""}, {"  a  b ", "a b"}, {"x", "x"}, {"a\t  b", "a\t b"}, {"if  A   then", "if A then"}};
     for (auto [In, Out] : Cases) EXPECT_EQ(Out, Error::Reduce_Blanks(In)) << '"' << In << '"';
 }
 
-TEST(Editor_Arguments, NameTheLineAndColumnForTheEditor)
+TEST(Editor_Arguments, Name_The_Line_And_Column_For_The_Editor)
 {
     EXPECT_EQ("/12/5", Error::Editor_Arguments(12, 5, "1.0.0"));
     EXPECT_EQ("/12/1", Error::Editor_Arguments(12, No_Column, "1.0.0"));
@@ -175,7 +175,7 @@ TEST(Editor_Arguments, NameTheLineAndColumnForTheEditor)
     EXPECT_EQ("/3/40", Error::Editor_Arguments(3, 40, "Edition CodeWright"));
 }
 
-TEST_F(Findings, ADoubleClickOpensAnExistingFileAtTheFinding)
+TEST_F(Findings, A_Double_Click_Opens_An_Existing_File_At_The_Finding)
 {
     Scratch_Folder F;
     const std::string File = F.Write("a.adb", {"procedure A is begin null; end A;"});
@@ -192,7 +192,7 @@ TEST_F(Findings, ADoubleClickOpensAnExistingFileAtTheFinding)
     EXPECT_EQ(Expected, Stand_In::Shell_Calls());
 }
 
-TEST_F(Findings, NoEditorStartsForAFileThatDoesNotExist)
+TEST_F(Findings, No_Editor_Starts_For_A_File_That_Does_Not_Exist)
 {
     Error::Add_Defect(Defect_Kind::INTERNAL_ERROR, 0, No_Column, ""); // before any current file
     Error::Set_Current_File("D:\\nowhere\\gone.adb");
@@ -242,7 +242,7 @@ const char* const Csv_Report =
     "\"b,c.ads\",D:\\src,Null Pointer, 2, 1\r\n"
     "a.adb,D:\\src,Style: Line Too Long, 40, 120\r\n";
 
-TEST_F(Findings, TheReportsListEveryKindInOrder)
+TEST_F(Findings, The_Reports_List_Every_Kind_In_Order)
 {
     Scratch_Folder F;
     Feed();
@@ -261,7 +261,7 @@ TEST_F(Findings, TheReportsListEveryKindInOrder)
     EXPECT_TRUE(Stand_In::Message_Boxes().empty());
 }
 
-TEST(Csv_Field, QuotesCommasAndQuotationMarks)
+TEST(Csv_Field, Quotes_Commas_And_Quotation_Marks)
 {
     const std::pair<const char*, const char*> Cases[] = {
         {"a.adb", "a.adb"}, {"b,c.ads", "\"b,c.ads\""}, {"say \"hi\".adb", "\"say \"\"hi\"\".adb\""}, {"", ""},
@@ -269,7 +269,7 @@ TEST(Csv_Field, QuotesCommasAndQuotationMarks)
     for (auto [In, Out] : Cases) EXPECT_EQ(Out, Error::Csv_Field(In)) << In;
 }
 
-TEST_F(Findings, ASearchWithoutFindingsGivesAnEmptyCommaSeparatedReport)
+TEST_F(Findings, A_Search_Without_Findings_Gives_An_Empty_Comma_Separated_Report)
 {
     Scratch_Folder F;
     Error::Set_Current_File("D:\\src\\clean.adb");
@@ -283,7 +283,7 @@ TEST_F(Findings, ASearchWithoutFindingsGivesAnEmptyCommaSeparatedReport)
 }
 
 // A report that cannot be written says so, and the item stays usable.
-TEST_F(Findings, AReportThatCannotBeSavedSaysSo)
+TEST_F(Findings, A_Report_That_Cannot_Be_Saved_Says_So)
 {
     Scratch_Folder F;
     Feed();

@@ -13,7 +13,7 @@ namespace {
 using namespace Windowed_Test;
 using Control::Source_Work;
 
-TEST(Status_Texts, KeepTheBlankOfTheNumbersAndCountInTheSingular)
+TEST(Status_Texts, Keep_The_Blank_Of_The_Numbers_And_Count_In_The_Singular)
 {
     EXPECT_EQ(" 3 potential bugs found in search of 12 files", Control::Summary_Text(3, 12, 0));
     EXPECT_EQ(" 1 potential bug found in search of 1 file", Control::Summary_Text(1, 1, 0));
@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(Folders, TheLookInTextNamesAFolderOrAPatternInOne)
+TEST_F(Folders, The_Look_In_Text_Names_A_Folder_Or_A_Pattern_In_One)
 {
     struct Case {
         std::string Look_In;
@@ -67,7 +67,7 @@ TEST_F(Folders, TheLookInTextNamesAFolderOrAPatternInOne)
     }
 }
 
-TEST_F(Folders, AReferencePathIsValidWhenEveryElementIsAFolder)
+TEST_F(Folders, A_Reference_Path_Is_Valid_When_Every_Element_Is_A_Folder)
 {
     const std::string Src = Root / "src";
     const std::string Gen = Root / "gen";
@@ -91,7 +91,7 @@ TEST_F(Folders, AReferencePathIsValidWhenEveryElementIsAFolder)
 
 // What each file of a folder asks for in the check pass and in the
 // preparation pass.
-TEST(Pairing, SpecificationsMeetTheirBodiesByName)
+TEST(Pairing, Specifications_Meet_Their_Bodies_By_Name)
 {
     Scratch_Folder F;
     for (const char* Name : {"a.ads", "a.adb", "lone.ads", "single.adb", "x_.ada", "x.ada", "y.ada", "z_.ada",
@@ -148,7 +148,7 @@ TEST(Pairing, SpecificationsMeetTheirBodiesByName)
 
 // The walk skips a read-only specification; its body then checks the pair
 // and takes the skipped file back.
-TEST(Pairing, ABodyChecksTheReadOnlySpecificationThatWasSkipped)
+TEST(Pairing, A_Body_Checks_The_Read_Only_Specification_That_Was_Skipped)
 {
     Scratch_Folder F;
     F.Write("ro.ads", {"package Ro is end Ro;"});

@@ -74,7 +74,7 @@ const char* const Fixture_Tree =
     "    @ROOT@\\long.adb [4]\n"
     "      Line 4 at position 400 [4]\n";
 
-TEST_F(Searches, ASearchShowsItsFindingsAndSummary)
+TEST_F(Searches, A_Search_Shows_Its_Findings_And_Summary)
 {
     Stand_In::Choose("Skip Read Only Files");
     Search(Root);
@@ -114,7 +114,7 @@ TEST_F(Searches, ASearchShowsItsFindingsAndSummary)
     EXPECT_EQ(Expected("expected_report.csv"), Read_File(Scratch / "report.csv"));
 }
 
-TEST_F(Searches, APatternChecksTheMatchingFilesAndTheirPartners)
+TEST_F(Searches, A_Pattern_Checks_The_Matching_Files_And_Their_Partners)
 {
     Stand_In::Choose("Search Subfolders");
     Search(Root + "\\p*.ads");
@@ -130,7 +130,7 @@ TEST_F(Searches, APatternChecksTheMatchingFilesAndTheirPartners)
     EXPECT_TRUE(Stand_In::Item_Grayed("Save As..."));
 }
 
-TEST_F(Searches, AnUnacceptableFolderOrReferencePathSearchesNothing)
+TEST_F(Searches, An_Unacceptable_Folder_Or_Reference_Path_Searches_Nothing)
 {
     for (const std::string& Look_In : {Root + "\\Prog", std::string("Prog*.adb"), Root + "\\missing\\"}) {
         Search("  " + Look_In + " ");
@@ -150,7 +150,7 @@ protected:
     }
 };
 
-TEST_F(Rule_Book_Searches, AnInvalidReferencePathIsReported)
+TEST_F(Rule_Book_Searches, An_Invalid_Reference_Path_Is_Reported)
 {
     Stand_In::Set_Text("Reference Path:", Root + ";;" + Root + "\\sub");
     Search(Root);
@@ -164,7 +164,7 @@ TEST_F(Rule_Book_Searches, AnInvalidReferencePathIsReported)
 // With relaxed styles, unit analysis finds the specification of a body
 // that is alone in its folder along the reference folders: the two are
 // checked as a pair.
-TEST_F(Rule_Book_Searches, ABodyMeetsItsSpecificationInAReferenceFolder)
+TEST_F(Rule_Book_Searches, A_Body_Meets_Its_Specification_In_A_Reference_Folder)
 {
     Scratch.Write("lib\\far.ads", {"with Text_IO;", "package Far is", "   procedure Go;", "end Far;"});
     // Unit analysis names the file it found as this platform joins names.
@@ -229,7 +229,7 @@ TEST_F(Rule_Book_Searches, A_File_That_Needs_No_Specification_Gets_Its_Excused_N
 }
 
 // An internal error of the preparation pass belongs to the prepared file.
-TEST_F(Searches, APreparationFailureIsFiledUnderThePreparedFile)
+TEST_F(Searches, A_Preparation_Failure_Is_Filed_Under_The_Prepared_File)
 {
     const std::string Wide = Scratch.Write(
         "prep\\wide.ads", {"package Wide is", "   X : constant String := \"" + std::string(420, 'w') + "\";", "end Wide;"});
@@ -243,7 +243,7 @@ TEST_F(Searches, APreparationFailureIsFiledUnderThePreparedFile)
 // A specification of 4 GB, mostly unwritten (NULs without a line end),
 // is prepared, analysed and checked without holding it: the check ends at
 // its long line, and the search holds no more memory than before.
-TEST_F(Searches, ASparseSpecificationOfGigabytesIsReadInBoundedMemory)
+TEST_F(Searches, A_Sparse_Specification_Of_Gigabytes_Is_Read_In_Bounded_Memory)
 {
     const std::string Spec = Scratch.Write("big\\s.ads", {"package S is", "   procedure P;", "end S;"});
     Scratch.Write("big\\s.adb",
@@ -270,7 +270,7 @@ TEST_F(Searches, ASparseSpecificationOfGigabytesIsReadInBoundedMemory)
 
 // Stop ends the search between two files; the job then restores the
 // window.
-TEST_F(Searches, StopEndsTheSearchBetweenFiles)
+TEST_F(Searches, Stop_Ends_The_Search_Between_Files)
 {
     bool Stopped = false;
     Stand_In::On_Status_Text([&](const std::string& Text) {
@@ -294,7 +294,7 @@ TEST_F(Searches, StopEndsTheSearchBetweenFiles)
 
 // Links that lead back into the searched tree, to itself or to a folder
 // above, are passed over; a link to a folder outside it is followed once.
-TEST_F(Searches, EveryFolderIsEnteredOnceWhateverLinksLeadToIt)
+TEST_F(Searches, Every_Folder_Is_Entered_Once_Whatever_Links_Lead_To_It)
 {
     namespace fs = std::filesystem;
     auto Unit = [](const std::string& Name) {
@@ -359,7 +359,7 @@ protected:
 
 // With each progress the tree holds the findings of every file counted so
 // far; it changes only then and once at the end, a batch each time.
-TEST_F(Many_Findings, TheTreeFollowsTheProgressInBatches)
+TEST_F(Many_Findings, The_Tree_Follows_The_Progress_In_Batches)
 {
     int Progress = 0;
     int Calls_Before = -1;
@@ -385,7 +385,7 @@ TEST_F(Many_Findings, TheTreeFollowsTheProgressInBatches)
 
 // After a Stop the tree holds exactly the findings of the files checked,
 // those the report lists.
-TEST_F(Many_Findings, AStoppedSearchShowsTheFindingsOfTheFilesChecked)
+TEST_F(Many_Findings, A_Stopped_Search_Shows_The_Findings_Of_The_Files_Checked)
 {
     int Counted = 0;
     Stand_In::On_Status_Text([&](const std::string& Text) {
@@ -418,7 +418,7 @@ TEST_F(Many_Findings, AStoppedSearchShowsTheFindingsOfTheFilesChecked)
 
 // A Stop that arrives as the search ends neither starts a new search nor
 // leaves the button disabled.
-TEST_F(Searches, AStopMeetingTheEndOfASearchLeavesTheWindowReady)
+TEST_F(Searches, A_Stop_Meeting_The_End_Of_A_Search_Leaves_The_Window_Ready)
 {
     Stand_In::On_Status_Text([&](const std::string& Text) {
         if (Text.find(" potential bug") != std::string::npos) Stand_In::Click_Button();
@@ -438,7 +438,7 @@ TEST_F(Searches, AStopMeetingTheEndOfASearchLeavesTheWindowReady)
 
 // Closing the window during a search: the search ends without further
 // work, the metrics are stored and the job ends.
-TEST_F(Searches, ClosingTheWindowEndsASearch)
+TEST_F(Searches, Closing_The_Window_Ends_A_Search)
 {
     std::thread Closing;
     std::promise<void> Closed;
@@ -464,7 +464,7 @@ TEST_F(Searches, ClosingTheWindowEndsASearch)
 
 // An exception inside a search ends it with a message; the window stays
 // usable for the next search.
-TEST_F(Searches, AnExceptionEndsTheSearchAndTheWindowStaysUsable)
+TEST_F(Searches, An_Exception_Ends_The_Search_And_The_Window_Stays_Usable)
 {
     Stand_In::On_Status_Text([&](const std::string& Text) {
         if (Text == "Searching... 3 files processed.") throw std::runtime_error("broken window");
@@ -521,7 +521,7 @@ protected:
     }
 };
 
-TEST_F(Two_Files, EachFileOfASearchGivesTheFindingsOfItsConsoleRun)
+TEST_F(Two_Files, Each_File_Of_A_Search_Gives_The_Findings_Of_Its_Console_Run)
 {
     const auto Marked = [](const std::string& Unit) {
         return std::vector<std::string>{"-->Style: Torvane", "package " + Unit + " is",

@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(Settings_Rules, SectionsLieBelowTheCompanyAndProductKey)
+TEST_F(Settings_Rules, Sections_Lie_Below_The_Company_And_Product_Key)
 {
     EXPECT_EQ("Software\\Ossory\\Marlock Tests\\", Settings::Key_Path(""));
     EXPECT_EQ("Software\\Ossory\\Marlock Tests\\Options", Settings::Key_Path("Options"));
@@ -39,7 +39,7 @@ TEST_F(Settings_Rules, SectionsLieBelowTheCompanyAndProductKey)
 
 // An interactive user: the user's key first, then the machine's; a value in
 // neither is stored with its default in the user's key alone.
-TEST_F(Settings_Rules, AnAbsentValueIsStoredWithItsDefaultUnderTheUser)
+TEST_F(Settings_Rules, An_Absent_Value_Is_Stored_With_Its_Default_Under_The_User)
 {
     Settings::Set_Section("Options");
     EXPECT_EQ(1, Settings::Read_Integer("Search Subfolders", 1));
@@ -52,7 +52,7 @@ TEST_F(Settings_Rules, AnAbsentValueIsStoredWithItsDefaultUnderTheUser)
     EXPECT_EQ("C:\\src", Settings::Read_String("Search Root", "D:\\"));
 }
 
-TEST_F(Settings_Rules, AValueOnlyTheMachineHoldsIsReadWithoutCopyingIt)
+TEST_F(Settings_Rules, A_Value_Only_The_Machine_Holds_Is_Read_Without_Copying_It)
 {
     Put_Dword(Root::Local_Machine, "Options", "Gnat Extensions", 1);
     Put_String(Root::Local_Machine, "", "Reference Path", "D:\\lib");
@@ -72,7 +72,7 @@ TEST_F(Settings_Rules, AValueOnlyTheMachineHoldsIsReadWithoutCopyingIt)
     EXPECT_FALSE(Has_Value(Root::Local_Machine, "Options", "Preparation Phase"));
 }
 
-TEST_F(Settings_Rules, AServiceKeepsEverythingUnderTheMachine)
+TEST_F(Settings_Rules, A_Service_Keeps_Everything_Under_The_Machine)
 {
     Settings::Set_Machine_Wide(true);
     Put_Dword(Root::Current_User, "Metrics", "Width", 640);
@@ -85,7 +85,7 @@ TEST_F(Settings_Rules, AServiceKeepsEverythingUnderTheMachine)
     EXPECT_FALSE(Has_Value(Root::Current_User, "Metrics", "Note"));
 }
 
-TEST_F(Settings_Rules, AValueOfAnotherTypeCountsAsAbsent)
+TEST_F(Settings_Rules, A_Value_Of_Another_Type_Counts_As_Absent)
 {
     Put_String(Root::Current_User, "Style", "Bad Keyword", "1");
     Put_Dword(Root::Current_User, "", "Search Root", 7);
@@ -98,7 +98,7 @@ TEST_F(Settings_Rules, AValueOfAnotherTypeCountsAsAbsent)
 }
 
 // A text of 250 characters or more is the stored text, never the default.
-TEST_F(Settings_Rules, LongTextsAreReadWhole)
+TEST_F(Settings_Rules, Long_Texts_Are_Read_Whole)
 {
     const std::string Long_Root = "C:\\" + std::string(300, 'x');
     const std::string Long_Path = std::string(249, 'a') + ";" + std::string(600, 'b');
@@ -111,7 +111,7 @@ TEST_F(Settings_Rules, LongTextsAreReadWhole)
     EXPECT_FALSE(Has_Value(Root::Current_User, "", "Reference Path"));
 }
 
-TEST_F(Settings_Rules, DwordsKeepAll32Bits)
+TEST_F(Settings_Rules, Dwords_Keep_All_32_Bits)
 {
     Settings::Set_Section("Metrics");
     const int Default_Position = static_cast<int>(0x80000000u);
@@ -122,7 +122,7 @@ TEST_F(Settings_Rules, DwordsKeepAll32Bits)
     EXPECT_EQ(-1, Settings::Read_Integer("Y-Position", 0));
 }
 
-TEST_F(Settings_Rules, OnlyTextsAndNumbersExist)
+TEST_F(Settings_Rules, Only_Texts_And_Numbers_Exist)
 {
     Settings::Set_Section("Options");
     Settings::Write_Dword("List Unchecked Style", 0);
@@ -139,7 +139,7 @@ TEST_F(Settings_Rules, OnlyTextsAndNumbersExist)
 
 // Two tasks that each hold the settings over their sequences never write
 // into each other's section.
-TEST_F(Settings_Rules, SequencesUnderTheGuardKeepToTheirSection)
+TEST_F(Settings_Rules, Sequences_Under_The_Guard_Keep_To_Their_Section)
 {
     auto Writer = [](const std::string& Section, const std::string& Prefix) {
         for (int I = 0; I < 25; ++I) {

@@ -62,7 +62,7 @@ protected:
     fs::path Folder, Registry_File;
 };
 
-TEST_F(Log_End_To_End, ASmallRunFitsInOneFile)
+TEST_F(Log_End_To_End, A_Small_Run_Fits_In_One_File)
 {
     ASSERT_EQ(0, Run_Writer(2));
     std::vector<std::string> Got = Messages(Log_File());
@@ -74,7 +74,7 @@ TEST_F(Log_End_To_End, ASmallRunFitsInOneFile)
     EXPECT_FALSE(fs::exists(Overflow_File()));
 }
 
-TEST_F(Log_End_To_End, RotatesAtTheLimitAndKeepsTwoFiles)
+TEST_F(Log_End_To_End, Rotates_At_The_Limit_And_Keeps_Two_Files)
 {
     ASSERT_EQ(0, Run_Writer(9));
     const std::string Reached = "line: The log file reached it's maximum size of 5 records";
@@ -91,7 +91,7 @@ TEST_F(Log_End_To_End, RotatesAtTheLimitAndKeepsTwoFiles)
     EXPECT_FALSE(fs::exists(Overflow_File()));
 }
 
-TEST_F(Log_End_To_End, WithoutAConfiguredPathNothingIsWritten)
+TEST_F(Log_End_To_End, Without_A_Configured_Path_Nothing_Is_Written)
 {
     Test_Support::Write_Bytes(Registry_File, "REGEDIT4\n\n[Software\\Ossory\\Vorn]\n\"Log Limit\"=dword:00000005\n");
     ASSERT_EQ(0, Run_Writer(3));
