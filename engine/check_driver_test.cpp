@@ -242,6 +242,17 @@ TEST_F(Check_Driver, Marks_Live_For_One_Check)
     const std::string plain = File("n.adb", "--\n");
     Check_File(marked, true, true);
     EXPECT_EQ(Check_File(plain, true, true), "file n.adb\nfile n.adb\nstyle NO_STYLE_CHECKS 0:-\n");
+    // Also after a check that ended early, by an over-long line or by the
+    // finding limit, without its closing reports: its mark silences nothing
+    // of the next check on the same line.
+    const std::string too_long = File("e.adb", "procedure E is\n   X : Integer; --> UD: kept\nbegin\n   null; -- " +
+                                                   std::string(400, 'x') + "\nend E;\n");
+    const std::string limited = File("l.adb", "procedure L is\n   X : Integer; --> UD: kept\nbegin\n   garbage;\nend L;\n");
+    const std::string unused = File("u.adb", "procedure U is\n   Y : Integer;\nbegin\n   null;\nend U;\n");
+    for (const std::string& Ended : {too_long, limited}) {
+        EXPECT_EQ(Check_File(Ended, true, true, 1).find("UNUSED_DECLARATION"), std::string::npos) << Ended;
+        EXPECT_NE(Check_File(unused).find("defect UNUSED_DECLARATION 2:4"), std::string::npos) << Ended;
+    }
 }
 
 } // namespace
