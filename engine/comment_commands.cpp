@@ -76,16 +76,8 @@ constexpr Enum_Rows::Row<Comment_Symbol, const char*> Symbol_Images[] = {
 static_assert(Enum_Rows::In_Order(Symbol_Images, Comment_Symbol_Count), "one text per symbol, in its order");
 
 // The tokenizer's tables of the images above.
-constexpr std::array<std::string_view, Comment_Keyword_Count> Keyword_Texts = [] {
-    std::array<std::string_view, Comment_Keyword_Count> texts{};
-    for (int k = 0; k < Comment_Keyword_Count; ++k) texts[static_cast<std::size_t>(k)] = Keywords[k].Image;
-    return texts;
-}();
-constexpr std::array<std::string_view, Comment_Symbol_Count> Symbol_Texts = [] {
-    std::array<std::string_view, Comment_Symbol_Count> texts{};
-    for (int s = 0; s < Comment_Symbol_Count; ++s) texts[static_cast<std::size_t>(s)] = Symbol_Images[s].Data;
-    return texts;
-}();
+constexpr auto Keyword_Texts = Ada95::Kernel_Texts(Keywords, &Keyword_Row::Image);
+constexpr auto Symbol_Texts = Ada95::Kernel_Texts(Symbol_Images);
 constexpr auto Fixed_Tables = Ada95::Make_Kernel_Tables<Keyword_Texts, Symbol_Texts>();
 constexpr Text_Parser::Tables Fixed_View = Fixed_Tables.View();
 

@@ -26,13 +26,19 @@ constexpr Text_Parser::Options Kernel_Options{true, false, true, false};
 // ("Keyword_").
 constexpr std::size_t Keyword_Prefix_Length = 8;
 
-// The images of the rows of an enumeration table, in row order.
-template <class Enum, std::size_t N>
-constexpr std::array<std::string_view, N> Kernel_Texts(const Enum_Rows::Row<Enum, std::string_view> (&Rows)[N])
+// The images of the rows of an enumeration table, in row order: each row's
+// Data, or the member Image names.
+template <class Row, std::size_t N, class Text>
+constexpr std::array<std::string_view, N> Kernel_Texts(const Row (&Rows)[N], Text Row::*Image)
 {
     std::array<std::string_view, N> texts{};
-    for (std::size_t i = 0; i < N; ++i) texts[i] = Rows[i].Data;
+    for (std::size_t i = 0; i < N; ++i) texts[i] = Rows[i].*Image;
     return texts;
+}
+template <class Row, std::size_t N>
+constexpr std::array<std::string_view, N> Kernel_Texts(const Row (&Rows)[N])
+{
+    return Kernel_Texts(Rows, &Row::Data);
 }
 
 template <const auto& Keyword_Texts, const auto& Symbol_Texts>

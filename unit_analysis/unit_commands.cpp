@@ -38,16 +38,8 @@ constexpr Enum_Rows::Row<Command_Symbol, const char*> Symbol_Images[] = {{Comman
 static_assert(Enum_Rows::In_Order(Symbol_Images, Command_Symbol_Count), "one text per symbol, in its order");
 
 // The tokenizer's tables of the images above.
-constexpr std::array<std::string_view, Command_Keyword_Count> Keyword_Texts = [] {
-    std::array<std::string_view, Command_Keyword_Count> texts{};
-    for (int k = 0; k < Command_Keyword_Count; ++k) texts[static_cast<std::size_t>(k)] = Keyword_Images[k].Data;
-    return texts;
-}();
-constexpr std::array<std::string_view, Command_Symbol_Count> Symbol_Texts = [] {
-    std::array<std::string_view, Command_Symbol_Count> texts{};
-    for (int s = 0; s < Command_Symbol_Count; ++s) texts[static_cast<std::size_t>(s)] = Symbol_Images[s].Data;
-    return texts;
-}();
+constexpr auto Keyword_Texts = Ada95::Kernel_Texts(Keyword_Images);
+constexpr auto Symbol_Texts = Ada95::Kernel_Texts(Symbol_Images);
 constexpr auto Fixed_Tables = Ada95::Make_Kernel_Tables<Keyword_Texts, Symbol_Texts>();
 constexpr Text_Parser::Tables Fixed_View = Fixed_Tables.View();
 
