@@ -30,13 +30,33 @@ std::vector<std::string> Messages_After_Header(const fs::path& File)
     return Messages;
 }
 
-TEST(Vorn_Log, Analysis_Irregular_Names_And_Check)
-{
+// A scratch folder whose registry file names the log vorn.log in it.
+class Vorn_Log : public ::testing::Test {
+protected:
+    Vorn_Log()
+    {
+        Test_Support::Write_Bytes(Folder / "current_user.reg",
+                                  "REGEDIT4\n\n[Software\\Ossory\\Vorn]\n\"Log\"=\"" + Log_File.string() + "\"\n");
+    }
+
+    // The console run with Arguments in the folder From, with the log or,
+    // Logged false, without one.
+    End_To_End::Run_Result Run(const std::vector<std::string>& Arguments, const fs::path& From,
+                               bool Logged = true) const
+    {
+        return End_To_End::Run_Program(
+            VORN_PROGRAM, Arguments, From.string(),
+            {{"OSSORY_REGISTRY_CURRENT_USER", (Folder / (Logged ? "current_user.reg" : "none.reg")).string()},
+             {"OSSORY_REGISTRY_LOCAL_MACHINE", (Folder / "none.reg").string()}});
+    }
+
     const Test_Support::Scratch_Folder Scratch;
     const fs::path Folder = Scratch.Native_Path();
     const fs::path Log_File = Folder / "vorn.log";
-    Test_Support::Write_Bytes(Folder / "current_user.reg",
-                              "REGEDIT4\n\n[Software\\Ossory\\Vorn]\n\"Log\"=\"" + Log_File.string() + "\"\n");
+};
+
+TEST_F(Vorn_Log, Analysis_Irregular_Names_And_Check)
+{
     Test_Support::Write_Bytes(Folder / "lib/names.ads",
                               "package Names is\n   Max_count, Min_count : Integer := 0;\nend Names;\n");
     Test_Support::Write_Bytes(Folder / "src/marked.adb", "--> STYLE : TORVANE\n"
@@ -46,10 +66,7 @@ TEST(Vorn_Log, Analysis_Irregular_Names_And_Check)
                                                          "   Names.Max_count := Names.Min_count;\n"
                                                          "end Marked;\n");
     const std::string Lib = (Folder / "lib").string();
-    const End_To_End::Run_Result R =
-        End_To_End::Run_Program(VORN_PROGRAM, {"marked.adb", Lib}, (Folder / "src").string(),
-                                {{"OSSORY_REGISTRY_CURRENT_USER", (Folder / "current_user.reg").string()},
-                                 {"OSSORY_REGISTRY_LOCAL_MACHINE", (Folder / "none.reg").string()}});
+    const End_To_End::Run_Result R = Run({"marked.adb", Lib}, Folder / "src");
     EXPECT_EQ(R.Output, "VORN completed successfully.\n");
     EXPECT_EQ(R.Errors, "");
     EXPECT_EQ(Messages_After_Header(Log_File),
@@ -62,26 +79,15 @@ TEST(Vorn_Log, Analysis_Irregular_Names_And_Check)
 // it only for what it can tell, which here is the record of its failure:
 // that record is there when a log is open, and the findings are the same
 // without one.
-TEST(Vorn_Log, A_Specification_Nested_Too_Deep_Leaves_The_Analysis_Record)
+TEST_F(Vorn_Log, A_Specification_Nested_Too_Deep_Leaves_The_Analysis_Record)
 {
-    const Test_Support::Scratch_Folder Scratch;
-    const fs::path Folder = Scratch.Native_Path();
-    const fs::path Log_File = Folder / "vorn.log";
-    Test_Support::Write_Bytes(Folder / "current_user.reg",
-                              "REGEDIT4\n\n[Software\\Ossory\\Vorn]\n\"Log\"=\"" + Log_File.string() + "\"\n");
     std::string Deep = "package Deep is\n   X : constant Integer :=\n";
     for (int Line = 0; Line < 45; ++Line) Deep += std::string(10, '(') + "\n";
     Deep += "1";
     for (int Line = 0; Line < 45; ++Line) Deep += std::string(10, ')') + "\n";
     Test_Support::Write_Bytes(Folder / "src/deep.ads", Deep + ";\nend Deep;\n");
-    const End_To_End::Run_Result Logged =
-        End_To_End::Run_Program(VORN_PROGRAM, {"deep.ads", ""}, (Folder / "src").string(),
-                                {{"OSSORY_REGISTRY_CURRENT_USER", (Folder / "current_user.reg").string()},
-                                 {"OSSORY_REGISTRY_LOCAL_MACHINE", (Folder / "none.reg").string()}});
-    const End_To_End::Run_Result Unlogged =
-        End_To_End::Run_Program(VORN_PROGRAM, {"deep.ads", ""}, (Folder / "src").string(),
-                                {{"OSSORY_REGISTRY_CURRENT_USER", (Folder / "none.reg").string()},
-                                 {"OSSORY_REGISTRY_LOCAL_MACHINE", (Folder / "none.reg").string()}});
+    const End_To_End::Run_Result Logged = Run({"deep.ads", ""}, Folder / "src");
+    const End_To_End::Run_Result Unlogged = Run({"deep.ads", ""}, Folder / "src", false);
     EXPECT_EQ(Logged.Output, "VORN \"deep.ads/43/0\" Internal Error\n");
     EXPECT_EQ(Unlogged.Output, Logged.Output);
     EXPECT_EQ(Unlogged.Errors, "");
